@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Fails when a folder of src/ includes a folder that is not on a lower floor.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+floors=(base script engine toolkit core device patch resources data "records text" game audio
+    "richtext render sdk net" ui web "voice media" launch app)
+
+declare -A floor_of
+for floor in "${!floors[@]}"; do
+    for folder in ${floors[floor]}; do floor_of[$folder]=$floor; done
+done
+
+status=0
+for folder in */; do
+    folder=${folder%/}
+    if [[ ! -v floor_of[$folder] ]]; then
+        echo "src/$folder has no floor in $0" >&2
+        status=1
+        continue
+    fi
+    while IFS=: read -r file line text; do
+        included=${text#*\"}
+        included=${included%%/*}
+        if [[ $included != "$folder" ]] && ((${floor_of[$included]:-999} >= ${floor_of[$folder]})); then
+            echo "src/$file:$line: $folder may not include $included" >&2
+            status=1
+        fi
+    done < <(grep -rnE '^#include "[^"]+/' "$folder")
+done
+exit $status

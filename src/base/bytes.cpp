@@ -1,0 +1,34 @@
+#include "base/bytes.h"
+
+#include <charconv>
+
+namespace Quill {
+
+std::string ToHex(ByteView bytes) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const unsigned char byte : bytes) {
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 15];
+    }
+    return text;
+}
+
+Bytes FromHex(std::string_view text) {
+    Bytes bytes;
+    while (!text.empty()) {
+        if (text.front() == ' ' || text.front() == '\n') {
+            text.remove_prefix(1);
+            continue;
+        }
+        std::uint8_t byte = 0;
+        if (text.size() < 2 || std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2)
+            throw FormatError("not a hexadecimal byte string");
+        bytes += static_cast<char>(byte);
+        text.remove_prefix(2);
+    }
+    return bytes;
+}
+
+} // namespace Quill

@@ -1,0 +1,88 @@
+#include "base/object.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace Quill {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+    std::uint32_t nextFree = 0;
+};
+
+// Slot 0 is never handed out, so a null handle resolves like any other.
+struct SlotTable {
+    std::vector<Slot> slots{1};
+    std::uint32_t firstFree = 0;
+};
+
+// Never destroyed: objects with static storage may outlive any order of destruction.
+SlotTable& Table() {
+    static SlotTable& table = *new SlotTable;
+    return table;
+}
+
+std::uint32_t Occupy(Object* object) {
+    SlotTable& table = Table();
+    std::uint32_t index = table.firstFree;
+    if (index != 0) {
+        table.firstFree = table.slots[index].nextFree;
+    } else {
+        index = static_cast<std::uint32_t>(table.slots.size());
+        table.slots.emplace_back();
+    }
+    table.slots[index].object = object;
+    return index;
+}
+
+void Vacate(std::uint32_t index) {
+    SlotTable& table = Table();
+    Slot& slot = table.slots[index];
+    slot.object = nullptr;
+    // A slot that has used up its generations is retired, so that no stale handle ever matches again.
+    if (++slot.generation != UINT32_MAX)
+        slot.nextFree = std::exchange(table.firstFree, index);
+}
+
+} // namespace
+
+Object::~Object() {
+    Invalidate();
+    if (m_ScriptPointer)
+        *m_ScriptPointer = nullptr;
+}
+
+void Object::Invalidate() {
+    if (m_Slot != NO_SLOT && m_Slot != DEAD)
+        Vacate(m_Slot);
+    m_Slot = DEAD;
+}
+
+void RaiseNullObject() {
+    throw std::runtime_error("the object is missing or has been destroyed");
+}
+
+HandleBase::HandleBase(const Object* object) {
+    if (!object || !object->IsAlive())
+        return;
+    if (object->m_Slot == Object::NO_SLOT)
+        object->m_Slot = Occupy(const_cast<Object*>(object));
+    m_Slot = object->m_Slot;
+    m_Generation = Table().slots[m_Slot].generation;
+}
+
+Object* HandleBase::Resolve() const {
+    const Slot& slot = Table().slots[m_Slot];
+    // With no count left the object is inside its destructor, and must not be picked up again.
+    return slot.generation == m_Generation && slot.object && slot.object->m_RefCount != 0 ? slot.object : nullptr;
+}
+
+Object& HandleBase::ResolveOrThrow() const {
+    if (Object* object = Resolve())
+        return *object;
+    RaiseNullObject();
+}
+
+} // namespace Quill

@@ -1,0 +1,104 @@
+#include "base/text.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <iterator>
+
+namespace Quill {
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+std::string ShiftLetters(std::string_view text, char from, char to) {
+    std::string shifted(text);
+    for (char& c : shifted) {
+        if (c >= from && c <= from + ('z' - 'a'))
+            c = static_cast<char>(c - from + to);
+    }
+    return shifted;
+}
+
+void AppendCharacter(std::string& text, char32_t character) {
+    const bool valid = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+    utf8::unchecked::append(valid ? character : REPLACEMENT, std::back_inserter(text));
+}
+
+std::string WellFormed(std::string_view text) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), REPLACEMENT);
+    return valid;
+}
+
+} // namespace
+
+std::string ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
+
+std::string ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        pieces.push_back(text.substr(0, end));
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (std::size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view MARK = "\xEF\xBB\xBF";
+    return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    const std::string valid = WellFormed(text);
+    std::u16string units;
+    utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(units));
+    return units;
+}
+
+std::u32string ToUtf32(std::string_view text) {
+    const std::string valid = WellFormed(text);
+    std::u32string characters;
+    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(characters));
+    return characters;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string encoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t character = text[i];
+        if ((character & 0xFC00) == 0xD800 && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00)
+            character = 0x10000 + ((character & 0x3FF) << 10 | (text[++i] & 0x3FF));
+        AppendCharacter(encoded, character);
+    }
+    return encoded;
+}
+
+std::string ToUtf8(std::u32string_view text) {
+    std::string encoded;
+    for (const char32_t character : text)
+        AppendCharacter(encoded, character);
+    return encoded;
+}
+
+} // namespace Quill

@@ -1,0 +1,71 @@
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/ordered_map.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+
+namespace Quill {
+namespace {
+
+using namespace std::string_view_literals;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(Numbers, ConversionsAreDefinedAtTheEdges) {
+    EXPECT_EQ(Saturate<std::int64_t>(1e30), INT64_MAX);
+    EXPECT_EQ(Saturate<std::uint32_t>(-1.5), 0U);
+    EXPECT_EQ(Saturate<int>(NAN), 0);
+    EXPECT_EQ(RoundHalfToEven<int>(2.5), 2);
+    EXPECT_EQ(RoundHalfToEven<int>(-3.5), -4);
+    EXPECT_EQ(ParseNumber<int>(" +12\r\n"), 12);
+    for (const char* text : {"", "+-1", "1x", "2147483648", "1 2"})
+        EXPECT_FALSE(ParseNumber<int>(text)) << text;
+}
+
+TEST(Text, MalformedUnicodeBecomesTheReplacementCharacter) {
+    EXPECT_EQ(ToUtf16("a\xFF😀\xE4\xB8"), u"a\uFFFD😀\uFFFD");
+    EXPECT_EQ(ToUtf8(std::u16string{0xD83D, 0xDE00, 0xD83D}), "😀\uFFFD");
+}
+
+TEST(Files, OutsideNamesCannotLeaveTheirFolder) {
+    for (const auto name : {""sv, "/etc/passwd"sv, "../a"sv, "a/../../b"sv, "a\\..\\b"sv, "a\0b"sv, ".."sv})
+        EXPECT_THROW(PathBelow("store", name), FormatError) << name;
+    EXPECT_EQ(PathBelow("store", "a/b..c"), "store/a/b..c");
+}
+
+TEST(Files, AFailedWriteKeepsTheOldContent) {
+    const Testing::TempDir dir;
+    EXPECT_FALSE(ReadFileIfPresent(dir / "a/file"));
+    WriteFileAtomically(dir / "a/file", "old");
+    std::filesystem::create_directory(dir / "a/file.partial");
+    EXPECT_THROW(WriteFileAtomically(dir / "a/file", "new"), std::filesystem::filesystem_error);
+    EXPECT_EQ(ReadFile(dir / "a/file"), "old");
+}
+
+TEST(OrderedMap, KeepsInsertionOrderThroughErasureAndCopies) {
+    OrderedMap<std::string, int> map;
+    for (const char* key : {"c", "a", "b"})
+        map[key] = 1;
+    map.erase("c");
+    map["c"] = 2;
+    map.insert_or_assign("a", 3);
+    const OrderedMap<std::string, int> copy = map;
+    map.clear();
+    EXPECT_THAT(copy, ElementsAre(Pair("a", 3), Pair("b", 1), Pair("c", 2)));
+    EXPECT_TRUE(copy.contains("b"));
+}
+
+TEST(Settings, OverridesApplyAndMistakesAreErrors) {
+    EXPECT_EQ(Settings::Integer("client.version"), 4188);
+    Settings::Apply("# a comment\r\n\r\nclient.version = Development Build\r\n");
+    EXPECT_EQ(Settings::Text("client.version"), "Development Build");
+    EXPECT_THROW(Settings::Integer("client.version"), FormatError);
+    EXPECT_THROW(Settings::Set("client.verison", "1"), std::invalid_argument);
+    EXPECT_THROW(Settings::Apply("client.version"), FormatError);
+}
+
+} // namespace
+} // namespace Quill
