@@ -1,0 +1,95 @@
+#include "script/hotfix.h"
+
+#include "script/internal.h"
+#include "script/machine.h"
+
+#include <fmt/core.h>
+
+namespace Quill::Script {
+namespace {
+
+constinit HotfixSlot* g_FirstSlot = nullptr;
+
+int ReleaseFromScript(lua_State*) {
+    ReleaseAllHotFix();
+    return 0;
+}
+
+void ExpectFunctionOrNil(Stack stack, int index) {
+    if (Convert<Function>::Fits(stack, index) == Fit::No)
+        stack.Reject(index, "function");
+}
+
+} // namespace
+
+HotfixSlot::HotfixSlot(const std::type_info& owner, const char* method)
+    : m_Type(&owner), m_Method(method), m_Next(std::exchange(g_FirstSlot, this)) {}
+
+HotfixSlot::HotfixSlot(const ClassInfo& owner, const char* method)
+    : m_Class(&owner), m_Method(method), m_Next(std::exchange(g_FirstSlot, this)) {}
+
+void ReleaseAllHotFix() {
+    Hotfixes::ReleaseRecorded();
+}
+
+void Hotfixes::Open(lua_State* state) {
+    lua_register(state, "hotfix", Native<Apply>);
+    lua_register(state, "ReleaseAllHotFix", Native<ReleaseFromScript>);
+}
+
+void Hotfixes::ReleaseRecorded() {
+    for (HotfixSlot* slot = g_FirstSlot; slot; slot = slot->m_Next) {
+        if (std::exchange(slot->m_Recorded, false))
+            Empty(*slot);
+    }
+}
+
+void Hotfixes::ReleaseEvery() {
+    for (HotfixSlot* slot = g_FirstSlot; slot; slot = slot->m_Next)
+        Empty(*slot);
+}
+
+int Hotfixes::Apply(lua_State* state) try {
+    const Stack stack(state);
+    const ClassInfo& info = stack.ToClass(1);
+    if (stack.TypeAt(2) != Type::Table) {
+        HotfixSlot& slot = Find(info, stack.ToText(2));
+        ExpectFunctionOrNil(stack, 3);
+        Assign(slot, stack, 3);
+        slot.m_Recorded |= slot.IsSet();
+        return 0;
+    }
+    // A table with a mistake in it changes nothing.
+    stack.ForEachEntry(2, [&](int name, int function) {
+        Find(info, stack.ToText(name));
+        ExpectFunctionOrNil(stack, function);
+    });
+    stack.ForEachEntry(2, [&](int name, int function) { Assign(Find(info, stack.ToText(name)), stack, function); });
+    return 0;
+} catch (const Mismatch& mismatch) {
+    return luaL_argerror(state, mismatch.index, mismatch.what());
+}
+
+HotfixSlot& Hotfixes::Find(const ClassInfo& info, std::string_view method) {
+    for (HotfixSlot* slot = g_FirstSlot; slot; slot = slot->m_Next) {
+        if (slot->m_Method != method)
+            continue;
+        if (slot->m_Type ? &ClassInfo::OfType(*slot->m_Type) == &info : slot->m_Class == &info)
+            return *slot;
+        if (slot->m_Type && info.unboxedType && *slot->m_Type == *info.unboxedType)
+            return *slot;
+    }
+    throw Error(fmt::format("'{}.{}' has no hot-fix slot", info.ShortName(), method));
+}
+
+void Hotfixes::Assign(HotfixSlot& slot, Stack stack, int function) {
+    Empty(slot);
+    if (stack.TypeAt(function) == Type::Function && !Machine::Inst().IsDisposed())
+        slot.m_Replacement = New<Anchor>(stack, function).Detach();
+}
+
+void Hotfixes::Empty(HotfixSlot& slot) {
+    Ref<Anchor>::Adopt(std::exchange(slot.m_Replacement, nullptr));
+}
+
+} // namespace Quill::Script

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "script/convert.h"
+
+namespace Quill::Script {
+
+// The process's one Lua machine, made at first use. Every declared class is visible in it. It runs source text
+// only, and leaves out the parts of the standard library with which a script could corrupt memory.
+// Main thread only.
+class Machine final : public Object {
+public:
+    // Answers a module's source, or nothing to let the search go on.
+    using Loader = Callback<NullableText(std::string name)>;
+
+    static Machine& Inst();
+
+    Table Globals();
+
+    // Compiles without running. With `environment`, that table stands for the globals.
+    Function Load(std::string_view source, std::string_view chunkName = "chunk", const Table& environment = {});
+
+    template <class R = Variadic<>>
+    R Run(std::string_view source, std::string_view chunkName = "chunk", const Table& environment = {}) {
+        return Load(source, chunkName, environment).template Call<R>();
+    }
+
+    // Asked by `require`, after earlier loaders and before the file system.
+    void AddLoader(Loader loader);
+
+    // A little garbage collection, for periodic maintenance.
+    void Tick();
+    void CollectGarbage();
+
+    // Ends the machine for good: hot-fix slots are emptied, calls raise, and references are safe to drop.
+    // Called from inside a script, the machine closes when that script has returned.
+    void Dispose();
+    bool IsDisposed() const { return m_Disposed; }
+
+    // For native functions; see script/native.h.
+    lua_State* State();
+
+private:
+    friend class Anchor;
+    friend class Scope;
+
+    Machine();
+    Stack Enter();
+    void Leave();
+    void Close();
+
+    lua_State* m_State;
+    bool m_Disposed = false;
+    int m_Depth = 0;
+    std::size_t m_PublishedClasses = 0;
+    int m_LoaderCount = 0;
+};
+
+} // namespace Quill::Script

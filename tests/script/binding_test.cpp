@@ -1,0 +1,212 @@
+#include "menagerie.h"
+#include "support/allocations.h"
+
+namespace Quill::Testing {
+namespace {
+
+using Binding = Menagerie;
+using Script::FieldValue;
+using Script::Machine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(Binding, MembersOfEveryKindCrossBothWays) {
+    RunScript(R"(
+        assert(cat:Grow(2) == 2 and cat.age == 2 and cat.lives == 9 and cat.unknown == nil)
+        cat.name, cat.mood = "T\0m", Zoo.Mood.Angry
+        assert(cat.Title == "T\0m" and Zoo.Cat.LEGS == 4 and Zoo.Animal.SOUND == "purr")
+        Zoo.Animal.s_Born = 7
+        assert(Zoo.Animal().lives == nil and Zoo.Animal.s_Born == 8)
+
+        assert(cat:Describe(1) == "number" and cat:Describe("1") == "text")
+        assert(cat:Describe(1.5) == "fraction" and cat:Describe(1, true) == "fraction")
+        cat.meals = { fish = 3 }
+        local found, count = cat:TryCount("fish")
+        assert(found == true and count == 3)
+        assert(select(2, Zoo.Animal.Count(1, nil, "x", nil)) == 3)
+        assert(Zoo.Animal.Visit({ extra = 5, Feed = function(self, n) return n + self.extra end }) == 7)
+
+        cat.mate = cat
+        assert(rawequal(cat.mate, cat))
+        cat.spot = { 1, y = 2 }
+        assert(2 * cat.spot == Zoo.Spot(2, 4) and cat.spot * 1 ~= cat and cat.spot ~= Zoo.Spot(0, 0))
+    )");
+    EXPECT_EQ(cat->name, std::string("T\0m", 3));
+    EXPECT_EQ(cat->mood, Mood::Angry);
+}
+
+TEST_F(Binding, NumbersCrossExactly) {
+    EXPECT_EQ(RunScript<std::uint64_t>("return Zoo.Animal.Echo(-2)"), UINT64_MAX - 1);
+    EXPECT_EQ(RunScript<std::string>("return 'id' .. Zoo.Animal.Half(10) .. ' ' .. Zoo.Animal.Half(1)"), "id5 0.5");
+    EXPECT_EQ(RunScript<std::string>("return math.type(Zoo.Animal.Half(2^60))"), "float");
+}
+
+TEST_F(Binding, MistakesAreErrorsThatNameThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cat:Grow('1')", "test:1: bad argument #1 to 'Animal.Grow' (integer expected, got string)"},
+        {"cat:Grow(1.5)", "integer expected, got number"},
+        {"cat:Grow(1 << 31)", "2147483648 is outside -2147483648 to 2147483647"},
+        {"cat.Grow(1)", "bad object for 'Animal.Grow' (Animal expected, got number)"},
+        {"cat.Grow(io.stdout, 1)", "Animal expected, got userdata"},
+        {"cat:Grow(-1)", "animals do not shrink"},
+        {"cat:Describe({})", "no form of 'Animal.Describe' takes (Cat, table)"},
+        {"cat.mate = Zoo.Spot(1, 2)", "bad value for 'Animal.mate' (Animal expected, got Spot)"},
+        {"cat.marks = { 1, 'two' }", "bad value for 'Animal.marks' (inside it: integer expected, got string)"},
+        {"cat.spot = { z = 1 }", "Spot has no field 'z'"},
+        {"cat.Title = 'x'", "'Cat.Title' is read-only"},
+        {"Zoo.Animal.LEGS = 3", "'Animal.LEGS' is read-only"},
+        {"Zoo.IKeeper()", "Zoo.IKeeper cannot be constructed"},
+        {"Zoo.Animal.Visit({})", "no function \"Feed\""},
+        {"return cat.marks[0]", "position 0 is out of range"},
+        {"Quill.ByteBuffer(2)[2] = 1", "basic_string::at"},
+        {"assert(load(string.dump(function() end)))", "attempt to load a binary chunk"},
+        {"getmetatable(cat).__gc(cat)", "attempt to call a nil value"},
+        {"error(setmetatable({}, { __tostring = function() return 'own text' end }))", "own text"},
+        {"local function loop() cat:Call('') end cat.Called:Add(loop) loop()", "nest too deeply"},
+    };
+    for (const auto& [source, message] : cases)
+        EXPECT_THAT(ScriptError(source), HasSubstr(message)) << source;
+}
+
+TEST_F(Binding, CollectionsAreLiveAndMayChangeDuringAWalk) {
+    cat->marks = {10, 20, 30};
+    for (const char* food : {"milk", "fish", "Count"})
+        cat->meals[food] = 1;
+    RunScript(R"(
+        local marks, seen = cat.marks, {}
+        marks:Add(40)
+        marks[0] = 5
+        assert(#marks == 4 and marks:Contains(40) and marks:Remove(20) and not marks:Remove(21))
+        for i, mark in pairs(marks) do
+            seen[#seen + 1] = i .. "=" .. mark
+            marks:RemoveAt(#marks - 1)
+        end
+        for food in pairs(cat.meals) do
+            seen[#seen + 1] = food
+            cat.meals.fish, cat.meals[food .. "!"] = nil, 2
+        end
+        assert(table.concat(seen, " ") == "0=5 1=30 milk Count", table.concat(seen, " "))
+        cat.tags[3] = true
+        assert(cat.tags[3] and not cat.tags[4] and #cat.meals == 4)
+
+        local orphan = Zoo.Cat().marks
+        collectgarbage()
+        orphan:Add(1)
+        cat.marks = orphan
+    )");
+    EXPECT_THAT(cat->marks, ElementsAre(1));
+}
+
+TEST_F(Binding, CallbacksKeepTheirIdentityBothWays) {
+    cat->trick = [](int n) { return n * 2; };
+    const Callback<int(int)> compiled = cat->trick;
+    RunScript("assert(cat.trick(4) == 8) cat.trick = cat.trick");
+    EXPECT_TRUE(cat->trick == compiled);
+
+    RunScript(R"(
+        local function plus(n) return n + 1 end
+        cat.trick = plus
+        assert(cat.trick == plus)
+        heard = ""
+        local function once(word) heard = heard .. word cat.Called:Remove(once) end
+        cat.Called:Add(once)
+    )");
+    EXPECT_EQ(cat->trick(1), 2);
+    EXPECT_EQ(CountAllocations([&] { cat->trick(1); }), 0U);
+    cat->Called("a");
+    cat->Called("b");
+    EXPECT_EQ(RunScript<std::string>("return heard"), "a");
+}
+
+TEST_F(Binding, DeadObjectsRaiseEvenWhenTheyDieInTheirOwnCallback) {
+    RunScript("marks = cat.marks; cat.Called:Add(function() cat:Die() collectgarbage() end)");
+    cat = nullptr;
+    RunScript("cat:Call('x') assert(not isalive(cat))");
+    EXPECT_THAT(ScriptError("return cat.age"), HasSubstr("got destroyed Cat"));
+    EXPECT_THAT(ScriptError("return #marks"), HasSubstr("has been destroyed"));
+
+    {
+        Animal lent;
+        SetGlobal("lent", lent);
+    }
+    EXPECT_THAT(ScriptError("lent:Grow(1)"), HasSubstr("got destroyed Animal"));
+}
+
+TEST_F(Binding, ScriptsReleaseWhatTheyNoLongerHold) {
+    const Handle<Animal> made = RunScript<Handle<Animal>>("kept = Zoo.Cat() return kept");
+    Machine::Inst().CollectGarbage();
+    EXPECT_TRUE(made);
+    // The object is handed out again while its first userdata waits for its finaliser.
+    RunScript(R"(
+        cat.mate = kept
+        setmetatable({}, { __gc = function() again = cat.mate end })
+        kept = nil
+        collectgarbage()
+        assert(again.age == 0)
+        again = nil
+    )");
+    Machine::Inst().CollectGarbage();
+    EXPECT_FALSE(made);
+}
+
+TEST_F(Binding, FunctionsAreRoutines) {
+    const auto routine = RunScript<Routine>(R"(
+        return function()
+            coroutine.yield(cat)
+            coroutine.yield()
+            return cat:Wander(1)
+        end)");
+    ASSERT_TRUE(routine.Step());
+    EXPECT_EQ(routine.Current(), cat.Get());
+    EXPECT_TRUE(routine.Step());
+    EXPECT_EQ(routine.Current(), nullptr);
+    EXPECT_TRUE(routine.Step());
+    EXPECT_FALSE(routine.Step());
+
+    const auto failing = RunScript<Routine>("return function() error('tripped') end");
+    EXPECT_THAT([&] { failing.Step(); }, testing::ThrowsMessage<Script::Error>(HasSubstr("tripped")));
+    EXPECT_FALSE(failing.Step());
+}
+
+TEST_F(Binding, LoadersServeRequireInOrder) {
+    Machine::Inst().AddLoader(
+        [](const std::string& name) { return name == "a" ? NullableText("return 1") : std::nullopt; });
+    Machine::Inst().AddLoader(
+        [](const std::string& name) { return name != "c" ? NullableText("return 2") : std::nullopt; });
+    RunScript("assert(require 'a' == 1 and require 'b' == 2)");
+    EXPECT_THAT(ScriptError("require 'c'"), HasSubstr("module 'c' not found"));
+}
+
+TEST_F(Binding, ReferencesOutliveAMachineDisposedOfFromInsideAScript) {
+    SetGlobal("dispose", Action([] { Machine::Inst().Dispose(); }));
+    const auto table = RunScript<Script::Table>("cat.trick = print return {}");
+    RunScript("dispose() cat.age = 3");
+    EXPECT_EQ(cat->age, 3);
+    EXPECT_EQ(cat->RefCount(), 1U);
+    EXPECT_THROW(table.Get("x"), Script::Error);
+    EXPECT_THROW(cat->trick(1), Script::Error);
+}
+
+TEST_F(Binding, StoredFieldsAreCopiedAndCheckedWithoutScripts) {
+    RunScript("cat.lives, cat.spot, cat.mate, cat.marks, cat.meals = 3, { 1, 2 }, cat, { 4 }, { fish = 5 }");
+    const Script::ClassInfo& info = *Script::ClassInfo::Find("Cat");
+    const Ref<Cat> copy = info.create().As<Cat>();
+    info.Write(*copy, info.Read(*cat));
+    EXPECT_EQ(copy->lives, 3);
+    EXPECT_EQ(copy->spot, (Spot{1, 2}));
+    EXPECT_EQ(copy->mate.Get(), cat.Get());
+    EXPECT_THAT(copy->marks, ElementsAre(4));
+    EXPECT_EQ(copy->meals["fish"], 5);
+
+    const auto write = [&](const char* field, FieldValue value) {
+        info.Write(*copy, {FieldValue::Record{{field, std::move(value)}}});
+    };
+    write("mood", {"Angry"});
+    EXPECT_EQ(copy->mood, Mood::Angry);
+    EXPECT_THROW(write("mood", {"Sleepy"}), FormatError);
+    EXPECT_THROW(write("age", {std::int64_t{1} << 40}), FormatError);
+    EXPECT_THROW(write("trick", {}), FormatError);
+}
+
+} // namespace
+} // namespace Quill::Testing
