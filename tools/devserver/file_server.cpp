@@ -1,0 +1,146 @@
+#include "devserver/file_server.h"
+
+#include "base/files.h"
+#include "base/text.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+
+namespace Quill::DevServer {
+namespace {
+
+constexpr const char* LOOPBACK = "127.0.0.1";
+
+bool UseCertificate(SSL_CTX& context, const Certificate& identity) {
+    const std::string pem = identity.certificate + identity.privateKey;
+    const std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_mem_buf(pem.c_str(), -1), BIO_free);
+    X509* certificate = PEM_read_bio_X509(in.get(), nullptr, nullptr, nullptr);
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, nullptr);
+    const bool used = certificate && key && SSL_CTX_use_cert_and_key(&context, certificate, key, nullptr, 1) == 1;
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return used;
+}
+
+std::unique_ptr<httplib::Server> MakeServer(const std::optional<Certificate>& certificate) {
+    if (!certificate)
+        return std::make_unique<httplib::Server>();
+    return std::make_unique<httplib::SSLServer>(
+        [&](SSL_CTX& context) { return UseCertificate(context, *certificate); });
+}
+
+// The library's own choice would let two servers share a port, and its requests, without a word.
+void ReuseAddressOnly(int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault) {
+    if (fault.corruptAt && *fault.corruptAt < bytes.size())
+        bytes[*fault.corruptAt] ^= '\xff';
+    response.status = 200;
+    if (bytes.empty())
+        return;
+    const std::size_t promised = bytes.size();
+    bytes.resize(std::min(promised, fault.cutAfter.value_or(promised)));
+    response.set_content_provider(
+        promised, "application/octet-stream",
+        [body = std::move(bytes)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return offset < body.size() && sink.write(body.data() + offset, std::min(length, body.size() - offset));
+        });
+}
+
+} // namespace
+
+FileServer::FileServer(std::filesystem::path root, const Options& options)
+    : m_Root(std::move(root)),
+      m_Scheme(options.certificate ? "https" : "http"),
+      m_Server(MakeServer(options.certificate)) {
+    m_Server->set_socket_options(ReuseAddressOnly);
+    m_Server->set_tcp_nodelay(true);
+    // An idle connection would hold up the end of the server.
+    m_Server->set_keep_alive_max_count(1);
+    m_Server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        Answer(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    if (options.port == 0)
+        m_Port = m_Server->bind_to_any_port(LOOPBACK);
+    else if (m_Server->bind_to_port(LOOPBACK, options.port))
+        m_Port = options.port;
+    if (m_Port <= 0)
+        throw std::runtime_error(fmt::format("cannot serve {} on port {}", m_Scheme, options.port));
+
+    m_Listener = std::thread([this] { m_Server->listen_after_bind(); });
+    // Stopping does nothing to a server that is not running yet.
+    while (!m_Server->is_running())
+        std::this_thread::yield();
+}
+
+FileServer::~FileServer() {
+    m_Server->stop();
+    ClearFaults();
+    m_Listener.join();
+}
+
+std::string FileServer::Url(std::string_view name) const {
+    return fmt::format("{}://{}:{}/{}", m_Scheme, LOOPBACK, m_Port, name);
+}
+
+void FileServer::Fail(Fault fault) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Faults.push_back(std::move(fault));
+}
+
+void FileServer::ClearFaults() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Faults.clear();
+    ++m_TimesCleared;
+    m_FaultsCleared.notify_all();
+}
+
+std::vector<std::string> FileServer::Requests() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Requests;
+}
+
+void FileServer::ClearRequests() {
+    const std::scoped_lock lock(m_Mutex);
+    m_Requests.clear();
+}
+
+// Records the request, and sits out the delay of the fault that it meets.
+Fault FileServer::Admit(const httplib::Request& request) {
+    std::unique_lock lock(m_Mutex);
+    m_Requests.push_back(request.target);
+    const auto found = std::ranges::find_if(
+        m_Faults, [&](const Fault& fault) { return fault.times > 0 && Contains(request.path, fault.path); });
+    if (found == m_Faults.end())
+        return {};
+    --found->times;
+    Fault fault = *found;
+    m_FaultsCleared.wait_for(lock, fault.delay, [this, before = m_TimesCleared] { return m_TimesCleared != before; });
+    return fault;
+}
+
+void FileServer::Answer(const httplib::Request& request, httplib::Response& response) {
+    const Fault fault = Admit(request);
+    std::string_view name = request.path;
+    name.remove_prefix(std::min(name.find_first_not_of('/'), name.size()));
+
+    if (!fault.redirect.empty())
+        response.set_redirect(fault.redirect);
+    else if (fault.status != 0)
+        response.status = fault.status;
+    else if (request.method != "GET" && request.method != "HEAD")
+        response.status = 405;
+    else if (!IsSafeRelativeName(name) || !std::filesystem::is_regular_file(PathBelow(m_Root, name)))
+        response.status = 404;
+    else
+        SendBody(response, ReadFile(PathBelow(m_Root, name)), fault);
+}
+
+} // namespace Quill::DevServer

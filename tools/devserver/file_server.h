@@ -1,0 +1,88 @@
+#pragma once
+
+#include "devserver/certificate.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace Quill::DevServer {
+
+// A way to answer badly: server.Fail({.path = "version.txt", .times = 2, .status = 503}).
+struct Fault {
+    // Strikes requests whose path holds this text.
+    std::string path;
+    int times = std::numeric_limits<int>::max();
+
+    // Holds the answer back, until the time is over or the faults are cleared.
+    std::chrono::milliseconds delay{0};
+    // Answers with this status in place of the file.
+    int status = 0;
+    // Sends the client to this address.
+    std::string redirect;
+    // Promises the whole file, and hangs up after this many bytes.
+    std::optional<std::size_t> cutAfter;
+    // Inverts the byte at this offset.
+    std::optional<std::size_t> corruptAt;
+};
+
+// Serves the files below a folder on the loopback address, from its own threads, for as long as it lives.
+// Any thread may use it.
+class FileServer {
+public:
+    struct Options {
+        // 0 takes a free one.
+        int port = 0;
+        // With one, the server speaks https.
+        std::optional<Certificate> certificate;
+    };
+
+    // Raises when the port cannot be had.
+    explicit FileServer(std::filesystem::path root) : FileServer(std::move(root), Options()) {}
+    FileServer(std::filesystem::path root, const Options& options);
+    ~FileServer();
+
+    int Port() const { return m_Port; }
+    // The address of a file. That of the root ends in a slash.
+    std::string Url(std::string_view name = {}) const;
+
+    // Of several faults that suit a request, the oldest strikes.
+    void Fail(Fault fault);
+    void ClearFaults();
+
+    // What was asked for, in order: each path with its query, such as "/android/version.txt?7".
+    std::vector<std::string> Requests() const;
+    void ClearRequests();
+
+private:
+    Fault Admit(const httplib::Request& request);
+    void Answer(const httplib::Request& request, httplib::Response& response);
+
+    const std::filesystem::path m_Root;
+    const std::string_view m_Scheme;
+    const std::unique_ptr<httplib::Server> m_Server;
+    int m_Port = 0;
+    std::thread m_Listener;
+
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_FaultsCleared;
+    int m_TimesCleared = 0;
+    std::vector<Fault> m_Faults;
+    std::vector<std::string> m_Requests;
+};
+
+} // namespace Quill::DevServer
