@@ -1,0 +1,16 @@
+#include "core/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill::Engine {
+
+void BindCore() {
+    static bool bound = false;
+    if (std::exchange(bound, true))
+        return;
+    BindEvents();
+    BindLog();
+    BindScheduling();
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "base/callback.h"
+
+namespace Quill::Engine {
+
+// A place in a ring of ticks. On its own it is a ring of one.
+class TickLink {
+public:
+    TickLink() = default;
+    TickLink(const TickLink&) = delete;
+
+protected:
+    template <class Tick>
+    friend class TickList;
+
+    bool IsLinked() const { return m_Next != this; }
+
+    void LinkBefore(TickLink& next) {
+        m_Next = &next;
+        m_Previous = std::exchange(next.m_Previous, this);
+        m_Previous->m_Next = this;
+    }
+
+    void Unlink() {
+        m_Previous->m_Next = m_Next;
+        m_Next->m_Previous = m_Previous;
+        m_Previous = m_Next = this;
+    }
+
+private:
+    TickLink* m_Previous = this;
+    TickLink* m_Next = this;
+};
+
+// A registered callback that is also the action that cancels it, so a registration is a single allocation.
+template <class Function>
+class Cancellable : public Action::Target, public TickLink {
+public:
+    explicit Cancellable(Function action) : m_Action(std::move(action)) {}
+
+    bool Valid() const { return m_Valid; }
+
+    // The caller holds a reference, which outlasts the one that the list gives up here.
+    void Cancel() {
+        m_Valid = false;
+        if (IsLinked()) {
+            Unlink();
+            DropRef();
+        }
+        m_Action = nullptr;
+    }
+
+protected:
+    Function m_Action;
+
+private:
+    void Invoke() override { Cancel(); }
+
+    bool m_Valid = true;
+};
+
+// A queue that is threaded through its ticks: it never allocates, and a tick can leave it at any time.
+template <class Tick>
+class TickList {
+public:
+    bool IsEmpty() const { return !m_Ends.IsLinked(); }
+
+    void Append(Ref<Tick> tick) { tick.Detach()->LinkBefore(m_Ends); }
+
+    // Empties the list, handing each tick to `take`. Those that are appended meanwhile stay.
+    template <class Take>
+    void Drain(const Take& take) {
+        if (IsEmpty())
+            return;
+        TickLink taken;
+        taken.LinkBefore(m_Ends);
+        m_Ends.Unlink();
+        while (taken.IsLinked()) {
+            TickLink* first = taken.m_Next;
+            first->Unlink();
+            take(Ref<Tick>::Adopt(static_cast<Tick*>(first)));
+        }
+    }
+
+private:
+    TickLink m_Ends;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,123 @@
+#include "core/bindings/bindings.h"
+#include "core/tick_mgr.h"
+#include "support/scripting.h"
+
+namespace Quill::Engine {
+namespace {
+
+using testing::ElementsAre;
+using enum ETickType;
+
+class TickMgr : public testing::Test {
+protected:
+    TickMgr() { CTickMgr::Init(33); }
+
+    Action NoteTime() {
+        return [this] { m_Times.push_back(CTickMgr::Now()); };
+    }
+    Action Note(char mark) {
+        return [this, mark] { m_Order += mark; };
+    }
+
+    std::vector<std::uint64_t> m_Times;
+    std::string m_Order;
+};
+
+TEST_F(TickMgr, LoopRunsAtEachOfItsTimesWithinOneFrame) {
+    CTickMgr::Register(NoteTime(), Loop);
+    CTickMgr::OnTick(99);
+    EXPECT_THAT(m_Times, ElementsAre(33, 66));
+    CTickMgr::Init(5);
+    CTickMgr::OnTick(1);
+    EXPECT_THAT(m_Times, ElementsAre(33, 66, 99));
+    EXPECT_EQ(CTickMgr::Interval(), 33u);
+}
+
+TEST_F(TickMgr, DurationBoundsALoopThatRunsAtLeastOnce) {
+    for (const auto& [duration, runs] : {std::pair{250, 2u}, {300, 3u}, {50, 1u}}) {
+        m_Times.clear();
+        CTickMgr::RegisterTickWithDuration(NoteTime(), 100, duration, Loop);
+        CTickMgr::OnTick(1000);
+        EXPECT_EQ(m_Times.size(), runs) << duration;
+    }
+}
+
+TEST_F(TickMgr, DistantTicksCascadeDownToTheirExactMillisecond) {
+    constexpr std::uint32_t START = 4001;
+    CTickMgr::OnTick(START);
+    std::vector<std::uint64_t> expected;
+    for (const std::uint32_t edge : {1u << 12, 1u << 17, 1u << 22}) {
+        for (const std::uint32_t interval : {edge - START, edge - 1, edge, edge + 1}) {
+            CTickMgr::Register(NoteTime(), interval, Once);
+            expected.push_back(START + interval);
+        }
+    }
+    CTickMgr::Register(NoteTime(), UINT32_MAX, Once);
+    CTickMgr::OnTick((1 << 22) + 10000);
+    EXPECT_EQ(m_Times, expected);
+}
+
+TEST_F(TickMgr, TicksOfOneMillisecondRunInTheOrderOfReachingItsSlot) {
+    CTickMgr::Register(Note('a'), 5000, Once);
+    CTickMgr::Register(Note('b'), 5000, Once);
+    CTickMgr::OnTick(2000);
+    CTickMgr::Register(Note('c'), 3000, Once);
+    CTickMgr::OnTick(2500);
+    CTickMgr::Register(Note('d'), 500, Once);
+    CTickMgr::OnTick(501);
+    EXPECT_EQ(m_Order, "cabd");
+}
+
+TEST_F(TickMgr, CancellingTakesEffectAtOnceAndReleasesTheCallback) {
+    const auto held = std::make_shared<int>();
+    Action cancelSelf;
+    Action cancelNext;
+    cancelSelf = CTickMgr::Register(
+        [&, held] {
+            cancelSelf();
+            cancelNext();
+            ++*held;
+        },
+        10, Loop);
+    cancelNext = CTickMgr::Register(Note('x'), 10, Loop);
+    CTickMgr::Register(Note('a'), 10, Once);
+    CTickMgr::OnTick(100);
+    cancelNext();
+    EXPECT_EQ(m_Order, "a");
+    EXPECT_EQ(*held, 1);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(TickMgr, IntervalOfZeroMeansTheNextMillisecond) {
+    CTickMgr::Register(NoteTime(), 0, Once);
+    CTickMgr::RegisterTickWithDuration(NoteTime(), 0, 3, Loop);
+    CTickMgr::Register([&] { CTickMgr::Register(NoteTime(), 0, Once); }, 10, Once);
+    CTickMgr::OnTick(5000);
+    EXPECT_THAT(m_Times, ElementsAre(0, 1, 2, 3, 11));
+}
+
+TEST_F(TickMgr, UpdatesPrecedeTicksAndThoseAddedMeanwhileWaitAFrame) {
+    CTickMgr::Register(Note('t'), 1, Once);
+    CTickMgr::RegisterUpdate(
+        [&](std::uint32_t) { CTickMgr::RegisterUpdate([&](std::uint32_t) { m_Order += 'n'; }, Once); }, Once);
+    const Action cancel = CTickMgr::RegisterUpdate([&](std::uint32_t ms) { m_Order += std::to_string(ms); }, Loop);
+    for (const std::uint32_t ms : {2, 3, 4})
+        CTickMgr::OnTick(ms);
+    cancel();
+    CTickMgr::OnTick(5);
+    EXPECT_EQ(m_Order, "2tn34");
+}
+
+TEST_F(TickMgr, ScriptLoopOutlivesItsFailuresAndCannotReenterTheClock) {
+    BindCore();
+    Testing::RunScript(R"(
+        local Ticks, runs = Quill.Engine.CTickMgr, 0
+        local cancel = Ticks.Register(function() runs = runs + 1 Ticks.OnTick(1) end, 10, Quill.Engine.ETickType.Loop)
+        Ticks.OnTick(35)
+        Ticks.UnRegisterTick(cancel)
+        Ticks.OnTick(35)
+        assert(runs == 3 and Ticks.Now == 70))");
+}
+
+} // namespace
+} // namespace Quill::Engine
