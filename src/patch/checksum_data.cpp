@@ -1,0 +1,58 @@
+#include "patch/checksum_data.h"
+
+#include "base/hash.h"
+#include "script/hotfix.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace Quill {
+namespace {
+
+// UTF-8 sorts as UTF-16 does, except that U+E000 to U+FFFF must come after the surrogate pairs.
+int Utf16Rank(unsigned char byte) {
+    return byte == 0xEE || byte == 0xEF ? byte + 0x100 : byte;
+}
+
+} // namespace
+
+void ComputeChecksum(ByteView content, std::uint64_t& checksum1, std::uint64_t& checksum2) {
+    const Md5Digest digest = Md5(content);
+    const auto shiftIn = [](std::uint64_t number, std::uint8_t byte) { return number << 8 | byte; };
+    checksum1 = std::accumulate(digest.begin(), digest.begin() + 8, std::uint64_t{0}, shiftIn);
+    checksum2 = std::accumulate(digest.begin() + 8, digest.end(), std::uint64_t{0}, shiftIn);
+}
+
+CheckSumData CheckSumData::Of(std::string filename, ByteView content) {
+    if (!std::in_range<std::int32_t>(content.size()))
+        throw FormatError('"' + filename + "\" is too large for a manifest");
+    CheckSumData entry{std::move(filename), static_cast<std::int32_t>(content.size())};
+    ComputeChecksum(content, entry.checksum1, entry.checksum2);
+    return entry;
+}
+
+bool CheckSumData::IsDeleted() const {
+    HOTFIX_AS(bool, CheckSumData, "IsDeleted", *this);
+    return filesize == -1 && checksum1 == 0 && checksum2 == 0 && version == -1 && patchVersion == -1;
+}
+
+int CheckSumData::CompareTo(const CheckSumData& other) const {
+    HOTFIX_AS(int, CheckSumData, "CompareTo", *this, other);
+    const auto [mine, theirs] = std::ranges::mismatch(filename, other.filename);
+    return (mine != filename.end() ? Utf16Rank(*mine) : -1) - (theirs != other.filename.end() ? Utf16Rank(*theirs) : -1);
+}
+
+bool CheckSumData::Describes(ByteView content) const {
+    return std::cmp_equal(content.size(), filesize) && HasContentOf(Of({}, content));
+}
+
+bool CheckSumData::HasContentOf(const CheckSumData& other) const {
+    return filesize == other.filesize && checksum1 == other.checksum1 && checksum2 == other.checksum2;
+}
+
+bool CheckSumData::HasVersionOf(const CheckSumData& other) const {
+    return version == other.version && patchVersion == other.patchVersion;
+}
+
+} // namespace Quill

@@ -1,0 +1,67 @@
+#include "patch/download_plan.h"
+
+#include "patch/file_names.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+namespace Quill::Engine {
+namespace {
+
+void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLayout& layout) {
+    const auto found = layout.filePackages.find(entry.filename);
+    if (found == layout.filePackages.end())
+        throw FormatError(fmt::format("\"{}\" is in no package", entry.filename));
+    const FilePackageInfo& place = found->second;
+
+    const auto [planned, isNew] = plan.packages.try_emplace(place.package);
+    PlannedPackage& package = planned->second;
+    if (isNew) {
+        package.size = layout.packageSizes.at(place.package);
+        package.bodySize = layout.BodySize(place.package);
+        plan.totalSize += package.size;
+    }
+    package.files.push_back({entry, place.offset});
+}
+
+} // namespace
+
+void PlannedPackage::Unpack(ByteView body, FunctionRef<void(const std::string&, ByteView)> keep) const {
+    if (std::cmp_not_equal(body.size(), bodySize))
+        throw FormatError(fmt::format("a package has {} bytes instead of {}", body.size(), bodySize));
+    if (!body.starts_with(PACKAGE_HEADER))
+        throw FormatError("a package lacks its header");
+
+    for (const auto& [entry, offset] : files) {
+        if (std::cmp_less(offset, PACKAGE_HEADER.size()) || entry.filesize < 0 ||
+            std::int64_t{offset} + entry.filesize > bodySize)
+            throw FormatError(fmt::format("\"{}\" lies outside its package", entry.filename));
+        const ByteView content = body.substr(offset, entry.filesize);
+        if (!entry.Describes(content))
+            throw FormatError(fmt::format("\"{}\" does not match its checksum", entry.filename));
+        keep(entry.filename, content);
+    }
+}
+
+DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, const PackageLayout& layout,
+                                const PatchStore& store) {
+    DownloadPlan plan;
+    for (const auto& [name, entry] : remote) {
+        if (entry.IsDeleted() || HasVersion(local, entry) || store.Holds(entry))
+            continue;
+        if (name == CODE_BUNDLE_PATH) {
+            plan.needsCode = true;
+            plan.totalSize += entry.filesize;
+        } else {
+            AddToPackage(plan, entry, layout);
+        }
+    }
+    for (const auto& [name, entry] : local) {
+        if (!remote.contains(name))
+            plan.dropped.push_back(name);
+    }
+    return plan;
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,62 @@
+#include "patch/manifest.h"
+
+#include "base/files.h"
+#include "patch/file_names.h"
+
+#include <fmt/core.h>
+
+namespace Quill::Engine {
+namespace {
+
+// Storing a file under such a name would overwrite the store's own records, or another file as it is written.
+bool IsReserved(std::string_view name) {
+    if (name.ends_with(PARTIAL_FILE_SUFFIX))
+        return true;
+    while (name.starts_with("./") || name.starts_with('/'))
+        name.remove_prefix(1);
+    return name == VERSION_FILENAME || name == CHECKSUM_FILENAME;
+}
+
+} // namespace
+
+Manifest ManifestOf(std::span<const CheckSumData> entries) {
+    Manifest manifest;
+    for (const CheckSumData& entry : entries) {
+        if (!IsSafeRelativeName(entry.filename) || IsReserved(entry.filename))
+            throw FormatError(fmt::format("a manifest may not name \"{}\"", entry.filename));
+        if (!manifest.try_emplace(entry.filename, entry).second)
+            throw FormatError(fmt::format("the manifest names \"{}\" twice", entry.filename));
+    }
+    return manifest;
+}
+
+Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
+    Manifest merged = base;
+    for (const auto& [name, entry] : patch) {
+        if (entry.IsDeleted())
+            merged.erase(name);
+        else
+            merged.insert_or_assign(name, entry);
+    }
+    return merged;
+}
+
+bool HasVersion(const Manifest& manifest, const CheckSumData& entry) {
+    const auto found = manifest.find(entry.filename);
+    return found != manifest.end() && found->second.HasVersionOf(entry);
+}
+
+std::vector<CheckSumData> DifferenceOf(const Manifest& base, const Manifest& target) {
+    std::vector<CheckSumData> difference;
+    for (const auto& [name, entry] : target) {
+        if (!HasVersion(base, entry))
+            difference.push_back(entry);
+    }
+    for (const auto& [name, entry] : base) {
+        if (!target.contains(name))
+            difference.push_back(CheckSumData::DeletionOf(name));
+    }
+    return difference;
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "patch/manifest.h"
+#include "patch/versions.h"
+
+#include <filesystem>
+
+namespace Quill::Engine {
+
+// The folder of patched files, with the list that says which of them count and the version that they make.
+//
+// It stays usable wherever the process or the power fails, because every file is replaced whole and an update keeps
+// this order: the files, then the list, then the version, and only then the removal of what was dropped.
+class PatchStore {
+public:
+    explicit PatchStore(std::filesystem::path folder) : m_Folder(std::move(folder)) {}
+
+    // Raises `FormatError` for a name that leaves the folder.
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    // Whether the file is there with this content. One that cannot be read is not.
+    bool Holds(const CheckSumData& entry) const;
+    // A file that stays does no harm once the list no longer names it, so this cannot fail.
+    void Drop(std::string_view name) const;
+
+    ContentVersion ReadVersion(std::int32_t engineVersion) const;
+    void WriteVersion(ContentVersion version) const;
+    void WriteList(std::span<const CheckSumData> entries) const;
+    // Makes every file count as not patched, for good. The folder may then be removed in any order.
+    void RemoveList() const;
+
+private:
+    std::filesystem::path m_Folder;
+};
+
+} // namespace Quill::Engine
