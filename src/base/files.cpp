@@ -68,6 +68,24 @@ private:
     int m_Descriptor;
 };
 
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// A name is only made or removed for good once its folder is synced.
+void SyncFolderOf(const fs::path& path) {
+    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void MakeFolderOf(const fs::path& path) {
+    const fs::path folder = FolderOf(path);
+    if (fs::exists(folder))
+        return;
+    MakeFolderOf(folder);
+    fs::create_directory(folder);
+    SyncFolderOf(folder);
+}
+
 } // namespace
 
 Bytes ReadFile(const fs::path& path) {
@@ -81,9 +99,8 @@ std::optional<Bytes> ReadFileIfPresent(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, ByteView bytes) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path temporary = fs::path(path) += ".partial";
-    fs::create_directories(folder);
+    const fs::path temporary = fs::path(path) += PARTIAL_FILE_SUFFIX;
+    MakeFolderOf(path);
     try {
         OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(bytes);
@@ -93,8 +110,12 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
         unlink(temporary.c_str());
         throw;
     }
-    // The new name is only durable once its folder is.
-    OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    SyncFolderOf(path);
+}
+
+void RemoveFileDurably(const fs::path& path) {
+    if (fs::remove(path))
+        SyncFolderOf(path);
 }
 
 bool IsSafeRelativeName(std::string_view name) {

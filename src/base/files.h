@@ -16,6 +16,10 @@ std::optional<Bytes> ReadFileIfPresent(const std::filesystem::path& path);
 
 // Replaces the file whole or not at all, whenever the process or the power fails. Makes missing folders.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView bytes);
+// Added to the name of a file while it is being written.
+inline constexpr std::string_view PARTIAL_FILE_SUFFIX = ".partial";
+// The file stays gone even if the power fails right afterwards. One that does not exist is no error.
+void RemoveFileDurably(const std::filesystem::path& path);
 
 // Whether a name from outside stays below any folder: not empty, not absolute, without ".." steps and NUL.
 bool IsSafeRelativeName(std::string_view name);

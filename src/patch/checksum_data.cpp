@@ -40,7 +40,8 @@ bool CheckSumData::IsDeleted() const {
 int CheckSumData::CompareTo(const CheckSumData& other) const {
     HOTFIX_AS(int, CheckSumData, "CompareTo", *this, other);
     const auto [mine, theirs] = std::ranges::mismatch(filename, other.filename);
-    return (mine != filename.end() ? Utf16Rank(*mine) : -1) - (theirs != other.filename.end() ? Utf16Rank(*theirs) : -1);
+    return (mine != filename.end() ? Utf16Rank(*mine) : -1) -
+           (theirs != other.filename.end() ? Utf16Rank(*theirs) : -1);
 }
 
 bool CheckSumData::Describes(ByteView content) const {

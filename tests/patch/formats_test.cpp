@@ -1,0 +1,195 @@
+#include "base/files.h"
+#include "patch/build_config.h"
+#include "patch/download_plan.h"
+#include "patch/file_names.h"
+#include "patch/patched_list.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+
+namespace Quill::Engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+CheckSumData Entry(std::string name, ByteView content, std::int32_t version, std::int32_t patchVersion = 0) {
+    CheckSumData entry = CheckSumData::Of(std::move(name), content);
+    entry.version = version;
+    entry.patchVersion = patchVersion;
+    return entry;
+}
+
+Manifest Of(const std::vector<CheckSumData>& entries) {
+    return ManifestOf(entries);
+}
+
+std::map<std::string, Bytes> Unpacked(const PlannedPackage& package, ByteView body) {
+    std::map<std::string, Bytes> files;
+    package.Unpack(body, [&](const std::string& name, ByteView content) { files[name] = content; });
+    return files;
+}
+
+TEST(CheckSumData, HoldsTheDigestAsBigEndianHalves) {
+    EXPECT_EQ(CheckSumData::Of("a", "abc"), (CheckSumData{"a", 3, 0x900150983CD24FB0, 0xD6963F7D28E17F72, 0, 0}));
+    EXPECT_TRUE(CheckSumData::DeletionOf("a").IsDeleted());
+    EXPECT_FALSE((CheckSumData{"a", -1, 0, 0, 3, -1}.IsDeleted()));
+}
+
+TEST(CheckSumData, SortsByUtf16Units) {
+    const std::vector<CheckSumData> ordered{{"B"}, {"a"}, {"a/"}, {"\u4E00"}, {"\U0001F600"}, {"\uFF21"}};
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        EXPECT_LT(ordered[i - 1].CompareTo(ordered[i]), 0) << i;
+        EXPECT_GT(ordered[i].CompareTo(ordered[i - 1]), 0) << i;
+        EXPECT_EQ(ordered[i].CompareTo(ordered[i]), 0) << i;
+    }
+}
+
+TEST(Manifest, RefusesNamesThatTheStoreCannotHoldSafely) {
+    for (const std::string& name :
+         {""s, "/etc/passwd"s, "a/../../b"s, "a\0b"s, "version.txt"s, ".//checksum.asset"s, "a.partial"s, "fine"s})
+        EXPECT_THROW(Of({{"fine"}, {name}}), FormatError) << name;
+    EXPECT_NO_THROW(Of({{"a..b"}, {"docs/version.txt"}, {"build_config.txt"}}));
+}
+
+TEST(Manifest, DifferenceMergedIntoTheBaseGivesTheTarget) {
+    const Manifest base = Of({Entry("same", "1", 1), Entry("gone", "2", 1), Entry("patched", "3", 1)});
+    const Manifest target = Of({Entry("same", "1", 1), Entry("patched", "4", 1, 2), Entry("new", "5", 2)});
+    std::vector<CheckSumData> difference = DifferenceOf(base, target);
+    EXPECT_THAT(difference,
+                ElementsAre(Entry("patched", "4", 1, 2), Entry("new", "5", 2), CheckSumData::DeletionOf("gone")));
+    difference.push_back(CheckSumData::DeletionOf("never there"));
+    EXPECT_TRUE(std::ranges::equal(MergeManifests(base, Of(difference)), target));
+}
+
+TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
+    for (const char* text : {"410:412p3", " 410 : 412 p 3\r\n", "\uFEFF+410:412p3"})
+        EXPECT_EQ(VersionLine::Parse(text), (VersionLine{410, {412, 3}})) << text;
+    for (const char* text : {"", ":412p3", "410:p3", "410:412", "410:412p", "410:412p-1", "-1:412p3", "410:412p3x",
+                             "410:2147483648p0", "<html>"})
+        EXPECT_EQ(VersionLine::Parse(text), std::nullopt) << text;
+}
+
+TEST(Versions, StoredOneCountsUnlessDamagedOrOlderThanTheClient) {
+    EXPECT_EQ(InstalledVersion(410, "412p3\r\nanything"), (ContentVersion{412, 3}));
+    EXPECT_EQ(InstalledVersion(410, "410p2"), (ContentVersion{410, 2}));
+    for (const char* text : {"", "405p7", "p3", "412", "\n412p3"})
+        EXPECT_EQ(InstalledVersion(410, text), (ContentVersion{410, 0})) << text;
+}
+
+TEST(BuildConfig, SkipsHalfLinesAndRefusesARepeatedKey) {
+    EXPECT_THAT(ParseBuildConfig("a = b\r\n\nversion_url=\n=x\nplain\nurl=http://h/?k=v").value(),
+                UnorderedElementsAre(Pair("a", "b"), Pair("url", "http://h/?k=v")));
+    EXPECT_EQ(ParseBuildConfig("a=1\na=1"), std::nullopt);
+}
+
+// A list of two entries, written out record by record.
+Bytes HandWrittenList(ByteView size, ByteView capacity, ByteView spare) {
+    return FromHex("00 01000000 ffffffff 01000000 00000000  0c 02000000 05") + "Quill" + FromHex("04 01000000 38") +
+           "System.Collections.Generic.List`1[[CheckSumData, Quill]]" + FromHex("03000000") +
+           "\6_items\5_size\10_version" + FromHex("04 00 00 0e") + "CheckSumData[]" +
+           FromHex("02000000 08 08  09 03000000") + FromHex(size) + FromHex("02000000  07 03000000 00 01000000") +
+           FromHex(capacity) + "\4\14CheckSumData" + FromHex("02000000  05 fcffffff") + "\14CheckSumData" +
+           FromHex("06000000") + "\10filename\10filesize\11checksum1\11checksum2\7version\14patchVersion" +
+           FromHex("01 00 00 00 00 00  08 10 10 08 08  02000000"
+                   "06 05000000 01 61  03000000 b04fd23c98500190 727fe1287d3f96d6 9c010000 03000000"
+                   "01 faffffff fcffffff  06 07000000 8201") +
+           std::string(130, 'b') + FromHex("ffffffff 0000000000000000 0000000000000000 ffffffff ffffffff") +
+           FromHex(spare) + FromHex("0b");
+}
+
+TEST(PatchedList, IsTheStreamThatTheStandardDescribes) {
+    const std::vector entries{Entry("a", "abc", 412, 3), CheckSumData::DeletionOf(std::string(130, 'b'))};
+    EXPECT_EQ(ToHex(WritePatchedList(entries)), ToHex(HandWrittenList("02000000", "02000000", "")));
+    const std::string spare = "01 f8ffffff fcffffff 0a" + std::string(56, '0');
+    EXPECT_EQ(ReadPatchedList(HandWrittenList("02000000", "03000000", spare)), entries);
+    EXPECT_THAT(ReadPatchedList(WritePatchedList({})), ElementsAre());
+}
+
+TEST(PatchedList, AnotherObjectIsEmptyAndDamageIsAnError) {
+    EXPECT_THAT(ReadPatchedList(FromHex("00 01000000 ffffffff 01000000 00000000  06 01000000 01 61  0b")),
+                ElementsAre());
+    const Bytes whole = HandWrittenList("02000000", "02000000", "");
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        EXPECT_THROW(ReadPatchedList(whole.substr(0, length)), FormatError) << length;
+    EXPECT_THROW(ReadPatchedList(HandWrittenList("03000000", "02000000", "")), FormatError);
+    EXPECT_THROW(ReadPatchedList(HandWrittenList("ffffff7f", "ffffff7f", "")), FormatError);
+}
+
+TEST(PackageLayout, NewestVersionsHaveTheirOwnPackagesAndOlderOnesShare) {
+    const Manifest release = Of({{"e", 40, 0, 0, 2},
+                                 {"c", 10, 0, 0, 5},
+                                 {"a", 100, 0, 0, 5},
+                                 {"d", 30, 0, 0, 3},
+                                 {"b", 50, 0, 0, 5},
+                                 {std::string(CODE_BUNDLE_PATH), 9, 0, 0, 5}});
+    const auto at = [](const char* name, const char* package, int offset) {
+        return Pair(name, FilePackageInfo{package, offset});
+    };
+    PackageLayout layout;
+    layout.Add(release, {1, 2, 1000, 10, 1000}, false, 5);
+    EXPECT_THAT(layout.packageSizes,
+                UnorderedElementsAre(Pair("release-5.package0", 157), Pair("release-5.package1", 17),
+                                     Pair("release-old.package0", 77)));
+    EXPECT_THAT(layout.filePackages,
+                UnorderedElementsAre(at("a", "release-5.package0", 7), at("b", "release-5.package0", 107),
+                                     at("c", "release-5.package1", 7), at("d", "release-old.package0", 7),
+                                     at("e", "release-old.package0", 37)));
+
+    layout.Add(Of({{"a", 93, 0, 0, 5, 2}, {"f", 1, 0, 0, 5, 2}, CheckSumData::DeletionOf("e")}), {9, 10, 100}, true, 5);
+    EXPECT_THAT(layout.filePackages,
+                testing::IsSupersetOf({at("a", "patch-5p2.package0", 7), at("f", "patch-5p2.package1", 7),
+                                       at("b", "release-5.package0", 107)}));
+    EXPECT_EQ(layout.packageSizes.at("patch-5p-1.package0"), 6);
+
+    EXPECT_THROW(layout.Add(release, {-1, 2, 1000, 10, 1000}, false, 5), FormatError);
+    EXPECT_THROW(layout.Add(Of({{"huge", INT32_MAX}}), {}, false, 5), FormatError);
+}
+
+TEST(DownloadPlan, AsksOnceForEachPackageAndOnlyForWhatIsMissing) {
+    const Testing::TempDir folder;
+    WriteFileAtomically(folder / "left", "LL");
+    WriteFileAtomically(folder / "torn", "T?");
+    const std::string code(CODE_BUNDLE_PATH);
+    const Manifest local = Of({Entry("same", "S", 1), Entry("torn", "t", 1), Entry("gone", "g", 1)});
+    const Manifest remote = Of({Entry("same", "S", 1), Entry("left", "LL", 2), Entry("torn", "TT", 2),
+                                Entry("new", "N", 2), Entry(code, "code", 2)});
+    PackageLayout layout;
+    layout.Add(remote, {2, 10, 100, 10, 100}, false, 2);
+
+    const DownloadPlan plan = DownloadPlan::Make(local, remote, layout, PatchStore(folder.Path()));
+    ASSERT_THAT(plan.packages, ElementsAre(Key("release-2.package0")));
+    EXPECT_TRUE(plan.needsCode);
+    EXPECT_EQ(plan.totalSize, 12 + 4);
+    EXPECT_THAT(plan.dropped, ElementsAre("gone"));
+
+    PlannedPackage package = plan.packages.begin()->second;
+    EXPECT_THAT(Unpacked(package, "VOLKPKG??NTT"), ElementsAre(Pair("new", "N"), Pair("torn", "TT")));
+    for (const char* body : {"VOLKPKGLLNT", "VOLKPKGLLNTT ", "VOLKPKgLLNTT", "VOLKPKGLLnTT", ""})
+        EXPECT_THROW(Unpacked(package, body), FormatError) << body;
+    for (const int offset : {-1, 13, INT32_MAX}) {
+        package.files[0].offset = offset;
+        EXPECT_THROW(Unpacked(package, "VOLKPKGLLNTT"), FormatError) << offset;
+    }
+    EXPECT_THROW(DownloadPlan::Make(local, remote, PackageLayout(), PatchStore(folder.Path())), FormatError);
+}
+
+TEST(DownloadPlan, PackageWithDeletionMarkersIsLongerThanItsPlannedSize) {
+    std::vector entries{Entry("a", "AB", 1, 1)};
+    for (char name = 'b'; name < 'l'; ++name)
+        entries.push_back(CheckSumData::DeletionOf({name}));
+    PackageLayout layout;
+    layout.Add(Of(entries), {0, 0, 0, 11, 100}, true, 1);
+
+    const Testing::TempDir folder;
+    const DownloadPlan plan = DownloadPlan::Make({}, Of(entries), layout, PatchStore(folder.Path()));
+    ASSERT_THAT(plan.packages, ElementsAre(Key("patch-old.package0")));
+    EXPECT_EQ(plan.totalSize, 7 + 2 - 10);
+    EXPECT_THAT(Unpacked(plan.packages.begin()->second, "VOLKPKGAB"), ElementsAre(Pair("a", "AB")));
+}
+
+} // namespace
+} // namespace Quill::Engine
