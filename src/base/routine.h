@@ -73,6 +73,7 @@ public:
         m_Yielded = std::move(yielded);
         return {};
     }
+    std::suspend_always yield_value(const Routine& nested) { return yield_value(nested.GetBody()); }
 
 private:
     class Coroutine;

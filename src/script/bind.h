@@ -211,10 +211,8 @@ private:
     template <class F, class Get, class Set>
     void AddStored(std::string_view name, Get get, Set set) {
         this->m_Info.storedFields.push_back(
-            {std::string(name), [get](Object& self) { return Detail::Store(std::invoke(get, Unbox(self))); },
-             [set](Object& self, const FieldValue& value) {
-                 std::invoke(set, Unbox(self), Detail::Restore<F>(value));
-             }});
+            {std::string(name), [get](Object& self) { return Store(std::invoke(get, Unbox(self))); },
+             [set](Object& self, const FieldValue& value) { std::invoke(set, Unbox(self), Restore<F>(value)); }});
     }
 };
 

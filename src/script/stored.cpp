@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Script::Detail {
+namespace Quill::Script {
 
 std::int64_t EnumeratorNamed(const ClassInfo& enumeration, std::string_view name) {
     for (const auto& [known, value] : enumeration.enumerators) {
@@ -12,4 +12,4 @@ std::int64_t EnumeratorNamed(const ClassInfo& enumeration, std::string_view name
     throw FormatError(fmt::format("{} has no value \"{}\"", enumeration.ShortName(), name));
 }
 
-} // namespace Quill::Script::Detail
+} // namespace Quill::Script

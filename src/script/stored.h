@@ -3,7 +3,7 @@
 #include "script/convert.h"
 
 // How the types of stored fields become `FieldValue`s and back.
-namespace Quill::Script::Detail {
+namespace Quill::Script {
 
 template <class T>
 constexpr bool IS_OPTIONAL = false;
@@ -109,4 +109,4 @@ T Restore(const FieldValue& value) {
     }
 }
 
-} // namespace Quill::Script::Detail
+} // namespace Quill::Script

@@ -1,3 +1,5 @@
+#include "support/temp_dir.h"
+
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,6 +46,11 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Whatever a test stores stays out of the user's folders.
+    static const Quill::Testing::TempDir home;
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        setenv(variable, (home / variable).c_str(), 1);
+
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
     return RUN_ALL_TESTS();

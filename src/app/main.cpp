@@ -1,0 +1,31 @@
+#include "app/program.h"
+#include "engine/application.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+
+int main(int argc, char** argv) try {
+    Quill::Options options;
+    CLI::App commandLine("The client of an online role-playing game.", "quill");
+    commandLine.add_option("--content", options.content, "The packed game (default: the sample)")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    commandLine.add_option("--home", options.home, "Where to write (default: the XDG folders)")->option_text("DIR");
+    commandLine.add_option("--set", options.settings, "Override a setting")->option_text("KEY=VALUE");
+    commandLine.add_flag("--headless", options.headless, "Run without a display and a sound device");
+    commandLine.add_option("--script", options.script, "Run a Lua file after the launch, and exit with it")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
+    commandLine.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->option_text("FILE");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int received) { Plinth::Application::Quit(128 + received); });
+    Quill::StartProgram(options);
+    return Plinth::Application::Run();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quill: {}\n", error.what());
+    return 1;
+}

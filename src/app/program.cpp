@@ -1,0 +1,29 @@
+#include "app/program.h"
+
+#include "app/script_driver.h"
+#include "app/wiring.h"
+#include "base/files.h"
+#include "base/settings.h"
+#include "engine/paths.h"
+#include "engine/scene.h"
+
+namespace Quill {
+
+void StartProgram(const Options& options) {
+    if (!options.content.empty())
+        Plinth::Paths::SetContent(options.content);
+    if (!options.home.empty())
+        Plinth::Paths::SetHome(options.home);
+    Settings::Apply(ReadFileIfPresent(Plinth::Paths::StreamingAssets() + "/settings.conf").value_or(""));
+    for (const std::string& setting : options.settings)
+        Settings::Apply(setting);
+
+    Wire();
+    const std::string startScene = Settings::Text("scene.start");
+    if (!Plinth::Scene::Load(startScene) && options.script.empty())
+        throw std::runtime_error(Plinth::Paths::StreamingAssets() + " has no built-in scene \"" + startScene + '"');
+    if (!options.script.empty())
+        DriveWithScript(options.script);
+}
+
+} // namespace Quill

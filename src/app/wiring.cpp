@@ -1,0 +1,15 @@
+#include "app/wiring.h"
+
+#include "engine/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill {
+
+void Wire() {
+    if (static bool wired = false; std::exchange(wired, true))
+        return;
+    Plinth::BindEngine();
+}
+
+} // namespace Quill

@@ -1,0 +1,129 @@
+#include "engine/behaviour.h"
+
+#include "engine/frame.h"
+#include "engine/log.h"
+
+#include <fmt/core.h>
+
+namespace Plinth {
+
+// The running behaviours that want one phase of the frame, in the order in which they were enabled.
+class Roster {
+public:
+    using Phase = Behaviour::Phase;
+
+    static void Enrol(Behaviour& behaviour, Phase phase) {
+        if (behaviour.m_Wants[phase] && !std::exchange(behaviour.m_Listed[phase], true))
+            Members(phase).emplace_back(&behaviour);
+    }
+
+    static void EnrolForNextPhases(Behaviour& behaviour) {
+        if (behaviour.m_Wants[Behaviour::START]) {
+            Enrol(behaviour, Behaviour::START);
+        } else {
+            Enrol(behaviour, Behaviour::UPDATE);
+            Enrol(behaviour, Behaviour::LATE_UPDATE);
+        }
+    }
+
+    static void Start() {
+        Run(Behaviour::START, [](Behaviour& behaviour) {
+            behaviour.m_Wants[Behaviour::START] = false;
+            EnrolForNextPhases(behaviour);
+            behaviour.OnStart();
+        });
+    }
+    static void Update() {
+        Run(Behaviour::UPDATE, [](Behaviour& behaviour) { behaviour.OnUpdate(); });
+    }
+    static void LateUpdate() {
+        Run(Behaviour::LATE_UPDATE, [](Behaviour& behaviour) { behaviour.OnLateUpdate(); });
+    }
+
+private:
+    static std::vector<Ref<Behaviour>>& Members(Phase phase) {
+        static auto* members = new std::vector<Ref<Behaviour>>[Behaviour::PHASE_COUNT];
+        return members[phase];
+    }
+
+    static void Run(Phase phase, void (*call)(Behaviour&)) {
+        std::vector<Ref<Behaviour>>& members = Members(phase);
+        const auto isDue = [phase](const Behaviour& member) { return member.m_Running && member.m_Wants[phase]; };
+        // Callbacks only ever append, and those that they add take their turn in this pass.
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (Behaviour& member = *members[i]; isDue(member))
+                Frame::Guard([&] { call(member); });
+        }
+        std::erase_if(members,
+                      [&](const Ref<Behaviour>& member) { return !(member->m_Listed[phase] = isDue(*member)); });
+    }
+};
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (std::exchange(m_Enabled, enabled) == enabled)
+        return;
+    MarkChanged();
+    Refresh();
+}
+
+// Each callback may change everything, so the state is read afresh after it.
+void Behaviour::Refresh() {
+    const Ref<Behaviour> refreshed = this;
+    if (!m_Created && !m_Retired && OwnerIsActive()) {
+        m_Created = true;
+        Frame::Guard([this] { OnCreate(); });
+    }
+    if (!OwnerIsActive())
+        StopAllRoutines();
+
+    const bool running = m_Enabled && !m_Retired && OwnerIsActive();
+    if (std::exchange(m_Running, running) == running)
+        return;
+    if (running)
+        Roster::EnrolForNextPhases(*this);
+    Frame::Guard([&] { running ? OnEnable() : OnDisable(); });
+}
+
+void Behaviour::Retire() {
+    if (std::exchange(m_Retired, true))
+        return;
+    Refresh();
+    StopAllRoutines();
+    if (m_Created)
+        Frame::Guard([this] { OnDestroy(); });
+}
+
+Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {
+    const Ref<RunningRoutine> running = New<RunningRoutine>(*this, std::move(routine));
+    if (m_Retired || !OwnerIsActive()) {
+        Log::Error(fmt::format("A routine was not started, because \"{}\" is inactive", Name()));
+        running->Stop();
+        return running;
+    }
+    if (m_Routines.size() == m_Routines.capacity())
+        std::erase_if(m_Routines, [](const Handle<RunningRoutine>& known) { return !known || known->IsDone(); });
+    m_Routines.emplace_back(running);
+    running->Begin();
+    return running;
+}
+
+void Behaviour::StopAllRoutines() {
+    for (const Handle<RunningRoutine>& routine : std::exchange(m_Routines, {})) {
+        if (const Ref<RunningRoutine> running = routine.Lock())
+            running->Stop();
+    }
+}
+
+void Frame::StartBehaviours() {
+    Roster::Start();
+}
+
+void Frame::UpdateBehaviours() {
+    Roster::Update();
+}
+
+void Frame::LateUpdateBehaviours() {
+    Roster::LateUpdate();
+}
+
+} // namespace Plinth

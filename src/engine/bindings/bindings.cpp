@@ -1,0 +1,16 @@
+#include "engine/bindings/bindings.h"
+
+#include <utility>
+
+namespace Plinth {
+
+void BindEngine() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    BindMath();
+    BindScene();
+    BindAssets();
+    BindServices();
+}
+
+} // namespace Plinth

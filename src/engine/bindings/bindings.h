@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Plinth {
+
+// Declares the engine's classes to scripts and templates. Calling it again does nothing.
+void BindEngine();
+
+void BindMath();
+void BindScene();
+void BindAssets();
+void BindServices();
+
+} // namespace Plinth

@@ -1,0 +1,194 @@
+#include "engine/bundle.h"
+
+#include "base/files.h"
+#include "base/scope_exit.h"
+#include "engine/asset_types.h"
+#include "engine/frame.h"
+#include "engine/json.h"
+#include "engine/paths.h"
+#include "script/machine.h"
+#include "script/stored.h"
+
+#include <fmt/core.h>
+
+namespace Plinth {
+namespace {
+
+using Quill::FormatError;
+using Quill::ToLower;
+using Script::FieldValue;
+
+constexpr const char* INDEX = "index.json";
+constexpr const char* ASSET_FOLDER = "assets/";
+// How long a chain of assets that refer to each other may be.
+constexpr int MAX_READ_DEPTH = 16;
+
+std::vector<Bundle*>& OpenBundles() {
+    static auto& open = *new std::vector<Bundle*>;
+    return open;
+}
+
+std::vector<Ref<Entity>>& LoadedAssets() {
+    static auto& loaded = *new std::vector<Ref<Entity>>;
+    return loaded;
+}
+
+class UnusedAssetSweep final : public Job {
+    bool Advance() override {
+        if (Script::Machine& machine = Script::Machine::Inst(); !machine.IsDisposed())
+            machine.CollectGarbage();
+        // An asset that goes may have been the last to hold another.
+        const auto isUnused = [](const Ref<Entity>& asset) { return asset->RefCount() == 1 || !asset->IsAlive(); };
+        while (std::erase_if(LoadedAssets(), isUnused) > 0) {
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+Bundle::Bundle(Bytes bytes) : m_Archive(std::make_unique<ZipReader>(std::move(bytes))) {
+    const FieldValue index = ParseJson(m_Archive->Read(INDEX));
+    for (const auto& [name, typeName] : Script::Expect<FieldValue::Record>(index, "an index")) {
+        const AssetType* type = AssetType::Named(Script::Expect<std::string>(typeName, "a type name"));
+        if (!type || !m_Entries.try_emplace(name, Entry{type}).second)
+            throw FormatError(fmt::format("\"{}\" is listed twice or with an unknown type", name));
+    }
+    OpenBundles().push_back(this);
+}
+
+Bundle::~Bundle() {
+    std::erase(OpenBundles(), this);
+}
+
+Ref<Bundle> Bundle::LoadFromMemory(Bytes bytes) try {
+    return Ref<Bundle>::Adopt(new Bundle(std::move(bytes)));
+} catch (const FormatError& error) {
+    throw FormatError(fmt::format("not a bundle: {}", error.what()));
+}
+
+Ref<BundleLoad> Bundle::LoadFromMemoryAsync(Bytes bytes) {
+    return Job::Start<BundleLoad>(std::move(bytes));
+}
+
+Bundle* Bundle::BuiltIn() {
+    static auto& builtIn = *new Ref<Bundle>;
+    if (!builtIn || !builtIn->IsAlive()) {
+        auto file = Quill::ReadFileIfPresent(Paths::StreamingAssets() + "/builtin.assetbundle");
+        builtIn = file ? LoadFromMemory(std::move(*file)) : nullptr;
+    }
+    return builtIn.Get();
+}
+
+std::vector<std::string> Bundle::AssetNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : m_Entries)
+        names.push_back(name);
+    return names;
+}
+
+bool Bundle::Contains(std::string_view name) const {
+    return m_Entries.contains(ToLower(name));
+}
+
+Ref<Entity> Bundle::LoadAsset(std::string_view name) {
+    const auto found = m_Entries.find(ToLower(name));
+    if (found == m_Entries.end() || !found->second.type->read)
+        return nullptr;
+    Entry& entry = found->second;
+    if (entry.loaded)
+        return entry.loaded.Lock();
+    if (entry.reading || m_ReadDepth >= MAX_READ_DEPTH)
+        throw FormatError(fmt::format("the references to \"{}\" go in a circle or too far", name));
+
+    const Ref<Bundle> open = this;
+    entry.reading = true;
+    ++m_ReadDepth;
+    const Quill::ScopeExit done([&] {
+        entry.reading = false;
+        --m_ReadDepth;
+    });
+    try {
+        const Ref<Entity> asset = entry.type->read(ReadBytes(name), *this);
+        if (asset->Name().empty())
+            asset->SetName(std::filesystem::path(found->first).stem());
+        entry.loaded = asset;
+        return LoadedAssets().emplace_back(asset);
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("{}: {}", name, error.what()));
+    }
+}
+
+Ref<Entity> Bundle::LoadAsset(std::string_view name, const Script::ClassInfo& kind) {
+    const Ref<Entity> asset = LoadAsset(name);
+    const bool fits = asset && (kind.hasInstance ? kind.hasInstance(*asset) : Script::ClassInfo::Of(*asset).IsA(&kind));
+    return fits ? asset : nullptr;
+}
+
+Ref<AssetLoad> Bundle::LoadAssetAsync(std::string name, const Script::ClassInfo& kind) {
+    return Job::Start<AssetLoad>(*this, std::move(name), kind);
+}
+
+Bytes Bundle::ReadBytes(std::string_view name) const {
+    if (!m_Archive)
+        throw std::logic_error("the bundle has been unloaded");
+    return m_Archive->Read(ASSET_FOLDER + ToLower(name));
+}
+
+void Bundle::Unload(bool destroyAssets) {
+    const Ref<Bundle> unloading = this;
+    for (const auto& [name, entry] : m_Entries) {
+        if (destroyAssets && entry.loaded)
+            entry.loaded->DestroyImmediate();
+    }
+    DestroyImmediate();
+}
+
+void Bundle::Dismantle() {
+    std::erase(OpenBundles(), this);
+    m_Archive.reset();
+}
+
+Bundle::SceneSource Bundle::FindScene(std::string_view name) {
+    BuiltIn();
+    const std::string wanted = ToLower(name);
+    for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
+        for (const auto& [asset, entry] : (*bundle)->m_Entries) {
+            if (entry.type->name == "scene" && std::filesystem::path(asset).stem() == wanted)
+                return {*bundle, asset};
+        }
+    }
+    return {};
+}
+
+bool BundleLoad::Advance() {
+    m_Result = Bundle::LoadFromMemory(std::move(m_Bytes));
+    return true;
+}
+
+bool AssetLoad::Advance() {
+    m_Result = std::exchange(m_Bundle, nullptr)->LoadAsset(m_Name, m_Kind);
+    return true;
+}
+
+Ref<AsyncOperation> UnloadUnusedAssets() {
+    return Job::Start<UnusedAssetSweep>();
+}
+
+Bytes WriteBundle(const std::vector<ZipEntry>& files) {
+    FieldValue::Record index;
+    std::vector<ZipEntry> entries(1);
+    for (const auto& [name, content] : files) {
+        index.emplace_back(ToLower(name), FieldValue{std::string(AssetType::OfFile(name).name)});
+        entries.push_back({ASSET_FOLDER + ToLower(name), content});
+    }
+    entries.front() = {INDEX, ToJson({std::move(index)})};
+    return WriteZip(entries);
+}
+
+void Frame::UnloadAllAssets() {
+    for (const Ref<Entity>& asset : std::exchange(LoadedAssets(), {}))
+        asset->DestroyImmediate();
+}
+
+} // namespace Plinth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/entity.h"
+
+#include <exception>
+#include <string_view>
+
+namespace Plinth {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+// The engine's log, on standard error. Any thread may write to it and switch it.
+namespace Log {
+
+bool Enabled();
+void SetEnabled(bool enabled);
+
+void Write(LogType type, std::string_view message);
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+void Exception(const std::exception& error);
+
+// (message, stack trace, type), on the main thread: at once, or in the next frame for another thread's line.
+// Errors, assertions and exceptions are raised even while the log is off; what a listener logs is not raised again.
+Event<const std::string&, const std::string&, LogType>& Written();
+
+} // namespace Log
+} // namespace Plinth

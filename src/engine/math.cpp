@@ -1,0 +1,98 @@
+#include "engine/math.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
+#include <cstring>
+
+namespace Plinth {
+namespace {
+
+glm::vec3 ToGlm(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+
+glm::quat ToGlm(Quaternion q) {
+    return {q.w, q.x, q.y, q.z};
+}
+
+glm::mat4 ToGlm(const Matrix4& matrix) {
+    return glm::make_mat4(matrix.m.data());
+}
+
+Vector3 FromGlm(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+Quaternion FromGlm(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+
+Matrix4 FromGlm(const glm::mat4& matrix) {
+    Matrix4 result;
+    std::memcpy(result.m.data(), glm::value_ptr(matrix), sizeof result.m);
+    return result;
+}
+
+float WrappedDegrees(double radians) {
+    const auto degrees = static_cast<float>(glm::degrees(radians) + (radians < 0 ? 360 : 0));
+    // Rounding must not turn "no turn" into almost a whole one.
+    return degrees > 359.999F ? 0 : degrees;
+}
+
+} // namespace
+
+float Vector2::Length() const {
+    return std::hypot(x, y);
+}
+
+float Vector3::Length() const {
+    return std::hypot(x, y, z);
+}
+
+Quaternion Quaternion::FromEuler(Vector3 degrees) {
+    const glm::vec3 angles = glm::radians(ToGlm(degrees));
+    return FromGlm(glm::angleAxis(angles.y, glm::vec3(0, 1, 0)) * glm::angleAxis(angles.x, glm::vec3(1, 0, 0)) *
+                   glm::angleAxis(angles.z, glm::vec3(0, 0, 1)));
+}
+
+Vector3 Quaternion::ToEuler() const {
+    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(w, x, y, z)));
+    const double level = std::hypot(m[2][0], m[2][2]);
+    const float pitch = WrappedDegrees(std::atan2(-m[2][1], level));
+    // Looking straight up or down, Y and Z turn about the same line; Y takes it all.
+    if (level < 1e-5)
+        return {pitch, WrappedDegrees(std::atan2(-m[0][2], m[0][0])), 0};
+    return {pitch, WrappedDegrees(std::atan2(m[2][0], m[2][2])), WrappedDegrees(std::atan2(m[0][1], m[1][1]))};
+}
+
+Quaternion Quaternion::operator*(Quaternion first) const {
+    return FromGlm(ToGlm(*this) * ToGlm(first));
+}
+
+Vector3 Quaternion::operator*(Vector3 vector) const {
+    return FromGlm(ToGlm(*this) * ToGlm(vector));
+}
+
+Matrix4 Matrix4::Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+    glm::mat4 matrix = glm::scale(glm::mat4_cast(ToGlm(rotation)), ToGlm(scale));
+    matrix[3] = glm::vec4(ToGlm(position), 1);
+    return FromGlm(matrix);
+}
+
+Matrix4 Matrix4::Inverse() const {
+    const glm::mat4 matrix = ToGlm(*this);
+    return glm::determinant(matrix) != 0 ? FromGlm(glm::inverse(matrix)) : Matrix4();
+}
+
+Vector3 Matrix4::TransformPoint(Vector3 p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+Matrix4 Matrix4::operator*(const Matrix4& first) const {
+    return FromGlm(ToGlm(*this) * ToGlm(first));
+}
+
+} // namespace Plinth

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Plinth {
+
+enum class ScreenOrientation { Portrait, Landscape };
+
+// The size of the screen, which the window reports, and the wishes that the window carries out.
+struct Screen {
+    static inline int width = 540;
+    static inline int height = 960;
+    static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
+    static inline bool neverSleep = false;
+};
+
+} // namespace Plinth

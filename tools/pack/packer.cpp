@@ -1,0 +1,142 @@
+#include "pack/packer.h"
+
+#include "base/files.h"
+#include "base/text.h"
+#include "engine/asset_types.h"
+#include "engine/bundle.h"
+#include "engine/json.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace Quill::Pack {
+namespace fs = std::filesystem;
+namespace {
+
+using Plinth::ZipEntry;
+using Script::FieldValue;
+
+constexpr std::string_view BUNDLE_EXTENSION = ".assetbundle";
+constexpr std::string_view STAMP = ".packed";
+
+// The source folders whose files all go into one bundle, named by their paths below the folder.
+constexpr std::pair<std::string_view, std::string_view> GATHERED[] = {
+    {"builtin/", "builtin.assetbundle"},
+    {"scripts/", "assets/res/syncload/lua.assetbundle"},
+};
+constexpr std::string_view BUNDLED = "assets/";
+constexpr std::string_view COPIED = "files/";
+
+void CollectReferences(const FieldValue& value, std::vector<std::string>& names) {
+    if (const FieldValue* reference = Plinth::FindMember(value, "$asset")) {
+        if (const auto* name = std::get_if<std::string>(&reference->content))
+            names.push_back(ToLower(*name));
+    } else if (const auto* list = std::get_if<FieldValue::List>(&value.content)) {
+        for (const FieldValue& element : *list)
+            CollectReferences(element, names);
+    } else if (const auto* record = std::get_if<FieldValue::Record>(&value.content)) {
+        for (const auto& [key, member] : *record)
+            CollectReferences(member, names);
+    }
+}
+
+class Packer {
+public:
+    FileTree Pack(const FileTree& sources) {
+        for (const auto& [path, bytes] : sources)
+            Place(path, bytes);
+        for (auto& [name, files] : m_Bundles) {
+            AddReferencedAssets(files);
+            m_Content[name] = Plinth::WriteBundle(files);
+        }
+        return std::move(m_Content);
+    }
+
+private:
+    void Place(const std::string& path, const Bytes& bytes) {
+        const std::string lowered = ToLower(path);
+        for (const auto& [folder, bundle] : GATHERED) {
+            if (lowered.starts_with(folder))
+                return m_Bundles[std::string(bundle)].push_back({lowered.substr(folder.size()), bytes});
+        }
+        if (lowered.starts_with(COPIED))
+            m_Content[path.substr(COPIED.size())] = bytes;
+        else if (lowered.starts_with(BUNDLED))
+            PlaceAsset(lowered, bytes);
+    }
+
+    // An asset has a bundle of its own, unless it lies in a folder that is named like a bundle.
+    void PlaceAsset(std::string name, const Bytes& bytes) {
+        std::string bundle = name + std::string(BUNDLE_EXTENSION);
+        if (const std::size_t at = name.find(std::string(BUNDLE_EXTENSION) + "/"); at != std::string::npos) {
+            bundle = name.substr(0, at + BUNDLE_EXTENSION.size());
+            name.erase(at, BUNDLE_EXTENSION.size());
+        }
+        if (!m_Assets.emplace(name, &bytes).second)
+            throw FormatError(fmt::format("two files are the asset \"{}\"", name));
+        m_Bundles[bundle].push_back({name, bytes});
+    }
+
+    // The client opens one bundle at a time, so each carries what its assets refer to.
+    void AddReferencedAssets(std::vector<ZipEntry>& files) const {
+        std::set<std::string> present;
+        for (const ZipEntry& file : files)
+            present.insert(file.name);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            for (const std::string& name : ReferencesOf(files[i])) {
+                if (!present.insert(name).second)
+                    continue;
+                const auto asset = m_Assets.find(name);
+                if (asset == m_Assets.end())
+                    throw FormatError(fmt::format("{}: there is no asset \"{}\"", files[i].name, name));
+                files.push_back({name, *asset->second});
+            }
+        }
+    }
+
+    static std::vector<std::string> ReferencesOf(const ZipEntry& file) try {
+        std::vector<std::string> names;
+        if (Plinth::AssetType::OfFile(file.name).isJson)
+            CollectReferences(Plinth::ParseJson(file.content), names);
+        return names;
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("{}: {}", file.name, error.what()));
+    }
+
+    std::map<std::string, const Bytes*> m_Assets;
+    std::map<std::string, std::vector<ZipEntry>> m_Bundles;
+    FileTree m_Content;
+};
+
+} // namespace
+
+FileTree ReadTree(const fs::path& folder) {
+    FileTree files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && !entry.path().filename().native().starts_with('.'))
+            files[entry.path().lexically_relative(folder)] = ReadFile(entry.path());
+    }
+    return files;
+}
+
+void WriteTree(const FileTree& files, const fs::path& folder) {
+    if (fs::exists(folder) && !fs::is_empty(folder) && !fs::exists(folder / STAMP))
+        throw std::runtime_error(fmt::format("{} is not empty, and holds no packed game to replace", folder.string()));
+    WriteFileAtomically(folder / STAMP, {});
+    const FileTree present = ReadTree(folder);
+    for (const auto& [name, bytes] : present) {
+        if (!files.contains(name))
+            fs::remove(folder / name);
+    }
+    for (const auto& [name, bytes] : files) {
+        if (const auto old = present.find(name); old == present.end() || old->second != bytes)
+            WriteFileAtomically(PathBelow(folder, name), bytes);
+    }
+}
+
+FileTree PackGame(const FileTree& sources) {
+    return Packer().Pack(sources);
+}
+
+} // namespace Quill::Pack

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/bytes.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace Quill::Pack {
+
+// Files by their path below a folder, with forward slashes.
+using FileTree = std::map<std::string, Bytes>;
+
+FileTree ReadTree(const std::filesystem::path& folder);
+// Leaves exactly these files in `folder`. It refuses a folder that has files and was not written by it.
+void WriteTree(const FileTree& files, const std::filesystem::path& folder);
+
+// Turns a game's sources into its content, as docs/content.md describes. The same sources give the same bytes.
+// A mistake in them raises, naming the file.
+FileTree PackGame(const FileTree& sources);
+
+} // namespace Quill::Pack
