@@ -3,12 +3,15 @@
 set(QUILL_COMMON_HEADERS <algorithm> <array> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
   <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
-# Adds every folder below `parent` that has a CMakeLists.txt.
+# Adds every folder below `parent` that has a CMakeLists.txt and is not added yet.
 function(quill_add_folders parent)
   file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
   foreach(list ${lists})
     cmake_path(GET list PARENT_PATH folder)
-    add_subdirectory(${folder})
+    get_directory_property(added SUBDIRECTORIES)
+    if(NOT folder IN_LIST added)
+      add_subdirectory(${folder})
+    endif()
   endforeach()
 endfunction()
 
