@@ -9,8 +9,11 @@ void BindCore() {
     if (std::exchange(bound, true))
         return;
     BindEvents();
+    BindGlobals();
     BindLog();
     BindScheduling();
+    BindSwitches();
+    BindValues();
 }
 
 } // namespace Quill::Engine

@@ -6,7 +6,10 @@ namespace Quill::Engine {
 void BindCore();
 
 void BindEvents();
+void BindGlobals();
 void BindLog();
 void BindScheduling();
+void BindSwitches();
+void BindValues();
 
 } // namespace Quill::Engine

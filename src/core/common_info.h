@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/object.h"
+
+#include <string>
+
+namespace Quill::Engine {
+
+// What is put before a path to make it the address of a web request.
+class CommonInfo : public Object {
+public:
+    CommonInfo();
+
+    // For packaged files.
+    static inline std::string WWW_PREFIX;
+    // For files on the device.
+    static inline std::string WWW_LOCAL_PREFIX = "file://";
+};
+
+} // namespace Quill::Engine
