@@ -41,21 +41,21 @@ public:
     }
 
 private:
-    static std::vector<Ref<Behaviour>>& Members(Phase phase) {
-        static auto* members = new std::vector<Ref<Behaviour>>[Behaviour::PHASE_COUNT];
+    static std::vector<Handle<Behaviour>>& Members(Phase phase) {
+        static auto* members = new std::vector<Handle<Behaviour>>[Behaviour::PHASE_COUNT];
         return members[phase];
     }
 
     static void Run(Phase phase, void (*call)(Behaviour&)) {
-        std::vector<Ref<Behaviour>>& members = Members(phase);
+        std::vector<Handle<Behaviour>>& members = Members(phase);
         const auto isDue = [phase](const Behaviour& member) { return member.m_Running && member.m_Wants[phase]; };
         // Callbacks only ever append, and those that they add take their turn in this pass.
         for (std::size_t i = 0; i < members.size(); ++i) {
-            if (Behaviour& member = *members[i]; isDue(member))
-                Frame::Guard([&] { call(member); });
+            if (const Ref<Behaviour> member = members[i].Lock(); member && isDue(*member))
+                Frame::Guard([&] { call(*member); });
         }
         std::erase_if(members,
-                      [&](const Ref<Behaviour>& member) { return !(member->m_Listed[phase] = isDue(*member)); });
+                      [&](const Handle<Behaviour>& member) { return !member || !(member->m_Listed[phase] = isDue(*member)); });
     }
 };
 

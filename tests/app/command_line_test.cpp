@@ -1,0 +1,72 @@
+#include "base/files.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace Quill::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+// The real programs, on content that has no launcher.
+class CommandLine : public testing::Test {
+protected:
+    Outcome Pack() { return RunProgram("quill-pack", fmt::format("pack {0}/sources -o {0}/content", dir.Path().string())); }
+
+    Outcome Play(std::string_view script, std::string_view options = "") {
+        WriteFileAtomically(dir / "script.lua", script);
+        std::filesystem::create_directory(dir / "content");
+        return RunProgram("quill", fmt::format("--headless --content {0}/content --home {0}/home --script {0}/script.lua {1}",
+                                               dir.Path().string(), options));
+    }
+
+    TempDir dir;
+};
+
+TEST_F(CommandLine, AScriptBuildsASceneFromAPackedBundle) {
+    WriteFileAtomically(dir / "sources/assets/res/Door.prefab",
+                        R"({"name": "Door", "components": [{"class": "Behaviour"}], "children": [{"name": "Knob"}]})");
+    ASSERT_EQ(Pack().exitCode, 0);
+
+    const Outcome outcome = Play(R"(
+        local file = io.open(Plinth.Paths.StreamingAssets .. "/assets/res/door.prefab.assetbundle", "rb")
+        local bundle = Plinth.Bundle.LoadFromMemory(file:read("a"))
+        local door = bundle:LoadAsset("assets/res/door.prefab", Plinth.SceneObject):Instantiate()
+        local knob, steps = door:Find("Knob"), 0
+        door:GetComponent("Behaviour"):StartRoutine(function()
+            while true do steps = steps + 1 coroutine.yield() end
+        end)
+        coroutine.yield()
+        door:Destroy()
+        coroutine.yield()
+        print("steps", steps, "version", Plinth.Settings.Text("client.version"))
+        print(knob.Name)
+    )",
+                                 "--set client.version=7");
+    EXPECT_THAT(outcome.output, HasSubstr("steps\t3\tversion\t7"));
+    EXPECT_THAT(outcome.output, HasSubstr("script.lua:13: bad object for 'Entity.Name' (Entity expected, got destroyed"));
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
+TEST_F(CommandLine, ExitCodesTellSuccessFromEachMistake) {
+    EXPECT_EQ(Play("coroutine.yield()").exitCode, 0);
+    EXPECT_EQ(Play("not lua").exitCode, 1);
+    const Outcome misspelt = Play("", "--set clint.version=7");
+    EXPECT_EQ(misspelt.exitCode, 1);
+    EXPECT_THAT(misspelt.output, HasSubstr("no setting \"clint.version\""));
+}
+
+TEST_F(CommandLine, ThePackerNamesAMissingAssetAndSparesAForeignFolder) {
+    WriteFileAtomically(dir / "sources/assets/a.prefab", R"({"components": [{"note": {"$asset": "assets/b.txt"}}]})");
+    EXPECT_THAT(Pack().output, HasSubstr("assets/a.prefab: there is no asset \"assets/b.txt\""));
+
+    WriteFileAtomically(dir / "sources/assets/b.txt", "");
+    WriteFileAtomically(dir / "content/diary.txt", "precious");
+    EXPECT_EQ(Pack().exitCode, 1);
+    EXPECT_EQ(ReadFile(dir / "content/diary.txt"), "precious");
+}
+
+} // namespace
+} // namespace Quill::Testing

@@ -1,0 +1,190 @@
+#include "probe.h"
+#include "script/bind.h"
+#include "support/allocations.h"
+
+#include <cmath>
+
+namespace Plinth {
+
+void Probe::Bind() {
+    BindEngine();
+    Script::Class<Probe, Behaviour>("Probe")
+        .Method("Hear", &Probe::Hear)
+        .Field("react", &Probe::react)
+        .Stored("number", &Probe::number)
+        .Stored("target", &Probe::target)
+        .Stored("peers", &Probe::peers)
+        .Stored("note", &Probe::note);
+}
+
+namespace {
+
+using namespace Quill::Testing;
+using Reach = SceneObject::Reach;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+MATCHER_P3(IsNear, x, y, z, "") {
+    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
+    return (arg - Vector3{float(x), float(y), float(z)}).Length() < 1e-3;
+}
+
+TEST(Transform, IsLeftHandedAndComposesDownTheTree) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& child = SceneObject::Create("child", &parent);
+    child.SetLocalPosition({0, 0, 1});
+    EXPECT_THAT(child.Position(), IsNear(0, 0, 1));
+
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    EXPECT_THAT(child.Position(), IsNear(12, 0, 0)) << "a quarter turn about +Y takes forward to the right";
+    EXPECT_THAT(child.InverseTransformPoint({14, 0, 0}), IsNear(0, 0, 1));
+
+    child.SetParent(nullptr);
+    EXPECT_THAT(child.LocalPosition(), IsNear(12, 0, 0));
+    EXPECT_THAT(child.LocalEulerAngles(), IsNear(0, 90, 0));
+    EXPECT_THAT(child.LocalScale(), IsNear(2, 2, 2));
+
+    EXPECT_THAT(Quaternion::FromEuler({-30, 200, 45}).ToEuler(), IsNear(330, 200, 45));
+    EXPECT_THAT(Quaternion::FromEuler({90, 50, 20}).ToEuler(), IsNear(90, 30, 0));
+}
+
+TEST(SceneObject, FindsByPathNameAndComponent) {
+    Probe::Bind();
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject::Create("twin", &root);
+    SceneObject& twin = SceneObject::Create("twin", &root);
+    const Ref<Probe> leaf = MakeProbe("leaf", &twin);
+    EXPECT_EQ(root.Find("twin/leaf"), &leaf->Owner());
+    EXPECT_EQ(root.FindByName("leaf"), &leaf->Owner());
+    EXPECT_EQ(Scene::Find("twin/leaf"), &leaf->Owner());
+    EXPECT_EQ(Scene::Find("/twin/leaf"), nullptr);
+
+    twin.SetSiblingIndex(-5);
+    EXPECT_EQ(root.Children().front(), &twin);
+    twin.SetActive(false);
+    EXPECT_EQ(Scene::Find("leaf"), nullptr);
+    EXPECT_EQ(root.GetComponent<Behaviour>(Reach::ActiveChildren), nullptr);
+    EXPECT_EQ(root.GetComponent(*Script::ClassInfo::Find("Behaviour"), Reach::AllChildren), leaf.Get());
+    EXPECT_EQ(SceneObject::Create("tip", &leaf->Owner()).GetComponent<Probe>(Reach::Parents), leaf.Get());
+}
+
+TEST(SceneObject, RefusesCyclesAndEndlessDepth) {
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject* deepest = &root;
+    for (int depth = 2; depth <= Quill::MAX_NESTING; ++depth)
+        deepest = &SceneObject::Create("link", deepest);
+    EXPECT_THROW(SceneObject::Create("link", deepest), std::length_error);
+    EXPECT_THROW(root.SetParent(root.Find("link")), std::logic_error);
+    EXPECT_THROW(root.SetParent(&SceneObject::Create("above")), std::length_error);
+}
+
+TEST(SceneObject, ACloneRefersToItsOwnPartsAndIsWholeWhenCreated) {
+    Probe::Bind();
+    const Ref<Probe> outside = MakeProbe("outside");
+    const Ref<Probe> top = MakeProbe("top");
+    const Ref<Probe> inner = MakeProbe("inner", &top->Owner());
+    top->number = 7;
+    top->target = &inner->Owner();
+    top->peers = {inner, outside};
+    inner->SetEnabled(false);
+    Probe::Heard();
+
+    const Ref<SceneObject> clone = top->Owner().Instantiate();
+    EXPECT_EQ(Probe::Heard(), "top:create top:enable inner:create");
+    const Probe& copy = *clone->GetComponent<Probe>();
+    EXPECT_EQ(copy.number, 7);
+    EXPECT_EQ(copy.target.Get(), clone->Find("inner"));
+    EXPECT_THAT(copy.peers, ElementsAre(clone->Find("inner")->GetComponent<Probe>(), outside.Get()));
+}
+
+TEST(Behaviour, HearsItsLifeInOrder) {
+    SceneObject& object = SceneObject::Create("a");
+    object.SetActive(false);
+    const Ref<Probe> probe = object.AddComponent<Probe>();
+    StepFrames();
+    EXPECT_EQ(Probe::Heard(), "");
+
+    object.SetActive(true);
+    EXPECT_EQ(Probe::Heard(), "a:create a:enable");
+    StepFrames();
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    Application::SetFocus(false);
+    EXPECT_EQ(Probe::Heard(), "a:start a:update a:late a:disable a:enable a:focus");
+
+    const Handle<SceneObject> handle = &object;
+    object.Destroy();
+    EXPECT_TRUE(handle);
+    StepFrames(2);
+    EXPECT_EQ(Probe::Heard(), "a:update a:late a:disable a:destroy");
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(probe->IsAlive());
+}
+
+TEST(Behaviour, MayDestroyItsTreeFromAnyCallback) {
+    for (const std::string when : {"enable", "start", "update", "late", "disable", "destroy"}) {
+        const Handle<SceneObject> parent = &SceneObject::Create("parent");
+        parent->SetActive(false);
+        const Ref<Probe> probe = MakeProbe("a", parent.Get());
+        MakeProbe("b", parent.Get());
+        probe->react = [&](const std::string& what) {
+            if (what == when && parent)
+                parent->DestroyImmediate();
+        };
+        parent->SetActive(true);
+        StepFrames();
+        if (probe->IsAlive())
+            probe->Owner().DestroyImmediate();
+
+        const std::string heard = Probe::Heard();
+        EXPECT_TRUE(Scene::Roots().empty()) << when;
+        EXPECT_EQ(heard.find("a:destroy"), heard.rfind("a:destroy")) << heard;
+        EXPECT_THAT(heard, HasSubstr("a:destroy")) << when;
+    }
+}
+
+TEST(Behaviour, AFailingCallbackIsLoggedAndCostsNobodyElseTheirTurn) {
+    const LogCapture log;
+    MakeProbe("a")->react = [](const std::string& what) {
+        if (what == "update")
+            throw std::runtime_error("tripped");
+    };
+    MakeProbe("b");
+    StepFrames();
+    EXPECT_THAT(Probe::Heard(), HasSubstr("a:update b:update a:late b:late"));
+    EXPECT_THAT(log.errors, ElementsAre("tripped"));
+}
+
+TEST(Application, ASteadyFrameAllocatesNothing) {
+    SceneObject::Create("idle").AddComponent<Behaviour>();
+    StepFrames();
+    EXPECT_EQ(CountAllocations([] { StepFrames(); }), 0U);
+}
+
+TEST(Application, ShutdownTellsEveryoneAndDestroysWhatIsKeptLast) {
+    MakeProbe("kept")->Owner().KeepAcrossScenes();
+    MakeProbe("plain");
+    Probe::Heard();
+    Application::Shutdown();
+    EXPECT_EQ(Probe::Heard(), "kept:quit plain:quit plain:disable plain:destroy kept:disable kept:destroy");
+}
+
+TEST(Scene, MessagesFromAnyThreadArriveInTheNextFrame) {
+    Probe::Bind();
+    const LogCapture log;
+    MakeProbe("b", &SceneObject::Create("a"))->SetEnabled(false);
+    Probe::Heard();
+    std::thread([] {
+        Scene::SendMessage("a/b", "Hear", "hello");
+        Scene::SendMessage("a/b", "Shout", "hello");
+    }).join();
+    EXPECT_EQ(Probe::Heard(), "");
+    StepFrames();
+    EXPECT_EQ(Probe::Heard(), "b:hello");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"Shout\" for \"a/b\" has no receiver")));
+}
+
+} // namespace
+} // namespace Plinth
