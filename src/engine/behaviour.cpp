@@ -54,8 +54,9 @@ private:
             if (const Ref<Behaviour> member = members[i].Lock(); member && isDue(*member))
                 Frame::Guard([&] { call(*member); });
         }
-        std::erase_if(members,
-                      [&](const Handle<Behaviour>& member) { return !member || !(member->m_Listed[phase] = isDue(*member)); });
+        std::erase_if(members, [&](const Handle<Behaviour>& member) {
+            return !member || !(member->m_Listed[phase] = isDue(*member));
+        });
     }
 };
 

@@ -13,13 +13,16 @@ using testing::HasSubstr;
 // The real programs, on content that has no launcher.
 class CommandLine : public testing::Test {
 protected:
-    Outcome Pack() { return RunProgram("quill-pack", fmt::format("pack {0}/sources -o {0}/content", dir.Path().string())); }
+    Outcome Pack() {
+        return RunProgram("quill-pack", fmt::format("pack {0}/sources -o {0}/content", dir.Path().string()));
+    }
 
     Outcome Play(std::string_view script, std::string_view options = "") {
         WriteFileAtomically(dir / "script.lua", script);
         std::filesystem::create_directory(dir / "content");
-        return RunProgram("quill", fmt::format("--headless --content {0}/content --home {0}/home --script {0}/script.lua {1}",
-                                               dir.Path().string(), options));
+        return RunProgram("quill",
+                          fmt::format("--headless --content {0}/content --home {0}/home --script {0}/script.lua {1}",
+                                      dir.Path().string(), options));
     }
 
     TempDir dir;
@@ -46,7 +49,8 @@ TEST_F(CommandLine, AScriptBuildsASceneFromAPackedBundle) {
     )",
                                  "--set client.version=7");
     EXPECT_THAT(outcome.output, HasSubstr("steps\t3\tversion\t7"));
-    EXPECT_THAT(outcome.output, HasSubstr("script.lua:13: bad object for 'Entity.Name' (Entity expected, got destroyed"));
+    EXPECT_THAT(outcome.output,
+                HasSubstr("script.lua:13: bad object for 'Entity.Name' (Entity expected, got destroyed"));
     EXPECT_EQ(outcome.exitCode, 1);
 }
 
