@@ -44,7 +44,7 @@ std::string Describe(const Member& member, const Mismatch& mismatch) {
     return fmt::format("bad value for '{}' ({})", name, mismatch.what());
 }
 
-const Overload& Choose(Stack stack, const Member& member) {
+[[gnu::noinline]] const Overload& Choose(Stack stack, const Member& member) {
     const Overload* best = nullptr;
     int bestRank = -1;
     for (const Overload& overload : member.overloads) {
@@ -61,17 +61,24 @@ const Overload& Choose(Stack stack, const Member& member) {
     throw Mismatch(0, fmt::format("{}", fmt::join(given, ", ")));
 }
 
-int Invoke(lua_State* state, const Member& member) {
+[[gnu::cold]] void PushFailure(lua_State* state, const Member& member, const std::exception& error) {
+    const auto* mismatch = dynamic_cast<const Mismatch*>(&error);
+    if (!mismatch) {
+        lua_pushstring(state, error.what());
+        return;
+    }
+    luaL_where(state, 1);
+    lua_pushstring(state, Describe(member, *mismatch).c_str());
+    lua_concat(state, 2);
+}
+
+[[gnu::always_inline]] inline int Invoke(lua_State* state, const Member& member) {
     const Stack stack(state);
     try {
         const Overload& overload = member.overloads.size() == 1 ? member.overloads.front() : Choose(stack, member);
         return overload.call(stack, overload);
-    } catch (const Mismatch& mismatch) {
-        luaL_where(state, 1);
-        lua_pushstring(state, Describe(member, mismatch).c_str());
-        lua_concat(state, 2);
     } catch (const std::exception& error) {
-        lua_pushstring(state, error.what());
+        PushFailure(state, member, error);
     }
     return lua_error(state);
 }
@@ -97,7 +104,7 @@ void PushFunction(lua_State* state, const Member& member) {
 }
 
 // Finds the member that the key at index 2 names, among `kinds`, and caches and pushes what `Cached` would.
-int Resolve(lua_State* state, std::initializer_list<MemberKind> kinds) {
+[[gnu::noinline]] int Resolve(lua_State* state, std::initializer_list<MemberKind> kinds) {
     if (lua_type(state, 2) != LUA_TSTRING)
         return LUA_TNIL;
     const std::string_view name = Stack(state).ToText(2);
@@ -121,7 +128,7 @@ int Resolve(lua_State* state, std::initializer_list<MemberKind> kinds) {
 }
 
 // Pushes what the key at index 2 stands for, and answers its type: a method, a pointer to an accessor, or nil.
-int Cached(lua_State* state, std::initializer_list<MemberKind> kinds) {
+[[gnu::always_inline]] inline int Cached(lua_State* state, std::initializer_list<MemberKind> kinds) {
     lua_pushvalue(state, 2);
     const int type = lua_rawget(state, CACHE);
     return type != LUA_TNIL ? type : Resolve(state, kinds);
