@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "engine/bindings/bindings.h"
+#include "game/bindings/bindings.h"
 
 #include <utility>
 
@@ -10,6 +11,7 @@ void Wire() {
     if (static bool wired = false; std::exchange(wired, true))
         return;
     Plinth::BindEngine();
+    Game::BindGame();
 }
 
 } // namespace Quill

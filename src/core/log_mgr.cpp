@@ -1,5 +1,6 @@
 #include "core/log_mgr.h"
 
+#include "engine/log.h"
 #include "script/hotfix.h"
 
 #include <fmt/format.h>
@@ -9,29 +10,26 @@
 namespace Quill {
 namespace {
 
+using Plinth::LogType;
+
 const std::thread::id g_MainThread = std::this_thread::get_id();
 
-void Write(std::string_view message) {
+void Write(LogType type, std::string_view message) {
     if (CLogMgr::EnableLog)
-        fmt::print(stderr, "{}\n", message);
+        Plinth::Log::Write(type, message);
 }
 
-// The hot-fix slots of the log, which unlike others are passed over by other threads and absorb their failures.
+// The hot-fix slots of the log differ from others: other threads pass them by, and a failure goes no further.
 template <Script::Detail::SlotName METHOD>
-bool Replaced(std::string_view message, const Object* context) {
+void Report(LogType type, std::string_view message, const Object* context) {
     const Script::HotfixSlot& slot = Script::Detail::g_Slot<CLogMgr, METHOD>;
     if (std::this_thread::get_id() != g_MainThread || !slot.IsSet())
-        return false;
+        return Write(type, message);
     try {
         slot.Call<void>(message, context);
     } catch (const std::exception& failure) {
-        Write(failure.what());
+        Write(LogType::Exception, failure.what());
     }
-    return true;
-}
-
-std::string TextOf(const Script::Value& value) {
-    return value.IsNil() ? "null" : value.ToString();
 }
 
 std::string DecodedTextOf(const Script::Value& value) {
@@ -39,38 +37,31 @@ std::string DecodedTextOf(const Script::Value& value) {
         if (const Ref<ByteBuffer> buffer = value.As<Ref<Object>>().As<ByteBuffer>())
             return buffer->bytes;
     }
-    return TextOf(value);
+    return CLogMgr::TextOf(value);
 }
 
-// Making a text of a script value runs script code, which may fail.
-std::string Join(const Script::Variadic<>& values, std::string (*textOf)(const Script::Value&)) try {
+std::string Join(const Script::Variadic<>& values, std::string (*textOf)(const Script::Value&)) {
     std::vector<std::string> texts;
     std::ranges::transform(values, std::back_inserter(texts), textOf);
     return fmt::format("{}", fmt::join(texts, ", "));
-} catch (const Script::Error& failure) {
-    return failure.what();
 }
 
 } // namespace
 
 void CLogMgr::Log(std::string_view message, const Object* context) {
-    if (!Replaced<"Log">(message, context))
-        Write(message);
+    Report<"Log">(LogType::Log, message, context);
 }
 
 void CLogMgr::LogWarning(std::string_view message, const Object* context) {
-    if (!Replaced<"LogWarning">(message, context))
-        Write(message);
+    Report<"LogWarning">(LogType::Warning, message, context);
 }
 
 void CLogMgr::LogError(std::string_view message, const Object* context) {
-    if (!Replaced<"LogError">(message, context))
-        Write(message);
+    Report<"LogError">(LogType::Error, message, context);
 }
 
 void CLogMgr::LogException(const std::exception& e, const Object* context) {
-    if (!Replaced<"LogException">(e.what(), context))
-        Write(e.what());
+    Report<"LogException">(LogType::Exception, e.what(), context);
 }
 
 void CLogMgr::Log(const Script::Variadic<>& objs) {
@@ -79,6 +70,13 @@ void CLogMgr::Log(const Script::Variadic<>& objs) {
 
 void CLogMgr::LogError(const Script::Variadic<>& objs) {
     LogError(Join(objs, DecodedTextOf));
+}
+
+// Making a text of a script value runs script code, which may fail.
+std::string CLogMgr::TextOf(const Script::Value& value) try {
+    return value.IsNil() ? "null" : value.ToString();
+} catch (const Script::Error& failure) {
+    return failure.what();
 }
 
 } // namespace Quill

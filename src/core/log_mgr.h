@@ -14,7 +14,7 @@ class CLogMgr {
 public:
     static inline std::atomic<bool> EnableLog = false;
 
-    // `context` is the object that the message is about.
+    // `context` is the object that the message is about; a script replacement gets it after the text.
     static void Log(std::string_view message, const Object* context = nullptr);
     static void LogWarning(std::string_view message, const Object* context = nullptr);
     static void LogError(std::string_view message, const Object* context = nullptr);
@@ -23,6 +23,8 @@ public:
     // One line of the values' texts. Only `LogError` shows the content of a byte buffer.
     static void Log(const Script::Variadic<>& objs);
     static void LogError(const Script::Variadic<>& objs);
+    // How a script value reads in the log.
+    static std::string TextOf(const Script::Value& value);
 };
 
 // Runs a callback whose failure must not reach the code that drives it. Answers whether it succeeded.

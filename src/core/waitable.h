@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/object.h"
+#include "engine/bundle.h"
 
 #include <string>
 
@@ -52,12 +52,28 @@ Ref<IWaitable> operator+(const Ref<IWaitable>& a, const Ref<IWaitable>& b);
 
 // The waitables of loads. Each loader derives its own, and sets the result before it reports ready.
 
+class WaitForBundleLoad : public IWaitable {
+public:
+    explicit WaitForBundleLoad(std::string path) : Path(std::move(path)) {}
+
+    const std::string Path;
+    Ref<Plinth::Bundle> Bundle;
+};
+
+class WaitForBundleLoadUtility final : public WaitForBundleLoad {
+public:
+    using WaitForBundleLoad::WaitForBundleLoad;
+    bool IsReady() override { return Done; }
+
+    bool Done = false;
+};
+
 class WaitForResourceLoad : public IWaitable {
 public:
     explicit WaitForResourceLoad(std::string path) : Path(std::move(path)) {}
 
     const std::string Path;
-    Ref<Object> Resource;
+    Ref<Plinth::Entity> Resource;
 };
 
 class WaitForSceneLoad : public IWaitable {

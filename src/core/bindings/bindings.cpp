@@ -1,13 +1,15 @@
 #include "core/bindings/bindings.h"
 
+#include "engine/bindings/bindings.h"
+
 #include <utility>
 
 namespace Quill::Engine {
 
 void BindCore() {
-    static bool bound = false;
-    if (std::exchange(bound, true))
+    if (static bool bound = false; std::exchange(bound, true))
         return;
+    Plinth::BindEngine();
     BindEvents();
     BindGlobals();
     BindLog();

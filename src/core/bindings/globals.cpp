@@ -3,6 +3,7 @@
 #include "core/client_version.h"
 #include "core/common_info.h"
 #include "core/local_string.h"
+#include "core/setting.h"
 #include "script/bind.h"
 
 namespace Quill::Engine {
@@ -22,6 +23,29 @@ void BindClient() {
         .Constructor<>()
         .StaticField("WWW_PREFIX", &CommonInfo::WWW_PREFIX)
         .StaticField("WWW_LOCAL_PREFIX", &CommonInfo::WWW_LOCAL_PREFIX);
+}
+
+void BindSetting() {
+    Class<Setting>("Quill.Engine.Setting")
+        .StaticField("eDefaultFPS", &Setting::eDefaultFPS)
+        .StaticField("eLowFPS", &Setting::eLowFPS)
+        .StaticField("eTickInterval", &Setting::eTickInterval)
+        .StaticField("eDefaultMoveDelay", &Setting::eDefaultMoveDelay)
+        .StaticField("eMoveCycle", &Setting::eMoveCycle)
+        .StaticField("eMaxLocalDistLagTime", &Setting::eMaxLocalDistLagTime)
+        .StaticField("eGridSpan", &Setting::eGridSpan)
+        .StaticField("eRegionSpan", &Setting::eRegionSpan)
+        .StaticField("eRegexFlag", &Setting::eRegexFlag)
+        .StaticField("sDengLu_Level", &Setting::sDengLu_Level)
+        .StaticField("sMain_Scene_Level", &Setting::sMain_Scene_Level)
+        .StaticField("sYuanQi_Scene_Level", &Setting::sYuanQi_Scene_Level)
+        .StaticField("sPinch_Face", &Setting::sPinch_Face)
+        .StaticField("sGarden", &Setting::sGarden)
+        .StaticField("s_UseDestroyMethod", &Setting::s_UseDestroyMethod)
+        .StaticField("s_WarnFxName", &Setting::s_WarnFxName)
+        .StaticField("s_HarmfulWarnColor", &Setting::s_HarmfulWarnColor)
+        .StaticField("s_HelpfulWarnColor", &Setting::s_HelpfulWarnColor)
+        .Static("DestroyObject", &Setting::DestroyObject);
 }
 
 void BindLanguage() {
@@ -45,6 +69,7 @@ void BindLanguage() {
 
 void BindGlobals() {
     BindClient();
+    BindSetting();
     BindLanguage();
 }
 

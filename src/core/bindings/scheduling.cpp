@@ -38,6 +38,12 @@ void BindWaitables() {
     Class<WaitForNextUpdate, IWaitable>("Quill.Engine.WaitForNextUpdate")
         .Constructor<>()
         .Method("Reset", &WaitForNextUpdate::Reset);
+    Class<WaitForBundleLoad, IWaitable>("Quill.Engine.WaitForBundleLoad")
+        .Field("Path", &WaitForBundleLoad::Path)
+        .Field("Bundle", &WaitForBundleLoad::Bundle);
+    Class<WaitForBundleLoadUtility, WaitForBundleLoad>("Quill.Engine.WaitForBundleLoadUtility")
+        .Constructor<std::string>()
+        .Field("Done", &WaitForBundleLoadUtility::Done);
     Class<WaitForResourceLoad, IWaitable>("Quill.Engine.WaitForResourceLoad")
         .Field("Path", &WaitForResourceLoad::Path)
         .Field("Resource", &WaitForResourceLoad::Resource);

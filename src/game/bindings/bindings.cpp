@@ -1,0 +1,17 @@
+#include "game/bindings/bindings.h"
+
+#include "core/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill::Game {
+
+void BindGame() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    Engine::BindCore();
+    BindPlayerSettings();
+    BindServerTime();
+}
+
+} // namespace Quill::Game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Quill::Game {
+
+// Declares the game-side services, and the core below them, to scripts. Calling it again does nothing.
+void BindGame();
+
+void BindPlayerSettings();
+void BindServerTime();
+
+} // namespace Quill::Game
