@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "device/bindings/bindings.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
 
@@ -11,6 +12,7 @@ void Wire() {
     if (static bool wired = false; std::exchange(wired, true))
         return;
     Plinth::BindEngine();
+    BindDevice();
     Game::BindGame();
 }
 

@@ -37,8 +37,10 @@ void Raise(LogType type, std::string_view text) {
         return;
     g_Raising = true;
     const Quill::ScopeExit raised([] { g_Raising = false; });
-    const std::string message(text.substr(0, text.find(SCRIPT_TRACE)));
+    std::string message(text.substr(0, text.find(SCRIPT_TRACE)));
     const std::string trace(text.substr(std::min(message.size() + 1, text.size())));
+    if (!trace.empty())
+        message.insert(0, "LuaException: ");
     Frame::Guard([&] { Log::Written()(message, trace, type); });
 }
 

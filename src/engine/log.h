@@ -23,6 +23,7 @@ void Exception(const std::exception& error);
 
 // (message, stack trace, type), on the main thread: at once, or in the next frame for another thread's line.
 // Errors, assertions and exceptions are raised even while the log is off; what a listener logs is not raised again.
+// The message of a script's error starts with "LuaException", by which crash reports tell it from ours.
 Event<const std::string&, const std::string&, LogType>& Written();
 
 } // namespace Log

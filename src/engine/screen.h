@@ -10,6 +10,8 @@ struct Screen {
     static inline int height = 960;
     static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
     static inline bool neverSleep = false;
+    // Whether an on-screen keyboard comes without an input box of its own.
+    static inline bool keyboardHidesInput = false;
 };
 
 } // namespace Plinth

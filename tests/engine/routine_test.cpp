@@ -96,7 +96,7 @@ TEST_F(EngineRoutine, AScriptsRoutineMayFailOrDestroyItsHost) {
     )");
     StepFrames(3);
     EXPECT_FALSE(host->IsAlive());
-    EXPECT_THAT(log.errors, testing::ElementsAre("test:2: tripped"));
+    EXPECT_THAT(log.errors, testing::ElementsAre("LuaException: test:2: tripped"));
 }
 
 } // namespace

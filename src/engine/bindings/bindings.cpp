@@ -11,6 +11,7 @@ void BindEngine() {
     BindScene();
     BindAssets();
     BindServices();
+    BindOutside();
 }
 
 } // namespace Plinth

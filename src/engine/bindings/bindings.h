@@ -9,5 +9,6 @@ void BindMath();
 void BindScene();
 void BindAssets();
 void BindServices();
+void BindOutside();
 
 } // namespace Plinth

@@ -36,7 +36,8 @@ void BindInputAndScreen() {
         .StaticField<const int>("Width", &Screen::width)
         .StaticField<const int>("Height", &Screen::height)
         .StaticField("Orientation", &Screen::orientation)
-        .StaticField("NeverSleep", &Screen::neverSleep);
+        .StaticField("NeverSleep", &Screen::neverSleep)
+        .StaticField("KeyboardHidesInput", &Screen::keyboardHidesInput);
 }
 
 void BindLog() {

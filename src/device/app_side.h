@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/java.h"
+
+// The way from this folder to the app's Java side. Its desktop implementation is put in place at the first use, so
+// whoever wants to define one of its methods differently reaches it through here too.
+namespace Quill::AppSide {
+
+// The activity's field that holds the engine's player.
+inline constexpr std::string_view PLAYER_FIELD = "mPlayer";
+
+void Prepare();
+
+Plinth::JavaClass& Class(std::string_view name);
+Ref<Plinth::JavaObject> Activity();
+
+} // namespace Quill::AppSide

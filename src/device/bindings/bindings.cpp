@@ -1,0 +1,20 @@
+#include "device/bindings/bindings.h"
+
+#include "device/app_side.h"
+#include "engine/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill {
+
+void BindDevice() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    Plinth::BindEngine();
+    // Scripts may go to the Java side without passing through this folder.
+    AppSide::Prepare();
+    BindDeviceUtilities();
+    BindCrashReports();
+}
+
+} // namespace Quill

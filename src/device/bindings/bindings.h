@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Quill {
+
+// Declares the device's classes to scripts, and the floors below. Calling it again does nothing.
+void BindDevice();
+
+void BindDeviceUtilities();
+void BindCrashReports();
+
+} // namespace Quill

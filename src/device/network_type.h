@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quill {
+
+enum class EnumNetworkType : std::int32_t { None, Wifi, Mobile, MobileEdge, Mobile3G, Mobile4G };
+
+} // namespace Quill

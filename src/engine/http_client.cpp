@@ -1,0 +1,177 @@
+#include "engine/http_client.h"
+
+#include "base/settings.h"
+#include "base/text.h"
+#include "engine/url.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+namespace Plinth {
+using namespace Quill;
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t MAX_BODY_SIZE = std::size_t{1} << 31;
+constexpr long RECEIVE_BUFFER_SIZE = 512 * 1024;
+constexpr long MAX_REDIRECTS = 10;
+// How soon a stalled or abandoned transfer is noticed.
+constexpr int WATCH_INTERVAL_MS = 50;
+
+CURLM* MakeMulti() {
+    CURLM* multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+    if (!multi)
+        throw std::runtime_error("cannot start the HTTP client");
+    return multi;
+}
+
+bool IsLoopback(std::string_view url) {
+    return Contains(url, "://") && url.substr(url.find("://")).starts_with("://127.0.0.1:");
+}
+
+} // namespace
+
+// One request and its answer. It is set up on the main thread, and belongs to the client's thread from then on.
+class HttpClient::Exchange {
+public:
+    Exchange(std::string_view url, Transfer& transfer) : m_Status(transfer.status) {
+        transfer.outcome = m_Outcome.get_future();
+        Set(CURLOPT_URL, ReplaceAll(url, " ", "%20").c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, SchemeOf(url) == "https" ? "https" : "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (const std::string authorities = Settings::Text("http.authorities_file"); !authorities.empty())
+            Set(CURLOPT_CAINFO, authorities.c_str());
+        // A proxy's loopback address is not ours.
+        if (IsLoopback(url))
+            Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Settings::Integer("http.connect_timeout_ms")));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Without this, giving up waits for a name lookup that hangs.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+        Set(CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_SIZE);
+        Set(CURLOPT_ERRORBUFFER, m_Detail);
+        Set(CURLOPT_WRITEFUNCTION, Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_PRIVATE, this);
+    }
+
+    ~Exchange() {
+        if (m_Multi)
+            curl_multi_remove_handle(m_Multi, m_Easy.get());
+    }
+
+    static Exchange& Of(CURL* easy) { return *static_cast<Exchange*>(Info<void*>(easy, CURLINFO_PRIVATE)); }
+
+    void Start(CURLM* multi) {
+        m_Multi = multi;
+        if (const CURLMcode code = curl_multi_add_handle(multi, m_Easy.get()); code != CURLM_OK)
+            End({.error = curl_multi_strerror(code)});
+    }
+
+    void Complete(CURLcode code) {
+        const long status = Info<long>(m_Easy.get(), CURLINFO_RESPONSE_CODE);
+        if (code != CURLE_OK)
+            End({.error = *m_Detail ? m_Detail : curl_easy_strerror(code)});
+        else if (status / 100 != 2)
+            End({.error = fmt::format("the server answered with status {}", status)});
+        else
+            End({.body = std::move(m_Body)});
+    }
+
+    void EndIfStalled() {
+        if (Clock::now() - m_LastHeard > m_StallTimeout)
+            End({.error = "the server has stopped sending"});
+    }
+
+    bool IsOver() const { return m_Ended || m_Status->abandoned; }
+
+private:
+    template <class T>
+    static T Info(CURL* easy, CURLINFO what) {
+        T value{};
+        curl_easy_getinfo(easy, what, &value);
+        return value;
+    }
+
+    template <class T>
+    void Set(CURLoption option, T value) {
+        if (const CURLcode code = curl_easy_setopt(m_Easy.get(), option, value); code != CURLE_OK)
+            throw std::runtime_error(curl_easy_strerror(code));
+    }
+
+    static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange) try {
+        static_cast<Exchange*>(exchange)->Append({data, count});
+        return count;
+    } catch (const std::exception& error) {
+        static_cast<Exchange*>(exchange)->End({.error = error.what()});
+        return CURL_WRITEFUNC_ERROR;
+    }
+
+    void Append(ByteView bytes) {
+        if (m_Body.size() + bytes.size() > MAX_BODY_SIZE)
+            throw std::length_error("the answer is too large");
+        m_Body += bytes;
+        m_LastHeard = Clock::now();
+        if (const auto promised = Info<curl_off_t>(m_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); promised > 0)
+            m_Status->progress = static_cast<float>(m_Body.size()) / static_cast<float>(promised);
+    }
+
+    void End(Transfer::Outcome outcome) {
+        if (!std::exchange(m_Ended, true))
+            m_Outcome.set_value(std::move(outcome));
+    }
+
+    const std::shared_ptr<Transfer::Status> m_Status;
+    const std::chrono::milliseconds m_StallTimeout{Settings::Integer("http.stall_timeout_ms")};
+    Clock::time_point m_LastHeard = Clock::now();
+    std::promise<Transfer::Outcome> m_Outcome;
+    bool m_Ended = false;
+    Bytes m_Body;
+    char m_Detail[CURL_ERROR_SIZE] = {};
+    CURLM* m_Multi = nullptr;
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Easy{curl_easy_init(), curl_easy_cleanup};
+};
+
+HttpClient::HttpClient() : m_Multi(MakeMulti()), m_Thread([this](const std::stop_token& stop) { Run(stop); }) {}
+
+HttpClient::~HttpClient() {
+    m_Thread.request_stop();
+    curl_multi_wakeup(m_Multi);
+    m_Thread.join();
+    curl_multi_cleanup(m_Multi);
+}
+
+Transfer HttpClient::Get(std::string_view url) {
+    Transfer transfer;
+    auto exchange = std::make_unique<Exchange>(url, transfer);
+    const std::scoped_lock lock(m_Mutex);
+    m_Submitted.push_back(std::move(exchange));
+    curl_multi_wakeup(m_Multi);
+    return transfer;
+}
+
+void HttpClient::Run(const std::stop_token& stop) {
+    Exchanges running;
+    while (!stop.stop_requested()) {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            for (auto& exchange : std::exchange(m_Submitted, {}))
+                running.emplace_back(std::move(exchange))->Start(m_Multi);
+        }
+        int count = 0;
+        curl_multi_perform(m_Multi, &count);
+        while (const CURLMsg* done = curl_multi_info_read(m_Multi, &count))
+            Exchange::Of(done->easy_handle).Complete(done->data.result);
+        for (const auto& exchange : running)
+            exchange->EndIfStalled();
+        std::erase_if(running, [](const auto& exchange) { return exchange->IsOver(); });
+        curl_multi_poll(m_Multi, nullptr, 0, running.empty() ? INT_MAX : WATCH_INTERVAL_MS, nullptr);
+    }
+}
+
+} // namespace Plinth

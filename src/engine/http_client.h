@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/transfer.h"
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Plinth {
+
+// Runs every http and https transfer on one thread, so that their speed owes nothing to the frame rate and they
+// share connections. It ends those that are left when it is destroyed.
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+
+    Transfer Get(std::string_view url);
+
+private:
+    class Exchange;
+    using Exchanges = std::vector<std::unique_ptr<Exchange>>;
+
+    void Run(const std::stop_token& stop);
+
+    void* m_Multi;
+    std::mutex m_Mutex;
+    Exchanges m_Submitted;
+    std::jthread m_Thread;
+};
+
+} // namespace Plinth

@@ -1,0 +1,124 @@
+#include "engine/web_request.h"
+
+#include "base/files.h"
+#include "engine/application.h"
+#include "engine/bundle.h"
+#include "engine/http_client.h"
+#include "engine/url.h"
+
+#include <algorithm>
+
+namespace Plinth {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view FILE_PREFIX = "file://";
+// Up to here a file is read in about a millisecond, which a frame can spare.
+constexpr std::uintmax_t MAX_FILE_SIZE_IN_FRAME = 4 << 20;
+
+Transfer::Outcome Read(const fs::path& path) try {
+    return {.body = Quill::ReadFile(path)};
+} catch (const std::exception& error) {
+    return {.error = error.what()};
+}
+
+Transfer StartReading(const fs::path& path) {
+    // Asking for the size also refuses pipes and devices, whose reading might never end.
+    const bool large = fs::file_size(path) > MAX_FILE_SIZE_IN_FRAME;
+    return {std::async(large ? std::launch::async : std::launch::deferred, Read, path)};
+}
+
+Transfer Start(std::string_view url) try {
+    const std::string scheme = SchemeOf(url);
+    if (HasControlCharacters(url))
+        throw std::invalid_argument("the address is malformed");
+    if (url.starts_with('/'))
+        return StartReading(url);
+    if (url.starts_with(FILE_PREFIX))
+        return StartReading(url.substr(FILE_PREFIX.size()));
+    if (scheme != "http" && scheme != "https")
+        throw std::invalid_argument("the address is not an http, https or file address");
+    static HttpClient client;
+    return client.Get(url);
+} catch (const std::exception& error) {
+    std::promise<Transfer::Outcome> failure;
+    failure.set_value({.error = error.what()});
+    return {failure.get_future()};
+}
+
+} // namespace
+
+// The requests that are not done yet.
+class WebRequest::Pending : public Object {
+public:
+    static Pending& Inst() {
+        static Pending& inst = *new Pending;
+        return inst;
+    }
+
+    void Add(Ref<WebRequest> request) { m_Requests.push_back(std::move(request)); }
+
+private:
+    Pending() {
+        Application::FrameBegan().Add({this, &Pending::PollAll});
+        Application::ShutDown().Add({this, &Pending::AbortAll});
+    }
+
+    void PollAll() {
+        for (const Ref<WebRequest>& request : m_Requests)
+            request->Poll();
+        std::erase_if(m_Requests, [](const Ref<WebRequest>& request) { return request->IsDone(); });
+    }
+
+    void AbortAll() {
+        for (const Ref<WebRequest>& request : std::exchange(m_Requests, {}))
+            request->Dispose();
+    }
+
+    std::vector<Ref<WebRequest>> m_Requests;
+};
+
+WebRequest::WebRequest(std::string url) : m_Url(std::move(url)), m_Transfer(std::make_unique<Transfer>(Start(m_Url))) {}
+
+WebRequest::~WebRequest() = default;
+
+Ref<WebRequest> WebRequest::Get(std::string url) {
+    const auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url)));
+    Pending::Inst().Add(request);
+    return request;
+}
+
+std::string_view WebRequest::Text() const {
+    return Quill::WithoutByteOrderMark(m_Body);
+}
+
+Ref<Bundle> WebRequest::AsBundle() try {
+    if (!m_Bundle || !m_Bundle->IsAlive())
+        m_Bundle = Bundle::LoadFromMemory(m_Body);
+    return m_Bundle;
+} catch (const Quill::FormatError&) {
+    return nullptr;
+}
+
+void WebRequest::Dispose() {
+    if (const auto transfer = std::move(m_Transfer)) {
+        transfer->status->abandoned = true;
+        m_Error = "the request was aborted";
+    }
+    TakeBody();
+    m_Bundle = nullptr;
+}
+
+void WebRequest::Poll() {
+    if (IsDone())
+        return;
+    m_Progress = std::min(m_Transfer->status->progress.load(), 1.0f);
+    if (m_Transfer->outcome.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return;
+    auto [body, error] = m_Transfer->outcome.get();
+    m_Body = std::move(body);
+    m_Error = std::move(error);
+    m_Transfer = nullptr;
+}
+
+} // namespace Plinth

@@ -1,0 +1,165 @@
+#include "base/files.h"
+#include "base/settings.h"
+#include "devserver/file_server.h"
+#include "engine/bindings/bindings.h"
+#include "engine/bundle.h"
+#include "engine/web_request.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/temp_dir.h"
+
+#include <sys/stat.h>
+
+namespace Plinth {
+namespace {
+
+using namespace Quill;
+using namespace Quill::Testing;
+using namespace std::chrono_literals;
+using DevServer::Certificate;
+using DevServer::FileServer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Ref<WebRequest> Fetch(std::string url) {
+    Ref<WebRequest> request = WebRequest::Get(std::move(url));
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    return request;
+}
+
+class WebRequests : public testing::Test {
+protected:
+    WebRequests() { WriteFileAtomically(root / "a.txt", "hello"); }
+
+    void Trust(const Certificate& certificate) {
+        WriteFileAtomically(root / "trusted.pem", certificate.certificate);
+        Settings::Set("http.authorities_file", (root / "trusted.pem").native());
+    }
+
+    TempDir root;
+    FileServer server{root.Path()};
+};
+
+TEST_F(WebRequests, FetchesBodiesOfAnyNameAndSize) {
+    Bytes large(9 << 20, '\0');
+    for (std::size_t i = 0; i < large.size(); i += 4093)
+        large[i] = static_cast<char>(i);
+    const std::pair<std::string, Bytes> files[] = {{"empty", ""}, {"图 片/b c", {"\0\xff", 2}}, {"large", large}};
+    for (const auto& [name, bytes] : files) {
+        WriteFileAtomically(root / name, bytes);
+        for (const std::string& url : {server.Url(name), (root / name).native(), "file://" + (root / name).native()}) {
+            const Ref<WebRequest> request = Fetch(url);
+            EXPECT_EQ(request->Error(), "") << url;
+            EXPECT_TRUE(request->Body() == bytes) << url;
+            EXPECT_EQ(request->Progress(), 1);
+        }
+    }
+}
+
+TEST_F(WebRequests, SmallFileIsThereInTheNextFrame) {
+    WriteFileAtomically(root / "100%25.txt", "\xEF\xBB\xBFtext");
+    const Ref<WebRequest> request = WebRequest::Get("file://" + (root / "100%25.txt").native());
+    StepFrames();
+    EXPECT_EQ(request->Text(), "text");
+}
+
+TEST_F(WebRequests, BadAddressesFailWithoutRaising) {
+    ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+    const std::string closedPort = FileServer(root.Path()).Url("a.txt");
+    const std::string urls[] = {"", "a.txt", "http://", "ftp://127.0.0.1/a.txt", server.Url("a.txt").substr(7),
+                                server.Url("a.txt") + '\0' + "x", server.Url("missing"), server.Url("%2e%2e/" + root.Path().filename().native() + "/a.txt"), closedPort,
+                                root / "missing", root.Path(), root / "pipe"};
+    for (const std::string& url : urls) {
+        const Ref<WebRequest> request = Fetch(url);
+        EXPECT_TRUE(request->Failed()) << url;
+        EXPECT_EQ(request->Body(), "") << url;
+    }
+}
+
+TEST_F(WebRequests, FaultsOfTheServerAreErrorsAndWrongBytesAreNot) {
+    server.Fail({.path = "other", .status = 404});
+    server.Fail({.times = 1, .status = 503});
+    server.Fail({.times = 1, .cutAfter = 3});
+    server.Fail({.times = 1, .corruptAt = 1});
+    EXPECT_THAT(Fetch(server.Url("a.txt?1"))->Error(), HasSubstr("503"));
+    const Ref<WebRequest> cut = Fetch(server.Url("a.txt?2"));
+    EXPECT_TRUE(cut->Failed());
+    EXPECT_EQ(cut->Body(), "");
+    EXPECT_EQ(Fetch(server.Url("a.txt"))->Body(), "h\x9allo");
+    EXPECT_EQ(Fetch(server.Url("a.txt"))->Body(), "hello");
+    EXPECT_THAT(server.Requests(), ElementsAre("/a.txt?1", "/a.txt?2", "/a.txt", "/a.txt"));
+}
+
+TEST_F(WebRequests, SilentServerTimesOutAndHoldsNobodyElseUp) {
+    server.Fail({.path = "silent", .delay = 1h});
+    const Ref<WebRequest> patient = WebRequest::Get(server.Url("silent"));
+    EXPECT_EQ(Fetch(server.Url("a.txt"))->Body(), "hello");
+    Settings::Set("http.stall_timeout_ms", "20");
+    EXPECT_THAT(Fetch(server.Url("silent"))->Error(), HasSubstr("stopped sending"));
+    EXPECT_FALSE(patient->IsDone());
+}
+
+TEST_F(WebRequests, HttpsVerifiesPeerAndHost) {
+    const Certificate ours = Certificate::SelfSigned();
+    const Certificate anotherHosts = Certificate::SelfSigned("elsewhere.test");
+    const FileServer honest(root.Path(), {.certificate = ours});
+    const FileServer impostor(root.Path(), {.certificate = anotherHosts});
+
+    Trust(anotherHosts);
+    EXPECT_THAT(Fetch(honest.Url("a.txt"))->Error(), HasSubstr("certificate problem"));
+    EXPECT_THAT(Fetch(impostor.Url("a.txt"))->Error(), HasSubstr("host name"));
+    Trust(ours);
+    EXPECT_EQ(Fetch(honest.Url("a.txt"))->Body(), "hello");
+}
+
+TEST_F(WebRequests, RedirectsNeverLeadToAWeakerSchemeOrInCircles) {
+    const Certificate certificate = Certificate::SelfSigned();
+    Trust(certificate);
+    FileServer secure(root.Path(), {.certificate = certificate});
+    server.Fail({.path = "up", .redirect = secure.Url("a.txt")});
+    server.Fail({.path = "local", .redirect = "file://" + (root / "a.txt").native()});
+    server.Fail({.path = "circle", .redirect = server.Url("circle")});
+    secure.Fail({.path = "down", .redirect = server.Url("a.txt")});
+
+    EXPECT_EQ(Fetch(server.Url("up"))->Body(), "hello");
+    for (const std::string& url : {server.Url("local"), server.Url("circle"), secure.Url("down")})
+        EXPECT_TRUE(Fetch(url)->Failed()) << url;
+}
+
+TEST_F(WebRequests, DisposingAndQuittingAbort) {
+    server.Fail({.delay = 1h});
+    const Ref<WebRequest> disposed = WebRequest::Get(server.Url("a.txt"));
+    const Ref<WebRequest> left = WebRequest::Get(server.Url("a.txt"));
+    ASSERT_TRUE(StepUntil([&] { return server.Requests().size() == 2; }));
+    disposed->Dispose();
+    StepFrames();
+    EXPECT_TRUE(disposed->IsDone() && disposed->Failed());
+    EXPECT_FALSE(left->IsDone());
+    Application::Shutdown();
+    EXPECT_TRUE(left->IsDone() && left->Failed());
+}
+
+TEST_F(WebRequests, ScriptTakesABundleFromTheAnswer) {
+    BindEngine();
+    WriteFileAtomically(root / "pack", WriteBundle({{"note.txt", "hi"}}));
+    SetGlobal("base", server.Url());
+    RunScript("pack, text = Plinth.WebRequest.Get(base .. 'pack'), Plinth.WebRequest.Get(base .. 'a.txt')");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return pack.IsDone and text.IsDone"); }));
+    RunScript(R"(
+        assert(text.Text == "hello" and not text.Failed and text:AsBundle() == nil)
+        local bundle = pack:AsBundle()
+        assert(bundle:Contains("note.txt") and bundle == pack:AsBundle())
+        bundle:Unload(false)
+        assert(pack:AsBundle():Contains("note.txt"))
+        pack:Dispose()
+        assert(pack.Body == "" and pack:AsBundle() == nil)
+    )");
+}
+
+TEST_F(WebRequests, ServerRefusesAPortThatIsTaken) {
+    EXPECT_THROW(FileServer(root.Path(), {.port = server.Port()}), std::runtime_error);
+}
+
+} // namespace
+} // namespace Plinth
