@@ -16,11 +16,11 @@ constexpr float FOLLOW_SYSTEM = -1;
 void PostBrightness(float brightness) try {
     const JavaRef activity = AppSide::Activity();
     activity->Call("runOnUiThread", Action([activity, brightness] {
-        const auto window = activity->Call<JavaRef>("getWindow");
-        const auto attributes = window->Call<JavaRef>("getAttributes");
-        attributes->Set("screenBrightness", brightness);
-        window->Call("setAttributes", attributes);
-    }));
+                       const auto window = activity->Call<JavaRef>("getWindow");
+                       const auto attributes = window->Call<JavaRef>("getAttributes");
+                       attributes->Set("screenBrightness", brightness);
+                       window->Call("setAttributes", attributes);
+                   }));
 } catch (const std::exception&) {
     // Brightness is a comfort, and no reason to fail the caller.
 }

@@ -75,8 +75,8 @@ JavaObject& JavaObject::Declare(std::string_view method, JavaSignature signature
 
 JavaObject& JavaObject::DefineErased(std::string_view method, JavaSignature signature, Body body) {
     std::vector<Method>& forms = m_Methods[std::string(method)];
-    const auto known =
-        std::ranges::find_if(forms, [&](const Method& form) { return form.signature.parameters == signature.parameters; });
+    const auto known = std::ranges::find_if(
+        forms, [&](const Method& form) { return form.signature.parameters == signature.parameters; });
     if (known != forms.end() && known->signature.result == signature.result)
         known->body = std::move(body);
     else if (known == forms.end() && std::ranges::none_of(forms, &Method::declared))

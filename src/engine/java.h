@@ -25,7 +25,8 @@ public:
 };
 
 // Null, which is also what a void method answers, or a value of one of the types of `JavaType`, in that order.
-using JavaValue = std::variant<std::monostate, bool, std::int32_t, float, std::string, Quill::Ref<JavaObject>, Quill::Action>;
+using JavaValue =
+    std::variant<std::monostate, bool, std::int32_t, float, std::string, Quill::Ref<JavaObject>, Quill::Action>;
 
 enum class JavaType { Void, Boolean, Int, Float, String, Object, Runnable };
 

@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 using namespace Testing;
 using Plinth::JavaError;
 using Plinth::JavaObject;
-using Plinth::Log::Write;
 using Plinth::LogType;
 using Plinth::Screen;
+using Plinth::Log::Write;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -68,7 +68,9 @@ TEST_F(Device, JavaSideGetsArgumentsAndGivesAnswersUnchanged) {
     AndroidUtility::jc()
         .Define("GetDetailNetworkInfo", [] { return 77; })
         .Define("GetBatteryLevel", []() -> float { throw JavaError("no power service"); })
-        .Define("BindAccount", [&](std::string id, bool unbind, bool cover) { calls.push_back(fmt::format("{} {} {}", id, unbind, cover)); });
+        .Define("BindAccount", [&](std::string id, bool unbind, bool cover) {
+            calls.push_back(fmt::format("{} {} {}", id, unbind, cover));
+        });
     activity->Define("isAppAvilible", [](std::string name) { return name == "com.tencent.mm"; })
         .Define("OpenWeiXin", [&] { calls.push_back("opened"); });
 
@@ -110,17 +112,17 @@ TEST_F(Device, BrightnessIsClampedAndChangesInTheNextFrame) {
     StepFrames();
     EXPECT_EQ(NativeUtility::GetScreenBrightness(), -1);
 
-    activity->Define("getWindow", [] { return Ref<JavaObject>(); })
-        .Define("runOnUiThread", [](Action) { throw JavaError("the activity is gone"); });
+    activity->Define("getWindow", [] { return Ref<JavaObject>(); }).Define("runOnUiThread", [](Action) {
+        throw JavaError("the activity is gone");
+    });
     EXPECT_NO_THROW(NativeUtility::SetScreenBrightness(1));
     EXPECT_EQ(NativeUtility::GetScreenBrightness(), -1);
 }
 
 TEST_F(Device, KeyboardHeightAddsTheInputBoxOnlyWhenItCounts) {
     const auto player = activity->Get<Ref<JavaObject>>(AppSide::PLAYER_FIELD);
-    player->Call<Ref<JavaObject>>("getView")->Define("getWindowVisibleDisplayFrame", [](Ref<JavaObject> frame) {
-        frame->Set("bottom", Screen::height - 300);
-    });
+    player->Call<Ref<JavaObject>>("getView")->Define(
+        "getWindowVisibleDisplayFrame", [](Ref<JavaObject> frame) { frame->Set("bottom", Screen::height - 300); });
     const Ref<JavaObject> dialog = New<JavaObject>("Dialog");
     player->Set("b", dialog);
     LogCapture log;
@@ -159,7 +161,8 @@ TEST_F(Device, PicturesOfOneSecondAreAllKeptAndScanned) {
     activity->Define("sendBroadcast", [&](Ref<JavaObject> intent) {
         scanned.push_back(intent->Get<Ref<JavaObject>>("mData")->Call<std::string>("toString"));
     });
-    WriteFileAtomically(home / ".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/m\"\nXDG_PICTURES_DIR=\"$HOME/图片\"\n");
+    WriteFileAtomically(home / ".config/user-dirs.dirs",
+                        "XDG_MUSIC_DIR=\"$HOME/m\"\nXDG_PICTURES_DIR=\"$HOME/图片\"\n");
     Gallery::AddPicture("first", 61);
     Gallery::AddPicture("second", 61);
     const std::string stem = home / "图片/MirraPhoto/1970-01-01-08-01-01";
@@ -211,7 +214,8 @@ TEST_F(CrashReports, ScriptErrorIsFiledWithVersionsAndCharacter) {
     )");
     StepFrames();
     const Bytes report = ReadFile(*fs::directory_iterator(home / "data/CrashReports"));
-    for (const char* part : {"SCRIPT_ERROR", "engine version: 4188", "resource version: 12", "character: Lin", "server: East", "user: 42", "broken rule\nstack traceback:"})
+    for (const char* part : {"SCRIPT_ERROR", "engine version: 4188", "resource version: 12", "character: Lin",
+                             "server: East", "user: 42", "broken rule\nstack traceback:"})
         EXPECT_THAT(report, HasSubstr(part));
 }
 

@@ -67,9 +67,18 @@ TEST_F(WebRequests, SmallFileIsThereInTheNextFrame) {
 TEST_F(WebRequests, BadAddressesFailWithoutRaising) {
     ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
     const std::string closedPort = FileServer(root.Path()).Url("a.txt");
-    const std::string urls[] = {"", "a.txt", "http://", "ftp://127.0.0.1/a.txt", server.Url("a.txt").substr(7),
-                                server.Url("a.txt") + '\0' + "x", server.Url("missing"), server.Url("%2e%2e/" + root.Path().filename().native() + "/a.txt"), closedPort,
-                                root / "missing", root.Path(), root / "pipe"};
+    const std::string urls[] = {"",
+                                "a.txt",
+                                "http://",
+                                "ftp://127.0.0.1/a.txt",
+                                server.Url("a.txt").substr(7),
+                                server.Url("a.txt") + '\0' + "x",
+                                server.Url("missing"),
+                                server.Url("%2e%2e/" + root.Path().filename().native() + "/a.txt"),
+                                closedPort,
+                                root / "missing",
+                                root.Path(),
+                                root / "pipe"};
     for (const std::string& url : urls) {
         const Ref<WebRequest> request = Fetch(url);
         EXPECT_TRUE(request->Failed()) << url;

@@ -99,7 +99,12 @@ void BindOtherPlatforms() {
 
 void BindDeviceUtilities() {
     using enum EnumNetworkType;
-    Enum<EnumNetworkType>("EnumNetworkType", {{"None", None}, {"Wifi", Wifi}, {"Mobile", Mobile}, {"MobileEdge", MobileEdge}, {"Mobile3G", Mobile3G}, {"Mobile4G", Mobile4G}});
+    Enum<EnumNetworkType>("EnumNetworkType", {{"None", None},
+                                              {"Wifi", Wifi},
+                                              {"Mobile", Mobile},
+                                              {"MobileEdge", MobileEdge},
+                                              {"Mobile3G", Mobile3G},
+                                              {"Mobile4G", Mobile4G}});
     BindNativeUtility();
     BindAndroid();
     BindOtherPlatforms();

@@ -36,8 +36,9 @@ JavaRef MakeWindow() {
     const auto brightness = std::make_shared<float>(-1.0f);
     JavaRef window = New<JavaObject>("android.view.Window");
     window->Define("getAttributes", [brightness] { return MakeAttributes(*brightness); });
-    window->Define("setAttributes",
-                   [brightness](const JavaRef& attributes) { *brightness = attributes->Get<float>("screenBrightness"); });
+    window->Define("setAttributes", [brightness](const JavaRef& attributes) {
+        *brightness = attributes->Get<float>("screenBrightness");
+    });
     return window;
 }
 
@@ -45,7 +46,8 @@ JavaRef MakeRect() {
     JavaRef rect = New<JavaObject>("android.graphics.Rect");
     for (const std::string_view edge : {"left", "top", "right", "bottom"})
         rect->DefineField(edge, 0);
-    rect->Define("height", [self = rect.Get()] { return WrappingSubtract(self->Get<int>("bottom"), self->Get<int>("top")); });
+    rect->Define("height",
+                 [self = rect.Get()] { return WrappingSubtract(self->Get<int>("bottom"), self->Get<int>("top")); });
     return rect;
 }
 

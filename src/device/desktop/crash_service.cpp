@@ -48,12 +48,12 @@ void DefineCrashService(Plinth::JavaObject& activity) {
     activity.Define("CrashHandlerInit", [service](std::string_view engine, std::string_view resources) {
         service->versions = fmt::format("engine version: {}\nresource version: {}\n", engine, resources);
     });
-    activity.Define("SetCharForCrashHandler", [service](std::string_view name, std::string_view server, std::string_view uid) {
-        service->character = fmt::format("character: {}\nserver: {}\nuser: {}\n", name, server, uid);
-    });
-    activity.Define("PostToDump", [service](const std::string& key, std::string_view category, std::string_view content) {
-        service->Post(key, category, content);
-    });
+    activity.Define("SetCharForCrashHandler",
+                    [service](std::string_view name, std::string_view server, std::string_view uid) {
+                        service->character = fmt::format("character: {}\nserver: {}\nuser: {}\n", name, server, uid);
+                    });
+    activity.Define("PostToDump", [service](const std::string& key, std::string_view category,
+                                            std::string_view content) { service->Post(key, category, content); });
 }
 
 } // namespace Quill::Desktop

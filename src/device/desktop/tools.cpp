@@ -4,8 +4,8 @@
 #include "core/client_version.h"
 #include "device/desktop/desktop.h"
 #include "device/network_type.h"
-#include "engine/paths.h"
 #include "engine/clipboard.h"
+#include "engine/paths.h"
 #include "engine/platform.h"
 
 #include <fmt/format.h>
@@ -29,7 +29,8 @@ std::string FirstLine(const fs::path& path) {
 
 // A cable counts as Wi-Fi: what callers want to know is whether downloads cost money.
 int NetworkType() {
-    constexpr EnumNetworkType BY_REACHABILITY[] = {EnumNetworkType::None, EnumNetworkType::Mobile, EnumNetworkType::Wifi};
+    constexpr EnumNetworkType BY_REACHABILITY[] = {EnumNetworkType::None, EnumNetworkType::Mobile,
+                                                   EnumNetworkType::Wifi};
     return static_cast<int>(BY_REACHABILITY[static_cast<int>(Plinth::Platform::InternetReachability())]);
 }
 

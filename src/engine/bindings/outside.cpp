@@ -26,7 +26,8 @@ void BindWebRequest() {
 void BindJava() {
     Class<JavaObject>("Plinth.JavaObject")
         .Property("ClassName", &JavaObject::ClassName)
-        .Method("Call", [](JavaObject& self, std::string_view method, Variadic<JavaValue> arguments) { return self.Invoke(method, std::move(arguments)); })
+        .Method("Call", [](JavaObject& self, std::string_view method,
+                           Variadic<JavaValue> arguments) { return self.Invoke(method, std::move(arguments)); })
         .Method("Get", &JavaObject::Read)
         .Method("Set", &JavaObject::Write);
     Class<JavaClass, JavaObject>("Plinth.JavaClass")
@@ -34,12 +35,16 @@ void BindJava() {
         .Constant("TOOLS", JavaClass::TOOLS)
         .Static("Find", &JavaClass::Find)
         .StaticProperty("CurrentActivity", &JavaClass::CurrentActivity)
-        .Method("New", [](JavaClass& self, Variadic<JavaValue> arguments) { return self.Invoke(JavaClass::CONSTRUCTOR, std::move(arguments)); });
+        .Method("New", [](JavaClass& self, Variadic<JavaValue> arguments) {
+            return self.Invoke(JavaClass::CONSTRUCTOR, std::move(arguments));
+        });
 }
 
 void BindPlatform() {
     using enum NetworkReachability;
-    Enum<NetworkReachability>("Plinth.NetworkReachability", {{"NotReachable", NotReachable}, {"MobileData", MobileData}, {"LocalNetwork", LocalNetwork}});
+    Enum<NetworkReachability>(
+        "Plinth.NetworkReachability",
+        {{"NotReachable", NotReachable}, {"MobileData", MobileData}, {"LocalNetwork", LocalNetwork}});
     Class<Platform>("Plinth.Platform")
         .StaticProperty("InternetReachability", &Platform::InternetReachability)
         .StaticProperty("DeviceModel", &Platform::DeviceModel)
