@@ -2,6 +2,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <iterator>
 
 namespace Quill {
@@ -21,12 +22,6 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 void AppendCharacter(std::string& text, char32_t character) {
     const bool valid = character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
     utf8::unchecked::append(valid ? character : REPLACEMENT, std::back_inserter(text));
-}
-
-std::string WellFormed(std::string_view text) {
-    std::string valid;
-    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), REPLACEMENT);
-    return valid;
 }
 
 } // namespace
@@ -67,6 +62,17 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view MARK = "\xEF\xBB\xBF";
     return text.starts_with(MARK) ? text.substr(MARK.size()) : text;
+}
+
+bool IsWellFormed(std::string_view text) {
+    const auto beyondAscii = std::ranges::find_if(text, [](unsigned char byte) { return byte >= 0x80; });
+    return utf8::is_valid(beyondAscii, text.end());
+}
+
+std::string WellFormed(std::string_view text) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), REPLACEMENT);
+    return valid;
 }
 
 std::u16string ToUtf16(std::string_view text) {

@@ -35,7 +35,10 @@ inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+bool IsWellFormed(std::string_view text);
+
 // Malformed input becomes U+FFFD.
+std::string WellFormed(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
