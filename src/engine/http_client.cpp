@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <climits>
+
 namespace Plinth {
 using namespace Quill;
 namespace {
@@ -14,6 +16,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t MAX_BODY_SIZE = std::size_t{1} << 31;
+// Once this much of the promised length has come, room is made for all of it, which saves copying a growing body.
+constexpr float CREDIBLE_PROGRESS = 1.0f / 32;
 constexpr long RECEIVE_BUFFER_SIZE = 512 * 1024;
 constexpr long MAX_REDIRECTS = 10;
 // How soon a stalled or abandoned transfer is noticed.
@@ -27,7 +31,7 @@ CURLM* MakeMulti() {
 }
 
 bool IsLoopback(std::string_view url) {
-    return Contains(url, "://") && url.substr(url.find("://")).starts_with("://127.0.0.1:");
+    return url.substr(SchemeOf(url).size()).starts_with("://127.0.0.1:");
 }
 
 } // namespace
@@ -117,8 +121,14 @@ private:
             throw std::length_error("the answer is too large");
         m_Body += bytes;
         m_LastHeard = Clock::now();
-        if (const auto promised = Info<curl_off_t>(m_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); promised > 0)
-            m_Status->progress = static_cast<float>(m_Body.size()) / static_cast<float>(promised);
+
+        const auto promised = Info<curl_off_t>(m_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (promised <= 0)
+            return;
+        const float progress = static_cast<float>(m_Body.size()) / static_cast<float>(promised);
+        m_Status->progress = progress;
+        if (progress >= CREDIBLE_PROGRESS)
+            m_Body.reserve(std::min(static_cast<std::size_t>(promised), MAX_BODY_SIZE));
     }
 
     void End(Transfer::Outcome outcome) {
