@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/bindings/bindings.h"
 #include "device/bindings/bindings.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
@@ -14,6 +15,7 @@ void Wire() {
     Plinth::BindEngine();
     BindDevice();
     Game::BindGame();
+    Engine::BindMain();
 }
 
 } // namespace Quill

@@ -25,7 +25,7 @@ constexpr EventShape Extended(EventShape shape, std::size_t alternative) {
 // How a parameter of type `T` travels.
 template <class T>
 struct EventParameter {
-    using Plain = std::remove_cvref_t<T>;
+    using Plain = std::decay_t<T>;
     static constexpr bool IS_TEXT = std::is_convertible_v<Plain, std::string_view>;
     using Carried = std::conditional_t<IS_TEXT, std::optional<std::string_view>,
                                        std::conditional_t<std::is_enum_v<Plain>, std::int32_t, Plain>>;

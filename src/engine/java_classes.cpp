@@ -33,6 +33,7 @@ const Declaration TOOLS_METHODS[] = {
 
 const Declaration ACTIVITY_METHODS[] = {
     {"tryExit", Void},
+    {"vibrate", Void},
     {"isAppAvilible", Boolean, {String}},
     {"OpenWeiXin", Void},
     {"requestPermission", Void, {String, Int}},

@@ -2,6 +2,7 @@
 
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "engine/java.h"
 #include "engine/url.h"
 
 #include <ifaddrs.h>
@@ -87,6 +88,13 @@ std::string Platform::DeviceModel() {
             return std::string(Trim(model));
     }
     return {};
+}
+
+bool Platform::Vibrate() try {
+    JavaClass::CurrentActivity()->Call("vibrate");
+    return true;
+} catch (const JavaError&) {
+    return false;
 }
 
 bool Platform::OpenURL(std::string_view url) {

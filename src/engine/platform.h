@@ -21,6 +21,9 @@ public:
     // The maker's name for this device; empty when it has none.
     static std::string DeviceModel();
 
+    // One short buzz. False on a device that cannot vibrate.
+    static bool Vibrate();
+
     // Hands an address to the browser, or to the app that is registered for its scheme, without waiting for it.
     // False when no opener can be started. Addresses may come from a server, so local files are refused.
     static bool OpenURL(std::string_view url);

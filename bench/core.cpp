@@ -1,0 +1,95 @@
+#include "core/event_manager.h"
+#include "core/tick_mgr.h"
+#include "measure.h"
+
+#include <uv.h>
+
+#include <functional>
+#include <vector>
+
+namespace Quill::Bench {
+namespace {
+
+using Engine::CTickMgr;
+using Engine::ETickType;
+
+constexpr std::uint32_t PENDING = 10'000;
+constexpr int LISTENERS = 10;
+
+// Intervals that are scattered over a minute.
+std::uint32_t IntervalOf(std::uint32_t index) {
+    return 1 + index * 7919 % 60'000;
+}
+
+void RegisterAndCancelTick(benchmark::State& state) {
+    CTickMgr::Init(33);
+    const Action callback = [] {};
+    std::vector<Action> pending;
+    for (std::uint32_t i = 0; i < PENDING; ++i)
+        pending.push_back(CTickMgr::Register(callback, IntervalOf(i), ETickType::Once));
+
+    std::uint32_t index = 0;
+    for (auto _ : state)
+        CTickMgr::Register(callback, IntervalOf(++index), ETickType::Once)();
+
+    std::ranges::for_each(pending, CTickMgr::UnRegisterTick);
+}
+
+void StartAndStopTimer(benchmark::State& state) {
+    uv_loop_t loop;
+    uv_loop_init(&loop);
+    const uv_timer_cb callback = [](uv_timer_t*) {};
+    std::vector<uv_timer_t> timers(PENDING + 1);
+    for (uv_timer_t& timer : timers)
+        uv_timer_init(&loop, &timer);
+    for (std::uint32_t i = 0; i < PENDING; ++i)
+        uv_timer_start(&timers[i], callback, IntervalOf(i), 0);
+
+    std::uint32_t index = 0;
+    for (auto _ : state) {
+        uv_timer_start(&timers.back(), callback, IntervalOf(++index), 0);
+        uv_timer_stop(&timers.back());
+    }
+
+    for (uv_timer_t& timer : timers)
+        uv_close(reinterpret_cast<uv_handle_t*>(&timer), nullptr);
+    uv_run(&loop, UV_RUN_DEFAULT);
+    uv_loop_close(&loop);
+}
+
+auto ListenerFor(std::uint32_t& total) {
+    return [&total](std::uint32_t value) { total += value; };
+}
+
+void BroadcastEvent(benchmark::State& state) {
+    std::uint32_t totals[LISTENERS] = {};
+    std::vector<Action> removers;
+    for (std::uint32_t& total : totals)
+        removers.push_back(EventManager::AddListener<std::uint32_t>(EnumEventType::UpdateTask, ListenerFor(total)));
+
+    for (auto _ : state)
+        EventManager::Broadcast(EnumEventType::UpdateTask, 3u);
+
+    benchmark::DoNotOptimize(totals);
+    for (const Action& remove : removers)
+        remove();
+}
+
+void CallFunctions(benchmark::State& state) {
+    std::uint32_t totals[LISTENERS] = {};
+    std::vector<std::function<void(std::uint32_t)>> listeners;
+    for (std::uint32_t& total : totals)
+        listeners.emplace_back(ListenerFor(total));
+
+    for (auto _ : state) {
+        for (const auto& listener : listeners)
+            listener(3);
+    }
+    benchmark::DoNotOptimize(totals);
+}
+
+const Measure g_Tick("tick.register_cancel", RegisterAndCancelTick, StartAndStopTimer);
+const Measure g_Broadcast("event.broadcast", BroadcastEvent, CallFunctions);
+
+} // namespace
+} // namespace Quill::Bench

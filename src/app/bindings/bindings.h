@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quill::Engine {
+
+void BindMain();
+
+} // namespace Quill::Engine

@@ -1,0 +1,113 @@
+#include "app/main_behaviour.h"
+
+#include "base/numbers.h"
+#include "core/app_client.h"
+#include "core/coroutine_mgr.h"
+#include "core/event_manager.h"
+#include "core/log_mgr.h"
+#include "core/setting.h"
+#include "core/tick_mgr.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/java.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "game/player_settings.h"
+#include "script/hotfix.h"
+#include "script/machine.h"
+
+namespace Quill::Engine {
+
+using namespace Plinth;
+
+Main::Main() {
+    HOTFIX_CTOR(Main);
+}
+
+Main* Main::Inst() {
+    HOTFIX_STATIC(Main, Inst);
+    return s_Inst.Get();
+}
+
+void Main::OnCreate() {
+    HOTFIX(Main, OnCreate);
+    CAppClient::SetCurrentLevelName(Scene::Name());
+    s_Inst = this;
+    Owner().KeepAcrossScenes();
+    Clock::SetTargetFrameRate(Setting::eDefaultFPS);
+    CTickMgr::Init(Setting::eTickInterval);
+    Screen::neverSleep = true;
+    Log::SetEnabled(false);
+}
+
+void Main::OnStart() {
+    HOTFIX(Main, OnStart);
+    m_CurrentActivity = JavaClass::CurrentActivity();
+}
+
+void Main::OnUpdate() {
+    HOTFIX(Main, OnUpdate);
+    if (Input::BackKeyPressed())
+        TryClickExit();
+
+    // The fraction of a millisecond is dropped, not carried over.
+    const auto ms = Saturate<std::uint32_t>(Clock::DeltaTime() * 1000);
+    CTickMgr::OnTick(ms);
+    CCoroutineMgr::Inst().Update();
+    UpdateClearLuaRef();
+
+    if (m_bEnableFPSLimit)
+        return;
+    if (const int limit = PlayerSettings::FPSLimit(); limit >= 1 && limit < Setting::eDefaultFPS)
+        LimitFPS(static_cast<float>(ms), limit);
+    else
+        m_LimitFPSSleep = 0;
+}
+
+void Main::OnLateUpdate() {
+    HOTFIX(Main, OnLateUpdate);
+}
+
+void Main::OnFocus(bool hasFocus) {
+    HOTFIX(Main, OnFocus, hasFocus);
+    EventManager::Broadcast(EnumEventType::AppFocusChange, hasFocus);
+}
+
+void Main::OnPause(bool paused) {
+    HOTFIX(Main, OnPause, paused);
+}
+
+void Main::OnQuit() {
+    HOTFIX(Main, OnQuit);
+    Preferences::Save();
+}
+
+void Main::OnDestroy() {
+    HOTFIX(Main, OnDestroy);
+    s_IsRunning = false;
+    CLogMgr::Log("Lua OnDestroy");
+    StopAllRoutines();
+    Script::ReleaseAllHotFix();
+    Script::Machine::Inst().Dispose();
+}
+
+void Main::TryClickExit() {
+    HOTFIX(Main, TryClickExit);
+    if (callBackFunc)
+        callBackFunc();
+}
+
+// A frame's time includes the sleep of the one before, so the sleep settles where frames fill their budget.
+void Main::LimitFPS(float lastTime, int fpsLimit) {
+    HOTFIX(Main, LimitFPS, lastTime, fpsLimit);
+    constexpr float GAIN = 0.3f;
+    const float budget = 1000 / static_cast<float>(fpsLimit);
+    const float change = std::max(1.0f, std::abs(lastTime - budget) * GAIN);
+    m_LimitFPSSleep = lastTime > budget ? std::max(0.0f, m_LimitFPSSleep - change) : m_LimitFPSSleep + change;
+    if (m_LimitFPSSleep >= 1)
+        Clock::Sleep(std::trunc(m_LimitFPSSleep) / 1000.0);
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,170 @@
+#include "app/main_behaviour.h"
+#include "app/wiring.h"
+#include "base/settings.h"
+#include "core/coroutine_mgr.h"
+#include "core/event_manager.h"
+#include "core/tick_mgr.h"
+#include "engine/input.h"
+#include "engine/java.h"
+#include "engine/paths.h"
+#include "engine/scene.h"
+#include "game/player_settings.h"
+#include "support/allocations.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/temp_dir.h"
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Plinth;
+using namespace Testing;
+using testing::ElementsAre;
+
+class MainBehaviour : public testing::Test {
+protected:
+    MainBehaviour() {
+        Paths::SetHome(home.Path());
+        Clock::StepByHand();
+        Wire();
+        main = SceneObject::Create("Main").AddComponent<Main>();
+    }
+    ~MainBehaviour() override { Application::Shutdown(); }
+
+    // The milliseconds that the frame limiter adds to a frame of that length.
+    static long SleepAfter(double seconds) {
+        const double before = Clock::RealTime();
+        StepFrames(1, seconds);
+        return std::lround((Clock::RealTime() - before - seconds) * 1000);
+    }
+
+    TempDir home;
+    Ref<Main> main;
+};
+
+TEST_F(MainBehaviour, FrameRunsBackKeyTicksRoutinesAndHookOnWholeMilliseconds) {
+    Input::InjectBackKey();
+    StepFrames(1, 0.0349);
+    EXPECT_EQ(CTickMgr::Now(), 34u);
+
+    RunScript(R"(
+        local Engine = Quill.Engine
+        order = ""
+        local function note(mark) return function() order = order .. mark end end
+        hotfix(Engine.Main, "UpdateClearLuaRef", note("h"))
+        Engine.CCoroutineMgr.Inst:StartCoroutine(function() coroutine.yield(Engine.WaitForNextUpdate()) note("r")() end)
+        Engine.CTickMgr.Register(note("t"), Engine.ETickType.Once)
+        Engine.Main.Inst.callBackFunc = note("b"))");
+    Input::InjectBackKey();
+    StepFrames(2, 0.0349);
+    EXPECT_EQ(RunScript<std::string>("return order"), "btrhh");
+    EXPECT_EQ(CTickMgr::Now(), 102u);
+}
+
+Routine CountFrames(int* frames) {
+    const Ref<WaitForNextUpdate> nextFrame = New<WaitForNextUpdate>();
+    for (;; ++*frames) {
+        nextFrame->Reset();
+        co_yield nextFrame;
+    }
+}
+
+TEST_F(MainBehaviour, SteadyFramesAllocateNothing) {
+    const std::string text(100, 'x');
+    int heard = 0;
+    int frames = 0;
+    EventManager::AddListener<std::string_view>(EnumEventType::Guide_ChangeView, [&](std::string_view) { ++heard; });
+    const Action broadcast = [&] { EventManager::Broadcast(EnumEventType::Guide_ChangeView, text); };
+    CTickMgr::Register(broadcast, 25, ETickType::Loop);
+    CTickMgr::Register(broadcast, 5000, ETickType::Loop);
+    CTickMgr::RegisterUpdate([&](std::uint32_t) { broadcast(); }, ETickType::Loop);
+    const Ref<CCoroutine> counter = CCoroutineMgr::Inst().StartCoroutine(CountFrames(&frames));
+    CCoroutineMgr::Inst().StartCoroutine([](Ref<CCoroutine> other) -> Routine { co_yield other; }(counter));
+    StepFrames(3);
+
+    heard = frames = 0;
+    EXPECT_EQ(CountAllocations([] { StepFrames(80); }), 0u);
+    EXPECT_EQ(frames, 80);
+    EXPECT_EQ(heard, 400 + 2 + 80);
+}
+
+TEST_F(MainBehaviour, LimiterSleepsOnlyWhenItsFlagIsClearedAndTheCapIsLow) {
+    PlayerSettings::SetHighFrameRateEnabled(false);
+    EXPECT_EQ(SleepAfter(0.0165), 0);
+
+    Main::m_bEnableFPSLimit = false;
+    EXPECT_EQ(SleepAfter(0.0665), 1);
+    EXPECT_EQ(SleepAfter(0.0165), 16);
+    EXPECT_EQ(SleepAfter(0.1005), 6);
+    EXPECT_EQ(SleepAfter(0.1005), 0);
+    EXPECT_EQ(SleepAfter(0.0165), 15);
+
+    PlayerSettings::SetHighFrameRateEnabled(true);
+    EXPECT_EQ(SleepAfter(0.0165), 0);
+    PlayerSettings::SetHighFrameRateEnabled(false);
+    EXPECT_EQ(SleepAfter(0.0665), 1);
+}
+
+TEST_F(MainBehaviour, VibrationIsCountedAndReplacedByTheNextRequest) {
+    std::vector<std::uint64_t> times;
+    JavaClass::CurrentActivity()->Define("vibrate", [&] { times.push_back(CTickMgr::Now()); });
+    main->Vibrate(0, 500);
+    CTickMgr::OnTick(1200);
+    main->Vibrate(2, 100);
+    CTickMgr::OnTick(2000);
+    EXPECT_THAT(times, ElementsAre(500, 1000, 1300, 1400));
+}
+
+TEST_F(MainBehaviour, SlowMotionLastsInScaledTimeFromItsLatestStart) {
+    main->BeginBulletTime(0.2f);
+    StepFrames(2);
+    main->BeginBulletTime(0.5f);
+    StepFrames(10);
+    EXPECT_EQ(Clock::TimeScale(), 0.4f);
+    StepFrames(1);
+    EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+TEST_F(MainBehaviour, VersionsComeFromTheBuildSettings) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {"123p45", 123, 45}, {"p45", -1, -1}, {"123p", 123, -1}, {"xp4", -1, 4}, {"", -1, -1}, {"Development Build", -1, -1},
+    };
+    for (const auto& [text, game, patch] : cases) {
+        Settings::Set("build.version", text);
+        EXPECT_EQ(std::pair(main->GameVersion(), main->PatchVersion()), std::pair(game, patch)) << text;
+    }
+    EXPECT_EQ(main->EngineVersion(), 4188);
+    Settings::Set("client.version", "Development Build");
+    EXPECT_EQ(main->EngineVersion(), -1);
+}
+
+TEST_F(MainBehaviour, TheSystemReachesScriptsAndScriptsCanExit) {
+    const LogCapture log;
+    Scene::SendMessage("Main", "Message", "unheard");
+    StepFrames();
+    RunScript(R"(
+        function AndriodMessage(code) message = code end
+        EventManager.AddListener(EnumEventType.AppFocusChange, function(hasFocus) focus = hasFocus end))");
+    Scene::SendMessage("Main", "Message", "hello");
+    Application::SetFocus(false);
+    StepFrames();
+    RunScript("assert(message == 'hello' and focus == false) Quill.Engine.Main.Inst:TryExit()");
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(MainBehaviour, DestructionEndsTheScriptsEvenFromInsideOne) {
+    RunScript(R"(
+        local Main = Quill.Engine.Main
+        hotfix(Main, "UpdateClearLuaRef", function(self) self:DestroyImmediate() end)
+        Main.Inst:Vibrate(0, 10))");
+    main = nullptr;
+    StepFrames(2);
+    CTickMgr::OnTick(100);
+    EXPECT_FALSE(Main::IsRunning());
+    EXPECT_EQ(Main::Inst(), nullptr);
+    EXPECT_TRUE(Script::Machine::Inst().IsDisposed());
+}
+
+} // namespace
+} // namespace Quill::Engine
