@@ -69,6 +69,10 @@ Routine CountFrames(int* frames) {
     }
 }
 
+Routine Await(Ref<CCoroutine> other) {
+    co_yield other;
+}
+
 TEST_F(MainBehaviour, SteadyFramesAllocateNothing) {
     const std::string text(100, 'x');
     int heard = 0;
@@ -79,7 +83,7 @@ TEST_F(MainBehaviour, SteadyFramesAllocateNothing) {
     CTickMgr::Register(broadcast, 5000, ETickType::Loop);
     CTickMgr::RegisterUpdate([&](std::uint32_t) { broadcast(); }, ETickType::Loop);
     const Ref<CCoroutine> counter = CCoroutineMgr::Inst().StartCoroutine(CountFrames(&frames));
-    CCoroutineMgr::Inst().StartCoroutine([](Ref<CCoroutine> other) -> Routine { co_yield other; }(counter));
+    CCoroutineMgr::Inst().StartCoroutine(Await(counter));
     StepFrames(3);
 
     heard = frames = 0;
@@ -127,7 +131,8 @@ TEST_F(MainBehaviour, SlowMotionLastsInScaledTimeFromItsLatestStart) {
 
 TEST_F(MainBehaviour, VersionsComeFromTheBuildSettings) {
     const std::tuple<const char*, int, int> cases[] = {
-        {"123p45", 123, 45}, {"p45", -1, -1}, {"123p", 123, -1}, {"xp4", -1, 4}, {"", -1, -1}, {"Development Build", -1, -1},
+        {"123p45", 123, 45}, {"p45", -1, -1}, {"123p", 123, -1},
+        {"xp4", -1, 4},      {"", -1, -1},    {"Development Build", -1, -1},
     };
     for (const auto& [text, game, patch] : cases) {
         Settings::Set("build.version", text);

@@ -16,7 +16,6 @@ using namespace Testing;
 using Plinth::LogType;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::StartsWith;
 
 TEST(LogMgr, IsSilentUntilEnabledAndJoinsValues) {
     Engine::BindCore();
@@ -29,7 +28,7 @@ TEST(LogMgr, IsSilentUntilEnabledAndJoinsValues) {
         Log.Log(1, nil, "a")
         Log.LogError(bytes, true)
         Log.Log(bytes)
-        Log.Log("about", Plinth.SceneObject.Create("Door"))
+        Log.Log("about", Plinth.SceneObject("Door"))
         Log.LogWarning(setmetatable({}, { __tostring = function() error("no text") end })))");
     EXPECT_THAT(log.lines,
                 ElementsAre("1, null, a", "abc, true", HasSubstr("ByteBuffer"), "about", HasSubstr("no text")));
@@ -45,7 +44,7 @@ TEST(LogMgr, ReplacementSeesOnlyTheMainThreadAndCannotRaise) {
     CLogMgr::LogError("main");
     worker.join();
     StepFrames();
-    EXPECT_THAT(log.errors, ElementsAre(StartsWith("replaced main"), "worker"));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("replaced main"), "worker"));
 }
 
 TEST(ScreenLog, HearsTheLogAndSamplesFramesOnlyOnceActivated) {

@@ -48,6 +48,7 @@ void BindPlatform() {
     Class<Platform>("Plinth.Platform")
         .StaticProperty("InternetReachability", &Platform::InternetReachability)
         .StaticProperty("DeviceModel", &Platform::DeviceModel)
+        .Static("Vibrate", &Platform::Vibrate)
         .Static("OpenURL", &Platform::OpenURL);
     Module("Plinth.Clipboard").StaticProperty("Text", &Clipboard::Text, &Clipboard::SetText);
 }
