@@ -73,11 +73,10 @@ public:
     void Drain(const Take& take) {
         if (IsEmpty())
             return;
-        TickLink taken;
-        taken.LinkBefore(m_Ends);
+        m_Taken.LinkBefore(m_Ends);
         m_Ends.Unlink();
-        while (taken.IsLinked()) {
-            TickLink* first = taken.m_Next;
+        while (m_Taken.IsLinked()) {
+            TickLink* first = m_Taken.m_Next;
             first->Unlink();
             take(Ref<Tick>::Adopt(static_cast<Tick*>(first)));
         }
@@ -85,6 +84,8 @@ public:
 
 private:
     TickLink m_Ends;
+    // What is left of the ticks that are being drained.
+    TickLink m_Taken;
 };
 
 } // namespace Quill::Engine
