@@ -1,5 +1,8 @@
 #include "base/text.h"
 
+#include "base/scope_exit.h"
+
+#include <iconv.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -105,6 +108,28 @@ std::string ToUtf8(std::u32string_view text) {
     for (const char32_t character : text)
         AppendCharacter(encoded, character);
     return encoded;
+}
+
+std::vector<std::size_t> EncodedOffsets(std::u32string_view text, const std::string& encoding) {
+    const iconv_t converter = iconv_open(encoding.c_str(), "UTF-32LE");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        throw std::invalid_argument("there is no text encoding \"" + encoding + '"');
+    const ScopeExit close([&] { iconv_close(converter); });
+    const auto sizeOf = [&](char32_t character) -> std::size_t {
+        char encoded[32];
+        char* in = reinterpret_cast<char*>(&character);
+        char* out = encoded;
+        std::size_t inLeft = sizeof character;
+        std::size_t outLeft = sizeof encoded;
+        return iconv(converter, &in, &inLeft, &out, &outLeft) != SIZE_MAX ? sizeof encoded - outLeft : 1;
+    };
+
+    // The first conversion may bring a byte-order mark, which belongs to no character.
+    sizeOf(U' ');
+    std::vector<std::size_t> offsets{0};
+    for (const char32_t character : text)
+        offsets.push_back(offsets.back() + sizeOf(character));
+    return offsets;
 }
 
 } // namespace Quill

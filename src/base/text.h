@@ -44,4 +44,8 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 
+// Where each character would start if the text were written in the named encoding, and lastly where it would end.
+// A character that the encoding lacks counts as one byte, for the "?" in its place. An unknown encoding raises.
+std::vector<std::size_t> EncodedOffsets(std::u32string_view text, const std::string& encoding);
+
 } // namespace Quill

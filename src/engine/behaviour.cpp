@@ -90,8 +90,7 @@ void Behaviour::Retire() {
         return;
     Refresh();
     StopAllRoutines();
-    if (m_Created)
-        Frame::Guard([this] { OnDestroy(); });
+    Frame::Guard([this] { m_Created ? OnDestroy() : OnDiscard(); });
 }
 
 Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {

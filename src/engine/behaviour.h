@@ -33,8 +33,9 @@ private:
     virtual void OnUpdate() { m_Wants[UPDATE] = false; }
     virtual void OnLateUpdate() { m_Wants[LATE_UPDATE] = false; }
     virtual void OnDisable() {}
-    // Only if it was created.
+    // The first if it was created, else the second.
     virtual void OnDestroy() {}
+    virtual void OnDiscard() {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}

@@ -381,6 +381,12 @@ class ListOf final : public ListView {
 public:
     explicit ListOf(Access access) : m_Access(std::move(access)) {}
 
+    Form GetForm() const override {
+        if constexpr (requires(std::remove_const_t<Held>& list) { list.clear(); })
+            return std::is_same_v<Element, Value> ? Form::Untyped : Form::Typed;
+        else
+            return Form::Array;
+    }
     std::size_t Count() override { return m_Access.Get().size(); }
     void Push(Stack stack, std::size_t position) override {
         Convert<Element>::Push(stack, Element(m_Access.Get()[position]));
@@ -435,6 +441,9 @@ class MapOf final : public MapView {
 public:
     explicit MapOf(Access access) : m_Access(std::move(access)) {}
 
+    Types GetTypes() const override {
+        return requires { requires std::same_as<typename Held::mapped_type, Value>; } ? UNTYPED : Types();
+    }
     std::size_t Count() override { return m_Access.Get().size(); }
     void Push(Stack stack, int key) override {
         const Key wanted = Convert<Key>::Get(stack, key);

@@ -68,6 +68,12 @@ std::string Value::ToString() const {
     return std::string(scope.stack.ToText(scope.First()));
 }
 
+Object* Value::LiveObject() const {
+    const Scope scope;
+    Push(scope.stack);
+    return scope.stack.ObjectAt(scope.First());
+}
+
 void Value::Push(Stack stack) const {
     std::visit(
         [stack]<class T>(const T& content) {

@@ -54,6 +54,11 @@ public:
     // Raises `Error` when the value is not a `T`.
     template <class T>
     T As() const;
+    // Null unless the value is a `T` that is still alive.
+    template <class T>
+    T* AsLive() const {
+        return dynamic_cast<T*>(LiveObject());
+    }
 
     Type GetType() const;
     bool IsNil() const { return m_Content.index() == 0; }
@@ -62,6 +67,8 @@ public:
     void Push(Stack stack) const;
 
 private:
+    Object* LiveObject() const;
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Ref<Anchor>> m_Content;
 };
 

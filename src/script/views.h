@@ -8,6 +8,10 @@ namespace Quill::Script {
 // IndexOf and Clear. Positions have been checked against `Count` when these are called.
 class ListView : public Object {
 public:
+    // An array has a fixed length. The elements of an untyped list may be any values.
+    enum class Form { Array, Typed, Untyped };
+
+    virtual Form GetForm() const { return Form::Array; }
     virtual std::size_t Count() = 0;
     virtual void Push(Stack stack, std::size_t position) = 0;
     virtual void Set(std::size_t position, Stack stack, int value) = 0;
@@ -20,6 +24,11 @@ public:
 // no key is ever hidden. A walk sees the keys that were there at its start and have not been removed since.
 class MapView : public Object {
 public:
+    // The names of the types of keys and values, where the map knows them: "int32", "string", a class's.
+    using Types = std::pair<std::string_view, std::string_view>;
+    static constexpr Types UNTYPED{"any", "any"};
+
+    virtual Types GetTypes() const { return {}; }
     virtual std::size_t Count() = 0;
     // Pushes nil for a key that is not there.
     virtual void Push(Stack stack, int key) = 0;

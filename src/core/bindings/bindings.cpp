@@ -11,10 +11,13 @@ void BindCore() {
         return;
     Plinth::BindEngine();
     BindEvents();
+    BindExtensions();
     BindGlobals();
     BindLog();
     BindScheduling();
+    BindScriptHost();
     BindSwitches();
+    BindUtility();
     BindValues();
 }
 

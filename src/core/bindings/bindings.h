@@ -6,10 +6,13 @@ namespace Quill::Engine {
 void BindCore();
 
 void BindEvents();
+void BindExtensions();
 void BindGlobals();
 void BindLog();
 void BindScheduling();
+void BindScriptHost();
 void BindSwitches();
+void BindUtility();
 void BindValues();
 
 } // namespace Quill::Engine

@@ -1,0 +1,76 @@
+#include "core/bundle_scrambler.h"
+
+#include "base/numbers.h"
+#include "base/settings.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <span>
+
+namespace Quill::BundleScrambler {
+namespace {
+
+Bytes KeyOfFile(std::size_t fileLength) {
+    if (fileLength < MARKER.size())
+        throw FormatError("the data is too short to be scrambled");
+    return Key(static_cast<std::int32_t>(fileLength - MARKER.size()));
+}
+
+void ApplyKey(std::span<char> bytes, ByteView key) {
+    while (!bytes.empty()) {
+        const std::size_t count = std::min(bytes.size(), key.size());
+        std::ranges::transform(bytes.first(count), key, bytes.begin(), std::bit_xor<char>());
+        bytes = bytes.subspan(count);
+    }
+}
+
+} // namespace
+
+Bytes KeyText() {
+    Bytes text = Settings::Text("bundle.key");
+    if (text.size() != KEY_LENGTH)
+        throw FormatError(fmt::format("the setting \"bundle.key\" must be {} characters", KEY_LENGTH));
+    return text;
+}
+
+Bytes Key(std::int32_t payloadLength, int length) {
+    if (length < 0 || length > KEY_LENGTH)
+        throw std::out_of_range(fmt::format("the key length {} is outside 0 to {}", length, KEY_LENGTH));
+    Bytes key = KeyText();
+    key.resize(length == 0 ? KEY_LENGTH : length);
+    // Files in the field depend on the wrapped product, and on the negative remainder that it can leave.
+    for (char& byte : key)
+        byte = static_cast<char>(WrappingMultiply(payloadLength, static_cast<std::uint8_t>(byte)) % 255);
+    return key;
+}
+
+bool IsScrambled(ByteView bytes) {
+    if (bytes.size() < MARKER.size())
+        return false;
+    Bytes head(bytes.substr(0, MARKER.size()));
+    ApplyKey(head, KeyOfFile(bytes.size()));
+    return head == MARKER;
+}
+
+Bytes Scramble(ByteView payload) {
+    Bytes file(MARKER);
+    file += payload;
+    ApplyKey(file, KeyOfFile(file.size()));
+    return file;
+}
+
+Bytes Unscramble(ByteView scrambled) {
+    Bytes key = KeyOfFile(scrambled.size());
+    std::ranges::rotate(key, key.begin() + MARKER.size());
+    Bytes payload(scrambled.substr(MARKER.size()));
+    ApplyKey(payload, key);
+    return payload;
+}
+
+Bytes UnscrambleInPlace(Bytes& scrambled) {
+    ApplyKey(scrambled, KeyOfFile(scrambled.size()));
+    return scrambled.substr(MARKER.size());
+}
+
+} // namespace Quill::BundleScrambler

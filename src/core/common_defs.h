@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/bytes.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Quill {
+
+// Definitions that the whole game shares. The byte operations are the game's way to `BundleScrambler`.
+class CommonDefs {
+public:
+    static Bytes GetSecretKey(std::int32_t bytesLength, std::int32_t length);
+    static bool IsEncryptBytes(std::optional<ByteView> bytes);
+    // Bytes that are scrambled already come back as they are.
+    static Bytes EncryptBytes(ByteView bytes);
+    static Bytes DecryptBytes(ByteView bytes);
+    // Also leaves the plain marker and payload in the buffer.
+    static Bytes DecryptBytes(ByteBuffer& buffer);
+};
+
+} // namespace Quill

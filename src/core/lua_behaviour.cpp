@@ -1,0 +1,71 @@
+#include "core/lua_behaviour.h"
+
+#include "base/scope_exit.h"
+#include "core/lua.h"
+#include "engine/clock.h"
+
+namespace Quill::Engine {
+namespace {
+
+constexpr std::string_view ENTRY_NAMES[] = {"Awake",    "Start",     "Update",           "OnDestroy",
+                                            "OnEnable", "OnDisable", "AnimationAction1", "AnimationAction2"};
+
+} // namespace
+
+void LuaBehaviour::CreateLuaEnv() {
+    if (m_ScriptEnv)
+        return;
+    const std::string chunkName = luaClassName + "_new";
+    const auto instance =
+        Lua::LuaEnv().Run<Script::Table>(ReplaceAll(NewLuaClassFormat, "{0}", luaClassName), chunkName);
+    if (!instance)
+        throw Script::Error(chunkName + " returned no table");
+
+    m_ScriptEnv = instance;
+    instance.Set("csobj", this);
+    // From a copy, since the instance's metatable may change the list.
+    for (const auto& [name, value] : std::vector(injections))
+        instance.Set("m_" + name, value);
+    static_assert(std::size(ENTRY_NAMES) == ENTRY_COUNT);
+    for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)
+        m_Entries[entry] = instance.Get<Script::Function>(ENTRY_NAMES[entry]);
+}
+
+Script::Table LuaBehaviour::GetLuaObj() {
+    CreateLuaEnv();
+    return m_ScriptEnv;
+}
+
+void LuaBehaviour::OnCreate() {
+    CreateLuaEnv();
+    Forward(AWAKE);
+}
+
+void LuaBehaviour::OnUpdate() {
+    Forward(UPDATE);
+    const double now = Plinth::Clock::Time();
+    if (now - s_LastGCTime > GCInterval && !Lua::LuaEnv().IsDisposed()) {
+        Lua::LuaEnv().Tick();
+        s_LastGCTime = now;
+    }
+}
+
+void LuaBehaviour::OnDestroy() {
+    const ScopeExit release([this] { OnDiscard(); });
+    Forward(DESTROY);
+}
+
+// The instance and the behaviour hold each other, so neither would be collected without this.
+void LuaBehaviour::OnDiscard() {
+    m_Entries = {};
+    injections.clear();
+    m_ScriptEnv = nullptr;
+}
+
+void LuaBehaviour::Forward(Entry entry) const {
+    // At shutdown the machine may go before the scene does.
+    if (m_Entries[entry] && !Lua::LuaEnv().IsDisposed())
+        m_Entries[entry].Call(m_ScriptEnv);
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/text.h"
+#include "engine/behaviour.h"
+#include "engine/scene_object.h"
+#include "script/value.h"
+
+#include <array>
+
+namespace Quill {
+
+// An object of a template that the script instance gets as its field "m_" + `name`.
+struct Injection {
+    std::string name;
+    Handle<Plinth::SceneObject> value;
+};
+
+// A description of one script value, for the scripts' own inspectors.
+struct LuaValueInfo : Object {
+    NullableText name;
+    NullableText valueType;
+    NullableText valueStr;
+    bool isValue = false;
+};
+
+} // namespace Quill
+
+namespace Quill::Engine {
+
+// Lets an instance of a global script class stand in for a compiled behaviour. The instance finds the behaviour in
+// its field "csobj". Its functions "Awake", "Start", "Update", "OnEnable", "OnDisable", "OnDestroy",
+// "AnimationAction1" and "AnimationAction2" are all optional, and are looked up once, when it is made.
+class LuaBehaviour : public Plinth::Behaviour {
+public:
+    // In seconds of game time.
+    static constexpr float GCInterval = 1;
+    static constexpr std::string_view NewLuaClassFormat = "return {0}:new()";
+
+    // Makes the instance unless there is one. Raises when the class's `new` gives no table.
+    void CreateLuaEnv();
+    Script::Table GetLuaObj();
+
+    void AnimationAction1() { Forward(ANIMATION_ACTION_1); }
+    void AnimationAction2() { Forward(ANIMATION_ACTION_2); }
+
+    std::string luaClassName;
+    std::vector<Injection> injections;
+
+private:
+    enum Entry { AWAKE, START, UPDATE, DESTROY, ENABLE, DISABLE, ANIMATION_ACTION_1, ANIMATION_ACTION_2, ENTRY_COUNT };
+
+    void OnCreate() override;
+    void OnStart() override { Forward(START); }
+    void OnUpdate() override;
+    void OnEnable() override { Forward(ENABLE); }
+    void OnDisable() override { Forward(DISABLE); }
+    void OnDestroy() override;
+    void OnDiscard() override;
+
+    void Forward(Entry entry) const;
+
+    static inline double s_LastGCTime = 0;
+
+    Script::Table m_ScriptEnv;
+    std::array<Script::Function, ENTRY_COUNT> m_Entries;
+};
+
+} // namespace Quill::Engine

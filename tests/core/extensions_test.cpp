@@ -1,0 +1,148 @@
+#include "base/files.h"
+#include "core/bindings/bindings.h"
+#include "core/extensions.h"
+#include "core/file_tools.h"
+#include "core/ip_manager.h"
+#include "core/log_mgr.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/temp_dir.h"
+
+namespace Quill {
+namespace {
+
+using namespace Testing;
+using Plinth::SceneObject;
+
+class Toolbox : public testing::Test {
+protected:
+    Toolbox() {
+        Engine::BindCore();
+        CLogMgr::EnableLog = true;
+        SetGlobal("folder", folder.Path().string() + "/");
+    }
+
+    TempDir folder;
+    LogCapture log;
+};
+
+TEST_F(Toolbox, ChineseNumerals) {
+    const std::pair<int, const char*> CASES[] = {
+        {0, "零"},
+        {10, "十"},
+        {15, "十五"},
+        {-20, "负二十"},
+        {105, "一百零五"},
+        {110, "一百一十"},
+        {1001, "一千零一"},
+        {1010, "一千零一十"},
+        {10001, "一万零一"},
+        {1000001, "一百万零一"},
+        {100000001, "一亿零一"},
+        {100010000, "一亿零一万"},
+        {INT32_MIN, "负二十一亿四千七百四十八万三千六百四十八"},
+    };
+    for (const auto& [number, text] : CASES)
+        EXPECT_EQ(Extensions::ToChinese(number), text);
+}
+
+TEST_F(Toolbox, ColoursNumbersAndDigits) {
+    EXPECT_EQ(Extensions::Truncate(0.7f, 1), 0.7f);
+    EXPECT_EQ(Extensions::Truncate(double{0.7f}, 1), 0.6);
+    RunScript(R"(
+        local X, Color = Extensions, Plinth.Color
+        assert(X.Truncate(-1.239, 2) == -1.23)
+        assert(X.StringHexToColor("FF0033ffrest") == Color(1, 0, 0.2, 1))
+        assert(X.SetColorFromRGBA32({}, 300, -5, 51, 0) == Color(1, 0, 0.2, 0))
+        for _, bad in ipairs({ "#FF0033FF", "FF0033", "FF 00 33 FF", "GG000000" }) do
+            assert(not pcall(X.StringHexToColor, bad), bad)
+        end
+        assert(X.IsNumeric("0042") and X.IsNumeric("7\n"))
+        assert(not X.IsNumeric("") and not X.IsNumeric("12a") and not X.IsNumeric("１"))
+        assert(X.NumericString("a1-２ 三٣") == "1２٣" and X.RemoveBlank(" a\t b ") == "a\tb")
+    )");
+}
+
+TEST_F(Toolbox, ChildrenLeaveAtOnceAndDieWithTheFrame) {
+    SceneObject& root = SceneObject::Create("Root");
+    SetGlobal("root", &root);
+    for (const char* name : {"a", "b", "c"})
+        SetGlobal(name, &SceneObject::Create(name, &root));
+    SceneObject::Create("deep", root.Find("a"));
+    RunScript(R"(
+        Extensions.SetLayerRecursively(root, 5)
+        assert(Quill.Engine.Utility.FindTransformFromAllSub(root, "deep").Layer == 5)
+        Extensions.RemoveLastChild(root)
+        assert(c.Parent == nil and b.Parent == root)
+        Extensions.RemoveAllChildren(root)
+        Extensions.RemoveAllChildren(nil)
+        Extensions.RemoveLastChild(root)
+        assert(a.Parent == nil and not PlinthEngineObjectExtention.IsNull(a))
+    )");
+    StepFrames();
+    RunScript(R"(
+        local IsDestroyed = Quill.Engine.Utility.IsStagelDestroyed
+        assert(PlinthEngineObjectExtention.IsNull(a) and IsDestroyed(b) and IsDestroyed(c) and IsDestroyed(nil))
+        assert(not IsDestroyed(root))
+    )");
+}
+
+TEST_F(Toolbox, OneAxisKeepsThePositionsOthersButNotTheRotations) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    SceneObject& child = SceneObject::Create("Child", &parent);
+    parent.SetLocalPosition({10, 20, 30});
+    Extensions::SetLocalPositionX(child, 1);
+    Extensions::SetPositionY(child, 22);
+    EXPECT_EQ(child.LocalPosition(), (Plinth::Vector3{1, 2, 0}));
+    Extensions::SetLocalRotationX(child, 45);
+    Extensions::SetLocalRotationY(child, 90);
+    EXPECT_EQ(child.LocalRotation(), Plinth::Quaternion::FromEuler({0, 90, 0}));
+}
+
+TEST_F(Toolbox, FilesAreSavedWholeAndMissingOnesAreNil) {
+    RunScript(R"(
+        local Files = CFileTools
+        assert(Files.LoadFile(folder .. "none") == nil and Files.LoadBinaryFile(folder) == nil)
+        Files.SaveBinaryFile(folder .. "new/file", "a\0\xff")
+        assert(Files.LoadBinaryFile(folder .. "new/file") == "a\0\xff")
+        assert(Files.LoadFile(folder .. "new/file") == "a\0\u{fffd}")
+        Files.SaveFile(folder .. "new/file", "")
+        assert(Files.LoadFile(folder .. "new/file") == "")
+        assert(not pcall(Files.SaveFile, "bare", "") and not pcall(Files.SaveFile, folder .. "new/file/below", ""))
+        assert(Files.AppendByteArrays("abc", 2, "def", 1) == "abd" and not pcall(Files.AppendByteArrays, "a", 2, "", 0))
+    )");
+}
+
+TEST_F(Toolbox, SavedValuesComeBackAndFailuresAreOnlyLogged) {
+    RunScript(R"(
+        Save, Load, path = CFileTools.SaveSerializableObj, CFileTools.LoadSerializableObj, folder .. "saved"
+        Save(path, { 1.0, math.mininteger, { [true] = false }, name = "a\0b", list = Quill.Engine.Lua.paths })
+        local back = Load(path)
+        assert(math.type(back[1]) == "float" and back[2] == math.mininteger and back[3][true] == false)
+        assert(back.name == "a\0b" and #back.list == 37 and back.list[2] == "module/")
+        Save(path, "short")
+        assert(Load(path) == "short" and Load(folder .. "none") == nil)
+    )");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    RunScript(R"(
+        local cycle = {}
+        cycle[1] = cycle
+        Save(path, cycle)
+        Save(path, { print })
+        assert(Load(path) == "short")
+        for _, damaged in ipairs({ "", "tt", "s\255\255\255\255\255\255\255\127", ("{"):rep(1000), "{d" .. ("d"):pack(0 / 0) .. "tn" }) do
+            CFileTools.SaveBinaryFile(path, damaged)
+            assert(Load(path) == nil)
+        end
+    )");
+    EXPECT_EQ(log.errors.size(), 7u);
+}
+
+TEST_F(Toolbox, OwnAddressIsOfTheFamilyAskedFor) {
+    EXPECT_THAT(Extensions::GetLocalIp().value(), testing::MatchesRegex("([0-9]+\\.){3}[0-9]+"));
+    EXPECT_THAT(IPManager::GetIP(ADDRESSFAM::IPv6).value_or(""), testing::MatchesRegex("(.*:.*)?"));
+}
+
+} // namespace
+} // namespace Quill

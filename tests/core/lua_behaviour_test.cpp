@@ -1,0 +1,130 @@
+#include "core/bindings/bindings.h"
+#include "core/lua_behaviour.h"
+#include "core/table_view_data_source.h"
+#include "engine/bundle.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Testing;
+using Plinth::SceneObject;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScriptBehaviour : public testing::Test {
+protected:
+    ScriptBehaviour() {
+        BindCore();
+        RunScript(R"(
+            Door, calls, instances = {}, {}, setmetatable({}, { __mode = "v" })
+            function Door:new()
+                instances[#instances + 1] = setmetatable({}, { __index = self })
+                return instances[#instances]
+            end
+            for name in ("Awake Start Update OnEnable OnDisable OnDestroy AnimationAction2"):gmatch("%w+") do
+                Door[name] = function(self) calls[#calls + 1] = assert(self.csobj) and name end
+            end
+        )");
+    }
+
+    static Ref<SceneObject> Make(std::string_view className, bool active = true) {
+        const std::string source = fmt::format(R"({{
+            "active": {}, "children": [{{ "name": "Knob" }}, {{ "name": "Lock" }}],
+            "components": [{{ "class": "LuaBehaviour", "luaClassName": "{}", "injections": [
+                {{ "name": "Btn", "value": {{ "$object": "Knob" }} }},
+                {{ "name": "Btn", "value": {{ "$object": "Lock" }} }}] }}] }})",
+                                               active, className);
+        const auto bundle = Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle({{"door.prefab", source}}));
+        return bundle->LoadAsset<SceneObject>("door.prefab")->Instantiate();
+    }
+
+    static std::string Calls() { return RunScript<std::string>("return table.concat(calls, ' ')"); }
+
+    LogCapture log;
+};
+
+TEST_F(ScriptBehaviour, InstanceGetsItsObjectsAndHearsTheWholeLife) {
+    const Ref<SceneObject> door = Make("Door");
+    SetGlobal("door", door);
+    RunScript(R"(
+        local behaviour = door:GetComponent("LuaBehaviour")
+        local instance = behaviour:GetLuaObj()
+        assert(#instances == 1 and instance.csobj == behaviour and instance.m_Btn == door:Find("Lock"))
+        instance.AnimationAction1 = error
+        behaviour:AnimationAction1()
+        behaviour:AnimationAction2()
+    )");
+    StepFrames(2);
+    door->DestroyImmediate();
+    EXPECT_EQ(Calls(), "Awake OnEnable AnimationAction2 Start Update Update OnDisable OnDestroy");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ScriptBehaviour, InstanceIsReleasedEvenIfOnDestroyFailsOrNeverRuns) {
+    RunScript("Door.OnDestroy = function() error('stuck') end");
+    const Ref<SceneObject> asleep = Make("Door", false);
+    asleep->GetComponent<LuaBehaviour>()->CreateLuaEnv();
+    Make("Door")->DestroyImmediate();
+    asleep->DestroyImmediate();
+    RunScript("collectgarbage() assert(next(instances) == nil)");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("stuck")));
+}
+
+TEST_F(ScriptBehaviour, ClassWithoutAnInstanceIsReportedOnceAndThenSilent) {
+    RunScript("Hollow = { new = function() end }");
+    Make("Missing");
+    Make("Hollow");
+    StepFrames(2);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Missing_new:1"), HasSubstr("Hollow_new")));
+}
+
+TEST_F(ScriptBehaviour, OutlivesTheMachineQuietly) {
+    const Ref<SceneObject> door = Make("Door");
+    Script::Machine::Inst().Dispose();
+    StepFrames(2, 1);
+    door->DestroyImmediate();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ScriptBehaviour, AllBehavioursTogetherTickTheMachineOncePerSecond) {
+    // In generational mode every tick is a whole young collection, which finalises one of these.
+    RunScript(R"(
+        Door.Update, ticks = nil, 0
+        collectgarbage("generational")
+        collectgarbage("stop")
+        local function watch() setmetatable({}, { __gc = function() ticks = ticks + 1 watch() end }) end
+        watch()
+    )");
+    StepFrames(16);
+    EXPECT_EQ(RunScript<int>("return ticks"), 0);
+    Make("Door");
+    Make("Door");
+    StepFrames(9);
+    EXPECT_EQ(RunScript<int>("return ticks"), 1);
+    StepFrames(1);
+    EXPECT_EQ(RunScript<int>("return ticks"), 2);
+}
+
+TEST_F(ScriptBehaviour, TableViewSourceAsksItsFunctions) {
+    SetGlobal("cell", &SceneObject::Create("Cell"));
+    const auto source = RunScript<Ref<LuaSimpleTableViewDataSource>>(R"(
+        source = LuaSimpleTableViewDataSource()
+        source.LuaCellForRowAtIndex = function(index) return index == 2 and cell or nil end
+        return source
+    )");
+    EXPECT_THROW(source->NumberOfRows(), Script::Error);
+    EXPECT_THROW(source->CellForRowAtIndex(1), Script::Error);
+    EXPECT_EQ(source->CellForRowAtIndex(2)->Name(), "Cell");
+
+    RunScript(R"(
+        source.LuaNumberOfRows = function() return selected end
+        hotfix(LuaSimpleTableViewDataSource, "OnRowSelected", function(_, index) selected = index end)
+    )");
+    source->OnRowSelected(4);
+    EXPECT_EQ(source->NumberOfRows(), 4u);
+}
+
+} // namespace
+} // namespace Quill::Engine
