@@ -44,8 +44,9 @@ int CheckSumData::CompareTo(const CheckSumData& other) const {
            (theirs != other.filename.end() ? Utf16Rank(*theirs) : -1);
 }
 
-bool CheckSumData::Describes(ByteView content) const {
-    return std::cmp_equal(content.size(), filesize) && HasContentOf(Of({}, content));
+void CheckSumData::Verify(ByteView content) const {
+    if (!HasContentOf(Of({}, content)))
+        throw FormatError('"' + filename + "\" does not match its checksum");
 }
 
 bool CheckSumData::HasContentOf(const CheckSumData& other) const {

@@ -27,7 +27,8 @@ struct CheckSumData {
     // Orders by name, UTF-16 unit by unit.
     int CompareTo(const CheckSumData& other) const;
 
-    bool Describes(ByteView content) const;
+    // Raises `FormatError` unless this is the content that the entry describes.
+    void Verify(ByteView content) const;
     bool HasContentOf(const CheckSumData& other) const;
     bool HasVersionOf(const CheckSumData& other) const;
 

@@ -38,8 +38,7 @@ void PlannedPackage::Unpack(ByteView body, FunctionRef<void(const std::string&, 
             std::int64_t{offset} + entry.filesize > bodySize)
             throw FormatError(fmt::format("\"{}\" lies outside its package", entry.filename));
         const ByteView content = body.substr(offset, entry.filesize);
-        if (!entry.Describes(content))
-            throw FormatError(fmt::format("\"{}\" does not match its checksum", entry.filename));
+        entry.Verify(content);
         keep(entry.filename, content);
     }
 }
@@ -51,7 +50,7 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
         if (entry.IsDeleted() || HasVersion(local, entry) || store.Holds(entry))
             continue;
         if (name == CODE_BUNDLE_PATH) {
-            plan.needsCode = true;
+            plan.code = entry;
             plan.totalSize += entry.filesize;
         } else {
             AddToPackage(plan, entry, layout);

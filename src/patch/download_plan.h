@@ -26,7 +26,8 @@ struct PlannedPackage {
 struct DownloadPlan {
     // By name, in the order in which they were first needed.
     OrderedMap<std::string, PlannedPackage> packages;
-    bool needsCode = false;
+    // The code bundle, when it is needed.
+    std::optional<CheckSumData> code;
     std::int64_t totalSize = 0;
     // Files of the old build that the new one lacks.
     std::vector<std::string> dropped;
@@ -35,7 +36,7 @@ struct DownloadPlan {
     static DownloadPlan Make(const Manifest& local, const Manifest& remote, const PackageLayout& layout,
                              const PatchStore& store);
 
-    bool IsEmpty() const { return packages.empty() && !needsCode; }
+    bool IsEmpty() const { return packages.empty() && !code; }
 };
 
 } // namespace Quill::Engine

@@ -18,9 +18,9 @@ inline constexpr std::string_view CODE_BUNDLE_FILENAME = CODE_BUNDLE_PATH.substr
 
 // Below the root of the update service; {0} is the engine version.
 inline constexpr std::string_view REMOTE_VERSION_PATH = "Pelbix/{0}/ad_version.txt";
-// Below the root of the CDN.
-inline constexpr std::string_view REMOTE_PATCH_BASE = "Pelbix_patch/";
-inline constexpr std::string_view REMOTE_GAME_BASE = "Pelbix_patch/game/";
+// The folder of patches at the root of the CDN, and that of releases inside it.
+inline constexpr std::string_view REMOTE_PATCH_FOLDER = "Pelbix_patch";
+inline constexpr std::string_view REMOTE_GAME_FOLDER = "game";
 inline constexpr std::string_view REMOTE_PLATFORM = "android";
 
 } // namespace Quill::Engine

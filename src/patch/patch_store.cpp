@@ -16,7 +16,8 @@ fs::path PatchStore::PathOf(std::string_view name) const {
 bool PatchStore::Holds(const CheckSumData& entry) const try {
     const fs::path path = PathOf(entry.filename);
     std::error_code error;
-    return std::cmp_equal(fs::file_size(path, error), entry.filesize) && !error && entry.Describes(ReadFile(path));
+    return std::cmp_equal(fs::file_size(path, error), entry.filesize) && !error &&
+ entry.HasContentOf(CheckSumData::Of({}, ReadFile(path)));
 } catch (const std::exception&) {
     return false;
 }

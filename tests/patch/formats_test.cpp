@@ -162,7 +162,7 @@ TEST(DownloadPlan, AsksOnceForEachPackageAndOnlyForWhatIsMissing) {
 
     const DownloadPlan plan = DownloadPlan::Make(local, remote, layout, PatchStore(folder.Path()));
     ASSERT_THAT(plan.packages, ElementsAre(Key("release-2.package0")));
-    EXPECT_TRUE(plan.needsCode);
+    EXPECT_EQ(plan.code, Entry(code, "code", 2));
     EXPECT_EQ(plan.totalSize, 12 + 4);
     EXPECT_THAT(plan.dropped, ElementsAre("gone"));
 

@@ -1,4 +1,6 @@
-#include "pack/packer.h"
+#include "base/files.h"
+#include "pack/publisher.h"
+#include "patch/file_names.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -27,8 +29,58 @@ struct PackCommand {
             for (auto& [name, bytes] : ReadTree(folder))
                 files[name] = std::move(bytes);
         }
-        WriteTree(PackGame(files), output);
+        FileTree content = PackGame(files);
+        AddManifest(content);
+        WriteTree(content, output);
     }
+};
+
+struct PublishCommands {
+    fs::path content;
+    fs::path site;
+    PackageMetaInfo limits = DEFAULT_LIMITS;
+    std::int32_t version = 0;
+    std::optional<std::int32_t> minEngine;
+
+    void Describe(CLI::App& tool) {
+        CLI::App& release = Add(tool, "release", "Publish a packed game as a new release");
+        release.add_option("--version", version, "The game version, above every earlier one")->required();
+        release.add_option("--min-engine", minEngine, "The oldest client that may update; older ones must reinstall");
+        release.callback([this] { Release(); });
+        Add(tool, "patch", "Publish a packed game as the next patch of the newest release").callback([this] {
+            Announce(Publisher(site, limits).PublishPatch(ReadContent()));
+        });
+    }
+
+    CLI::App& Add(CLI::App& tool, const std::string& name, const std::string& description) {
+        CLI::App& command = *tool.add_subcommand(name, description);
+        command.add_option("content", content, "The packed game")->required()->check(CLI::ExistingDirectory);
+        command.add_option("-o,--output", site, "The folder that the servers serve")->required();
+        command.option_defaults()->always_capture_default();
+        command.add_option("--recent-versions", limits.recentPatchCount, "Versions that get packages of their own");
+        command.add_option("--recent-files", limits.recentMaxFile, "Files at which such a package ends");
+        command.add_option("--recent-size", limits.recentMaxSize, "Bytes at which such a package ends");
+        command.add_option("--old-files", limits.oldMaxFile, "Files at which a package of older versions ends");
+        command.add_option("--old-size", limits.oldMaxSize, "Bytes at which a package of older versions ends");
+        command.option_defaults()->always_capture_default(false);
+        return command;
+    }
+
+    // Publishing the sources by mistake would tell every client to delete the game.
+    FileTree ReadContent() const {
+        if (!fs::exists(content / Engine::CHECKSUM_BUNDLE_NAME))
+            throw std::invalid_argument(content.string() + " is not a packed game");
+        return ReadTree(content);
+    }
+
+    void Release() const {
+        FileTree files = ReadContent();
+        Announce(Publisher(site, limits).PublishRelease(files, version, minEngine));
+        const std::string manifest(Engine::CHECKSUM_BUNDLE_NAME);
+        WriteFileAtomically(content / manifest, files.at(manifest));
+    }
+
+    static void Announce(const Engine::VersionLine& line) { fmt::print("published {}\n", line.ToString()); }
 };
 
 } // namespace
@@ -39,6 +91,8 @@ int main(int argc, char** argv) try {
     tool.require_subcommand(1);
     Quill::Pack::PackCommand pack;
     pack.Describe(tool);
+    Quill::Pack::PublishCommands publish;
+    publish.Describe(tool);
     CLI11_PARSE(tool, argc, argv);
     return 0;
 } catch (const std::exception& error) {

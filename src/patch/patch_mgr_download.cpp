@@ -1,0 +1,140 @@
+#include "base/numbers.h"
+#include "engine/behaviour.h"
+#include "engine/web_request.h"
+#include "patch/file_names.h"
+#include "patch/patch_mgr.h"
+#include "patch/server_url.h"
+#include "script/hotfix.h"
+
+#include <fmt/core.h>
+
+// Fetching what the plan asks for, and putting it into the store.
+namespace Quill::Engine {
+namespace {
+
+constexpr int TRIES_OF_PRIMARY = 3;
+constexpr double SECONDS_BETWEEN_TRIES = 0.5;
+
+} // namespace
+
+PatchMgr::Urls PatchMgr::RemoteUrls(Origin origin, std::string_view name) const {
+    const bool ofPatch = origin == Origin::Patch;
+    const std::string key = ofPatch ? "patch_url" : "game_url";
+    const std::string folder = ofPatch ? m_RemoteVersion.content.PatchFolder() : m_RemoteVersion.content.ReleaseFolder();
+    std::string defaultBase = fmt::format("{}{}/", REMOTE_PATCH_FOLDER, region);
+    if (!ofPatch)
+        defaultBase += fmt::format("{}/", REMOTE_GAME_FOLDER);
+
+    Urls urls;
+    for (const bool backup : PRIMARY_THEN_BACKUP) {
+        const std::string configured = GetBuildConfig(backup ? "backup_" + key : key);
+        const std::string base =
+            configured.empty() ? ServerUrlFromSetting("update.cdn", defaultBase) : ServerUrl(configured);
+        urls.push_back(base.empty() ? base : fmt::format("{}{}{}", base, folder, name));
+    }
+    return urls;
+}
+
+Routine PatchMgr::Fetch(std::string url) {
+    m_WWW = nullptr;
+    if (url.empty())
+        co_return;
+    m_WWW = Plinth::WebRequest::Get(url);
+    co_yield m_WWW;
+    co_yield nullptr;
+}
+
+Ref<Plinth::WebRequest> PatchMgr::TakeResponse() {
+    const Ref<Plinth::WebRequest> request = std::exchange(m_WWW, nullptr);
+    return request && request->IsDone() && !request->Failed() ? request : nullptr;
+}
+
+Routine PatchMgr::DownloadFile(std::vector<std::string> urls) {
+    HOTFIX_ROUTINE(PatchMgr, DownloadFile, urls);
+    for (std::size_t i = 0; i < urls.size(); ++i) {
+        for (int tries = i == 0 ? TRIES_OF_PRIMARY : 1; tries > 0 && !urls[i].empty(); --tries) {
+            co_yield Fetch(urls[i]);
+            m_WWW = TakeResponse();
+            if (m_WWW)
+                co_return;
+            co_yield New<Plinth::WaitForSeconds>(SECONDS_BETWEEN_TRIES);
+        }
+    }
+    m_WWW = nullptr;
+    m_Error = true;
+}
+
+Routine PatchMgr::DownloadItem(Urls urls, std::int32_t size, Callback<void(ByteView)> apply) {
+    m_CurrentDownloadSize = size;
+    co_yield DownloadFile(urls);
+    const Ref<Plinth::WebRequest> response = TakeResponse();
+    m_Error |= !response;
+    if (!m_Error && Attempt([&] { apply(response->Body()); }))
+        m_DownloadedSize += size;
+}
+
+Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
+    HOTFIX_ROUTINE(PatchMgr, DownloadPatchCoroutine, owner);
+    // A copy, because the plan goes when the check ends and a script may run this beside it.
+    const DownloadPlan plan = m_Work.plan;
+    const auto store = [this](const std::string& name, ByteView content) { Write(m_Store.PathOf(name), content); };
+    m_DownloadedSize = 0;
+
+    for (const auto& planned : plan.packages) {
+        const std::string& name = planned.first;
+        const bool ofPatch = name.starts_with("patch-");
+        m_Error |= !ofPatch && !name.starts_with("release-");
+        if (m_Error)
+            co_return;
+        const Urls urls = RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, name);
+        const Callback<void(ByteView)> unpack = [store, package = planned.second](ByteView body) {
+            package.Unpack(body, store);
+        };
+        co_yield DownloadItem(urls, planned.second.size, unpack);
+    }
+
+    if (plan.code && !m_Error) {
+        const bool ofPatch = m_Work.patch.files.contains(CODE_BUNDLE_PATH);
+        const Urls urls = RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, CODE_BUNDLE_FILENAME);
+        const Callback<void(ByteView)> keep = [store, entry = *plan.code](ByteView body) {
+            entry.Verify(body);
+            store(entry.filename, body);
+        };
+        co_yield DownloadItem(urls, plan.code->filesize, keep);
+    }
+}
+
+std::int32_t PatchMgr::NeedDownloadSize() const {
+    HOTFIX(PatchMgr, NeedDownloadSize);
+    return Saturate<std::int32_t>(static_cast<double>(m_NeedDownloadTotalSize));
+}
+
+std::int32_t PatchMgr::DownloadedSize() const {
+    HOTFIX(PatchMgr, DownloadedSize);
+    const double current = m_WWW ? static_cast<double>(m_WWW->Progress()) * m_CurrentDownloadSize : 0;
+    return std::min(Saturate<std::int32_t>(static_cast<double>(m_DownloadedSize) + current), NeedDownloadSize());
+}
+
+DateTime PatchMgr::StartUpdateTime() const {
+    HOTFIX(PatchMgr, StartUpdateTime);
+    return m_StartUpdateTime;
+}
+
+void PatchMgr::SetStartUpdateTime(DateTime time) {
+    HOTFIX(PatchMgr, SetStartUpdateTime, time);
+    m_StartUpdateTime = time;
+    IsUpdateSucceeded = false;
+}
+
+DateTime PatchMgr::EndUpdateTime() const {
+    HOTFIX(PatchMgr, EndUpdateTime);
+    return m_EndUpdateTime;
+}
+
+void PatchMgr::SetEndUpdateTime(DateTime time) {
+    HOTFIX(PatchMgr, SetEndUpdateTime, time);
+    m_EndUpdateTime = time;
+    IsUpdateSucceeded = true;
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,72 @@
+#include "core/utility.h"
+#include "engine/web_request.h"
+#include "patch/file_names.h"
+#include "patch/patch_mgr.h"
+#include "patch/wait_for_bundle_load_patch.h"
+#include "script/hotfix.h"
+
+// What the loaders ask: where a file is, and the bundle that its bytes make.
+namespace Quill::Engine {
+
+EnumFilePatchStatus PatchMgr::GetFilePatchStatus(std::string_view path) const {
+    HOTFIX(PatchMgr, GetFilePatchStatus, path);
+    const auto found = m_PatchedDict.find(path);
+    if (found == m_PatchedDict.end())
+        return EnumFilePatchStatus::NotPatched;
+    return found->second ? EnumFilePatchStatus::Deleted : EnumFilePatchStatus::Patched;
+}
+
+void PatchMgr::GenPatchedDict(TextMap<bool>& table) const {
+    HOTFIX(PatchMgr, GenPatchedDict, Script::Out(table));
+    const std::filesystem::path list = m_Store.PathOf(CHECKSUM_FILENAME);
+    if (!std::filesystem::exists(list))
+        return;
+    for (const auto& [name, entry] : ParseChecksumFile(list))
+        table.emplace(name, entry.IsDeleted());
+}
+
+const std::string& PatchMgr::PatchPath() const {
+    HOTFIX(PatchMgr, PatchPath);
+    return LOCAL_PATCH_DIR;
+}
+
+const std::string& PatchMgr::SyncLoadPath() const {
+    HOTFIX(PatchMgr, SyncLoadPath);
+    return SYNCLOAD_PATH;
+}
+
+const std::string& PatchMgr::MediaPath() const {
+    HOTFIX(PatchMgr, MediaPath);
+    return MEDIA_PATH;
+}
+
+Ref<Plinth::Bundle> PatchMgr::LoadABFromMemory(Bytes bytes, const std::string& name) {
+    HOTFIX_STATIC(PatchMgr, LoadABFromMemory, bytes, name);
+    return Utility::LoadABFromMemory(std::move(bytes), name);
+}
+
+Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitForBundleLoadPatch> wait) {
+    HOTFIX_STATIC_ROUTINE(PatchMgr, LoadABFromMemoryAsync, bytes, name, wait);
+    const Ref<Plinth::BundleLoad> load = Plinth::Bundle::LoadFromMemoryAsync(std::move(bytes));
+    co_yield load;
+    wait->bundle = load->Result();
+    wait->Done = true;
+}
+
+Ref<Plinth::Bundle> PatchMgr::AssetBundleFromWWW(Plinth::WebRequest& request) {
+    HOTFIX_STATIC(PatchMgr, AssetBundleFromWWW, request);
+    return Utility::AssetBundleFromWWW(request);
+}
+
+Routine PatchMgr::AssetBundleFromWWWAsync(Ref<Plinth::WebRequest> request, Ref<WaitForBundleLoadPatch> wait) {
+    HOTFIX_STATIC_ROUTINE(PatchMgr, AssetBundleFromWWWAsync, request, wait);
+    if (request->Failed()) {
+        // This logs the failure, and gives null.
+        wait->bundle = AssetBundleFromWWW(*request);
+        wait->Done = true;
+    } else {
+        co_yield LoadABFromMemoryAsync(request->Body(), request->Url(), wait);
+    }
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,123 @@
+#include "base/files.h"
+#include "core/log_mgr.h"
+#include "engine/behaviour.h"
+#include "engine/web_request.h"
+#include "patch/file_names.h"
+#include "patch/patch_mgr.h"
+#include "patch/patched_list.h"
+#include "patch/plugin_common_info.h"
+#include "patch/resource_checksum_data.h"
+#include "patch/wait_for_bundle_load_patch.h"
+#include "script/hotfix.h"
+
+#include <algorithm>
+
+// The four manifests of a check, and the plan that follows from them.
+namespace Quill::Engine {
+
+Routine PatchMgr::LoadChecksumAssetFromURL(std::string url, ManifestAction onSuccess, Action onFailure) {
+    HOTFIX_ROUTINE(PatchMgr, LoadChecksumAssetFromURL, url, onSuccess, onFailure);
+    co_yield Fetch(url);
+    const Ref<WaitForBundleLoadPatch> wait = New<WaitForBundleLoadPatch>();
+    if (const Ref<Plinth::WebRequest> response = TakeResponse(); response && s_AsyncLoad) {
+        co_yield AssetBundleFromWWWAsync(response, wait);
+        co_yield wait;
+    } else if (response) {
+        wait->bundle = AssetBundleFromWWW(*response);
+    }
+
+    Ref<CResourceCheckSumData> asset;
+    Manifest manifest;
+    const auto read = [&] {
+        asset = CResourceCheckSumData::TakeFrom(*wait->bundle);
+        manifest = ParseChecksumAsset(asset.Get());
+    };
+    if (wait->bundle && LogFailureOf(read))
+        onSuccess(manifest, asset->packageMetaInfo);
+    else
+        onFailure();
+}
+
+Routine PatchMgr::LoadManifest(Urls urls, LoadedManifest* loaded) {
+    *loaded = {};
+    const ManifestAction keep = [loaded](const Manifest& files, PackageMetaInfo limits) {
+        *loaded = {files, limits, true};
+    };
+    const Action goOn = [] {};
+    urls.erase(std::unique(urls.begin(), urls.end()), urls.end());
+    for (const std::string& url : urls)
+        CLogMgr::Log(url);
+    for (const std::string& url : urls) {
+        if (!loaded->isLoaded)
+            co_yield LoadChecksumAssetFromURL(url, keep, goOn);
+    }
+}
+
+Routine PatchMgr::LoadPackagedManifest() {
+    return LoadManifest({PluginCommonInfo::PackagedUrl(CHECKSUM_BUNDLE_NAME)}, &m_Work.packaged);
+}
+
+Routine PatchMgr::LoadLocalChecksumFile(Owner owner) {
+    HOTFIX_ROUTINE(PatchMgr, LoadLocalChecksumFile, owner);
+    // Without it every file counts as missing, and the update makes a whole game.
+    co_yield LoadPackagedManifest();
+    m_Work.patchedList.clear();
+    if (!m_Error && ExpectsPatchedList())
+        Attempt([&] { m_Work.patchedList = ParseChecksumFile(m_Store.PathOf(CHECKSUM_FILENAME)); });
+}
+
+Routine PatchMgr::DownloadRemoteChecksumFileCoroutine(Owner owner) {
+    HOTFIX_ROUTINE(PatchMgr, DownloadRemoteChecksumFileCoroutine, owner);
+    m_Work.patch = {};
+    co_yield LoadManifest(RemoteUrls(Origin::Release, CHECKSUM_BUNDLE_NAME), &m_Work.release);
+    m_Error |= !m_Work.release.isLoaded;
+    if (m_Error || m_RemoteVersion.content.patch <= 0)
+        co_return;
+    co_yield LoadManifest(RemoteUrls(Origin::Patch, CHECKSUM_BUNDLE_NAME), &m_Work.patch);
+    m_Error |= !m_Work.patch.isLoaded;
+}
+
+Manifest PatchMgr::ParseChecksumAsset(const CResourceCheckSumData* asset) const {
+    HOTFIX(PatchMgr, ParseChecksumAsset, asset);
+    return asset ? ManifestOf(asset->GlobalData) : Manifest();
+}
+
+Manifest PatchMgr::ParseChecksumFile(const std::string& path) const {
+    HOTFIX(PatchMgr, ParseChecksumFile, path);
+    return ManifestOf(ReadPatchedList(ReadFile(path)));
+}
+
+Manifest PatchMgr::MergeChecksumInfo(const Manifest& base, const Manifest& patch) const {
+    HOTFIX(PatchMgr, MergeChecksumInfo, base, patch);
+    return MergeManifests(base, patch);
+}
+
+void PatchMgr::BuildPackageInfo(const Manifest& manifest, PackageMetaInfo limits, bool isPatch,
+                                PackageLayout& layout) const {
+    HOTFIX(PatchMgr, BuildPackageInfo, manifest, limits, isPatch, layout);
+    layout.Add(manifest, limits, isPatch, m_RemoteVersion.content.game);
+}
+
+void PatchMgr::GenPatchList() {
+    HOTFIX(PatchMgr, GenPatchList);
+    Attempt([&] {
+        m_Work.newest = MergeChecksumInfo(m_Work.release.files, m_Work.patch.files);
+        const Manifest installed = MergeChecksumInfo(m_Work.packaged.files, m_Work.patchedList);
+        const Ref<PackageLayout> layout = New<PackageLayout>();
+        BuildPackageInfo(m_Work.release.files, m_Work.release.limits, false, *layout);
+        BuildPackageInfo(m_Work.patch.files, m_Work.patch.limits, true, *layout);
+        m_Work.plan = DownloadPlan::Make(installed, m_Work.newest, *layout, m_Store);
+        m_NeedDownloadTotalSize = m_Work.plan.totalSize;
+        m_DownloadedSize = m_CurrentDownloadSize = 0;
+    });
+}
+
+void PatchMgr::UpdateLocalChecksumInfo() {
+    HOTFIX(PatchMgr, UpdateLocalChecksumInfo);
+    // Outside a check this would write an empty list over the true one.
+    if (!m_Work.release.isLoaded)
+        throw std::logic_error("there is no update whose list could be written");
+    m_Store.WriteList(DifferenceOf(m_Work.packaged.files, m_Work.newest));
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,13 @@
+#include "patch/plugin_common_info.h"
+
+#include "device/android_utility.h"
+
+#include <fmt/core.h>
+
+namespace Quill::Engine {
+
+std::string PluginCommonInfo::PackagedUrl(std::string_view name) {
+    return fmt::format("{}{}/{}", WWW_PREFIX, AndroidUtility::RealStreamingAssetsPath(), name);
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Makes one of the C library's file operations go wrong, underneath the code that is tested.
+namespace Quill::Testing::FileFaults {
+
+enum class Effect { Fail, EndProcess };
+
+// The exit code of a process that a fault has ended.
+inline constexpr int ENDED = 99;
+
+// Strikes this thread's operation of that number, from 1, on anything below `folder`. A write gets half done.
+void Arm(std::string folder, int number, Effect effect);
+bool HasStruck();
+
+} // namespace Quill::Testing::FileFaults

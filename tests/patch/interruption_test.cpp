@@ -1,0 +1,146 @@
+#include "file_faults.h"
+#include "patch/file_names.h"
+#include "patch/patched_list.h"
+#include "patch_run.h"
+#include "support/published_game.h"
+
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Quill::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+namespace FileFaults = Testing::FileFaults;
+using FileFaults::Effect;
+
+// Each start of the client is a process. So is the server, because only a process without threads may fork.
+class ServerProcess {
+public:
+    explicit ServerProcess(const fs::path& site) {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0)
+            throw std::runtime_error("cannot reach a server process");
+        m_Id = fork();
+        m_Line = ends[m_Id == 0];
+        close(ends[m_Id != 0]);
+        char url[100] = {};
+        if (m_Id == 0) {
+            const DevServer::FileServer server(site);
+            send(m_Line, server.Url().data(), server.Url().size(), 0);
+            _exit(static_cast<int>(recv(m_Line, url, 1, 0)));
+        }
+        recv(m_Line, url, sizeof url - 1, 0);
+        Testing::PublishedGame::UseServer(url);
+    }
+
+    ~ServerProcess() {
+        close(m_Line);
+        waitpid(m_Id, nullptr, 0);
+    }
+
+private:
+    pid_t m_Id;
+    int m_Line;
+};
+
+class Interruption : public testing::TestWithParam<Effect> {
+protected:
+    enum Outcome { UNDISTURBED = 50, SURVIVED, FAILED, ENDED = FileFaults::ENDED };
+
+    int Start(int faultyOperation = INT_MAX) const {
+        const pid_t client = fork();
+        if (client == 0) {
+            Testing::PatchRun run;
+            FileFaults::Arm(game.Home(), faultyOperation, GetParam());
+            const bool succeeded = run.Update() == EnumPatchResult::Succeeded;
+            _exit(!succeeded ? FAILED : FileFaults::HasStruck() ? SURVIVED : UNDISTURBED);
+        }
+        int status = 0;
+        waitpid(client, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The files that the list calls patched, which must all be there, over the packaged ones.
+    Pack::FileTree InstalledGame() const {
+        Pack::FileTree files = Pack::ReadTree(game.Content());
+        files.erase(std::string(CHECKSUM_BUNDLE_NAME));
+        for (const CheckSumData& entry :
+             ReadPatchedList(ReadFileIfPresent(store / CHECKSUM_FILENAME).value_or(WritePatchedList({})))) {
+            if (entry.IsDeleted())
+                files.erase(entry.filename);
+            else
+                files[entry.filename] = ReadFile(store / entry.filename);
+        }
+        return files;
+    }
+
+    void InterruptEveryOperation(const NullableText& finalVersion) {
+        const Pack::FileTree storeBefore = fs::exists(store) ? Pack::ReadTree(store) : Pack::FileTree();
+        const NullableText versionBefore = ReadFileIfPresent(store / VERSION_FILENAME);
+        const Pack::FileTree before = InstalledGame();
+        const Pack::FileTree after = Pack::PackGame(game.sources);
+
+        for (int operation = 1;; ++operation) {
+            SCOPED_TRACE(operation);
+            fs::remove_all(store);
+            for (const auto& [name, bytes] : storeBefore)
+                WriteFileAtomically(store / name, bytes);
+            const int outcome = Start(operation);
+            if (outcome == UNDISTURBED) {
+                EXPECT_GT(operation, 8);
+                return;
+            }
+
+            ASSERT_THAT(outcome, GetParam() == Effect::Fail ? testing::AnyOfArray({SURVIVED, FAILED})
+                                                            : testing::AnyOfArray({ENDED}));
+            EXPECT_THAT(ReadFileIfPresent(store / VERSION_FILENAME), testing::AnyOf(versionBefore, finalVersion));
+            for (const auto& file : InstalledGame())
+                EXPECT_TRUE(std::ranges::count(before, file) + std::ranges::count(after, file) > 0) << file.first;
+
+            ASSERT_EQ(Start(), UNDISTURBED);
+            EXPECT_EQ(InstalledGame(), after);
+            EXPECT_EQ(ReadFileIfPresent(store / VERSION_FILENAME), finalVersion);
+        }
+    }
+
+    void PatchOnce() {
+        game.sources["files/a"] = "first patch";
+        game.sources["files/extra/e"] = "added";
+        game.Patch();
+    }
+
+    Testing::PublishedGame game{{{"files/a", "released"}, {"files/b", "b"}}};
+    const ServerProcess server{game.Site()};
+    const fs::path store = game.Home() / "data/patch";
+};
+
+TEST_P(Interruption, OfTheFirstPatch) {
+    PatchOnce();
+    InterruptEveryOperation("410p1");
+}
+
+TEST_P(Interruption, OfAPatchThatReplacesAndDropsPatchedFiles) {
+    PatchOnce();
+    ASSERT_EQ(Start(), UNDISTURBED);
+    game.sources = {{"files/a", "later patch"}, {"files/" + std::string(CODE_BUNDLE_PATH), "code"}};
+    game.Patch();
+    InterruptEveryOperation("410p2");
+}
+
+TEST_P(Interruption, OfClearingTheStoreOfAnOlderClient) {
+    PatchOnce();
+    ASSERT_EQ(Start(), UNDISTURBED);
+    game.sources["files/a"] = "new client";
+    Pack::WriteTree(game.Release(411), game.Content());
+    Settings::Set("client.version", "411");
+    InterruptEveryOperation(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, Interruption, testing::Values(Effect::Fail, Effect::EndProcess),
+                         [](const auto& info) { return info.param == Effect::Fail ? "ByAnError" : "ByDeath"; });
+
+} // namespace
+} // namespace Quill::Engine
