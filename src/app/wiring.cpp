@@ -2,8 +2,11 @@
 
 #include "app/bindings/bindings.h"
 #include "device/bindings/bindings.h"
+#include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
+#include "patch/bindings/bindings.h"
+#include "patch/patch_mgr.h"
 
 #include <utility>
 
@@ -14,8 +17,11 @@ void Wire() {
         return;
     Plinth::BindEngine();
     BindDevice();
+    Engine::BindPatch();
     Game::BindGame();
     Engine::BindMain();
+
+    ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
 }
 
 } // namespace Quill

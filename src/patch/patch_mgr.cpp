@@ -35,13 +35,15 @@ PatchMgr& PatchMgr::Inst() {
 PatchMgr::PatchMgr()
     : LOCAL_PATCH_DIR(Plinth::Paths::PersistentData() + "/patch/"),
       GAME_CACHE_PATH(Plinth::Paths::PersistentData() + "/GameCache/"),
-      LOCALDATA_PATH(Plinth::Paths::PersistentData() + "/GameData/"), SYNCLOAD_PATH(LOCALDATA_PATH + "SyncLoad/"),
+      LOCALDATA_PATH(Plinth::Paths::PersistentData() + "/GameData/"),
+      SYNCLOAD_PATH(LOCALDATA_PATH + "SyncLoad/"),
       MEDIA_PATH(LOCALDATA_PATH + "Media/"),
       REMOTE_VERSION_URL(ServerUrlFromSetting("update.server", REMOTE_VERSION_PATH)),
       BACKUP_REMOTE_VERSION_URL(ServerUrlFromSetting("update.backup_server", REMOTE_VERSION_PATH)),
       REMOTE_VERSION_URL_INNER(
           ServerUrlFromSetting("update.test_server", "dailybuild/patch/" + std::string(REMOTE_VERSION_PATH))),
-      QAFlag(IsTestDevice()), m_Store(LOCAL_PATCH_DIR) {
+      QAFlag(IsTestDevice()),
+      m_Store(LOCAL_PATCH_DIR) {
     HOTFIX_CTOR(PatchMgr);
 }
 

@@ -20,7 +20,8 @@ constexpr double SECONDS_BETWEEN_TRIES = 0.5;
 PatchMgr::Urls PatchMgr::RemoteUrls(Origin origin, std::string_view name) const {
     const bool ofPatch = origin == Origin::Patch;
     const std::string key = ofPatch ? "patch_url" : "game_url";
-    const std::string folder = ofPatch ? m_RemoteVersion.content.PatchFolder() : m_RemoteVersion.content.ReleaseFolder();
+    const std::string folder =
+        ofPatch ? m_RemoteVersion.content.PatchFolder() : m_RemoteVersion.content.ReleaseFolder();
     std::string defaultBase = fmt::format("{}{}/", REMOTE_PATCH_FOLDER, region);
     if (!ofPatch)
         defaultBase += fmt::format("{}/", REMOTE_GAME_FOLDER);

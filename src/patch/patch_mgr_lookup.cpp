@@ -1,4 +1,4 @@
-#include "core/utility.h"
+#include "engine/log.h"
 #include "engine/web_request.h"
 #include "patch/file_names.h"
 #include "patch/patch_mgr.h"
@@ -42,7 +42,12 @@ const std::string& PatchMgr::MediaPath() const {
 
 Ref<Plinth::Bundle> PatchMgr::LoadABFromMemory(Bytes bytes, const std::string& name) {
     HOTFIX_STATIC(PatchMgr, LoadABFromMemory, bytes, name);
-    return Utility::LoadABFromMemory(std::move(bytes), name);
+    try {
+        return Plinth::Bundle::LoadFromMemory(std::move(bytes));
+    } catch (const FormatError& error) {
+        Plinth::Log::Error(name + " load failed by www msg: " + error.what());
+        return nullptr;
+    }
 }
 
 Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitForBundleLoadPatch> wait) {
@@ -55,7 +60,10 @@ Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitF
 
 Ref<Plinth::Bundle> PatchMgr::AssetBundleFromWWW(Plinth::WebRequest& request) {
     HOTFIX_STATIC(PatchMgr, AssetBundleFromWWW, request);
-    return Utility::AssetBundleFromWWW(request);
+    if (!request.Failed())
+        return LoadABFromMemory(request.Body(), request.Url());
+    Plinth::Log::Error(request.Url() + " load failed by www msg: " + request.Error());
+    return nullptr;
 }
 
 Routine PatchMgr::AssetBundleFromWWWAsync(Ref<Plinth::WebRequest> request, Ref<WaitForBundleLoadPatch> wait) {

@@ -17,7 +17,7 @@ bool PatchStore::Holds(const CheckSumData& entry) const try {
     const fs::path path = PathOf(entry.filename);
     std::error_code error;
     return std::cmp_equal(fs::file_size(path, error), entry.filesize) && !error &&
- entry.HasContentOf(CheckSumData::Of({}, ReadFile(path)));
+           entry.HasContentOf(CheckSumData::Of({}, ReadFile(path)));
 } catch (const std::exception&) {
     return false;
 }

@@ -352,8 +352,8 @@ struct Convert<Callback<R(Args...)>> {
 
 private:
     static int CallFromScript(Stack stack, CallTarget& target) {
-        [[maybe_unused]] int index = 0;
-        std::tuple<typename Parameter<Args>::Stored...> arguments{Parameter<Args>::Get(stack, ++index)...};
+        [[maybe_unused]] auto next = [index = 0]() mutable { return ++index; };
+        std::tuple<typename Parameter<Args>::Stored...> arguments{Parameter<Args>::Get(stack, next())...};
         const auto invoke = [&](auto&... each) {
             return static_cast<Target&>(target).Invoke(static_cast<Args&&>(each)...);
         };

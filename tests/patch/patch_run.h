@@ -39,7 +39,7 @@ public:
     bool IsDone() const { return mgr.Status() == Status::Done; }
 
     Engine::PatchMgr& mgr = Engine::PatchMgr::Inst();
-    Ref<Plinth::Behaviour> host = Plinth::SceneObject::Create("Launcher")->AddComponent<Plinth::Behaviour>();
+    Ref<Plinth::Behaviour> host = Plinth::SceneObject::Create("Launcher").AddComponent<Plinth::Behaviour>();
     Ref<Plinth::RunningRoutine> check;
 
 private:

@@ -276,7 +276,8 @@ TEST_F(Update, GameWithoutAReadableManifestIsFetchedWhole) {
 TEST_F(Update, NothingIsTakenFromAFileAddress) {
     Patch("a", "a1");
     for (const std::string prefix : {"file://", "FILE://", ""}) {
-        Configure("patch_url = " + prefix + game.Site().string() + "/Pelbix_patch/");
+        Configure(fmt::format("patch_url = {0}{1}/Pelbix_patch/\nbackup_patch_url = {0}{1}/Pelbix_patch/", prefix,
+                              game.Site().string()));
         EXPECT_EQ(run.Update(), FailedDownloadPatchList) << prefix;
     }
     EXPECT_EQ(ServerUrl("cdn.example:8443/a"), "https://cdn.example:8443/a");
@@ -336,7 +337,7 @@ TEST_F(Update, ScriptsReplaceStepsAndOneThatRaisesFailsTheCheck) {
         local mgr = PatchMgr.Inst
         assert(mgr:GetFilePatchStatus("a") == Status.Patched and mgr:GetFilePatchStatus("b") == Status.Deleted)
         local entry = mgr:ParseChecksumFile(mgr.PatchPath .. PatchMgr.CHECKSUM_FILENAME).a
-        assert(entry.checksum1 == PatchMgr.CalculateChecksum("(a1)", 1, 2) and not entry.IsDeleted)
+        assert(entry.checksum1 == PatchMgr.CalculateChecksum("<a1>", 1, 2) and not entry.IsDeleted)
         assert(not pcall(PatchMgr.CalculateChecksum, "a1", 1, 2))
         assert(not pcall(mgr.UpdateLocalChecksumInfo, mgr))
         local closed, place = PatchMgr.PackageBuilder("x", 1, 100):Append(5)
@@ -357,7 +358,7 @@ TEST_F(Update, PublisherRefusesWhatWouldConfuseClients) {
 }
 
 TEST(TestDevice, AsksTheInternalServerWhateverIsConfigured) {
-    const Testing::PublishedGame game({{"files/build_config.txt", "version_url = public.example/{0}"}});
+    const Testing::PublishedGame game(Pack::FileTree{{"files/build_config.txt", "version_url = public.example/{0}"}});
     Settings::Set("update.test_server", "inner.example:8443");
     Settings::Set("update.test_devices", ", other, " + NativeUtility::GetMacAddress());
     const Testing::PatchRun run;

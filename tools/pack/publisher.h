@@ -8,11 +8,8 @@
 
 namespace Quill::Pack {
 
-inline constexpr PackageMetaInfo DEFAULT_LIMITS{.recentPatchCount = 5,
-                                                .recentMaxFile = 200,
-                                                .recentMaxSize = 4 << 20,
-                                                .oldMaxFile = 1000,
-                                                .oldMaxSize = 16 << 20};
+inline constexpr PackageMetaInfo DEFAULT_LIMITS{
+    .recentPatchCount = 5, .recentMaxFile = 200, .recentMaxSize = 4 << 20, .oldMaxFile = 1000, .oldMaxSize = 16 << 20};
 
 // Gives a packed game the manifest of one that has not been released: its files have a version that no release has.
 void AddManifest(FileTree& content);
