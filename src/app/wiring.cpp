@@ -7,6 +7,7 @@
 #include "game/bindings/bindings.h"
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
+#include "records/bindings/bindings.h"
 
 #include <utility>
 
@@ -18,6 +19,7 @@ void Wire() {
     Plinth::BindEngine();
     BindDevice();
     Engine::BindPatch();
+    BindRecords();
     Game::BindGame();
     Engine::BindMain();
 

@@ -73,6 +73,8 @@ bool IsWellFormed(std::string_view text) {
 }
 
 std::string WellFormed(std::string_view text) {
+    if (IsWellFormed(text))
+        return std::string(text);
     std::string valid;
     utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), REPLACEMENT);
     return valid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "script/value.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,10 @@ namespace Quill {
 // Definitions that the whole game shares. The byte operations are the game's way to `BundleScrambler`.
 class CommonDefs {
 public:
+    // The integer under `key` in the global script table `enumName`. Nothing is cached. A missing table or a wrong
+    // entry is logged and gives 0.
+    static std::int32_t GetPCGameEnum(std::string_view enumName, const Script::Value& key);
+
     static Bytes GetSecretKey(std::int32_t bytesLength, std::int32_t length);
     static bool IsEncryptBytes(std::optional<ByteView> bytes);
     // Bytes that are scrambled already come back as they are.

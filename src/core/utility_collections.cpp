@@ -77,6 +77,15 @@ Value ListToTable(const Value& list) {
     return Value::From(table);
 }
 
+// The class of byte-string keys lies on a higher floor, so it is asked as a script would ask it.
+Bytes BytesOf(const Value& key) {
+    const Script::Scope scope;
+    key.Push(scope.stack);
+    scope.stack.PushText("Data");
+    scope.GetField();
+    return Script::GetResult<std::optional<Bytes>>(scope.stack, scope.First()).value_or("");
+}
+
 Value MapToTable(const Value& map, MapView::Types types, int depth) {
     const bool untyped = types == MapView::UNTYPED;
     if (!untyped && std::ranges::count(RECORD_MAPS, types) == 0) {
@@ -87,6 +96,8 @@ Value MapToTable(const Value& map, MapView::Types types, int depth) {
     for (const auto& [key, value] : EntriesOf(map)) {
         if (types.first == "uint64")
             table.Set(static_cast<double>(key.As<std::uint64_t>()), value);
+        else if (types.first == "VARBINARY")
+            table.Set(BytesOf(key), value);
         else
             table.Set(ToScriptValue(key, depth), untyped ? ToScriptValue(value, depth) : value);
     }

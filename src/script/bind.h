@@ -94,9 +94,9 @@ protected:
 // Functions and values that belong to no C++ class, or a class made from a table; see `Object::ScriptClass`.
 class Module : public Statics<Module> {
 public:
-    explicit Module(std::string_view name, ClassInfo* base = nullptr) : Statics(ClassInfo::Create()) {
-        m_Info.Declare(name, base);
-    }
+    explicit Module(std::string_view name, ClassInfo* base = nullptr) : Module(ClassInfo::Create(), name, base) {}
+    // For a C++ type that is known only at run time, which saves the code that `Class` makes for each.
+    Module(ClassInfo& info, std::string_view name, ClassInfo* base) : Statics(info) { info.Declare(name, base); }
 };
 
 // A class derived from `Object`, a value type, or a class with static members only.

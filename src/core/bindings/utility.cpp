@@ -89,6 +89,7 @@ void BindUtility() {
         .Static("FindTransformFromAllSub", &Utility::FindTransformFromAllSub);
     BindSpace();
     BindScrambler<CommonDefs>("CommonDefs");
+    Class<CommonDefs>().Static("GetPCGameEnum", &CommonDefs::GetPCGameEnum);
     BindScrambler<PluginCommonDefs>("Quill.Engine.PluginCommonDefs");
 }
 

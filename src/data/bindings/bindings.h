@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Quill {
+
+// Declares the data formats, and the floors below them, to scripts.
+void BindData();
+
+void BindPropertySerializer();
+void BindPropertyValues();
+void BindPropertyWire();
+
+} // namespace Quill

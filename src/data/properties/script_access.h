@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/properties/bitset.h"
+#include "data/properties/record_type.h"
+#include "data/properties/serializable_var_type.h"
+#include "script/convert.h"
+
+// How records and the values inside them cross to scripts.
+namespace Quill::Game::Properties {
+
+// Makes `type` a script class, with its constructor and `GetPropertyFieldInfos`.
+void DeclareRecordClass(RecordType& type);
+// The class of a declared type. Its fields are added when the first instance crosses, as most types never do.
+const Script::ClassInfo* ScriptClassOfInstances(RecordType& type);
+
+// "int32", "string" or the name of a class; empty for a type that the format cannot carry.
+std::string_view NameOf(ElementType type);
+
+void PushElement(Script::Stack stack, Kind kind, const Cell& element);
+// Raises `Mismatch` for a wrong type and for a number out of range. A string is accepted for a `VARBINARY`, and a
+// number for a dynamic value.
+Cell GetElement(Script::Stack stack, ElementType type, int index);
+Script::Value ToScriptValue(const Cell& element, Kind kind);
+// For the first argument of an operation.
+Cell FromScriptValue(const Script::Value& value, ElementType type);
+
+// A live view.
+Ref<Script::ListView> WordsOf(BITSET& bits);
+
+// The script operations of dynamic values, which take the value or its table first.
+namespace DynamicAccess {
+
+int Get(Script::Stack stack);
+int Set(Script::Stack stack);
+int GetAt(Script::Stack stack);
+int Pairs(Script::Stack stack);
+Ref<Script::MapView> EntriesOf(VarTypeMap& table);
+
+} // namespace DynamicAccess
+} // namespace Quill::Game::Properties
+
+namespace Quill::Script {
+
+// A record type is given as its class or as the name of that.
+template <>
+struct Convert<Game::Properties::RecordType*> : Convert<const ClassInfo*> {
+    static Game::Properties::RecordType* Get(Stack stack, int index);
+    static void Push(Stack stack, const Game::Properties::RecordType* type);
+};
+
+// A record type, `VARBINARY`, or one of the names "int8" to "uint64", "double" and "string". Any other class or
+// name is a type that the format cannot carry.
+template <>
+struct Convert<Game::Properties::ElementType> : Convert<const ClassInfo*> {
+    static Game::Properties::ElementType Get(Stack stack, int index);
+    static void Push(Stack stack, Game::Properties::ElementType type);
+};
+
+} // namespace Quill::Script

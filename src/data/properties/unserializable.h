@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/bytes.h"
+
+namespace Quill::Game::Properties {
+
+// Something that can be filled from the bytes of a server message.
+class IUnserializable : public Object {
+public:
+    // Answers whether the bytes could be loaded.
+    virtual bool LoadFromString(ByteView packbuffer) = 0;
+};
+
+} // namespace Quill::Game::Properties

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Quill {
+
+// Declares the records and the enumerations, and the floors below them, to scripts.
+void BindRecords();
+
+void BindEnumerations();
+void BindRecordClasses();
+
+} // namespace Quill

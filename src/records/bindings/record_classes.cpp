@@ -1,0 +1,29 @@
+#include "data/properties/script_access.h"
+#include "records/bindings/bindings.h"
+#include "records/properties_register.h"
+#include "records/records.h"
+#include "script/bind.h"
+
+namespace Quill {
+
+using namespace Game::Properties;
+using Script::Class;
+using Script::Pick;
+
+void BindRecordClasses() {
+    for (RecordType* type : PropertiesRegister::Types())
+        DeclareRecordClass(*type);
+
+    Class<PropertiesRegister>("Quill.Game.Properties.PropertiesRegister")
+        .Static("RegisterProperties", PropertiesRegister::RegisterProperties);
+
+    Class<CAsyncPlayerData>().Method("LoadFriendTagFromString", &CAsyncPlayerData::LoadFriendTagFromString);
+
+    Class<CPropertyIM>()
+        .Method("GetIMPlayerItem", Pick<i64>(&CPropertyIM::GetIMPlayerItem))
+        .Method("GetIMPlayerItem", Pick<f64>(&CPropertyIM::GetIMPlayerItem))
+        .Method("GetChatGroupItem", Pick<const VARBINARY&>(&CPropertyIM::GetChatGroupItem))
+        .Method("GetChatGroupItem", Pick<ByteView>(&CPropertyIM::GetChatGroupItem));
+}
+
+} // namespace Quill
