@@ -359,7 +359,7 @@ TEST_F(RecordScripts, TheAgreedKindsOfMapBecomeTables) {
     CLogMgr::EnableLog = true;
     const Testing::LogCapture log;
     RunScript(R"(
-        local Utility = Quill.Engine.WaitForBundleLoadUtility
+        local Utility = Quill.Engine.Utility
         local function check(map, key, value)
             map[key] = value
             local copy = Utility.CSObjToLuaTable(map)
