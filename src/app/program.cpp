@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/display.h"
 #include "app/script_driver.h"
 #include "app/wiring.h"
 #include "base/files.h"
@@ -19,6 +20,7 @@ void StartProgram(const Options& options) {
         Settings::Apply(setting);
 
     Wire();
+    OpenDisplay(options);
     const std::string startScene = Settings::Text("scene.start");
     if (!Plinth::Scene::Load(startScene) && options.script.empty())
         throw std::runtime_error(Plinth::Paths::StreamingAssets() + " has no built-in scene \"" + startScene + '"');

@@ -65,8 +65,8 @@ void Application::Shutdown() {
 }
 
 void Application::Quit(int exitCode) {
-    int expected = NOT_QUITTING;
-    g_ExitCode.compare_exchange_strong(expected, exitCode & 0xFF);
+    for (int replaceable : {NOT_QUITTING, 0})
+        g_ExitCode.compare_exchange_strong(replaceable, exitCode & 0xFF);
 }
 
 bool Application::IsQuitting() {

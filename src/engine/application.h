@@ -17,7 +17,7 @@ public:
     // Tells the behaviours, destroys the scene, unloads the assets and saves the preferences.
     static void Shutdown();
 
-    // Ends `Run` after this frame; the first exit code holds. A signal handler may call it.
+    // Ends `Run` after this frame; the first exit code that is not 0 holds. A signal handler may call it.
     static void Quit(int exitCode = 0);
     static bool IsQuitting();
 

@@ -1,6 +1,9 @@
 #include "engine/asset_types.h"
 
 #include "base/text.h"
+#include "engine/graphics/font.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/template_reader.h"
 
 #include <algorithm>
@@ -8,8 +11,27 @@
 namespace Plinth {
 namespace {
 
-Ref<Entity> ReadText(Bytes bytes, Bundle&) {
-    return New<TextAsset>(std::move(bytes));
+template <class T>
+Ref<Entity> Construct(Bytes bytes, Bundle&) {
+    return New<T>(std::move(bytes));
+}
+
+template <class T>
+Ref<Entity> Fill(Bytes bytes, Bundle& bundle) {
+    const Ref<T> asset = New<T>();
+    ReadFields(*asset, bytes, bundle);
+    return asset;
+}
+
+Ref<Entity> ReadTexture(Bytes bytes, Bundle&) {
+    return PictureTexture::Decode(bytes);
+}
+
+Ref<Entity> ReadMesh(Bytes bytes, Bundle& bundle) {
+    const Ref<Entity> mesh = Fill<Mesh>(std::move(bytes), bundle);
+    if (!mesh.As<Mesh>()->IsWellFormed())
+        throw Quill::FormatError("the triangles do not fit the vertices");
+    return mesh;
 }
 
 template <auto Read>
@@ -18,10 +40,15 @@ Ref<Entity> ReadWith(Bytes bytes, Bundle& bundle) {
 }
 
 constexpr AssetType TYPES[] = {
-    {"text", "", false, ReadText},
+    {"text", "", false, Construct<TextAsset>},
     {"template", ".prefab", true, ReadWith<ReadTemplate>},
     {"scene", ".plinth", true, nullptr},
     {"data", ".asset", true, ReadWith<ReadDataAsset>},
+    {"texture", ".png .jpg .jpeg", false, ReadTexture},
+    {"font", ".ttf .ttc .otf", false, Construct<Font>},
+    {"shader", ".shader", false, Construct<Shader>},
+    {"material", ".mat", true, Fill<Material>},
+    {"mesh", ".mesh", true, ReadMesh},
 };
 
 } // namespace

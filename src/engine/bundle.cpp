@@ -161,6 +161,18 @@ Bundle::SceneSource Bundle::FindScene(std::string_view name) {
     return {};
 }
 
+Ref<Entity> Bundle::FindAsset(std::string_view type, std::string_view name) {
+    BuiltIn();
+    for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
+        for (const auto& [path, entry] : (*bundle)->m_Entries) {
+            const Ref<Entity> asset = entry.type->name == type ? (*bundle)->LoadAsset(path) : nullptr;
+            if (asset && asset->Name() == name)
+                return asset;
+        }
+    }
+    return nullptr;
+}
+
 bool BundleLoad::Advance() {
     m_Result = Bundle::LoadFromMemory(std::move(m_Bytes));
     return true;

@@ -49,6 +49,8 @@ public:
     };
     // The scene whose file has that name, without folder and extension, in the newest open bundle that has one.
     static SceneSource FindScene(std::string_view name);
+    // The asset of that type whose own `Name` is `name`, in the newest open bundle that has one. It reads them to see.
+    static Ref<Entity> FindAsset(std::string_view type, std::string_view name);
 
 private:
     struct Entry {

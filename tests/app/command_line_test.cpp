@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "engine/graphics/picture.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -70,6 +71,24 @@ TEST_F(CommandLine, ThePackerNamesAMissingAssetAndSparesAForeignFolder) {
     WriteFileAtomically(dir / "content/diary.txt", "precious");
     EXPECT_EQ(Pack().exitCode, 1);
     EXPECT_EQ(ReadFile(dir / "content/diary.txt"), "precious");
+}
+
+TEST_F(CommandLine, ThePackerNamesADamagedPicture) {
+    WriteFileAtomically(dir / "sources/assets/logo.png", "a note");
+    EXPECT_THAT(Pack().output, HasSubstr("assets/logo.png: the picture is neither"));
+}
+
+TEST_F(CommandLine, TheScreenshotIsTheLastFrameAndFailsTheRunIfItCannotBeSaved) {
+    const std::string script = R"(
+        local camera = Plinth.SceneObject("Camera"):AddComponent("Camera")
+        Plinth.Screen.Orientation = Plinth.ScreenOrientation.Landscape
+        coroutine.yield()
+        camera.backgroundColor = Plinth.Color(1, 0, 0))";
+    EXPECT_EQ(Play(script, "--set screen.width=90 --screenshot " + (dir / "last.png").string()).exitCode, 0);
+    const auto screenshot = Plinth::Picture::Decode(ReadFile(dir / "last.png"));
+    EXPECT_EQ(screenshot.Size(), (Plinth::PixelSize{960, 90}));
+    EXPECT_EQ(screenshot.At(0, 0), (Plinth::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(Play(script, "--screenshot " + (dir / "last.png/below.png").string()).exitCode, 1);
 }
 
 } // namespace

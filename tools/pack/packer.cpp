@@ -41,6 +41,16 @@ void CollectReferences(const FieldValue& value, std::vector<std::string>& names)
     }
 }
 
+// Finds a damaged picture, font or shader before a player does. JSON may name classes that only the client has.
+void TryToRead(const Bytes& archive) {
+    const Ref<Plinth::Bundle> bundle = Plinth::Bundle::LoadFromMemory(archive);
+    for (const std::string& name : bundle->AssetNames()) {
+        if (!Plinth::AssetType::OfFile(name).isJson)
+            bundle->LoadAsset(name);
+    }
+    bundle->Unload(true);
+}
+
 class Packer {
 public:
     FileTree Pack(const FileTree& sources) {
@@ -49,6 +59,7 @@ public:
         for (auto& [name, files] : m_Bundles) {
             AddReferencedAssets(files);
             m_Content[name] = Plinth::WriteBundle(files);
+            TryToRead(m_Content[name]);
         }
         return std::move(m_Content);
     }

@@ -12,6 +12,8 @@ void BindEngine() {
     BindAssets();
     BindServices();
     BindOutside();
+    BindGraphics();
+    BindCanvas();
 }
 
 } // namespace Plinth

@@ -10,5 +10,7 @@ void BindScene();
 void BindAssets();
 void BindServices();
 void BindOutside();
+void BindGraphics();
+void BindCanvas();
 
 } // namespace Plinth

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/program.h"
+
+namespace Quill {
+
+// Opens the window, or draws off screen, and arranges the screenshot. Raises when a window is wanted and there is none.
+void OpenDisplay(const Options& options);
+
+} // namespace Quill

@@ -1,0 +1,74 @@
+#include "engine/graphics/camera.h"
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_pass.h"
+#include "engine/scene_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Plinth {
+namespace {
+
+struct Visible {
+    int queue;
+    // Near things first where they hide others, which saves filling; far things first where they blend.
+    float distanceRank;
+    std::size_t serial;
+    const MeshRenderer* renderer;
+    const Material* material;
+};
+
+std::span<const Visible> InDrawingOrder(const Matrix4& worldToCamera, int layerMask) {
+    static auto& visible = *new std::vector<Visible>;
+    visible.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+        const SceneObject& owner = renderer->Owner();
+        if (!renderer->mesh || !(layerMask >> owner.Layer() & 1))
+            continue;
+        const Material& material = renderer->material ? *renderer->material : Material::Default();
+        const int queue = material.RenderQueue();
+        const float distance = std::fmax(worldToCamera.TransformPoint(owner.Position()).z, 0.0F);
+        const float rank = queue < RenderQueues::TRANSPARENT ? distance : -distance;
+        visible.push_back({queue, rank, visible.size(), renderer, &material});
+    }
+    std::ranges::sort(visible, {}, [](auto& each) { return std::tie(each.queue, each.distanceRank, each.serial); });
+    return visible;
+}
+
+} // namespace
+
+void Camera::Render() {
+    if (!m_Target || !m_Target->IsAlive())
+        throw std::logic_error("the camera has no target texture");
+    RenderPass pass(*m_Target);
+    Draw(pass);
+}
+
+void Camera::Draw(RenderPass& pass) {
+    Color background = backgroundColor;
+    // Nothing lies behind the screen.
+    if (!m_Target)
+        background.a = 1;
+    if (clearMode != ClearMode::Nothing)
+        pass.Clear(clearMode == ClearMode::ColorAndDepth ? std::optional(background) : std::nullopt);
+
+    const Matrix4 worldToCamera = Matrix4::Compose(Owner().Position(), Owner().Rotation(), {1, 1, 1}).Inverse();
+    const Matrix4 worldToClip = Projection(pass.Size()) * worldToCamera;
+    for (const Visible& each : InDrawingOrder(worldToCamera, layerMask))
+        pass.Draw(*each.renderer->mesh, *each.material, worldToClip * each.renderer->Owner().LocalToWorld());
+}
+
+Matrix4 Camera::Projection(PixelSize size) const {
+    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+    const float y = 1 / halfHeight;
+    const float x = y * static_cast<float>(size.height) / static_cast<float>(size.width);
+    const float range = farPlane - nearPlane;
+    const float middle = (farPlane + nearPlane) / range;
+    if (orthographic)
+        return {{x, 0, 0, 0, 0, y, 0, 0, 0, 0, 2 / range, 0, 0, 0, -middle, 1}};
+    return {{x, 0, 0, 0, 0, y, 0, 0, 0, 0, middle, 1, 0, 0, -2 * farPlane * nearPlane / range, 0}};
+}
+
+} // namespace Plinth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+
+namespace Plinth {
+
+// Shows a mesh at its owner's place to the cameras that see the owner's layer.
+class MeshRenderer final : public Behaviour {
+public:
+    // In the order in which they were enabled.
+    static std::span<MeshRenderer* const> Running() { return All(); }
+
+    Ref<Mesh> mesh;
+    // Null means the default material.
+    Ref<Material> material;
+
+private:
+    static std::vector<MeshRenderer*>& All() {
+        static auto& all = *new std::vector<MeshRenderer*>;
+        return all;
+    }
+
+    void OnEnable() override { All().push_back(this); }
+    void OnDisable() override { std::erase(All(), this); }
+};
+
+} // namespace Plinth

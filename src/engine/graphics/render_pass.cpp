@@ -1,0 +1,40 @@
+#include "engine/graphics/render_pass.h"
+
+#include "engine/graphics/graphics.h"
+
+namespace Plinth {
+
+RenderPass::RenderPass(PixelSize size) : m_Device(Graphics::Device()), m_Size(size) {
+    m_Device.BeginPass(0, m_Size);
+}
+
+RenderPass::RenderPass(RenderTexture& target) : m_Device(Graphics::Device()), m_Size(target.Size()) {
+    m_Device.BeginPass(target.On(m_Device), m_Size);
+}
+
+void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part) {
+    Texture* texture = part.texture ? part.texture : material.mainTexture.Get();
+    if (!mesh.IsAlive() || !material.IsAlive() || !material.Shader()->IsAlive() || (texture && !texture->IsAlive()))
+        return;
+
+    static auto& uniforms = *new std::vector<Uniform>;
+    const auto [red, green, blue, alpha] = material.color;
+    uniforms = {{"u_Color", {red, green, blue, alpha}}, {"u_Texture", {}, IdOf(texture)}};
+    for (const auto& [name, value] : material.floats)
+        uniforms.push_back({name.c_str(), {value}});
+    for (const auto& [name, value] : material.vectors)
+        uniforms.push_back({name.c_str(), value});
+    for (const auto& [name, value] : material.textures)
+        uniforms.push_back({name.c_str(), {}, IdOf(value.Get())});
+
+    const ResourceId program = material.Shader()->On(m_Device);
+    const ResourceId geometry = mesh.On(m_Device);
+    if (program && geometry)
+        m_Device.Draw({program, geometry, part.firstIndex, part.indexCount, transform, uniforms});
+}
+
+ResourceId RenderPass::IdOf(Texture* texture) const {
+    return texture && texture->IsAlive() ? texture->On(m_Device) : 0;
+}
+
+} // namespace Plinth

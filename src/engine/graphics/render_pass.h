@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+
+namespace Plinth {
+
+// Drawing into one target: the single road to the device, for cameras and for any user interface.
+// Only the newest pass may be used.
+class RenderPass {
+public:
+    // A run of a mesh's indices, and a texture in place of the material's main one.
+    struct Part {
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        Texture* texture = nullptr;
+    };
+
+    // Into the window.
+    explicit RenderPass(PixelSize size);
+    explicit RenderPass(RenderTexture& target);
+
+    PixelSize Size() const { return m_Size; }
+
+    // Clears the depth, and the colour if one is given.
+    void Clear(std::optional<Color> color) { m_Device.Clear(color); }
+
+    // `transform` leads to clip space. Nothing is drawn if the mesh, the material, its shader or the main texture has
+    // been destroyed.
+    void Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part);
+    void Draw(Mesh& mesh, const Material& material, const Matrix4& transform) {
+        Draw(mesh, material, transform, {0, mesh.Triangles().size()});
+    }
+
+private:
+    ResourceId IdOf(Texture* texture) const;
+
+    GraphicsDevice& m_Device;
+    PixelSize m_Size;
+};
+
+} // namespace Plinth

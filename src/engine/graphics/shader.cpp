@@ -1,0 +1,145 @@
+#include "engine/graphics/shader.h"
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "engine/bundle.h"
+#include "engine/log.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Plinth {
+namespace {
+
+using Quill::FormatError;
+using Quill::Trim;
+
+constexpr std::string_view COMMON_PRELUDE = R"(#version 300 es
+precision highp float;
+uniform vec4 u_Color;
+vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
+)";
+
+constexpr std::string_view VERTEX_PRELUDE = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+uniform mat4 u_Transform;
+out vec2 v_Uv;
+out vec4 v_Color;
+)";
+
+constexpr std::string_view FRAGMENT_PRELUDE = R"(
+in vec2 v_Uv;
+in vec4 v_Color;
+uniform sampler2D u_Texture;
+out vec4 o_Color;
+)";
+
+constexpr std::string_view DEFAULT_VERTEX = R"(
+void main() {
+    gl_Position = u_Transform * vec4(a_Position, 1.0);
+    v_Uv = a_Uv;
+    v_Color = Premultiply(a_Color * u_Color);
+})";
+
+// The bias keeps a picture sharp that is shown a little smaller than it is.
+constexpr std::string_view BUILT_IN[] = {
+    R"(name = Plinth/Transparent
+       [fragment]
+       void main() { o_Color = texture(u_Texture, v_Uv, -0.5) * v_Color; })",
+    R"(name = Plinth/Opaque
+       queue = 2000
+       blend = opaque
+       depth = write
+       cull = back
+       [fragment]
+       void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
+};
+
+// One that a script has destroyed is made again.
+const Ref<Shader>& BuiltIn(std::size_t index) {
+    static auto* shaders = new Ref<Shader>[std::size(BUILT_IN)];
+    if (!shaders[index] || !shaders[index]->IsAlive())
+        shaders[index] = New<Shader>(BUILT_IN[index]);
+    return shaders[index];
+}
+
+// `words` are in the order of the enumeration.
+template <class Mode>
+Mode ModeNamed(std::string_view word, std::initializer_list<std::string_view> words) {
+    const auto found = std::ranges::find(words, word);
+    if (found == words.end())
+        throw FormatError(fmt::format("there is no mode \"{}\"", word));
+    return static_cast<Mode>(found - words.begin());
+}
+
+} // namespace
+
+Shader::Shader(std::string_view text) {
+    std::string vertex;
+    std::string fragment;
+    std::string* section = nullptr;
+    int number = 0;
+    for (const std::string_view untrimmed : Quill::Split(Quill::WithoutByteOrderMark(text), '\n')) {
+        const std::string_view line = Trim(untrimmed);
+        ++number;
+        if (line == "[vertex]" || line == "[fragment]") {
+            section = line == "[vertex]" ? &vertex : &fragment;
+            // So that the compiler's messages count the lines of the file.
+            *section += fmt::format("#line {}\n", number + 1);
+        } else if (section) {
+            section->append(line).push_back('\n');
+        } else if (!line.empty() && !line.starts_with("//")) {
+            ApplyHeaderLine(line);
+        }
+    }
+    if (Name().empty() || fragment.empty())
+        throw FormatError("a shader needs a name and a [fragment] section");
+    m_Program.vertex = fmt::format("{}{}{}", COMMON_PRELUDE, VERTEX_PRELUDE, vertex.empty() ? DEFAULT_VERTEX : vertex);
+    m_Program.fragment = fmt::format("{}{}{}", COMMON_PRELUDE, FRAGMENT_PRELUDE, fragment);
+}
+
+void Shader::ApplyHeaderLine(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    const std::string_view key = equals == line.npos ? "" : Trim(line.substr(0, equals));
+    const std::string_view value = Trim(line.substr(equals + 1));
+    const std::optional<int> number = Quill::ParseNumber<int>(value);
+    if (key == "name")
+        SetName(std::string(value));
+    else if (key == "queue" && number)
+        m_Queue = *number;
+    else if (key == "blend")
+        m_Program.blend = ModeNamed<BlendMode>(value, {"opaque", "alpha", "additive"});
+    else if (key == "depth")
+        m_Program.depth = ModeNamed<DepthMode>(value, {"off", "test", "write"});
+    else if (key == "cull")
+        m_Program.cull = ModeNamed<CullMode>(value, {"off", "back", "front"});
+    else
+        throw FormatError(fmt::format("\"{}\" is no line of a shader's header", line));
+}
+
+Ref<Shader> Shader::Find(std::string_view name) {
+    if (const Ref<Entity> packed = Bundle::FindAsset("shader", name))
+        return packed.As<Shader>();
+    for (std::size_t i = 0; i < std::size(BUILT_IN); ++i) {
+        if (BuiltIn(i)->Name() == name)
+            return BuiltIn(i);
+    }
+    return nullptr;
+}
+
+Ref<Shader> Shader::Default() {
+    return BuiltIn(0);
+}
+
+ResourceId Shader::On(GraphicsDevice& device) try {
+    return m_Broken ? 0 : m_Copy.On(device, [&](ResourceId id) { device.SetProgram(id, m_Program); });
+} catch (const FormatError& error) {
+    m_Broken = true;
+    Log::Error(fmt::format("The shader \"{}\" does not compile: {}", Name(), error.what()));
+    return 0;
+}
+
+} // namespace Plinth

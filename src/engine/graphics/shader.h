@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/entity.h"
+#include "engine/graphics/graphics_device.h"
+
+namespace Plinth {
+
+// Cameras draw lower queues first. From `TRANSPARENT` on, a queue is drawn from far to near.
+struct RenderQueues {
+    static constexpr int OPAQUE = 2000;
+    static constexpr int TRANSPARENT = 3000;
+};
+
+// A named GLSL program with its blending, depth and culling; docs/content.md gives the text's format.
+class Shader final : public Asset {
+public:
+    // Raises `FormatError` for a wrong header. The GLSL is compiled when it is first drawn with.
+    explicit Shader(std::string_view text);
+
+    // The shader of that name in the newest open bundle that has one, else the built-in one, else null.
+    static Ref<Shader> Find(std::string_view name);
+    // "Plinth/Transparent": the texture times the colours, blended.
+    static Ref<Shader> Default();
+
+    int RenderQueue() const { return m_Queue; }
+
+    // 0 when it does not compile, which is logged once.
+    ResourceId On(GraphicsDevice& device);
+
+private:
+    void ApplyHeaderLine(std::string_view line);
+    void Dismantle() override { m_Copy.Release(); }
+
+    Program m_Program;
+    int m_Queue = RenderQueues::TRANSPARENT;
+    DeviceCopy m_Copy;
+    bool m_Broken = false;
+};
+
+} // namespace Plinth

@@ -1,0 +1,242 @@
+#include "engine/canvas/button.h"
+#include "engine/graphics/null_device.h"
+#include "stage.h"
+#include "support/allocations.h"
+
+namespace Plinth::Testing {
+namespace {
+
+class CanvasTest : public Stage {
+protected:
+    // Two units to a pixel.
+    SceneObject& ShowOnCanvas(const std::string& children, std::vector<ZipEntry> files = {}) {
+        return Show(R"({"components": [{"class": "Canvas", "ReferenceSize": [200, 400]}], "children": [)" + children +
+                        "]}",
+                    std::move(files));
+    }
+
+    NullDevice::Counts& UseNullDevice() {
+        const auto device = New<NullDevice>();
+        Graphics::SetDeviceSource([device] { return device; });
+        return device->counts;
+    }
+
+    static void Finger(TouchPhase phase, Vector2 position, int finger = 0) {
+        Input::InjectTouch({finger, phase, position});
+        StepFrames();
+    }
+
+    static void Tap(Vector2 position) {
+        Input::InjectTouch({0, TouchPhase::Began, position});
+        Finger(TouchPhase::Ended, position);
+    }
+};
+
+TEST_F(CanvasTest, RectanglesFollowTheirAnchorsOnAnyScreen) {
+    SceneObject& root = ShowOnCanvas(R"(
+        {"name": "Panel",
+         "components": [{"class": "RawImage", "AnchorMin": [0, 0], "AnchorMax": [1, 1], "Size": [-20, -20],
+                         "Color": [1, 0, 0]}],
+         "children": [{"name": "Group", "children": [
+             {"name": "Badge", "position": [-10, -10, 0],
+              "components": [{"class": "RawImage", "AnchorMin": [1, 1], "AnchorMax": [1, 1], "Pivot": [1, 1],
+                              "Size": [40, 20], "Color": [0, 1, 0]}]}]}]})");
+    const auto* badge = root.FindByName("Badge")->GetComponent<RawImage>();
+    for (const int width : {100, 300}) {
+        Screen::width = width;
+        const Picture screen = Graphics::CaptureScreen();
+        EXPECT_EQ(screen.At(4, 5), BLACK);
+        EXPECT_EQ(screen.At(5, 5), RED);
+        EXPECT_EQ(screen.At(width - 11, 189), GREEN);
+        EXPECT_EQ(screen.At(width - 30, 180), GREEN);
+        EXPECT_EQ(screen.At(width - 31, 180), RED);
+        EXPECT_EQ(screen.At(width - 10, 189), RED);
+        EXPECT_EQ(badge->ScreenCenter(), (Vector2{width - 20.0F, 185}));
+        EXPECT_EQ(root.Find("Panel")->GetComponent<RawImage>()->Area().width, width * 2 - 20);
+    }
+
+    root.Find("Panel")->SetLocalEulerAngles({0, 0, 180});
+    EXPECT_EQ(ScreenAt(20, 15), GREEN);
+    root.Find("Panel")->SetLocalScale({0, 0, 0});
+    EXPECT_EQ(ScreenAt(150, 100), BLACK);
+}
+
+TEST_F(CanvasTest, AnImageShowsItsPartOfTheTextureTintedAndBlended) {
+    ShowOnCanvas(R"(
+        {"name": "Back", "components": [{"class": "RawImage", "Size": [200, 400], "Color": [0, 0, 1]}]},
+        {"components": [{"class": "RawImage", "Size": [160, 160], "Texture": {"$asset": "quarters.png"}}]})");
+    EXPECT_EQ(ScreenAt(30, 80), RED);
+    EXPECT_EQ(ScreenAt(30, 120), GREEN);
+    EXPECT_EQ(ScreenAt(70, 120), WHITE);
+
+    RunScript(R"(
+        image = root.Children[1]:GetComponent(Plinth.RawImage)
+        image.UvRect = Plinth.Rect(0.5, 0.5, 0.5, 0.5)
+        image.Color = Plinth.Color(1, 0, 0, 0.5))");
+    EXPECT_THAT(ScreenAt(30, 80), Near(Pixel{128, 0, 127, 255}));
+    RunScript("root:Find('Back').SiblingIndex = 1");
+    EXPECT_EQ(ScreenAt(30, 80), BLUE);
+    RunScript("root:Find('Back'):SetActive(false)");
+    EXPECT_THAT(ScreenAt(30, 80), Near(Pixel{128, 0, 0, 255}));
+    RunScript("image.Texture:DestroyImmediate()");
+    EXPECT_EQ(ScreenAt(30, 80), BLACK);
+}
+
+TEST_F(CanvasTest, AnImageWithoutATextureShowsItsMaterials) {
+    ShowOnCanvas(R"({"components": [{"class": "RawImage", "Size": [160, 160], "Material": {"$asset": "cover.mat"}}]})",
+                 {{"cover.mat", R"({"mainTexture": {"$asset": "quarters.png"}, "color": [0, 1, 1]})"}});
+    EXPECT_EQ(ScreenAt(70, 120), (Pixel{0, 255, 255, 255}));
+    EXPECT_EQ(ScreenAt(70, 80), BLUE);
+}
+
+TEST_F(CanvasTest, RoundCornersAreSmoothAndStraightEdgesSharp) {
+    ShowOnCanvas(R"({"components": [{"class": "RawImage", "Size": [160, 160], "CornerRadius": 40}]})");
+    const Picture screen = Graphics::CaptureScreen();
+    EXPECT_EQ(screen.At(12, 62), BLACK);
+    EXPECT_EQ(screen.At(87, 137), BLACK);
+    EXPECT_EQ(screen.At(9, 100), BLACK);
+    EXPECT_THAT(screen.At(10, 100), Near(WHITE));
+    EXPECT_THAT(screen.At(50, 139), Near(WHITE));
+    // Its middle lies 20.1 pixels from that of the corner's circle.
+    EXPECT_NEAR(screen.At(16, 65).r, 160, 40);
+}
+
+TEST_F(CanvasTest, AFilledImageUncoversItsTextureFromItsOrigin) {
+    SceneObject& root = ShowOnCanvas(R"({"components": [
+        {"class": "FilledImage", "Size": [200, 200], "Texture": {"$asset": "quarters.png"}, "FillAmount": 0.4}]})");
+    auto* bar = root.Children()[0]->GetComponent<FilledImage>();
+    EXPECT_EQ(ScreenAt(39, 60), RED);
+    EXPECT_EQ(ScreenAt(40, 60), BLACK);
+    bar->SetFillOrigin(FillOrigin::Top);
+    EXPECT_EQ(ScreenAt(90, 110), WHITE);
+    EXPECT_EQ(ScreenAt(90, 109), BLACK);
+    bar->SetFillAmount(NAN);
+    EXPECT_EQ(ScreenAt(90, 149), BLACK);
+    bar->SetFillAmount(7);
+    EXPECT_EQ(bar->FillAmount(), 1);
+}
+
+constexpr const char* BUTTON = R"(
+    {"name": "Ok", "components": [{"class": "Button", "Size": [100, 100], "PressedTint": [1, 0, 0]}],
+     "children": [{"components": [{"class": "RawImage", "Size": [20, 20]}]}]})";
+constexpr Vector2 ON_BUTTON{30, 100};
+constexpr Vector2 ON_ICON{50, 100};
+constexpr Vector2 OUTSIDE{10, 100};
+constexpr const char* COUNT_CLICKS = R"(
+    clicks, ok = 0, root:Find("Ok")
+    ok:GetComponent("Button").Clicked:Add(function() clicks = clicks + 1 end))";
+
+int TakeClicks() {
+    return RunScript<int>("local taken = clicks clicks = 0 return taken");
+}
+
+TEST_F(CanvasTest, AButtonLooksPressedWhileTheFingerIsOnIt) {
+    ShowOnCanvas(BUTTON);
+    Finger(TouchPhase::Began, ON_BUTTON);
+    EXPECT_EQ(ScreenAt(30, 100), RED);
+    Finger(TouchPhase::Moved, OUTSIDE);
+    EXPECT_EQ(ScreenAt(30, 100), WHITE);
+    Finger(TouchPhase::Moved, ON_ICON);
+    EXPECT_EQ(ScreenAt(30, 100), RED);
+    Finger(TouchPhase::Ended, ON_ICON);
+    EXPECT_EQ(ScreenAt(30, 100), WHITE);
+}
+
+TEST_F(CanvasTest, AClickIsOneFingerGoingDownAndUpOnTheButton) {
+    UseNullDevice();
+    ShowOnCanvas(BUTTON);
+    RunScript(COUNT_CLICKS);
+    Tap(ON_BUTTON);
+    Tap(ON_ICON);
+    EXPECT_EQ(TakeClicks(), 2);
+
+    using enum TouchPhase;
+    const std::pair<Vector2, Touch> misses[] = {
+        {ON_BUTTON, {0, Ended, OUTSIDE}}, {OUTSIDE, {0, Ended, ON_BUTTON}}, {ON_BUTTON, {0, Cancelled, ON_BUTTON}}};
+    for (const auto& [start, end] : misses) {
+        Finger(Began, start);
+        Finger(end.phase, end.position);
+    }
+    Finger(Began, ON_BUTTON);
+    RunScript("ok:SetActive(false) ok:SetActive(true)");
+    Finger(Ended, ON_BUTTON);
+    EXPECT_EQ(TakeClicks(), 0);
+
+    for (const TouchPhase phase : {Began, Ended}) {
+        Finger(phase, ON_BUTTON, 0);
+        Finger(phase, ON_BUTTON, 1);
+    }
+    EXPECT_EQ(TakeClicks(), 1);
+}
+
+TEST_F(CanvasTest, ATouchGoesOnlyToWhatIsInFront) {
+    UseNullDevice();
+    SceneObject& front = ShowOnCanvas(BUTTON);
+    RunScript(R"(
+        root:GetComponent("Canvas").Depth = 200
+        local front = root
+        root:Find("Ok"):GetComponent("Button").Clicked:Add(function() front:DestroyImmediate() end))");
+    const Handle<SceneObject> closing = &front;
+    ShowOnCanvas(BUTTON + std::string(R"(,
+        {"name": "Veil", "active": false, "components": [{"class": "RawImage", "Size": [200, 400], "Color": [0, 0, 0, 0]}]},
+        {"components": [{"class": "Label", "Size": [200, 400]}]})"));
+    RunScript(COUNT_CLICKS);
+
+    Tap(ON_BUTTON);
+    EXPECT_FALSE(closing);
+    EXPECT_EQ(TakeClicks(), 0);
+    Tap(ON_BUTTON);
+    EXPECT_EQ(TakeClicks(), 1);
+    RunScript("root:Find('Veil'):SetActive(true)");
+    Tap(ON_BUTTON);
+    EXPECT_EQ(TakeClicks(), 0);
+}
+
+TEST_F(CanvasTest, AnUnchangedFrameAllocatesNothingAndRebuildsNoGeometry) {
+    NullDevice::Counts& counts = UseNullDevice();
+    const std::string label = R"({"components": [{"class": "Label", "Text": "准备更新", "Font": {"$asset": "a.ttf"}}]})";
+    ShowOnCanvas(fmt::format("{0}, {0}, {1}, {1}", BUTTON, label), {{"a.ttf", FontFile()}});
+    SceneObject::Create("Camera").AddComponent(*Script::ClassInfo::Find("Camera"));
+    const auto frame = [] {
+        StepFrames();
+        Graphics::DrawWindow();
+    };
+    frame();
+    EXPECT_EQ(counts.draws, 2);
+
+    RunScript("text = root.Children[2]:GetComponent('Label') text.Text = text.Text");
+    counts = {};
+    EXPECT_EQ(CountAllocations(frame), 0);
+    EXPECT_EQ(counts.geometryUploads + counts.textureUploads, 0);
+    EXPECT_EQ(counts.draws, 2);
+
+    RunScript("text.Text = '下载'");
+    frame();
+    EXPECT_EQ(counts.geometryUploads, 1);
+    EXPECT_EQ(counts.textureUploads, 1);
+}
+
+TEST_F(CanvasTest, NoNumberFromAScriptBreaksDrawing) {
+    ShowOnCanvas(R"({"components": [{"class": "RawImage"}, {"class": "Label", "Text": "a b", "Font": {"$asset": "a.ttf"}}]})",
+                 {{"a.ttf", FontFile()}});
+    RunScript(R"(
+        local object = root.Children[0]
+        local image, label = object.Components[0], object.Components[1]
+        local changes = {
+            function(n) image.Size, label.Size = {x = n, y = 50}, {x = n, y = n} end,
+            function(n) image.CornerRadius, image.Color = n, Plinth.Color(n, n, n, n) end,
+            function(n) label.FontSize, label.LineSpacing, label.Horizontal = n, n, 9 end,
+            function(n) object.LocalScale = Plinth.Vector3(n, 1, 1) end,
+        }
+        for _, change in ipairs(changes) do
+            for _, n in ipairs {0 / 0, 1 / 0, -1 / 0, 1e30, -5, 0, 30} do
+                change(n)
+                Plinth.Graphics.CaptureScreen()
+            end
+        end
+        assert(not pcall(function() root:GetComponent("Canvas").ReferenceSize = Plinth.Vector2(0, 1) end))
+        assert(Plinth.Graphics.CaptureScreen():GetPixel(1, 100).r == 1))");
+}
+
+} // namespace
+} // namespace Plinth::Testing

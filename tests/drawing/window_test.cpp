@@ -1,0 +1,80 @@
+#include "engine/input.h"
+#include "stage.h"
+
+#include <SDL.h>
+
+namespace Plinth::Testing {
+namespace {
+
+// A real window, on SDL's driver that needs no display.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
+        Screen::width = 200;
+        Screen::height = 400;
+        Window::Open("Test");
+        StepFrames();
+    }
+    ~WindowTest() override { Application::Shutdown(); }
+
+    static void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        StepFrames();
+    }
+
+    static void Mouse(Uint8 button, bool down) {
+        const Uint32 type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        Send({.button = {.type = type, .button = button, .state = down, .x = 10, .y = 0}});
+    }
+
+    static std::optional<TouchPhase> Phase() {
+        return Input::Touches().empty() ? std::nullopt : std::optional(Input::Touches().at(0).phase);
+    }
+};
+
+TEST_F(WindowTest, TheLeftButtonIsAFingerUntilTheFocusGoes) {
+    const SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 399}};
+    Send(motion);
+    Mouse(SDL_BUTTON_RIGHT, true);
+    EXPECT_EQ(Phase(), std::nullopt);
+
+    Mouse(SDL_BUTTON_LEFT, true);
+    EXPECT_EQ(Phase(), TouchPhase::Began);
+    EXPECT_EQ(Input::Touches().at(0).position, (Vector2{10.5F, 399.5F}));
+    Send(motion);
+    EXPECT_EQ(Phase(), TouchPhase::Moved);
+    Mouse(SDL_BUTTON_LEFT, false);
+    EXPECT_EQ(Phase(), TouchPhase::Ended);
+
+    Mouse(SDL_BUTTON_LEFT, true);
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_EQ(Phase(), TouchPhase::Cancelled);
+    EXPECT_FALSE(Application::HasFocus());
+    Mouse(SDL_BUTTON_LEFT, false);
+    EXPECT_EQ(Phase(), std::nullopt);
+}
+
+TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingQuits) {
+    Send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_TRUE(Input::BackKeyPressed());
+    Send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_FALSE(Input::BackKeyPressed());
+    EXPECT_FALSE(Application::IsQuitting());
+    Send({.type = SDL_QUIT});
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(WindowTest, TheScreenFollowsTheWindowAndTurnsOnlyWhenAsked) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 150);
+    StepFrames(2);
+    EXPECT_EQ(Graphics::CaptureScreen().Size(), (PixelSize{300, 150}));
+    for (const ScreenOrientation orientation : {ScreenOrientation::Landscape, ScreenOrientation::Portrait}) {
+        Screen::orientation = orientation;
+        StepFrames(2);
+        EXPECT_EQ(Screen::width, orientation == ScreenOrientation::Landscape ? 300 : 150);
+    }
+}
+
+} // namespace
+} // namespace Plinth::Testing
