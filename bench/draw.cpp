@@ -79,15 +79,14 @@ void CanvasFrame(benchmark::State& state) {
 }
 
 GLuint PlainProgram() {
-    constexpr std::pair<GLenum, const char*> STAGES[] = {
-        {GL_VERTEX_SHADER, R"(#version 300 es
+    constexpr std::pair<GLenum, const char*> STAGES[] = {{GL_VERTEX_SHADER, R"(#version 300 es
             layout(location = 0) in vec4 corner;
             layout(location = 1) in vec4 color;
             uniform vec2 halfScreen;
             out vec2 uv;
             out vec4 tint;
             void main() { gl_Position = vec4(corner.xy / halfScreen - 1.0, 0.0, 1.0); uv = corner.zw; tint = color; })"},
-        {GL_FRAGMENT_SHADER, R"(#version 300 es
+                                                         {GL_FRAGMENT_SHADER, R"(#version 300 es
             precision highp float;
             uniform sampler2D atlas;
             in vec2 uv;
@@ -158,7 +157,8 @@ void HandBatchedFrame(benchmark::State& state) {
             area.x += i == 0 ? ++frame % 2 : 0;
             const Rect uv = UvOf(i);
             for (const auto [x, y] : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}})
-                corners.push_back({area.x + area.width * x, area.y + area.height * y, uv.x + uv.width * x, uv.y + uv.height * y});
+                corners.push_back(
+                    {area.x + area.width * x, area.y + area.height * y, uv.x + uv.width * x, uv.y + uv.height * y});
         }
         glClear(GL_COLOR_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);

@@ -194,7 +194,8 @@ TEST_F(CanvasTest, ATouchGoesOnlyToWhatIsInFront) {
 
 TEST_F(CanvasTest, AnUnchangedFrameAllocatesNothingAndRebuildsNoGeometry) {
     NullDevice::Counts& counts = UseNullDevice();
-    const std::string label = R"({"components": [{"class": "Label", "Text": "准备更新", "Font": {"$asset": "a.ttf"}}]})";
+    const std::string label =
+        R"({"components": [{"class": "Label", "Text": "准备更新", "Font": {"$asset": "a.ttf"}}]})";
     ShowOnCanvas(fmt::format("{0}, {0}, {1}, {1}", BUTTON, label), {{"a.ttf", FontFile()}});
     SceneObject::Create("Camera").AddComponent(*Script::ClassInfo::Find("Camera"));
     const auto frame = [] {
@@ -217,8 +218,9 @@ TEST_F(CanvasTest, AnUnchangedFrameAllocatesNothingAndRebuildsNoGeometry) {
 }
 
 TEST_F(CanvasTest, NoNumberFromAScriptBreaksDrawing) {
-    ShowOnCanvas(R"({"components": [{"class": "RawImage"}, {"class": "Label", "Text": "a b", "Font": {"$asset": "a.ttf"}}]})",
-                 {{"a.ttf", FontFile()}});
+    ShowOnCanvas(
+        R"({"components": [{"class": "RawImage"}, {"class": "Label", "Text": "a b", "Font": {"$asset": "a.ttf"}}]})",
+        {{"a.ttf", FontFile()}});
     RunScript(R"(
         local object = root.Children[0]
         local image, label = object.Components[0], object.Components[1]

@@ -26,7 +26,7 @@ Bytes TwoToneJpeg() {
 // One pixel wide: opaque red above half-transparent blue.
 Bytes TwoTonePng() {
     return Quill::FromHex("89504e470d0a1a0a0000000d49484452000000010000000208060000009981b6270000001049"
-"444154789c63f8cfc000440cff1b001179037eda0f18c80000000049454e44ae426082");
+                          "444154789c63f8cfc000440cff1b001179037eda0f18c80000000049454e44ae426082");
 }
 
 TEST(Picture, BothFormatsAreReadTheRightWayUp) {
@@ -43,8 +43,8 @@ TEST(Picture, BothFormatsAreReadTheRightWayUp) {
 
 TEST(Picture, DamagedFilesAreRefused) {
     const Bytes jpeg = TwoToneJpeg();
-    for (const Bytes& file : {Bytes(), Bytes("GIF89a"), Bytes("\xFF\xD8"), jpeg.substr(0, jpeg.size() - 12),
-                              TwoTonePng().substr(0, 45)})
+    for (const Bytes& file :
+         {Bytes(), Bytes("GIF89a"), Bytes("\xFF\xD8"), jpeg.substr(0, jpeg.size() - 12), TwoTonePng().substr(0, 45)})
         EXPECT_THROW(Picture::Decode(file), FormatError) << Quill::ToHex(file);
 }
 
@@ -52,7 +52,7 @@ TEST(Picture, AnOversizedOneIsRefusedByItsHeader) {
     Bytes jpeg = TwoToneJpeg();
     jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, Quill::FromHex("ea60 ea60"));
     const Bytes png = Quill::FromHex("89504e470d0a1a0a0000000d494844520000ea600000ea60080600000080d275420000000049"
-"44415435af061e0000000049454e44ae426082");
+                                     "44415435af061e0000000049454e44ae426082");
     for (const Bytes& file : {jpeg, png})
         EXPECT_THAT([&] { Picture::Decode(file); }, ThrowsMessage<FormatError>(HasSubstr("60000 by 60000")));
 }

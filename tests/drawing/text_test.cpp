@@ -28,7 +28,8 @@ TEST(TextLayout, LinesBreakWhereReadersExpect) {
     for (const auto& [text, width, expected] : cases) {
         const std::u32string characters = Quill::ToUtf32(text);
         std::vector<TextLine> lines;
-        BreakLines(characters, width, [](char32_t, char32_t) { return 1.0F; }, lines);
+        BreakLines(
+            characters, width, [](char32_t, char32_t) { return 1.0F; }, lines);
         std::string joined;
         for (const TextLine& line : lines) {
             joined += Quill::ToUtf8(line.text) + '|';

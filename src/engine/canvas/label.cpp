@@ -58,7 +58,8 @@ void Label::ShapeLine(std::u32string_view line, Vector2 pen, Vector2 em, Geometr
         pen.x += m_Font->Kerning(std::exchange(previous, character), character) * em.x;
         const auto [area, uv] = m_Font->GlyphAt(character, pixelSize, pen.x / zoomX);
         if (area.width > 0)
-            geometry.AddRect({area.x * zoomX, pen.y + area.y * zoomY, area.width * zoomX, area.height * zoomY}, uv, color);
+            geometry.AddRect({area.x * zoomX, pen.y + area.y * zoomY, area.width * zoomX, area.height * zoomY}, uv,
+                             color);
         pen.x += m_Font->Advance(character) * em.x;
     }
 }

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/picture.h"
 
-
 #include <cstdint>
 #include <vector>
 

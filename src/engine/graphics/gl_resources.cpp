@@ -191,7 +191,8 @@ Buffers::~Buffers() {
 
 void Buffers::Fill(const Geometry& geometry) {
     const auto send = [](GLenum buffer, const auto& elements) {
-        glBufferData(buffer, static_cast<GLsizeiptr>(std::span(elements).size_bytes()), elements.data(), GL_STATIC_DRAW);
+        glBufferData(buffer, static_cast<GLsizeiptr>(std::span(elements).size_bytes()), elements.data(),
+                     GL_STATIC_DRAW);
     };
     glBindVertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);

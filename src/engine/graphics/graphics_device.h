@@ -4,7 +4,6 @@
 #include "engine/graphics/geometry.h"
 #include "engine/graphics/picture.h"
 
-
 #include <optional>
 #include <span>
 #include <string>

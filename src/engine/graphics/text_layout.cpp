@@ -15,9 +15,10 @@ bool IsOneOf(std::u32string_view set, char32_t character) {
 
 // The scripts that are written without blanks.
 bool StandsAlone(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> RANGES[] = {
-        {0x2E80, 0xA4CF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF}};
-    return std::ranges::any_of(RANGES, [&](auto range) { return character >= range.first && character <= range.second; });
+    constexpr std::pair<char32_t, char32_t> RANGES[] = {{0x2E80, 0xA4CF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
+                                                        {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF}};
+    return std::ranges::any_of(RANGES,
+                               [&](auto range) { return character >= range.first && character <= range.second; });
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {

@@ -7,7 +7,6 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 
-
 namespace Plinth {
 namespace {
 
