@@ -32,9 +32,9 @@ public:
     void Destroy();
     // Now. Both do nothing to an entity that is already being destroyed.
     void DestroyImmediate();
+    bool IsBeingDestroyed() const { return m_BeingDestroyed; }
 
 protected:
-    bool IsBeingDestroyed() const { return m_BeingDestroyed; }
     // Runs once, while the entity is still alive.
     virtual void Dismantle() {}
 

@@ -108,7 +108,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = WorldScale();
-    m_KeptAcrossScenes = !parent && Root().m_KeptAcrossScenes;
+    m_KeptAcrossScenes = false;
     Unlink();
     Link(parent);
     if (keepWorldPlace) {

@@ -1,0 +1,17 @@
+#include "resources/bindings/bindings.h"
+
+#include "patch/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill::Engine {
+
+void BindResources() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    BindPatch();
+    BindResourceMgr();
+    BindBundleStores();
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Quill::Engine {
+
+// Declares the resource services, and the floors below them, to scripts.
+void BindResources();
+
+void BindResourceMgr();
+void BindBundleStores();
+
+} // namespace Quill::Engine

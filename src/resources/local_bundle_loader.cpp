@@ -1,0 +1,104 @@
+#include "resources/local_bundle_loader.h"
+
+#include "base/files.h"
+#include "base/numbers.h"
+#include "core/common_info.h"
+#include "core/log_mgr.h"
+#include "core/switch_mgr.h"
+#include "core/utility.h"
+#include "engine/paths.h"
+#include "engine/web_request.h"
+#include "patch/patch_mgr.h"
+#include "resources/resource_mgr.h"
+#include "resources/resourced_download_mgr.h"
+#include "resources/web_bundle_mgr.h"
+#include "script/hotfix.h"
+
+
+namespace Quill::Engine {
+namespace {
+
+// Nothing for a bundle that a patch has deleted.
+NullableText UrlOf(const std::string& path) {
+    const EnumFilePatchStatus status = PatchMgr::Inst().GetFilePatchStatus(path);
+    if (status == EnumFilePatchStatus::Deleted)
+        return std::nullopt;
+    if (status == EnumFilePatchStatus::Patched)
+        return CommonInfo::WWW_LOCAL_PREFIX + PatchMgr::Inst().PatchPath() + path;
+
+    if (WebBundleMgr& web = WebBundleMgr::Inst(); web.IsWebBundle(path)) {
+        // Asking removes a cached file of the wrong size, which must not be opened.
+        web.HasDownloaded(path);
+        const std::string url = CommonInfo::WWW_LOCAL_PREFIX + web.GetLocalPath(path);
+        CLogMgr::Log(url);
+        return url;
+    }
+    if (const ResourcedDownloadMgr& packages = ResourcedDownloadMgr::Inst(); packages.AssetIsInSubPackage(path))
+        return CommonInfo::WWW_LOCAL_PREFIX + packages.FinalAssetPath() + path;
+    return CommonInfo::WWW_PREFIX + Plinth::Paths::StreamingAssets() + "/" + path;
+}
+
+} // namespace
+
+CLocalBundleLoader& CLocalBundleLoader::Inst() {
+    static CLocalBundleLoader& inst = *new CLocalBundleLoader;
+    return inst;
+}
+
+CLocalBundleLoader::CLocalBundleLoader() {
+    HOTFIX_CTOR(CLocalBundleLoader);
+}
+
+Routine CLocalBundleLoader::LoadBundle(std::string path, Ref<WaitForBundleLoad> ret) {
+    HOTFIX_ROUTINE(CLocalBundleLoader, LoadBundle, path, ret);
+    curCount = WrappingAdd(curCount, 1);
+    if (const NullableText url = UrlOf(path))
+        co_yield Fetch(*url, ret);
+
+    if (s_USEGC && curCount > GC_BUNDLE_COUNT) {
+        curCount = 0;
+        CResourceMgr::Inst().UnloadUnusedResource(true);
+    }
+    co_yield nullptr;
+}
+
+Routine CLocalBundleLoader::Fetch(std::string url, Ref<WaitForBundleLoad> ret) {
+    const auto request = Plinth::WebRequest::Get(url);
+    co_yield request;
+    if (CSwitchMgr::SafeBundleLoadEnabled())
+        co_yield nullptr;
+
+    if (Utility::AsyncLoad) {
+        const auto opened = New<WaitForBundleLoadUtility>(ret->Path);
+        co_yield Utility::AssetBundleFromWWWAsync(request, opened);
+        co_yield nullptr;
+        ret->Bundle = opened->Bundle;
+    } else {
+        ret->Bundle = AssetBundleFromWWW(*request);
+    }
+    if (s_DestroyWWW)
+        request->Dispose();
+}
+
+Ref<Plinth::Bundle> CLocalBundleLoader::SyncLoadBundle(const std::string& path) {
+    HOTFIX(CLocalBundleLoader, SyncLoadBundle, path);
+    const std::string file = SyncLoadFileOf(path);
+    std::optional<Bytes> bytes;
+    LogFailureOf([&] { bytes = ReadFileIfPresent(file); });
+    return bytes ? Utility::LoadABFromMemory(std::move(*bytes), file) : nullptr;
+}
+
+Ref<Plinth::Bundle> CLocalBundleLoader::AssetBundleFromWWW(Plinth::WebRequest& request) {
+    HOTFIX(CLocalBundleLoader, AssetBundleFromWWW, request);
+    return Utility::AssetBundleFromWWW(request);
+}
+
+std::string SyncLoadFileOf(const std::string& path) {
+    const PatchMgr& patcher = PatchMgr::Inst();
+    const EnumFilePatchStatus status = patcher.GetFilePatchStatus(path);
+    if (status == EnumFilePatchStatus::Deleted)
+        return {};
+    return (status == EnumFilePatchStatus::Patched ? patcher.PatchPath() : patcher.SyncLoadPath()) + path;
+}
+
+} // namespace Quill::Engine

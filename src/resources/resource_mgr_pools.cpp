@@ -1,0 +1,219 @@
+// The resource manager's instance pools, and its watch over memory.
+
+#include "base/numbers.h"
+#include "base/scope_exit.h"
+#include "core/log_mgr.h"
+#include "core/tick_mgr.h"
+#include "engine/bundle.h"
+#include "resources/resource_mgr.h"
+#include "script/hotfix.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+namespace Quill::Engine {
+namespace {
+
+using Plinth::SceneObject;
+using Counts = std::map<std::string, int>;
+
+constexpr std::uint32_t SHRINK_CHECK_INTERVAL = 1000;
+constexpr std::uint64_t MIN_UNLOAD_INTERVAL = 30000;
+constexpr Plinth::Vector3 OUT_OF_SIGHT{10000, 10000, 10000};
+
+void LogCounts(std::string_view title, const Counts& counts) {
+    int total = 0;
+    for (const auto& [path, count] : counts)
+        total += count;
+    CLogMgr::Log(fmt::format("====== {}({}) ======", title, total));
+    for (const auto& [path, count] : counts)
+        CLogMgr::Log(fmt::format("{}:{}", count, path));
+}
+
+} // namespace
+
+void CResourceMgr::StartUp() {
+    HOTFIX(CResourceMgr, StartUp);
+    m_Root = &SceneObject::Create("ResourcePool");
+    m_Root->SetPosition(OUT_OF_SIGHT);
+    m_Root->KeepAcrossScenes();
+    CTickMgr::Register({this, &CResourceMgr::OnShrinkPoolTick}, SHRINK_CHECK_INTERVAL, ETickType::Loop);
+}
+
+Ref<SceneObject> CResourceMgr::Instantiate(WaitForResourceLoad& res, bool active, int batch) {
+    HOTFIX(CResourceMgr, Instantiate, res, active, batch);
+    if (!res.Resource || !res.Resource->IsAlive())
+        return nullptr;
+    const Ref<SceneObject> original = res.Resource.As<SceneObject>();
+    if (!original)
+        throw std::invalid_argument(fmt::format("\"{}\" is not a template", res.Path));
+
+    Ref<SceneObject> instance = TakeParked(res.Path);
+    if (!instance)
+        instance = original->Instantiate();
+    instance->SetLocalPosition({});
+    if (active)
+        instance->SetActive(true);
+
+    const Handle<SceneObject> handle = instance;
+    if (handle && m_ActivedPool.try_emplace(handle.Id(), HandedOut{handle, res.Path}).second)
+        ++m_DeactivedPool[res.Path].activedCount;
+    return handle.Lock();
+}
+
+// Skips instances that somebody has destroyed while they were parked.
+Ref<SceneObject> CResourceMgr::TakeParked(const std::string& path) {
+    std::vector<Handle<SceneObject>>& parked = m_DeactivedPool[path].pool;
+    while (!parked.empty()) {
+        const Ref<SceneObject> instance = parked.back().Lock();
+        parked.pop_back();
+        if (instance) {
+            instance->SetParent(nullptr, false);
+            return instance;
+        }
+    }
+    return nullptr;
+}
+
+void CResourceMgr::Destroy(SceneObject* go) {
+    HOTFIX(CResourceMgr, Destroy, go);
+    const Handle<SceneObject> instance = go;
+    if (!instance)
+        return;
+    const auto handedOut = m_ActivedPool.extract(instance.Id());
+    if (!handedOut)
+        return instance->Destroy();
+
+    const std::string& path = handedOut.mapped().path;
+    --m_DeactivedPool[path].activedCount;
+    instance->SetActive(false);
+    // One that gives itself back while it is being destroyed is beyond saving.
+    if (!instance || instance->IsBeingDestroyed())
+        return;
+    instance->SetParent(m_Root.Get(), false);
+    instance->SetLocalPosition({});
+
+    const auto ownSize = s_MaxPoolSize.find(path);
+    std::vector<Handle<SceneObject>>& parked = m_DeactivedPool[path].pool;
+    if (std::ssize(parked) < (ownSize != s_MaxPoolSize.end() ? ownSize->second : DEFAULT_MAX_POOL_SIZE))
+        parked.push_back(instance);
+    else
+        instance->Destroy();
+}
+
+void CResourceMgr::ModifyMaxPoolSize(const std::string& path, int size) {
+    HOTFIX_STATIC(CResourceMgr, ModifyMaxPoolSize, path, size);
+    s_MaxPoolSize[path] = size;
+}
+
+void CResourceMgr::ClearCache() {
+    HOTFIX(CResourceMgr, ClearCache);
+    ForgetLostInstances();
+    for (auto entry = m_DeactivedPool.begin(); entry != m_DeactivedPool.end();) {
+        for (const Handle<SceneObject>& parked : std::exchange(entry->second.pool, {})) {
+            if (parked)
+                parked->Destroy();
+        }
+        entry = entry->second.activedCount <= 0 ? m_DeactivedPool.erase(entry) : std::next(entry);
+    }
+    m_Cache.Clear();
+    UnloadUnusedResource(true);
+}
+
+// An instance that went with its scene is never given back.
+void CResourceMgr::ForgetLostInstances() {
+    std::erase_if(m_ActivedPool, [this](const auto& entry) {
+        const bool lost = !entry.second.instance;
+        m_DeactivedPool[entry.second.path].activedCount -= lost;
+        return lost;
+    });
+}
+
+void CResourceMgr::UnloadUnusedResource(bool force) {
+    HOTFIX(CResourceMgr, UnloadUnusedResource, force);
+    if (!force && (IsUnloading() || CTickMgr::Now() - m_LastUnloadTime < MIN_UNLOAD_INTERVAL))
+        return;
+    Plinth::Behaviour* host = GetCoroutineInst();
+    if (!host)
+        return;
+    if (m_UnloadCoroutine)
+        m_UnloadCoroutine->Stop();
+    m_LastUnloadTime = CTickMgr::Now();
+    m_UnloadCoroutine = host->StartRoutine(RunUnload());
+}
+
+Routine CResourceMgr::RunUnload() {
+    // Instances that are destroyed at the end of this frame are gone by the time the engine looks.
+    co_yield Plinth::UnloadUnusedAssets();
+    m_Cache.TryFreeWeakCache();
+}
+
+bool CResourceMgr::IsUnloading() const {
+    HOTFIX(CResourceMgr, IsUnloading);
+    return m_UnloadCoroutine && !m_UnloadCoroutine->IsDone();
+}
+
+// An overflow clears twice, because what the first clear unloads may have been holding more.
+void CResourceMgr::OnShrinkPoolTick() {
+    HOTFIX(CResourceMgr, OnShrinkPoolTick);
+    if (!s_EnableShrinkPool || !IsCheckClearCacheResultDone())
+        return;
+    if (std::exchange(m_IsFirstClear, false))
+        return DoClear();
+
+    const std::int64_t count = m_Cache.ResourceCacheCount();
+    if (count > LOW_MEMORY_RESCACHE) {
+        m_IsFirstClear = true;
+        DoClear();
+    } else if (count + SHRINK_THRESHOLD < LOW_MEMORY_RESCACHE) {
+        if (++m_FreeMemoryCount <= SHRINK_TIME)
+            return;
+        LOW_MEMORY_RESCACHE = std::max(WrappingSubtract(LOW_MEMORY_RESCACHE, SHRINK_THRESHOLD), LOW_MEMORY_MIN_RESCACHE);
+    }
+    m_FreeMemoryCount = 0;
+}
+
+// Makes room above what survived a clear, so that a working set that cannot shrink is not cleared every second.
+bool CResourceMgr::IsCheckClearCacheResultDone() {
+    HOTFIX(CResourceMgr, IsCheckClearCacheResultDone);
+    if (!m_NeedCheckClearCacheResult)
+        return true;
+    if (IsUnloading())
+        return false;
+    m_NeedCheckClearCacheResult = false;
+    const int count = m_Cache.ResourceCacheCount();
+    if (std::int64_t{count} + EXPAND_THRESHOLD > LOW_MEMORY_RESCACHE)
+        LOW_MEMORY_RESCACHE = WrappingAdd(std::max(LOW_MEMORY_RESCACHE, count), EXPAND_THRESHOLD);
+    return true;
+}
+
+// The unload that this starts also collects the scripts' garbage.
+void CResourceMgr::DoClear() {
+    HOTFIX(CResourceMgr, DoClear);
+    const ScopeExit restore([used = std::exchange(CResourceCache::s_UseImportantCache, false)] {
+        CResourceCache::s_UseImportantCache = used;
+    });
+    ClearCache();
+    m_NeedCheckClearCacheResult = true;
+}
+
+void CResourceMgr::Debug() const {
+    HOTFIX(CResourceMgr, Debug);
+    Counts total;
+    Counts active;
+    Counts parked;
+    for (const auto& [id, handedOut] : m_ActivedPool)
+        total[handedOut.path] = ++active[handedOut.path];
+    for (const auto& [path, data] : m_DeactivedPool) {
+        if (!data.pool.empty())
+            total[path] += parked[path] = static_cast<int>(data.pool.size());
+    }
+    LogCounts("total", total);
+    LogCounts("active", active);
+    LogCounts("deactive", parked);
+    m_Cache.Debug();
+    CLogMgr::Log("====== done ======");
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,312 @@
+#include "resources/resource_mgr.h"
+
+#include "base/files.h"
+#include "core/log_mgr.h"
+#include "core/lua.h"
+#include "core/tick_mgr.h"
+#include "engine/paths.h"
+#include "engine/scene.h"
+#include "patch/patch_mgr.h"
+#include "resources/bindings/bindings.h"
+#include "resources/component_ref.h"
+#include "resources/script_bundle_source.h"
+#include "resources/web_bundle_mgr.h"
+#include "script/bind.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/temp_dir.h"
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Testing;
+using Plinth::SceneObject;
+using Plinth::TextAsset;
+
+
+// Names its owner after a text asset.
+class NameRef final : public CComponentRef {
+public:
+    Ref<CCoroutine> RebuildRef() override { return CCoroutineMgr::Inst().StartCoroutine(Rebuild()); }
+
+    std::string path;
+
+private:
+    Routine Rebuild() {
+        const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<TextAsset>(path, false, false);
+        co_yield load;
+        SetName(load->Resource.As<TextAsset>()->Content());
+    }
+};
+
+class ResourceMgr : public testing::Test {
+protected:
+    ResourceMgr() {
+        Plinth::Paths::SetContent(content.Path());
+        BindResources();
+        Script::Class<NameRef, CComponentRef>("NameRef").Stored("path", &NameRef::path);
+        CLogMgr::EnableLog = true;
+        CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] {
+            CTickMgr::OnTick(125);
+            CCoroutineMgr::Inst().Update();
+        });
+        host->Owner().KeepAcrossScenes();
+        CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
+        mgr.StartUp();
+        Ship("door.prefab", R"({"name": "door", "active": false})");
+    }
+
+    static void Store(const std::string& folder, const std::string& path, const std::string& bytes) {
+        const std::string name = "assets/res/" + path;
+        WriteFileAtomically(folder + name + ".assetbundle", Plinth::WriteBundle({{name, bytes}}));
+    }
+    void Ship(const std::string& path, const std::string& bytes) { Store(content.Path().string() + "/", path, bytes); }
+
+    template <class T = TextAsset>
+    Ref<WaitForResourceLoad> Loaded(const std::string& path, bool needCache = false, bool important = false) {
+        const Ref<WaitForResourceLoad> load = mgr.Load<T>(path, needCache, important);
+        EXPECT_TRUE(StepUntil([&] { return load->IsReady(); }));
+        return load;
+    }
+
+    std::string TextOf(const std::string& path) {
+        const Ref<TextAsset> text = Loaded(path)->Resource.As<TextAsset>();
+        return text ? text->Content() : "(none)";
+    }
+
+    TempDir content;
+    Handle<Plinth::Behaviour> host = SceneObject::Create("host").AddComponent<Plinth::Behaviour>();
+    LogCapture log;
+    CResourceMgr& mgr = CResourceMgr::Inst();
+};
+
+TEST_F(ResourceMgr, LoadsAreSharedByExactPathAndFindAssetsStillInMemory) {
+    Ship("ui/note.txt", "hello");
+    EXPECT_THROW(mgr.Load<TextAsset>("", false, false), std::invalid_argument);
+    Ref<WaitForResourceLoad> first = mgr.Load<TextAsset>("UI/Note.txt", false, false);
+    EXPECT_EQ(mgr.Load<SceneObject>("UI/Note.txt", false, false), first);
+    const Ref<WaitForResourceLoad> otherCase = Loaded("assets/res/ui/note.txt");
+    EXPECT_NE(otherCase, first);
+    ASSERT_TRUE(first->IsReady());
+    EXPECT_EQ(otherCase->Resource, first->Resource) << "both read the one open bundle";
+
+    first = nullptr;
+    const Ref<WaitForResourceLoad> again = mgr.Load<TextAsset>("UI/Note.txt", false, false);
+    EXPECT_TRUE(again->IsReady());
+    EXPECT_EQ(again->Resource.As<TextAsset>()->Content(), "hello");
+}
+
+TEST_F(ResourceMgr, AFailedLoadIsTriedAgainUnlessItIsHeldStrongly) {
+    const Ref<WaitForResourceLoad> weak = Loaded("a.txt");
+    const Ref<WaitForResourceLoad> strong = Loaded("b.txt", true);
+    EXPECT_THAT(log.errors, testing::Contains("Load Bundle(assets/res/a.txt.assetbundle) failed !!!"));
+    EXPECT_THAT(log.errors, testing::Contains("load bundle failed : assets/res/a.txt"));
+    Ship("a.txt", "a");
+    Ship("b.txt", "b");
+    EXPECT_EQ(TextOf("a.txt") + TextOf("b.txt"), "a(none)");
+    mgr.Release(*strong);
+    EXPECT_EQ(TextOf("b.txt"), "b");
+    EXPECT_FALSE(Loaded<TextAsset>("door.prefab")->Resource) << "an asset of another kind";
+}
+
+TEST_F(ResourceMgr, ADamagedAssetFreesItsBundlesSlotWhetherReadAtOnceOrNot) {
+    CBundleMgr::MAX_BUNDLE_IN_USE_COUNT = 1;
+    Ship("torn.prefab", "{");
+    for (const bool async : {true, false}) {
+        CBundleResourceLoader::s_AsyncLoadResource = async;
+        EXPECT_FALSE(Loaded<SceneObject>("torn.prefab")->Resource);
+    }
+    EXPECT_TRUE(Loaded<SceneObject>("door.prefab")->Resource);
+}
+
+TEST_F(ResourceMgr, BundlesWaitForASlotAndFreeOnlyTheOneTheyTook) {
+    CBundleMgr& bundles = CBundleMgr::Inst();
+    CBundleMgr::MAX_BUNDLE_IN_USE_COUNT = 1;
+    const Ref<WaitForBundleLoad> open = bundles.Load("assets/res/door.prefab.assetbundle", false);
+    const Ref<WaitForBundleLoad> abandoned = bundles.Load("abandoned", false);
+    const Ref<WaitForBundleLoad> uncounted = bundles.Load("uncounted", true);
+    const Ref<WaitForBundleLoad> queued = bundles.Load("queued", false);
+    StepFrames(10);
+    ASSERT_TRUE(open->Bundle && uncounted->IsReady());
+    bundles.Release(*abandoned);
+    bundles.Release(*uncounted);
+    EXPECT_THROW(bundles.Release(*uncounted), std::invalid_argument);
+    StepFrames(10);
+    EXPECT_FALSE(queued->IsReady());
+
+    const Handle<Plinth::Bundle> bundle = open->Bundle;
+    bundles.Release(*open);
+    EXPECT_FALSE(bundle);
+    EXPECT_TRUE(StepUntil([&] { return queued->IsReady(); }));
+}
+
+TEST_F(ResourceMgr, EachBundleComesFromTheFirstStoreThatClaimsIt) {
+    const std::string home = Plinth::Paths::PersistentData();
+    for (const std::string name : {"patched", "deleted", "web", "stale", "package", "plain"}) {
+        Ship(name, "shipped");
+        Store(home + "/patch/", name, "patch");
+        Store(home + "/webbundle/", name, "web");
+        Store(home + "/subpackage/FinalAssetPath/", name, "package");
+    }
+    WriteFileAtomically(content / "webbundles", "junk|a:b:c|assets/res/stale.assetbundle:1");
+    EXPECT_EQ(TextOf("WEB") + TextOf("PACKAGE"), "shippedshipped") << "both features are dormant";
+
+    RunScript(R"(
+        local Status = Quill.Engine.EnumFilePatchStatus
+        hotfix(Quill.Engine.PatchMgr, "GetFilePatchStatus", function(_, path)
+            return path:find("patched") and Status.Patched or path:find("deleted") and Status.Deleted or Status.NotPatched
+        end)
+        hotfix(WebBundleMgr, "IsWebBundle", function(_, path) return not path:find("/p[al]") end)
+        hotfix(ResourcedDownloadMgr, "AssetIsInSubPackage", function(_, path) return not path:find("plain") end)
+        Quill.Engine.CResourceMgr.Inst:GetCoroutineInst():StartRoutine(WebBundleMgr.Inst:ParseWebBundleInfo())
+    )");
+    const std::pair<const char*, const char*> cases[] = {{"patched", "patch"}, {"deleted", "(none)"},  {"web", "web"},
+                                                         {"stale", "(none)"},  {"package", "package"}, {"plain", "shipped"}};
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(TextOf(path), expected) << path;
+}
+
+TEST_F(ResourceMgr, SynchronousLoadsReadTheSyncLoadStoreAndAnswerNullForWhatIsMissing) {
+    const std::string store = PatchMgr::Inst().SyncLoadPath();
+    Store(store, "syncload/note.txt", "hello");
+    EXPECT_EQ(mgr.SyncLoad<TextAsset>("Note.txt")->Content(), "hello");
+    EXPECT_FALSE(mgr.SyncLoad<SceneObject>("note.txt"));
+    EXPECT_FALSE(mgr.SyncLoad<TextAsset>("missing.txt"));
+    EXPECT_EQ(mgr.GetSyncLoadPath("A.bank"), store + "assets/res/syncload/a.bank");
+}
+
+TEST_F(ResourceMgr, TheScriptHostGetsItsBundleThroughTheLoaders) {
+    WriteFileAtomically(content / Lua::BUNDLE_PATH, Plinth::WriteBundle({{"main.lua", "return 1"}}));
+    Lua::Inst().SetBundleSource(New<ScriptBundleSource>());
+    const Ref<WaitForBundleLoad> load = Lua::Inst().LoadBundleDataAsync();
+    ASSERT_TRUE(StepUntil([&] { return load->IsReady(); }));
+    EXPECT_EQ(Lua::Loader("Main"), "return 1");
+}
+
+TEST_F(ResourceMgr, ATemplatesReferencesAreRebuiltAndRemovedEvenIfOneFails) {
+    Ship("name.txt", "rebuilt");
+    Ship("sign.prefab", R"({"children": [
+        {"name": "broken", "components": [{"class": "NameRef", "path": "missing.txt"}]},
+        {"active": false, "components": [{"class": "NameRef", "path": "name.txt"}]}]})");
+    const Ref<SceneObject> sign = Loaded<SceneObject>("sign.prefab")->Resource.As<SceneObject>();
+    EXPECT_TRUE(sign->Find("rebuilt") && sign->Find("broken"));
+    EXPECT_FALSE(sign->GetComponent<NameRef>(SceneObject::Reach::AllChildren));
+}
+
+TEST_F(ResourceMgr, ASceneLoadOnlyEverAdvancesAndEndsReadyAtOneEvenWhenItFails) {
+    Ship("name.txt", "rebuilt");
+    Ship("levels/town.plinth", R"({"children": [{"name": "SceneRoot", "components": [{"class": "NameRef", "path": "name.txt"}]}]})");
+    for (const char* name : {"Town", "Moon"}) {
+        const Ref<WaitForSceneLoad> load = mgr.LoadScene(name);
+        std::vector<float> progress;
+        ASSERT_TRUE(StepUntil([&] {
+            progress.push_back(load->Progress);
+            return load->IsReady();
+        }));
+        EXPECT_TRUE(std::ranges::is_sorted(progress));
+        EXPECT_EQ(progress.end()[-2], 1);
+        EXPECT_TRUE(Plinth::Scene::Find("rebuilt"));
+    }
+    EXPECT_EQ(log.errors.back(), "Load Scene(Moon) failed !!!");
+}
+
+TEST_F(ResourceMgr, PoolsParkUpToTheirSizeAndHandOutTheNewestLivingInstance) {
+    const Ref<WaitForResourceLoad> door = Loaded<SceneObject>("door.prefab");
+    const Handle<SceneObject> unpooled = mgr.Instantiate(*door, false, 16);
+    EXPECT_FALSE(unpooled->ActiveSelf());
+    mgr.Destroy(unpooled.Get());
+
+    CResourceMgr::ModifyMaxPoolSize("door.prefab", 3);
+    std::vector<Handle<SceneObject>> doors;
+    for (int i = 0; i < 4; ++i)
+        doors.emplace_back(mgr.Instantiate(*door, true, 1));
+    for (const Handle<SceneObject>& each : doors)
+        mgr.Destroy(each.Get());
+    StepFrames();
+    EXPECT_FALSE(unpooled || doors[3]);
+    EXPECT_EQ(doors[0]->Path(), "ResourcePool/door");
+
+    doors[2]->DestroyImmediate();
+    EXPECT_EQ(mgr.Instantiate(*door, true, 1), doors[1].Get());
+    EXPECT_TRUE(doors[1]->ActiveInHierarchy() && !doors[1]->Parent());
+    log.lines.clear();
+    mgr.Debug();
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({"====== total(2) ======", "2:door.prefab", "door.prefab,alive"}));
+
+    mgr.ClearCache();
+    StepFrames();
+    EXPECT_TRUE(!doors[0] && doors[1]);
+}
+
+TEST_F(ResourceMgr, UnloadingWaitsThirtySecondsUnlessForced) {
+    const Handle<Object> door = Loaded<SceneObject>("door.prefab")->Resource;
+    mgr.UnloadUnusedResource(false);
+    EXPECT_FALSE(mgr.IsUnloading());
+    CTickMgr::OnTick(30000);
+    mgr.UnloadUnusedResource(false);
+    EXPECT_TRUE(mgr.IsUnloading());
+    StepFrames();
+    EXPECT_FALSE(mgr.IsUnloading() || door);
+}
+
+TEST_F(ResourceMgr, AnOverflowClearsEvenImportantAssetsAndTheLimitFollowsTheSurvivors) {
+    Ship("a.txt", "");
+    Ship("b.txt", "");
+    const Handle<Object> important = Loaded("a.txt", true, true)->Resource;
+    const Ref<WaitForResourceLoad> held = Loaded("b.txt");
+    mgr.ClearCache();
+    StepFrames();
+    EXPECT_TRUE(important);
+
+    CResourceMgr::LOW_MEMORY_RESCACHE = CResourceMgr::LOW_MEMORY_MIN_RESCACHE = 1;
+    ASSERT_TRUE(StepUntil([] { return CResourceMgr::LOW_MEMORY_RESCACHE != 1; }));
+    EXPECT_EQ(CResourceMgr::LOW_MEMORY_RESCACHE, 101);
+    EXPECT_TRUE(!important && held->Resource->IsAlive() && CResourceCache::s_UseImportantCache);
+    StepFrames(8 * 15);
+    EXPECT_EQ(CResourceMgr::LOW_MEMORY_RESCACHE, 101);
+    StepFrames(8);
+    EXPECT_EQ(CResourceMgr::LOW_MEMORY_RESCACHE, 51);
+}
+
+TEST_F(ResourceMgr, AScriptLoadsThroughALoaderOfItsOwn) {
+    RunScript(R"(
+        local Resources = Quill.Engine.CResourceMgr
+        Resources.Inst:RegisterLoader({ LoadResource = function(_, kind, path, load)
+            coroutine.yield()
+            load.Resource = kind(path)
+        end })
+        Quill.Engine.CCoroutineMgr.Inst:StartCoroutine(Resources.LoadStagel(function(copy) name = copy.Name end, "made", false, false))
+    )");
+    EXPECT_TRUE(StepUntil([] { return RunScript<NullableText>("return name") == "made"; }));
+}
+
+TEST(ResourceCache, TrimmingKeepsTheImportantAndTheLongestUntouchedHalf) {
+    struct Load final : WaitForResourceLoad {
+        using WaitForResourceLoad::WaitForResourceLoad;
+        bool IsReady() override { return false; }
+    };
+    CResourceCache cache(6);
+    const auto kept = [&] {
+        std::string paths;
+        for (const char path : std::string("abcdefg"))
+            paths += cache.Fetch({&path, 1}, false, false) ? path : '-';
+        return paths;
+    };
+    for (const char path : std::string("abcdef"))
+        cache.Add(*New<Load>(std::string(1, path)), true, path == 'f');
+    cache.TryFree();
+    EXPECT_EQ(kept(), "abcdef-");
+
+    const auto weak = New<Load>("g");
+    cache.Add(*weak, false, false);
+    cache.Fetch("a", false, false);
+    EXPECT_EQ(cache.Fetch("g", true, false), weak);
+    cache.TryFree();
+    EXPECT_EQ(kept(), "-bc--fg");
+    cache.Clear();
+    EXPECT_EQ(kept(), "-----fg");
+}
+
+} // namespace
+} // namespace Quill::Engine
