@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "game/player_settings.h"
+#include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 #include "script/machine.h"
 
@@ -38,6 +39,7 @@ void Main::OnCreate() {
     Owner().KeepAcrossScenes();
     Clock::SetTargetFrameRate(Setting::eDefaultFPS);
     CTickMgr::Init(Setting::eTickInterval);
+    CResourceMgr::Inst().StartUp();
     Screen::neverSleep = true;
     Log::SetEnabled(false);
 }

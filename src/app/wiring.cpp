@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/bindings/bindings.h"
+#include "app/main_behaviour.h"
 #include "device/bindings/bindings.h"
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
@@ -8,10 +9,20 @@
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
+#include "resources/bindings/bindings.h"
+#include "resources/script_bundle_source.h"
 
 #include <utility>
 
 namespace Quill {
+namespace {
+
+Plinth::Behaviour* FindRoutineHost() {
+    Engine::Main* main = Engine::Main::Inst();
+    return main && main->Owner().ActiveInHierarchy() ? main : nullptr;
+}
+
+} // namespace
 
 void Wire() {
     if (static bool wired = false; std::exchange(wired, true))
@@ -20,8 +31,12 @@ void Wire() {
     BindDevice();
     Engine::BindPatch();
     BindRecords();
+    Engine::BindResources();
     Game::BindGame();
     Engine::BindMain();
+
+    Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
+    Engine::CResourceMgr::s_FindHost = FindRoutineHost;
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
 }

@@ -14,7 +14,6 @@
 #include "resources/web_bundle_mgr.h"
 #include "script/hotfix.h"
 
-
 namespace Quill::Engine {
 namespace {
 

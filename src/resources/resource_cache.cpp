@@ -52,9 +52,9 @@ void CResourceCache::Add(WaitForResourceLoad& data, bool needCache, bool importa
         AddNew(m_WeakCache, data.Path, Handle<WaitForResourceLoad>(&data));
 }
 
-void CResourceCache::AddResource(const std::string& path, Object& res) {
+void CResourceCache::AddResource(const std::string& path, Plinth::Entity& res) {
     HOTFIX(CResourceCache, AddResource, path, res);
-    AddNew(m_ResourceCache, path, Handle<Object>(&res));
+    AddNew(m_ResourceCache, path, Handle<Plinth::Entity>(&res));
 }
 
 Ref<WaitForResourceLoad> CResourceCache::Fetch(std::string_view path, bool needCache, bool important) {
@@ -77,12 +77,12 @@ Ref<WaitForResourceLoad> CResourceCache::Fetch(std::string_view path, bool needC
     return load;
 }
 
-Ref<Object> CResourceCache::FetchResource(std::string_view path) {
+Ref<Plinth::Entity> CResourceCache::FetchResource(std::string_view path) {
     HOTFIX(CResourceCache, FetchResource, path);
     const auto found = m_ResourceCache.find(path);
     if (found == m_ResourceCache.end())
         return nullptr;
-    Ref<Object> asset = found->second.Lock();
+    Ref<Plinth::Entity> asset = found->second.Lock();
     if (!asset)
         m_ResourceCache.erase(found);
     return asset;

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/waitable.h"
+#include "engine/entity.h"
 
 namespace Quill::Engine {
 
@@ -20,11 +21,11 @@ public:
 
     // Both raise for a path that is already there.
     void Add(WaitForResourceLoad& data, bool needCache, bool important);
-    void AddResource(const std::string& path, Object& res);
+    void AddResource(const std::string& path, Plinth::Entity& res);
 
     // With `needCache`, a weak entry becomes strong. A weak entry of a failed load is forgotten, to be tried again.
     Ref<WaitForResourceLoad> Fetch(std::string_view path, bool needCache, bool important);
-    Ref<Object> FetchResource(std::string_view path);
+    Ref<Plinth::Entity> FetchResource(std::string_view path);
 
     // These three make strong entries weak: one; half of them if there are too many; all but the important ones.
     void Release(std::string_view path);
@@ -49,7 +50,7 @@ private:
     std::uint64_t m_Accesses = 0;
     TextMap<CCacheEntry> m_Cache;
     TextMap<Handle<WaitForResourceLoad>> m_WeakCache;
-    TextMap<Handle<Object>> m_ResourceCache;
+    TextMap<Handle<Plinth::Entity>> m_ResourceCache;
 };
 
 } // namespace Quill::Engine

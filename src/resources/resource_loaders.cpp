@@ -21,7 +21,8 @@ std::string BundlePathOf(std::string assetPath) {
 // One use of a bundle, which is released even if the routine that holds it fails or is stopped.
 class BundleUse {
 public:
-    explicit BundleUse(const std::string& assetPath) : m_Load(CBundleMgr::Inst().Load(BundlePathOf(assetPath), false)) {}
+    explicit BundleUse(const std::string& assetPath)
+        : m_Load(CBundleMgr::Inst().Load(BundlePathOf(assetPath), false)) {}
     BundleUse(const BundleUse&) = delete;
     ~BundleUse() {
         LogFailureOf([this] { CBundleMgr::Inst().Release(*m_Load); });
@@ -61,7 +62,8 @@ CBundleResourceLoader::CBundleResourceLoader() {
     HOTFIX_CTOR(CBundleResourceLoader);
 }
 
-Routine CBundleResourceLoader::LoadResource(const Script::ClassInfo* kind, std::string path, Ref<WaitForResourceLoad> ret) {
+Routine CBundleResourceLoader::LoadResource(const Script::ClassInfo* kind, std::string path,
+                                            Ref<WaitForResourceLoad> ret) {
     HOTFIX_ROUTINE(CBundleResourceLoader, LoadResource, kind, path, ret);
     const std::string assetPath = AssetPathOf(path);
     const BundleUse use(assetPath);
@@ -120,7 +122,8 @@ CLocalFileResourceLoader::CLocalFileResourceLoader() {
     HOTFIX_CTOR(CLocalFileResourceLoader);
 }
 
-Routine CLocalFileResourceLoader::LoadResource(const Script::ClassInfo* kind, std::string path, Ref<WaitForResourceLoad> ret) {
+Routine CLocalFileResourceLoader::LoadResource(const Script::ClassInfo* kind, std::string path,
+                                               Ref<WaitForResourceLoad> ret) {
     HOTFIX_ROUTINE(CLocalFileResourceLoader, LoadResource, kind, path, ret);
     co_yield nullptr;
 }

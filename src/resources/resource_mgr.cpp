@@ -77,7 +77,8 @@ Plinth::Behaviour* CResourceMgr::GetCoroutineInst() const {
     return s_FindHost ? s_FindHost() : nullptr;
 }
 
-Ref<WaitForResourceLoad> CResourceMgr::Load(const Script::ClassInfo& kind, std::string_view path, bool needCache, bool important) {
+Ref<WaitForResourceLoad> CResourceMgr::Load(const Script::ClassInfo& kind, std::string_view path, bool needCache,
+                                            bool important) {
     HOTFIX_AS(Ref<WaitForResourceLoad>, CResourceMgr, "Load", this, &kind, path, needCache, important);
     if (path.empty())
         throw std::invalid_argument("request load empty resource");
@@ -140,7 +141,8 @@ Routine CResourceMgr::RunSceneLoad(Ref<WaitForSceneLoadInternal> ret) {
     co_yield nullptr;
 }
 
-Routine CResourceMgr::LoadStagel(Callback<void(SceneObject*)> callback, std::string path, bool needCache, bool important) {
+Routine CResourceMgr::LoadStagel(Callback<void(SceneObject*)> callback, std::string path, bool needCache,
+                                 bool important) {
     HOTFIX_STATIC_ROUTINE(CResourceMgr, LoadStagel, callback, path, needCache, important);
     const Ref<WaitForResourceLoad> load = Inst().Load<SceneObject>(path, needCache, important);
     co_yield load;

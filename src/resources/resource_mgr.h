@@ -60,7 +60,8 @@ public:
     }
     std::string GetSyncLoadPath(const std::string& path);
 
-    // One instance without a parent, whatever `batch` asks for: the one parked last, or a new one. Null for a failed load.
+    // One instance without a parent, whatever `batch` asks for: the one parked last, or a new one. Null for a failed
+    // load.
     Ref<SceneObject> Instantiate(WaitForResourceLoad& res, bool active, int batch);
     // Parks an instance if its path's pool has room, and destroys any other object.
     void Destroy(SceneObject* go);

@@ -169,7 +169,8 @@ void CResourceMgr::OnShrinkPoolTick() {
     } else if (count + SHRINK_THRESHOLD < LOW_MEMORY_RESCACHE) {
         if (++m_FreeMemoryCount <= SHRINK_TIME)
             return;
-        LOW_MEMORY_RESCACHE = std::max(WrappingSubtract(LOW_MEMORY_RESCACHE, SHRINK_THRESHOLD), LOW_MEMORY_MIN_RESCACHE);
+        LOW_MEMORY_RESCACHE =
+            std::max(WrappingSubtract(LOW_MEMORY_RESCACHE, SHRINK_THRESHOLD), LOW_MEMORY_MIN_RESCACHE);
     }
     m_FreeMemoryCount = 0;
 }

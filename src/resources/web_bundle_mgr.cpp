@@ -24,7 +24,8 @@ WebBundleMgr::WebBundleMgr() : _webBundleLocalPathPrefix(Plinth::Paths::Persiste
 
 Routine WebBundleMgr::ParseWebBundleInfo() {
     HOTFIX_ROUTINE(WebBundleMgr, ParseWebBundleInfo);
-    const std::string url = fmt::format("{}{}/{}", Engine::CommonInfo::WWW_PREFIX, Plinth::Paths::StreamingAssets(), WebBundleInfoFileName);
+    const std::string url =
+        fmt::format("{}{}/{}", Engine::CommonInfo::WWW_PREFIX, Plinth::Paths::StreamingAssets(), WebBundleInfoFileName);
     const auto request = Plinth::WebRequest::Get(url);
     CLogMgr::Log("Web bundle info path: " + url);
     co_yield request;
@@ -40,7 +41,8 @@ Routine WebBundleMgr::ParseWebBundleInfo() {
     }
     CLogMgr::Log(fmt::format("Web bundle info size: {}", _fileSize.size()));
     if (!_fileSize.empty())
-        CLogMgr::Log(fmt::format("Web bundle info random item: {}  {}", _fileSize.begin()->first, _fileSize.begin()->second));
+        CLogMgr::Log(
+            fmt::format("Web bundle info random item: {}  {}", _fileSize.begin()->first, _fileSize.begin()->second));
 }
 
 std::string WebBundleMgr::GetCorrectPath(const std::string& path) const {

@@ -1,5 +1,3 @@
-#include "resources/resource_mgr.h"
-
 #include "base/files.h"
 #include "core/log_mgr.h"
 #include "core/lua.h"
@@ -9,6 +7,7 @@
 #include "patch/patch_mgr.h"
 #include "resources/bindings/bindings.h"
 #include "resources/component_ref.h"
+#include "resources/resource_mgr.h"
 #include "resources/script_bundle_source.h"
 #include "resources/web_bundle_mgr.h"
 #include "script/bind.h"
@@ -22,7 +21,6 @@ namespace {
 using namespace Testing;
 using Plinth::SceneObject;
 using Plinth::TextAsset;
-
 
 // Names its owner after a text asset.
 class NameRef final : public CComponentRef {
@@ -161,8 +159,9 @@ TEST_F(ResourceMgr, EachBundleComesFromTheFirstStoreThatClaimsIt) {
         hotfix(ResourcedDownloadMgr, "AssetIsInSubPackage", function(_, path) return not path:find("plain") end)
         Quill.Engine.CResourceMgr.Inst:GetCoroutineInst():StartRoutine(WebBundleMgr.Inst:ParseWebBundleInfo())
     )");
-    const std::pair<const char*, const char*> cases[] = {{"patched", "patch"}, {"deleted", "(none)"},  {"web", "web"},
-                                                         {"stale", "(none)"},  {"package", "package"}, {"plain", "shipped"}};
+    const std::pair<const char*, const char*> cases[] = {{"patched", "patch"},   {"deleted", "(none)"},
+                                                         {"web", "web"},         {"stale", "(none)"},
+                                                         {"package", "package"}, {"plain", "shipped"}};
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(TextOf(path), expected) << path;
 }
@@ -196,7 +195,8 @@ TEST_F(ResourceMgr, ATemplatesReferencesAreRebuiltAndRemovedEvenIfOneFails) {
 
 TEST_F(ResourceMgr, ASceneLoadOnlyEverAdvancesAndEndsReadyAtOneEvenWhenItFails) {
     Ship("name.txt", "rebuilt");
-    Ship("levels/town.plinth", R"({"children": [{"name": "SceneRoot", "components": [{"class": "NameRef", "path": "name.txt"}]}]})");
+    Ship("levels/town.plinth",
+         R"({"children": [{"name": "SceneRoot", "components": [{"class": "NameRef", "path": "name.txt"}]}]})");
     for (const char* name : {"Town", "Moon"}) {
         const Ref<WaitForSceneLoad> load = mgr.LoadScene(name);
         std::vector<float> progress;

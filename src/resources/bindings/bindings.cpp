@@ -1,5 +1,6 @@
 #include "resources/bindings/bindings.h"
 
+#include "core/bindings/bindings.h"
 #include "patch/bindings/bindings.h"
 
 #include <utility>
@@ -9,6 +10,7 @@ namespace Quill::Engine {
 void BindResources() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
+    BindCore();
     BindPatch();
     BindResourceMgr();
     BindBundleStores();

@@ -28,12 +28,12 @@ void BindResourceMgr() {
         .Method("StartUp", &Mgr::StartUp)
         .Method("RegisterLoader", &Mgr::RegisterLoader)
         .Method("GetCoroutineInst", &Mgr::GetCoroutineInst)
-        .Method("Load", [](Mgr& self, const ClassInfo& kind, std::string_view path, bool needCache, bool important) {
-            return self.Load(kind, path, needCache, important);
-        })
+        .Method("Load", [](Mgr& self, const ClassInfo& kind, std::string_view path, bool needCache,
+                           bool important) { return self.Load(kind, path, needCache, important); })
         .Method("Release", &Mgr::Release)
         .Method("LoadScene", &Mgr::LoadScene)
-        .Method("SyncLoad", [](Mgr& self, const ClassInfo& kind, const std::string& path) { return self.SyncLoad(kind, path); })
+        .Method("SyncLoad",
+                [](Mgr& self, const ClassInfo& kind, const std::string& path) { return self.SyncLoad(kind, path); })
         .Method("GetSyncLoadPath", &Mgr::GetSyncLoadPath)
         .Method("Instantiate", &Mgr::Instantiate)
         .Method("Destroy", &Mgr::Destroy)
@@ -68,7 +68,8 @@ void BindResourceMgr() {
     Class<CLocalFileResourceLoader, IResourceLoader>("Quill.Engine.CLocalFileResourceLoader")
         .StaticProperty("Inst", &CLocalFileResourceLoader::Inst);
 
-    Class<CComponentRef, Plinth::Behaviour>("Quill.Engine.CComponentRef").Method("RebuildRef", &CComponentRef::RebuildRef);
+    Class<CComponentRef, Plinth::Behaviour>("Quill.Engine.CComponentRef")
+        .Method("RebuildRef", &CComponentRef::RebuildRef);
 }
 
 } // namespace Quill::Engine
