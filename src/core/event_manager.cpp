@@ -1,6 +1,5 @@
 #include "core/event_manager.h"
 
-#include "core/event_registry.h"
 #include "core/log_mgr.h"
 #include "script/convert.h"
 
@@ -89,8 +88,8 @@ void EventManager::Remove(EnumEventType type, CallTarget* target) {
         registry.Remove(target);
 }
 
-void EventManager::Dispatch(EnumEventType type, EventShape shape, EventArguments arguments) {
-    RegistryFor("Broadcast", type).Broadcast(shape, arguments);
+EventRegistry& EventManager::RegistryToBroadcastTo(EnumEventType type) {
+    return RegistryFor("Broadcast", type);
 }
 
 Action EventManager::AddScriptListener(EnumEventType type, const Script::Table& owner,
@@ -107,12 +106,12 @@ void EventManager::RemoveScriptListener(EnumEventType type, const Script::Table&
 }
 
 void EventManager::BroadcastFromScript(EnumEventType type, const Script::Variadic<>& values) {
-    EventRegistry& registry = RegistryFor("Broadcast", type);
+    EventRegistry& registry = RegistryToBroadcastTo(type);
     const Script::Scope scope;
-    if (const auto arguments = registry.signature.Convert(scope, values))
-        registry.Broadcast(registry.signature.Shape(), *arguments);
-    else
-        registry.Broadcast(MISFIT, {});
+    const auto converted = registry.signature.Convert(scope, values);
+    const EventShape shape = converted ? registry.signature.Shape() : MISFIT;
+    const EventArguments arguments = converted ? EventArguments(*converted) : EventArguments();
+    registry.Broadcast([&](const EventHandler& handler) { handler.CallPacked(shape, arguments); });
 }
 
 void EventManager::AddLuaEvents(const Script::Table& tbl) {

@@ -1,19 +1,9 @@
 #pragma once
 
-#include "base/callback.h"
-#include "core/event_argument.h"
+#include "core/event_registry.h"
 #include "core/event_types.h"
 
-#include <array>
-
 namespace Quill {
-
-// A listener of any signature. `invoke` is only given arguments of the listener's `shape`.
-struct EventHandler {
-    Ref<CallTarget> target;
-    void (*invoke)(CallTarget&, EventArguments) = nullptr;
-    EventShape shape = 0;
-};
 
 // The process's event bus. Each id has one signature; an unknown id, a handler of another signature and a broadcast
 // from inside a broadcast of the same id raise `std::invalid_argument`. A failing handler is logged and the others
@@ -29,7 +19,7 @@ public:
     // A handler that is already listed stays listed once. Answers an action that removes it.
     template <class... Args>
     static Action AddListener(EnumEventType type, const Listener<Args...>& handler) {
-        return Add(type, {handler.GetTarget(), Invoke<Args...>, SHAPE_OF<Args...>});
+        return Add(type, EventHandler::Of(handler));
     }
 
     template <class... Args>
@@ -39,8 +29,7 @@ public:
 
     template <class... Args>
     static void Broadcast(EnumEventType type, const Args&... args) {
-        const std::array<EventArgument, sizeof...(Args)> arguments{EventParameter<const Args&>::Pack(args)...};
-        Dispatch(type, SHAPE_OF<const Args&...>, arguments);
+        RegistryToBroadcastTo(type).Broadcast([&](const EventHandler& handler) { handler.Call(args...); });
     }
 
     // A script function is called once for each time that an owner added it, with that owner before the event's
@@ -54,17 +43,9 @@ public:
     static void AddLuaEvents(const Script::Table& tbl);
 
 private:
-    template <class... Args>
-    static void Invoke(CallTarget& target, [[maybe_unused]] EventArguments arguments) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            static_cast<typename Listener<Args...>::Target&>(target).Invoke(
-                EventParameter<Args>::Unpack(arguments[I])...);
-        }(std::index_sequence_for<Args...>());
-    }
-
     static Action Add(EnumEventType type, const EventHandler& handler);
     static void Remove(EnumEventType type, CallTarget* target);
-    static void Dispatch(EnumEventType type, EventShape shape, EventArguments arguments);
+    static EventRegistry& RegistryToBroadcastTo(EnumEventType type);
 };
 
 } // namespace Quill

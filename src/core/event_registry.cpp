@@ -1,7 +1,5 @@
 #include "core/event_registry.h"
 
-#include "base/scope_exit.h"
-#include "core/log_mgr.h"
 #include "script/convert.h"
 
 namespace Quill {
@@ -83,24 +81,6 @@ void EventRegistry::RemoveOwner(const Script::Table& owner, const Script::Functi
         owners.erase(found);
     if (owners.empty())
         m_Handlers.erase(listed);
-}
-
-void EventRegistry::Broadcast(EventShape shape, EventArguments arguments) {
-    if (m_IsBroadcasting)
-        throw std::invalid_argument("CEventManager.Broadcast recursive broadcast is not allowed");
-    {
-        m_IsBroadcasting = true;
-        const ScopeExit done([this] { m_IsBroadcasting = false; });
-        for (const EventHandler& handler : m_Handlers) {
-            LogFailureOf([&] {
-                if (handler.shape != shape)
-                    throw std::invalid_argument("the arguments of the broadcast do not fit the event's handler");
-                handler.invoke(*handler.target, arguments);
-            });
-        }
-    }
-    if (!m_Delayed.empty())
-        RunDelayed();
 }
 
 std::vector<EventHandler>::iterator EventRegistry::Find(const CallTarget& target) {

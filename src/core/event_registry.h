@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/event_manager.h"
+#include "base/scope_exit.h"
+#include "core/event_handler.h"
 #include "core/event_signature.h"
+#include "core/log_mgr.h"
 
 namespace Quill {
 
@@ -15,7 +17,19 @@ public:
     void AddOwner(const Script::Table& owner, const Script::Function& function);
     void RemoveOwner(const Script::Table& owner, const Script::Function& function);
 
-    void Broadcast(EventShape shape, EventArguments arguments);
+    // Hands each handler to `call`, and then makes the changes that were asked for meanwhile.
+    template <class Call>
+    void Broadcast(const Call& call) {
+        if (std::exchange(m_IsBroadcasting, true))
+            throw std::invalid_argument("CEventManager.Broadcast recursive broadcast is not allowed");
+        {
+            const ScopeExit done([this] { m_IsBroadcasting = false; });
+            for (const EventHandler& handler : m_Handlers)
+                LogFailureOf([&] { call(handler); });
+        }
+        if (!m_Delayed.empty())
+            RunDelayed();
+    }
 
     EventSignature signature;
 
