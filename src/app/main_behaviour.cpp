@@ -5,6 +5,7 @@
 #include "core/coroutine_mgr.h"
 #include "core/event_manager.h"
 #include "core/log_mgr.h"
+#include "core/lua.h"
 #include "core/setting.h"
 #include "core/tick_mgr.h"
 #include "engine/clock.h"
@@ -17,7 +18,6 @@
 #include "game/player_settings.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
-#include "script/machine.h"
 
 namespace Quill::Engine {
 
@@ -92,7 +92,7 @@ void Main::OnDestroy() {
     CLogMgr::Log("Lua OnDestroy");
     StopAllRoutines();
     Script::ReleaseAllHotFix();
-    Script::Machine::Inst().Dispose();
+    Lua::LuaEnv().Dispose();
 }
 
 void Main::TryClickExit() {

@@ -52,7 +52,6 @@ public:
     static inline int m_nFPSInDark = 10;
     static inline bool s_EnableClearRefList = true;
     static inline bool s_EnableFastClearRefList = false;
-    // The windows that the back key is ignored in.
     static inline std::vector<std::string> ignoreWndList;
 
     // What the back key does, normally the scripts' exit prompt.

@@ -4,12 +4,12 @@
 #include "base/numbers.h"
 #include "core/client_version.h"
 #include "core/log_mgr.h"
+#include "core/lua.h"
 #include "core/tick_mgr.h"
 #include "engine/clock.h"
 #include "engine/java.h"
 #include "engine/platform.h"
 #include "script/hotfix.h"
-#include "script/machine.h"
 
 namespace Quill::Engine {
 namespace {
@@ -42,7 +42,7 @@ void Main::TryExit() {
 void Main::Message(const std::string& code) {
     HOTFIX(Main, Message, code);
     CLogMgr::Log("=====Message from java: " + code);
-    if (const Script::Function receiver = Script::Machine::Inst().Globals().Get<Script::Function>("AndriodMessage"))
+    if (const Script::Function receiver = Lua::Inst().GetFuncByName("AndriodMessage"))
         receiver.Call(code);
 }
 

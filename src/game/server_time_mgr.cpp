@@ -35,7 +35,7 @@ double CServerTimeMgr::GetTimeStamp(DateTime dt) {
 
 bool CServerTimeMgr::TryGetTime(std::optional<std::string_view> timeString, DateTime& date) {
     HOTFIX_STATIC(CServerTimeMgr, TryGetTime, timeString, Script::Out(date));
-    const DateTime today = DateTime::UtcNow().AddSeconds(ZONE_SECONDS);
+    const DateTime today = ConvertTimeStampToZone8Time(static_cast<double>(Plinth::Clock::UnixMilliseconds()) / 1000);
     const std::optional<DateTime> parsed = ParseDateTime(timeString.value_or(""), today, ZONE_SECONDS);
     date = parsed.value_or(DateTime());
     return parsed.has_value();
