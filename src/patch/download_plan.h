@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/function_ref.h"
+#include "base/ordered_map.h"
 #include "patch/package_builder.h"
 #include "patch/patch_store.h"
 

@@ -21,21 +21,25 @@ bool IsReserved(std::string_view name) {
 
 Manifest ManifestOf(std::span<const CheckSumData> entries) {
     Manifest manifest;
+    manifest.reserve(entries.size());
     for (const CheckSumData& entry : entries) {
         if (!IsSafeRelativeName(entry.filename) || IsReserved(entry.filename))
             throw FormatError(fmt::format("a manifest may not name \"{}\"", entry.filename));
-        if (!manifest.try_emplace(entry.filename, entry).second)
+        if (!manifest.insert_or_assign(entry.filename, entry))
             throw FormatError(fmt::format("the manifest names \"{}\" twice", entry.filename));
     }
     return manifest;
 }
 
 Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
-    Manifest merged = base;
+    Manifest merged;
+    merged.reserve(base.size() + patch.size());
+    for (const auto& [name, entry] : base) {
+        if (const auto change = patch.find(name); change == patch.end() || !change->second.IsDeleted())
+            merged.insert_or_assign(name, entry);
+    }
     for (const auto& [name, entry] : patch) {
-        if (entry.IsDeleted())
-            merged.erase(name);
-        else
+        if (!entry.IsDeleted())
             merged.insert_or_assign(name, entry);
     }
     return merged;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/ordered_map.h"
 #include "patch/checksum_data.h"
+#include "patch/name_table.h"
 
 #include <span>
 #include <vector>
@@ -9,7 +9,7 @@
 namespace Quill::Engine {
 
 // The files of a build, or of a patch, by name.
-using Manifest = OrderedMap<std::string, CheckSumData>;
+using Manifest = NameTable<CheckSumData>;
 
 // Raises `FormatError` for a name that is there twice, or that the patch store could not hold safely.
 Manifest ManifestOf(std::span<const CheckSumData> entries);

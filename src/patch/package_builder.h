@@ -51,7 +51,7 @@ public:
     // A deletion marker is packed as a file of -1 bytes, so each makes its package's size one less than its body.
     TextMap<std::int32_t> packageSizes;
     TextMap<std::int32_t> markerCounts;
-    TextMap<FilePackageInfo> filePackages;
+    NameTable<FilePackageInfo> filePackages;
 };
 
 } // namespace Quill::Engine

@@ -150,7 +150,7 @@ public:
     bool IsUpdateSucceeded = false;
 
 private:
-    struct LoadedManifest {
+    struct LoadedManifest : Object {
         Manifest files;
         PackageMetaInfo limits;
         bool isLoaded = false;
@@ -158,10 +158,10 @@ private:
 
     // What lives only as long as a check.
     struct Work {
-        LoadedManifest packaged;
+        Ref<LoadedManifest> packaged = New<LoadedManifest>();
         Manifest patchedList;
-        LoadedManifest release;
-        LoadedManifest patch;
+        Ref<LoadedManifest> release = New<LoadedManifest>();
+        Ref<LoadedManifest> patch = New<LoadedManifest>();
         Manifest newest;
         DownloadPlan plan;
     };
@@ -191,8 +191,9 @@ private:
     // Leaves the request in `m_WWW`. Taking it gives null when it failed.
     Routine Fetch(std::string url);
     Ref<Plinth::WebRequest> TakeResponse();
-    Routine LoadManifest(Urls urls, LoadedManifest* loaded);
-    Routine LoadPackagedManifest();
+    // From the first address that has it.
+    Routine LoadManifest(Urls urls, Ref<LoadedManifest> loaded);
+    Routine LoadPackagedManifest(Ref<LoadedManifest> loaded);
     Routine DownloadItem(Urls urls, std::int32_t size, Callback<void(ByteView)> apply);
     Routine CopyPackagedFiles();
     bool ExpectsPatchedList() const;
@@ -221,5 +222,8 @@ private:
     bool m_Error = false;
     bool m_DownloadConfirmed = false;
 };
+
+// Scripts find it on `Utility`.
+std::string GetBuildConfigWithDefaultValue(std::string_view key, std::string defaultValue);
 
 } // namespace Quill::Engine

@@ -40,9 +40,11 @@ Routine PatchMgr::Fetch(std::string url) {
     m_WWW = nullptr;
     if (url.empty())
         co_return;
-    m_WWW = Plinth::WebRequest::Get(url);
-    co_yield m_WWW;
+    const Ref<Plinth::WebRequest> request = m_WWW = Plinth::WebRequest::Get(url);
+    co_yield request;
     co_yield nullptr;
+    // A launcher that starts over may have fetched something else meanwhile.
+    m_WWW = request;
 }
 
 Ref<Plinth::WebRequest> PatchMgr::TakeResponse() {
@@ -95,7 +97,7 @@ Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
     }
 
     if (plan.code && !m_Error) {
-        const bool ofPatch = m_Work.patch.files.contains(CODE_BUNDLE_PATH);
+        const bool ofPatch = m_Work.patch->files.contains(CODE_BUNDLE_PATH);
         const Urls urls = RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, CODE_BUNDLE_FILENAME);
         const Callback<void(ByteView)> keep = [store, entry = *plan.code](ByteView body) {
             entry.Verify(body);

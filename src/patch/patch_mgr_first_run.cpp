@@ -29,19 +29,19 @@ Routine PatchMgr::CopySyncLoadResource(Owner owner) {
     HOTFIX_ROUTINE(PatchMgr, CopySyncLoadResource, owner);
     CopySyncLoadFileStatus = EnumCopySyncLoadFileStatus::CopyFile;
     CopySyncLoadFileProgress = 0;
-    m_Error = false;
-    co_yield Attempt(CopyPackagedFiles());
-    CopySyncLoadFileResult = m_Error ? EnumCopySyncLoadFileResult::Failed : EnumCopySyncLoadFileResult::Succeeded;
+    // This stands if the copy raises, which the engine logs.
+    CopySyncLoadFileResult = EnumCopySyncLoadFileResult::Failed;
+    co_yield CopyPackagedFiles();
     CopySyncLoadFileStatus = EnumCopySyncLoadFileStatus::Done;
 }
 
 Routine PatchMgr::CopyPackagedFiles() {
     // A copy that stops halfway must not pass for the complete one of the build before.
     RemoveFileDurably(LOCALDATA_PATH + MARKER);
-    co_yield LoadPackagedManifest();
-    const LoadedManifest packaged = std::exchange(m_Work.packaged, {});
+    const Ref<LoadedManifest> packaged = New<LoadedManifest>();
+    co_yield LoadPackagedManifest(packaged);
     std::vector<std::string> names;
-    for (const auto& [name, entry] : packaged.files) {
+    for (const auto& [name, entry] : packaged->files) {
         if (name.starts_with(SYNCLOAD_PREFIX))
             names.push_back(name);
     }
@@ -74,8 +74,9 @@ Routine PatchMgr::CopyPackagedFiles() {
         keep(PathBelow(SYNCLOAD_PATH, name), *response);
     }
 
-    if (packaged.isLoaded)
+    if (packaged->isLoaded)
         Write(LOCALDATA_PATH + MARKER, CClientVersion::g_VersionInfo());
+    CopySyncLoadFileResult = EnumCopySyncLoadFileResult::Succeeded;
 }
 
 } // namespace Quill::Engine

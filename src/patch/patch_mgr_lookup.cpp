@@ -1,4 +1,4 @@
-#include "engine/log.h"
+#include "core/utility.h"
 #include "engine/web_request.h"
 #include "patch/file_names.h"
 #include "patch/patch_mgr.h"
@@ -42,12 +42,7 @@ const std::string& PatchMgr::MediaPath() const {
 
 Ref<Plinth::Bundle> PatchMgr::LoadABFromMemory(Bytes bytes, const std::string& name) {
     HOTFIX_STATIC(PatchMgr, LoadABFromMemory, bytes, name);
-    try {
-        return Plinth::Bundle::LoadFromMemory(std::move(bytes));
-    } catch (const FormatError& error) {
-        Plinth::Log::Error(name + " load failed by www msg: " + error.what());
-        return nullptr;
-    }
+    return Utility::LoadABFromMemory(std::move(bytes), name);
 }
 
 Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitForBundleLoadPatch> wait) {
@@ -60,10 +55,7 @@ Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitF
 
 Ref<Plinth::Bundle> PatchMgr::AssetBundleFromWWW(Plinth::WebRequest& request) {
     HOTFIX_STATIC(PatchMgr, AssetBundleFromWWW, request);
-    if (!request.Failed())
-        return LoadABFromMemory(request.Body(), request.Url());
-    Plinth::Log::Error(request.Url() + " load failed by www msg: " + request.Error());
-    return nullptr;
+    return Utility::AssetBundleFromWWW(request);
 }
 
 Routine PatchMgr::AssetBundleFromWWWAsync(Ref<Plinth::WebRequest> request, Ref<WaitForBundleLoadPatch> wait) {

@@ -38,10 +38,12 @@ Routine PatchMgr::LoadChecksumAssetFromURL(std::string url, ManifestAction onSuc
         onFailure();
 }
 
-Routine PatchMgr::LoadManifest(Urls urls, LoadedManifest* loaded) {
+Routine PatchMgr::LoadManifest(Urls urls, Ref<LoadedManifest> loaded) {
     *loaded = {};
     const ManifestAction keep = [loaded](const Manifest& files, PackageMetaInfo limits) {
-        *loaded = {files, limits, true};
+        loaded->files = files;
+        loaded->limits = limits;
+        loaded->isLoaded = true;
     };
     const Action goOn = [] {};
     urls.erase(std::unique(urls.begin(), urls.end()), urls.end());
@@ -53,28 +55,28 @@ Routine PatchMgr::LoadManifest(Urls urls, LoadedManifest* loaded) {
     }
 }
 
-Routine PatchMgr::LoadPackagedManifest() {
-    return LoadManifest({PluginCommonInfo::PackagedUrl(CHECKSUM_BUNDLE_NAME)}, &m_Work.packaged);
+Routine PatchMgr::LoadPackagedManifest(Ref<LoadedManifest> loaded) {
+    return LoadManifest({PluginCommonInfo::PackagedUrl(CHECKSUM_BUNDLE_NAME)}, std::move(loaded));
 }
 
 Routine PatchMgr::LoadLocalChecksumFile(Owner owner) {
     HOTFIX_ROUTINE(PatchMgr, LoadLocalChecksumFile, owner);
     // Without it every file counts as missing, and the update makes a whole game.
-    co_yield LoadPackagedManifest();
-    m_Work.patchedList.clear();
+    co_yield LoadPackagedManifest(m_Work.packaged);
+    m_Work.patchedList = {};
     if (!m_Error && ExpectsPatchedList())
         Attempt([&] { m_Work.patchedList = ParseChecksumFile(m_Store.PathOf(CHECKSUM_FILENAME)); });
 }
 
 Routine PatchMgr::DownloadRemoteChecksumFileCoroutine(Owner owner) {
     HOTFIX_ROUTINE(PatchMgr, DownloadRemoteChecksumFileCoroutine, owner);
-    m_Work.patch = {};
-    co_yield LoadManifest(RemoteUrls(Origin::Release, CHECKSUM_BUNDLE_NAME), &m_Work.release);
-    m_Error |= !m_Work.release.isLoaded;
+    *m_Work.patch = {};
+    co_yield LoadManifest(RemoteUrls(Origin::Release, CHECKSUM_BUNDLE_NAME), m_Work.release);
+    m_Error |= !m_Work.release->isLoaded;
     if (m_Error || m_RemoteVersion.content.patch <= 0)
         co_return;
-    co_yield LoadManifest(RemoteUrls(Origin::Patch, CHECKSUM_BUNDLE_NAME), &m_Work.patch);
-    m_Error |= !m_Work.patch.isLoaded;
+    co_yield LoadManifest(RemoteUrls(Origin::Patch, CHECKSUM_BUNDLE_NAME), m_Work.patch);
+    m_Error |= !m_Work.patch->isLoaded;
 }
 
 Manifest PatchMgr::ParseChecksumAsset(const CResourceCheckSumData* asset) const {
@@ -101,11 +103,11 @@ void PatchMgr::BuildPackageInfo(const Manifest& manifest, PackageMetaInfo limits
 void PatchMgr::GenPatchList() {
     HOTFIX(PatchMgr, GenPatchList);
     Attempt([&] {
-        m_Work.newest = MergeChecksumInfo(m_Work.release.files, m_Work.patch.files);
-        const Manifest installed = MergeChecksumInfo(m_Work.packaged.files, m_Work.patchedList);
+        m_Work.newest = MergeChecksumInfo(m_Work.release->files, m_Work.patch->files);
+        const Manifest installed = MergeChecksumInfo(m_Work.packaged->files, m_Work.patchedList);
         const Ref<PackageLayout> layout = New<PackageLayout>();
-        BuildPackageInfo(m_Work.release.files, m_Work.release.limits, false, *layout);
-        BuildPackageInfo(m_Work.patch.files, m_Work.patch.limits, true, *layout);
+        BuildPackageInfo(m_Work.release->files, m_Work.release->limits, false, *layout);
+        BuildPackageInfo(m_Work.patch->files, m_Work.patch->limits, true, *layout);
         m_Work.plan = DownloadPlan::Make(installed, m_Work.newest, *layout, m_Store);
         m_NeedDownloadTotalSize = m_Work.plan.totalSize;
         m_DownloadedSize = m_CurrentDownloadSize = 0;
@@ -115,9 +117,9 @@ void PatchMgr::GenPatchList() {
 void PatchMgr::UpdateLocalChecksumInfo() {
     HOTFIX(PatchMgr, UpdateLocalChecksumInfo);
     // Outside a check this would write an empty list over the true one.
-    if (!m_Work.release.isLoaded)
+    if (!m_Work.release->isLoaded)
         throw std::logic_error("there is no update whose list could be written");
-    m_Store.WriteList(DifferenceOf(m_Work.packaged.files, m_Work.newest));
+    m_Store.WriteList(DifferenceOf(m_Work.packaged->files, m_Work.newest));
 }
 
 } // namespace Quill::Engine

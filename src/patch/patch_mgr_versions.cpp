@@ -37,6 +37,11 @@ std::string PatchMgr::GetBuildConfig(std::string_view key) const {
     return found != m_BuildConfig.end() ? found->second : std::string();
 }
 
+std::string GetBuildConfigWithDefaultValue(std::string_view key, std::string defaultValue) {
+    std::string value = PatchMgr::Inst().GetBuildConfig(key);
+    return value.empty() ? defaultValue : value;
+}
+
 std::int32_t PatchMgr::EngineVersion() const {
     HOTFIX(PatchMgr, EngineVersion);
     return CClientVersion::EngineVersion();

@@ -62,10 +62,6 @@ int open(const char* path, int flags, ...) {
     return IsDue(path) ? Strike() : REAL(open)(path, flags, mode);
 }
 
-ssize_t read(int descriptor, void* bytes, std::size_t count) {
-    return IsDue(descriptor) ? Strike() : REAL(read)(descriptor, bytes, count);
-}
-
 ssize_t write(int descriptor, const void* bytes, std::size_t count) {
     const bool due = IsDue(descriptor);
     const ssize_t written = REAL(write)(descriptor, bytes, due ? count / 2 : count);

@@ -65,6 +65,22 @@ TEST(Manifest, DifferenceMergedIntoTheBaseGivesTheTarget) {
     EXPECT_TRUE(std::ranges::equal(MergeManifests(base, Of(difference)), target));
 }
 
+TEST(NameTable, KeepsItsOrderThroughGrowthAndErasure) {
+    NameTable<int> table;
+    EXPECT_FALSE(table.contains(""));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(table.insert_or_assign(std::to_string(i), 0));
+    table.erase("0");
+    table.erase("absent");
+    for (int i = 99; i >= 0; --i)
+        EXPECT_EQ(table.insert_or_assign(std::to_string(i), i), i == 0);
+    for (int position = 0; position < 100; ++position) {
+        const int number = (position + 1) % 100;
+        EXPECT_EQ(table.find(std::to_string(number)) - table.begin(), position);
+        EXPECT_EQ(table.begin()[position].second, number);
+    }
+}
+
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
     for (const char* text : {"410:412p3", " 410 : 412 p 3\r\n", "\uFEFF+410:412p3"})
         EXPECT_EQ(VersionLine::Parse(text), (VersionLine{410, {412, 3}})) << text;

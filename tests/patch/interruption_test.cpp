@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <set>
+
 namespace Quill::Engine {
 namespace {
 
@@ -50,10 +53,9 @@ class Interruption : public testing::TestWithParam<Effect> {
 protected:
     enum Outcome { UNDISTURBED = 50, SURVIVED, FAILED, ENDED = FileFaults::ENDED };
 
-    int Start(int faultyOperation = INT_MAX) const {
+    int Start(int faultyOperation = INT_MAX) {
         const pid_t client = fork();
         if (client == 0) {
-            Testing::PatchRun run;
             FileFaults::Arm(game.Home(), faultyOperation, GetParam());
             const bool succeeded = run.Update() == EnumPatchResult::Succeeded;
             _exit(!succeeded ? FAILED : FileFaults::HasStruck() ? SURVIVED : UNDISTURBED);
@@ -62,6 +64,8 @@ protected:
         waitpid(client, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+
+    Pack::FileTree Stored() const { return fs::exists(store) ? Pack::ReadTree(store) : Pack::FileTree(); }
 
     // The files that the list calls patched, which must all be there, over the packaged ones.
     Pack::FileTree InstalledGame() const {
@@ -78,10 +82,11 @@ protected:
     }
 
     void InterruptEveryOperation(const NullableText& finalVersion) {
-        const Pack::FileTree storeBefore = fs::exists(store) ? Pack::ReadTree(store) : Pack::FileTree();
+        const Pack::FileTree storeBefore = Stored();
         const NullableText versionBefore = ReadFileIfPresent(store / VERSION_FILENAME);
         const Pack::FileTree before = InstalledGame();
         const Pack::FileTree after = Pack::PackGame(game.sources);
+        std::set<Pack::FileTree> resumedFrom;
 
         for (int operation = 1;; ++operation) {
             SCOPED_TRACE(operation);
@@ -99,7 +104,13 @@ protected:
             EXPECT_THAT(ReadFileIfPresent(store / VERSION_FILENAME), testing::AnyOf(versionBefore, finalVersion));
             for (const auto& file : InstalledGame())
                 EXPECT_TRUE(std::ranges::count(before, file) + std::ranges::count(after, file) > 0) << file.first;
+            if (outcome == SURVIVED && finalVersion) {
+                EXPECT_EQ(InstalledGame(), after);
+            }
 
+            // Many operations leave the same files behind.
+            if (!resumedFrom.insert(Stored()).second)
+                continue;
             ASSERT_EQ(Start(), UNDISTURBED);
             EXPECT_EQ(InstalledGame(), after);
             EXPECT_EQ(ReadFileIfPresent(store / VERSION_FILENAME), finalVersion);
@@ -114,6 +125,7 @@ protected:
 
     Testing::PublishedGame game{{{"files/a", "released"}, {"files/b", "b"}}};
     const ServerProcess server{game.Site()};
+    Testing::PatchRun run;
     const fs::path store = game.Home() / "data/patch";
 };
 
@@ -125,7 +137,7 @@ TEST_P(Interruption, OfTheFirstPatch) {
 TEST_P(Interruption, OfAPatchThatReplacesAndDropsPatchedFiles) {
     PatchOnce();
     ASSERT_EQ(Start(), UNDISTURBED);
-    game.sources = {{"files/a", "later patch"}, {"files/" + std::string(CODE_BUNDLE_PATH), "code"}};
+    game.sources = {{"files/a", "later patch"}, {"files/new", "added later"}};
     game.Patch();
     InterruptEveryOperation("410p2");
 }

@@ -76,6 +76,15 @@ TEST_F(LocalFiles, IncompleteCopyIsRepeated) {
     EXPECT_TRUE(run.mgr.NeedCopySyncLoadResource());
 }
 
+TEST_F(LocalFiles, TwoCopiesAtOnceDoNotMixTheirFiles) {
+    const auto first = run.host->StartRoutine(run.mgr.CopySyncLoadResource(run.host));
+    Testing::StepFrames(3);
+    EXPECT_EQ(Copy(), Succeeded);
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_THAT(Pack::ReadTree(run.mgr.SyncLoadPath() + "assets/res/syncload"),
+                ElementsAre(Pair("one", "1"), Pair("two", "2")));
+}
+
 TEST_F(LocalFiles, BundleLoadAlwaysCompletesItsWait) {
     const Testing::LogCapture log;
     EXPECT_TRUE(LoadAsync("assets/res/later.txt.assetbundle")->Contains("assets/res/later.txt"));

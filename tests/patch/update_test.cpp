@@ -295,7 +295,9 @@ TEST_F(Update, PatchedBuildConfigHoldsOverThePackagedOneUnlessItIsFaulty) {
 
     WriteFileAtomically(store / BUILD_CONFIG_FILENAME, "colour = blue\ncolour = blue");
     run.Finish(run.mgr.LoadBuildConfig());
-    EXPECT_EQ(run.mgr.GetBuildConfig("colour"), "red");
+    Testing::RunScript(R"(
+        local get = Quill.Engine.Utility.GetBuildConfigWithDefaultValue
+        assert(get("colour", "none") == "red" and get("size", "none") == "none"))");
 }
 
 TEST_F(Update, GameCacheLastsAsLongAsTheVersion) {

@@ -1,5 +1,6 @@
 #include "patch/patch_mgr.h"
 
+#include "core/utility.h"
 #include "engine/behaviour.h"
 #include "engine/web_request.h"
 #include "patch/bindings/bindings.h"
@@ -47,6 +48,7 @@ void BindPatchMgr() {
     using std::int32_t, std::uint64_t;
 
     BindStates();
+    Class<Utility>().Static("GetBuildConfigWithDefaultValue", GetBuildConfigWithDefaultValue);
     Class<PluginCommonInfo>("Quill.Engine.PluginCommonInfo")
         .StaticField("WWW_PREFIX", &PluginCommonInfo::WWW_PREFIX)
         .StaticField("WWW_LOCAL_PREFIX", &PluginCommonInfo::WWW_LOCAL_PREFIX);
