@@ -1,5 +1,6 @@
 #include "patch/bindings/bindings.h"
 
+#include "core/bindings/bindings.h"
 #include "device/bindings/bindings.h"
 
 #include <utility>
@@ -9,6 +10,7 @@ namespace Quill::Engine {
 void BindPatch() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
+    BindCore();
     BindDevice();
     BindPatchFormats();
     BindPatchMgr();
