@@ -45,7 +45,7 @@ private:
         else if (auto* list = std::get_if<FieldValue::List>(&m_Open.back().content))
             list->push_back(std::move(value));
         else
-            std::get<FieldValue::Record>(m_Open.back().content).back().second = std::move(value);
+            std::get<FieldValue::Record>(m_Open.back().content).back().value = std::move(value);
         return true;
     }
 

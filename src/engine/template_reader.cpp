@@ -76,7 +76,7 @@ public:
     void Fill(Object& target, FieldValue fields) {
         Expect<FieldValue::Record>(fields, "an object");
         std::erase_if(std::get<FieldValue::Record>(fields.content),
-                      [](const auto& field) { return field.first == "class"; });
+                      [](const auto& field) { return field.name == "class"; });
         Resolve(fields);
         try {
             ClassInfo::Of(target).Write(target, fields);

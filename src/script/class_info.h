@@ -37,10 +37,16 @@ struct Member {
 
 // The content of a stored field, on its way from a template or to a clone. It needs no script machine.
 struct FieldValue {
+    struct Field;
     using List = std::vector<FieldValue>;
-    using Record = std::vector<std::pair<std::string, FieldValue>>;
+    using Record = std::vector<Field>;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Ref<Object>, List, Record> content;
+};
+
+struct FieldValue::Field {
+    std::string name;
+    FieldValue value;
 };
 
 struct StoredField {
