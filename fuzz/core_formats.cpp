@@ -1,7 +1,6 @@
+#include "base/text.h"
 #include "core/bundle_scrambler.h"
 #include "core/code_patch_mgr.h"
-
-#include "base/text.h"
 #include "core/value_archive.h"
 
 #include <cstdlib>
@@ -36,9 +35,7 @@ void Unscramble(ByteView input) {
     }
 }
 
-void ReadSavedValue(ByteView input) try {
-    ArchiveValue(RestoreValue(input));
-} catch (const FormatError&) {
+void ReadSavedValue(ByteView input) try { ArchiveValue(RestoreValue(input)); } catch (const FormatError&) {
 }
 
 } // namespace

@@ -14,8 +14,9 @@ using testing::HasSubstr;
 // The real programs, on content that has no launcher.
 class CommandLine : public testing::Test {
 protected:
-    Outcome Pack() {
-        return RunProgram("quill-pack", fmt::format("pack {0}/sources -o {0}/content", dir.Path().string()));
+    Outcome Pack(std::string_view options = "") {
+        return RunProgram("quill-pack",
+                          fmt::format("pack {1} {0}/sources -o {0}/content", dir.Path().string(), options));
     }
 
     Outcome Play(std::string_view script, std::string_view options = "") {
@@ -61,6 +62,26 @@ TEST_F(CommandLine, ExitCodesTellSuccessFromEachMistake) {
     const Outcome misspelt = Play("", "--set clint.version=7");
     EXPECT_EQ(misspelt.exitCode, 1);
     EXPECT_THAT(misspelt.output, HasSubstr("no setting \"clint.version\""));
+}
+
+TEST_F(CommandLine, ThePackerScramblesOnRequestUnderTheGamesOwnKey) {
+    WriteFileAtomically(dir / "sources/assets/secret/a.txt", "hidden");
+    WriteFileAtomically(dir / "sources/assets/shown.txt", "");
+    WriteFileAtomically(dir / "sources/files/settings.conf", "bundle.key = " + std::string(141, 'k'));
+    EXPECT_THAT(Pack("--scramble assets/none").output, HasSubstr("nothing to scramble at \"assets/none\""));
+    ASSERT_EQ(Pack("--scramble assets/secret/ --scramble assets/secret/a").exitCode, 0);
+
+    const Outcome outcome = Play(R"(
+        local function fetch(name)
+            local download = Plinth.WebRequest.Get(Quill.Engine.Utility.RealStreamingAssetsPath() .. name)
+            repeat coroutine.yield() until download.IsDone
+            return download
+        end
+        local secret = Quill.Engine.Utility.DecryptAssetBundleFromWWW(fetch("/assets/secret/a.txt.assetbundle"))
+        assert(secret:LoadAsset("assets/secret/a.txt").Text == "hidden")
+        assert(Quill.Engine.Utility.AssetBundleFromWWW(fetch("/assets/shown.txt.assetbundle")))
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
 TEST_F(CommandLine, ThePackerNamesAMissingAssetAndSparesAForeignFolder) {

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 struct PackCommand {
     std::vector<fs::path> sources;
     fs::path output;
+    std::vector<std::string> scrambled;
 
     void Describe(CLI::App& tool) {
         CLI::App& command = *tool.add_subcommand("pack", "Turn a game's sources into its content");
@@ -20,6 +21,8 @@ struct PackCommand {
             ->required()
             ->check(CLI::ExistingDirectory);
         command.add_option("-o,--output", output, "The content folder")->required();
+        command.add_option("--scramble", scrambled, "Scramble the content's files whose paths start like this")
+            ->allow_extra_args(false);
         command.callback([this] { Run(); });
     }
 
@@ -30,6 +33,7 @@ struct PackCommand {
                 files[name] = std::move(bytes);
         }
         FileTree content = PackGame(files);
+        ScrambleFiles(content, scrambled);
         AddManifest(content);
         WriteTree(content, output);
     }

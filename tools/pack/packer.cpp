@@ -1,7 +1,9 @@
 #include "pack/packer.h"
 
 #include "base/files.h"
+#include "base/settings.h"
 #include "base/text.h"
+#include "core/bundle_scrambler.h"
 #include "engine/asset_types.h"
 #include "engine/bundle.h"
 #include "engine/json.h"
@@ -148,6 +150,21 @@ void WriteTree(const FileTree& files, const fs::path& folder) {
 
 FileTree PackGame(const FileTree& sources) {
     return Packer().Pack(sources);
+}
+
+void ScrambleFiles(FileTree& content, const std::vector<std::string>& prefixes) {
+    if (const auto settings = content.find("settings.conf"); settings != content.end() && !prefixes.empty())
+        Settings::Apply(settings->second);
+    for (const std::string& prefix : prefixes) {
+        const auto first = content.lower_bound(prefix);
+        auto file = first;
+        for (; file != content.end() && file->first.starts_with(prefix); ++file) {
+            if (!BundleScrambler::IsScrambled(file->second))
+                file->second = BundleScrambler::Scramble(file->second);
+        }
+        if (file == first)
+            throw std::runtime_error(fmt::format("there is nothing to scramble at \"{}\"", prefix));
+    }
 }
 
 } // namespace Quill::Pack
