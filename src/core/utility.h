@@ -9,6 +9,7 @@
 namespace Plinth {
 class Bundle;
 class WebRequest;
+struct Pixel;
 } // namespace Plinth
 
 namespace Quill::Engine {
@@ -59,8 +60,8 @@ public:
     static std::vector<Vector3> FloatArray2Vector3Array(const std::vector<float>& floats);
     static std::vector<float> RectArray2FloatArray(const std::vector<Plinth::Rect>& rectangles);
     static std::vector<Plinth::Rect> FloatArray2RectArray(const std::vector<float>& floats);
-    static Bytes Color32Array2ByteArray(const std::vector<Plinth::Color32>& colours);
-    static std::vector<Plinth::Color32> ByteArray2Color32Array(ByteView bytes);
+    static Bytes Color32Array2ByteArray(const std::vector<Plinth::Pixel>& colours);
+    static std::vector<Plinth::Pixel> ByteArray2Color32Array(ByteView bytes);
 
     // Four characters as one number, the first in the highest byte, and back.
     static std::int32_t INTSTRING(std::string_view text);

@@ -1,13 +1,14 @@
 #include "base/numbers.h"
 #include "core/setting.h"
 #include "core/utility.h"
+#include "engine/graphics/picture.h"
 
 #include <cstring>
 
 namespace Quill::Engine {
 namespace {
 
-using Plinth::Color32;
+using Plinth::Pixel;
 using Plinth::Rect;
 using Plinth::Vector2;
 using Plinth::Vector3;
@@ -15,7 +16,7 @@ using Plinth::Vector3;
 constexpr int SPAN = Setting::eGridSpan;
 
 static_assert(sizeof(Vector2) == 2 * sizeof(float) && sizeof(Vector3) == 3 * sizeof(float) &&
-                  sizeof(Rect) == 4 * sizeof(float) && sizeof(Color32) == 4,
+                  sizeof(Rect) == 4 * sizeof(float) && sizeof(Pixel) == 4,
               "these lie in memory as they do in a flat array");
 
 // The same numbers, in as many whole elements of the other type as they fill.
@@ -94,12 +95,12 @@ std::vector<Rect> Utility::FloatArray2RectArray(const std::vector<float>& floats
     return Regroup<std::vector<Rect>>(floats);
 }
 
-Bytes Utility::Color32Array2ByteArray(const std::vector<Color32>& colours) {
+Bytes Utility::Color32Array2ByteArray(const std::vector<Pixel>& colours) {
     return Regroup<Bytes>(colours);
 }
 
-std::vector<Color32> Utility::ByteArray2Color32Array(ByteView bytes) {
-    return Regroup<std::vector<Color32>>(bytes);
+std::vector<Pixel> Utility::ByteArray2Color32Array(ByteView bytes) {
+    return Regroup<std::vector<Pixel>>(bytes);
 }
 
 } // namespace Quill::Engine

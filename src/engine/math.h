@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 // Space is left-handed: +X right, +Y up, +Z forward. Angles are in degrees.
 namespace Plinth {
@@ -78,15 +77,6 @@ struct Color {
     float a = 1;
 
     bool operator==(const Color&) const = default;
-};
-
-struct Color32 {
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
-    std::uint8_t a = 255;
-
-    bool operator==(const Color32&) const = default;
 };
 
 struct Rect {

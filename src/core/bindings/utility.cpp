@@ -5,6 +5,7 @@
 #include "core/common_defs.h"
 #include "core/plugin_common_defs.h"
 #include "engine/bundle.h"
+#include "engine/graphics/picture.h"
 #include "engine/web_request.h"
 #include "script/bind.h"
 

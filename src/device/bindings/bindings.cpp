@@ -1,7 +1,7 @@
 #include "device/bindings/bindings.h"
 
+#include "core/bindings/bindings.h"
 #include "device/app_side.h"
-#include "engine/bindings/bindings.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ namespace Quill {
 void BindDevice() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    Plinth::BindEngine();
+    Engine::BindCore();
     // Scripts may go to the Java side without passing through this folder.
     AppSide::Prepare();
     BindDeviceUtilities();

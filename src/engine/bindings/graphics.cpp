@@ -56,6 +56,13 @@ void BindMaterials() {
 }
 
 void BindMeshes() {
+    Class<Pixel>("Plinth.Pixel")
+        .Constructor<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t>()
+        .Stored("r", &Pixel::r)
+        .Stored("g", &Pixel::g)
+        .Stored("b", &Pixel::b)
+        .Stored("a", &Pixel::a);
+
     Class<Vertex>("Plinth.Vertex")
         .Stored("position", &Vertex::position)
         .Stored("uv", &Vertex::uv)

@@ -59,13 +59,6 @@ void BindMath() {
         .Stored("b", &Color::b)
         .Stored("a", &Color::a);
 
-    Class<Color32>("Plinth.Color32")
-        .Constructor<std::uint8_t, std::uint8_t, std::uint8_t, std::uint8_t>()
-        .Stored("r", &Color32::r)
-        .Stored("g", &Color32::g)
-        .Stored("b", &Color32::b)
-        .Stored("a", &Color32::a);
-
     Class<Rect>("Plinth.Rect")
         .Constructor<float, float, float, float>()
         .Method("Contains", &Rect::Contains)
