@@ -16,6 +16,9 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "game/player_settings.h"
+#include "net/network_mgr_main_thread.h"
+#include "net/network_mgr_network_thread.h"
+#include "net/server_conn_mgr.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 
@@ -38,6 +41,7 @@ void Main::OnCreate() {
     s_Inst = this;
     Owner().KeepAcrossScenes();
     Clock::SetTargetFrameRate(Setting::eDefaultFPS);
+    Network::NetworkMgr_NetworkThread::Inst().Start();
     CTickMgr::Init(Setting::eTickInterval);
     CResourceMgr::Inst().StartUp();
     Screen::neverSleep = true;
@@ -57,6 +61,7 @@ void Main::OnUpdate() {
     // The fraction of a millisecond is dropped, not carried over.
     const auto ms = Saturate<std::uint32_t>(Clock::DeltaTime() * 1000);
     CTickMgr::OnTick(ms);
+    Network::NetworkMgr_MainThread::Inst().Loop();
     CCoroutineMgr::Inst().Update();
     UpdateClearLuaRef();
 
@@ -74,6 +79,7 @@ void Main::OnLateUpdate() {
 
 void Main::OnFocus(bool hasFocus) {
     HOTFIX(Main, OnFocus, hasFocus);
+    Game::CServerConnMgr::Inst().OnFocusChange(hasFocus);
     EventManager::Broadcast(EnumEventType::AppFocusChange, hasFocus);
 }
 
@@ -89,6 +95,7 @@ void Main::OnQuit() {
 void Main::OnDestroy() {
     HOTFIX(Main, OnDestroy);
     s_IsRunning = false;
+    Network::NetworkMgr_NetworkThread::Inst().Stop();
     CLogMgr::Log("Lua OnDestroy");
     StopAllRoutines();
     Script::ReleaseAllHotFix();

@@ -6,6 +6,7 @@
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
+#include "net/bindings/bindings.h"
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
@@ -33,6 +34,7 @@ void Wire() {
     BindRecords();
     Engine::BindResources();
     Game::BindGame();
+    Engine::Network::BindNet();
     Engine::BindMain();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());

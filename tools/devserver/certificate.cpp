@@ -48,8 +48,8 @@ void IssueTo(X509* certificate, const std::string& host) {
 
 } // namespace
 
-Certificate Certificate::SelfSigned(const std::string& host) {
-    const auto key = Own(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+Certificate Certificate::SelfSigned(const std::string& host, Key kind) {
+    const auto key = Own(kind == Key::Rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256"), EVP_PKEY_free);
     const auto x509 = Own(X509_new(), X509_free);
     Check(X509_set_version(x509.get(), X509_VERSION_3));
     Check(ASN1_INTEGER_set(X509_get_serialNumber(x509.get()), 1));

@@ -1,4 +1,7 @@
+#include "base/files.h"
 #include "devserver/file_server.h"
+#include "devserver/game_server.h"
+#include "devserver/listener.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -34,17 +37,41 @@ private:
 int main(int argc, char** argv) try {
     std::string root;
     int filePort = 0;
+    bool play = false;
+    bool useTls = false;
+    std::string clientCertificate;
+    GameServer::Options gameOptions;
 
     CLI::App app("Stands in for the game's servers on the loopback address, and prints where it listens.");
-    app.add_option("--files", root, "Serve this folder, such as a published update tree")
-        ->required()
+    const CLI::Range anyPort(0, 65535);
+    CLI::App* servers = app.add_option_group("Servers")->require_option();
+    servers->add_option("--files", root, "Serve this folder, such as a published update tree")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(CLI::Range(0, 65535));
+    CLI::Option* gameFlag = servers->add_flag("--game", play, "Run the game server");
+    app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
+    app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
+    CLI::Option* tlsFlag =
+        app.add_flag("--game-tls", useTls, "Speak TLS with a new key, printed for net.server_public_key")
+            ->needs(gameFlag);
+    app.add_option("--game-client", clientCertificate, "Admit only the client with this certificate")
+        ->check(CLI::ExistingFile)
+        ->needs(tlsFlag);
     CLI11_PARSE(app, argc, argv);
 
+    if (useTls)
+        gameOptions.tls.emplace().certificate = Certificate::SelfSigned(Listener::HOST, Certificate::Key::Rsa);
+    if (!clientCertificate.empty())
+        gameOptions.tls->clientCertificate = Quill::ReadFile(clientCertificate);
+
     const StopSignals stop;
-    const FileServer files(root, {.port = filePort});
-    fmt::print("files {}\n", files.Url());
+    std::optional<FileServer> files;
+    std::optional<GameServer> game;
+    if (!root.empty())
+        fmt::print("files {}\n", files.emplace(root, FileServer::Options{.port = filePort}).Url());
+    if (play)
+        fmt::print("game {}\n", game.emplace(gameOptions).Address());
+    if (useTls)
+        fmt::print("game-key {}\n", game->PublicKey());
     std::fflush(stdout);
     stop.Wait();
 } catch (const std::exception& error) {

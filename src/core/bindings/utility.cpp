@@ -90,7 +90,9 @@ void BindUtility() {
         .Static("FindTransformFromAllSub", &Utility::FindTransformFromAllSub);
     BindSpace();
     BindScrambler<CommonDefs>("CommonDefs");
-    Class<CommonDefs>().Static("GetPCGameEnum", &CommonDefs::GetPCGameEnum);
+    Class<CommonDefs>()
+        .StaticField("MAX_HEARTBEAT_COUNT", &CommonDefs::MAX_HEARTBEAT_COUNT)
+        .Static("GetPCGameEnum", &CommonDefs::GetPCGameEnum);
     BindScrambler<PluginCommonDefs>("Quill.Engine.PluginCommonDefs");
 }
 

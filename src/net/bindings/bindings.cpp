@@ -1,0 +1,20 @@
+#include "net/bindings/bindings.h"
+
+#include "game/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill::Engine::Network {
+
+void BindNet() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    Game::BindGame();
+    BindBuffers();
+    BindClients();
+    BindCodecs();
+    BindRpc();
+    BindServerConnections();
+}
+
+} // namespace Quill::Engine::Network

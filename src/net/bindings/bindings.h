@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Quill::Engine::Network {
+
+// Declares the network, and the floors below it, to scripts. Calling it again does nothing.
+// What belongs to the network thread is not declared.
+void BindNet();
+
+void BindBuffers();
+void BindClients();
+void BindCodecs();
+void BindRpc();
+void BindServerConnections();
+
+} // namespace Quill::Engine::Network

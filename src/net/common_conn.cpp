@@ -1,0 +1,106 @@
+#include "net/common_conn.h"
+
+#include "base/date_time.h"
+#include "core/common_defs.h"
+#include "core/log_mgr.h"
+#include "core/tick_mgr.h"
+#include "net/server_conn_mgr.h"
+
+#include <fmt/core.h>
+
+namespace Quill::Game {
+namespace {
+
+constexpr std::uint32_t HEART_BEAT_PERIOD = 2000;
+
+} // namespace
+
+CommonConn::RPCConnection& CommonConn::RPC() {
+    if (!m_rpc) {
+        m_rpc = New<RPCConnection>();
+        m_rpc->onConnected.Add({this, &CommonConn::OnConnected});
+        m_rpc->onConnectFailed.Add({this, &CommonConn::OnConnectFail});
+        m_rpc->onDisconnected.Add({this, &CommonConn::OnDisconnected});
+        RegisterLuaRPC(*m_rpc);
+    }
+    return *m_rpc;
+}
+
+void CommonConn::Connect(std::string ip, std::uint16_t port) {
+    // The count of a stream that was shut down a moment ago must not run out on this one.
+    if (RPC().Connect(std::move(ip), port, Engine::RPC::ConnectionType::TCP) != RPCConnection::NO_STREAM)
+        DestroyHeartBeatTick();
+}
+
+void CommonConn::Shutdown() {
+    CLogMgr::Log("Shutdown");
+    RPC().Shutdown();
+}
+
+void CommonConn::CloseRecv() {
+    CLogMgr::Log("CloseRecv");
+    RPC().CloseRecv();
+}
+
+void CommonConn::DestroyHeartBeatTick() {
+    ResetHeartBeat();
+    if (const Action cancel = std::exchange(m_HeartBeatTick, nullptr))
+        cancel();
+}
+
+void CommonConn::DoHeatBeat() {
+    CLogMgr::Log("CommonConn DoHeatBeat");
+}
+
+void CommonConn::Beat() {
+    DoHeatBeat();
+    if (++m_ClientHeartBeat < CommonDefs::MAX_HEARTBEAT_COUNT)
+        return;
+    CLogMgr::Log(fmt::format("OnHearBeatDie:{}", DateTime::Now().Second()));
+    CServerConnMgr::Inst().DetachFromServer(m_SerType);
+    DestroyHeartBeatTick();
+}
+
+void CommonConn::OnConnected(RPCConnection&) {
+    if (m_HeartBeatTick)
+        return;
+    ResetHeartBeat();
+    m_HeartBeatTick = Engine::CTickMgr::Register({this, &CommonConn::Beat}, HEART_BEAT_PERIOD, Engine::ETickType::Loop);
+    DoHeatBeat();
+}
+
+// This is the connection's first listener, so no other has had the chance to connect anew.
+void CommonConn::OnDisconnected(RPCConnection&) {
+    Shutdown();
+    DestroyHeartBeatTick();
+}
+
+void LoginConn::OnConnected(RPCConnection& con) {
+    CommonConn::OnConnected(con);
+    CLogMgr::Log("Login OnConnected succeed");
+}
+
+void LoginConn::OnConnectFail(RPCConnection&) {
+    CLogMgr::Log("Login OnConnected Failed");
+}
+
+void LoginConn::OnDisconnected(RPCConnection& con) {
+    CLogMgr::Log("Login OnDisconnected");
+    CommonConn::OnDisconnected(con);
+}
+
+void GasConn::OnConnected(RPCConnection& con) {
+    CommonConn::OnConnected(con);
+    CLogMgr::Log("Gas OnConnected succeed");
+}
+
+void GasConn::OnConnectFail(RPCConnection&) {
+    CLogMgr::Log("Gas OnConnected Failed");
+}
+
+void GasConn::OnDisconnected(RPCConnection& con) {
+    CLogMgr::Log(fmt::format("Gas OnDisconnected, {}", RPC().IsAlive()));
+    CommonConn::OnDisconnected(con);
+}
+
+} // namespace Quill::Game

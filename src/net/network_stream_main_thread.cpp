@@ -1,0 +1,60 @@
+#include "net/network_stream_main_thread.h"
+
+#include "base/scope_exit.h"
+#include "net/commands.h"
+
+namespace Quill::Engine::Network {
+
+void NetworkStream_MainThread::Send(CBuffer data) {
+    if (m_Connected && !m_SendClosed && !m_DropSend)
+        Send_NetworkThread::Post(m_StreamId, std::move(data));
+}
+
+void NetworkStream_MainThread::Shutdown() {
+    if (std::exchange(m_SendClosed, true))
+        return;
+    Shutdown_NetworkThread::Post(m_StreamId);
+    TryDestroy();
+}
+
+void NetworkStream_MainThread::CloseRecv() {
+    if (m_RecvClosed)
+        return;
+    CloseRecv_NetworkThread::Post(m_StreamId);
+    OnDisconnected();
+}
+
+void NetworkStream_MainThread::SetNetworkEncryptCipher(NetSendRecvFlag flag, std::uint8_t cipher) {
+    SetNetworkEncryptCipher_NetworkThread::Post(m_StreamId, flag, cipher);
+}
+
+void NetworkStream_MainThread::StartEncrypt() {
+    SetNetworkStartEncrypt_NetworkThread::Post(m_StreamId);
+}
+
+void NetworkStream_MainThread::StartDecrypt() {
+    SetNetworkStartDecrypt_NetworkThread::Post(m_StreamId);
+}
+
+void NetworkStream_MainThread::OnConnected() {
+    m_Connected = true;
+    Handler()->OnConnected(*this);
+}
+
+void NetworkStream_MainThread::OnDisconnected() {
+    // The handler usually lets go of this stream, and may fail.
+    const Ref<NetworkStream_MainThread> self = this;
+    const ScopeExit finish([this] { TryDestroy(); });
+    m_RecvClosed = true;
+    Handler()->OnDisconnected(*this);
+}
+
+void NetworkStream_MainThread::TryDestroy() {
+    if (!m_RecvClosed || !m_SendClosed)
+        return;
+    // The handler's owner may hold this stream in turn.
+    const Ref<INetworkStreamHandler_MainThread> released = std::move(m_Handler);
+    NetworkMgr_MainThread::Inst().RemoveStream(*this);
+}
+
+} // namespace Quill::Engine::Network

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "net/network_stream.h"
+
+namespace Quill::Engine::Network {
+
+class NetworkStream_MainThread;
+
+// Hears what becomes of a stream.
+class INetworkStreamHandler_MainThread : public Object {
+public:
+    virtual void OnConnected(NetworkStream_MainThread& stream) = 0;
+    virtual void OnConnectFailed(NetworkStream_MainThread& stream) = 0;
+    virtual void OnDisconnected(NetworkStream_MainThread& stream) = 0;
+    virtual void OnDataReceived(NetworkStream_MainThread& stream, const RPC::LuaRPC& message) = 0;
+};
+
+// The main thread's half of a connection. What is sent before it has connected, after `Shutdown` or while it drops
+// is lost without a word. It hears nothing more once both of its halves are closed; a failed connect closes neither.
+class NetworkStream_MainThread final : public Object, public INetworkStream {
+public:
+    NetworkStream_MainThread(int streamId, INetworkStreamHandler_MainThread& handler)
+        : m_StreamId(streamId), m_Handler(&handler) {}
+
+    int GetStreamId() const override { return m_StreamId; }
+    void Send(CBuffer data) override;
+    void Shutdown() override;
+    // Reports a disconnection before it returns.
+    void CloseRecv() override;
+    void SetNetworkEncryptCipher(NetSendRecvFlag flag, std::uint8_t cipher) override;
+    void StartEncrypt() override;
+    void StartDecrypt() override;
+    void DropSend(bool drop) override { m_DropSend = drop; }
+
+    // The network thread's reports.
+    void OnConnected();
+    void OnConnectFailed() { Handler()->OnConnectFailed(*this); }
+    void OnDisconnected();
+    void OnDataReceived(const RPC::LuaRPC& message) { Handler()->OnDataReceived(*this, message); }
+
+private:
+    // Keeps the handler for the length of a report, which may destroy the stream.
+    Ref<INetworkStreamHandler_MainThread> Handler() const { return m_Handler; }
+    void TryDestroy();
+
+    const int m_StreamId;
+    Ref<INetworkStreamHandler_MainThread> m_Handler;
+    bool m_Connected = false;
+    bool m_RecvClosed = false;
+    bool m_SendClosed = false;
+    bool m_DropSend = false;
+};
+
+} // namespace Quill::Engine::Network

@@ -1,0 +1,147 @@
+#include "net/network_stream_tcp.h"
+
+#include "base/settings.h"
+#include "core/log_mgr.h"
+#include "net/buffer_mgr.h"
+#include "net/commands.h"
+
+#include <fmt/core.h>
+
+namespace Quill::Engine::Network {
+
+using std::chrono::steady_clock;
+
+NetworkStreamTcp_NetworkThread::Deadline::Deadline(const char* what)
+    : m_What(what), m_End(steady_clock::now() + std::chrono::milliseconds(Settings::Integer("net.timeout_ms"))) {}
+
+void NetworkStreamTcp_NetworkThread::Deadline::operator()() const {
+    if (steady_clock::now() >= m_End || NetworkMgr_NetworkThread::Inst().IsStopping())
+        throw std::runtime_error(fmt::format("{} took too long", m_What));
+}
+
+void NetworkStreamTcp_NetworkThread::Connect(const std::string& ip, std::uint16_t port) {
+    const bool connected = LogFailureOf([&] {
+        m_Socket.emplace(Socket::Connect(ip, port, Deadline("connecting")));
+        m_Layer = OnSocketConnected(*m_Socket);
+    });
+    if (connected) {
+        OnConnected_MainThread::Post(m_StreamId);
+    } else {
+        Destroy();
+        OnConnectFailed_MainThread::Post(m_StreamId);
+    }
+}
+
+bool NetworkStreamTcp_NetworkThread::Poll() {
+    bool active = false;
+    try {
+        active = !IsDestroyed() && !m_RecvClosed && OnRead();
+        if (!IsDestroyed()) {
+            active |= OnWrite();
+            TryDestroy();
+        }
+    } catch (const std::exception& failure) {
+        OnError();
+        CLogMgr::LogException(failure);
+    }
+    return active;
+}
+
+bool NetworkStreamTcp_NetworkThread::OnRead() {
+    // A layer may hold bytes that the socket knows nothing of.
+    const int ready = std::max(m_Socket->Available(), m_Layer ? CBuffer::DEFAULT_BUFFER_SIZE : 1);
+    // Near the ceiling there may be room for less than is ready.
+    for (int wanted = ready; m_RecvBuffer.writeableBytes() < wanted; wanted /= 2)
+        m_RecvBuffer.optimizeAndResize(wanted);
+    if (m_RecvBuffer.Room().empty())
+        throw FormatError(fmt::format("a message on stream {} is too long to receive", m_StreamId));
+
+    const std::optional<std::size_t> count = Wire().Read(m_RecvBuffer.Room());
+    if (count == 0u) {
+        CloseRecv();
+        OnDisconnected_MainThread::Post(m_StreamId);
+    } else if (count) {
+        m_RecvBuffer.moveWriteIndex(static_cast<int>(*count));
+        if (m_StartDecryptRead)
+            m_RecvBuffer.Decrypt(static_cast<int>(*count), m_ReadCipher);
+        DoParse();
+    }
+    return count.has_value();
+}
+
+void NetworkStreamTcp_NetworkThread::DoParse() {
+    auto messages = m_Parser->Parse(m_RecvBuffer, false);
+    if (!messages) {
+        CLogMgr::LogError(fmt::format("NETWORKCHECK:DoParse OnError, {}", m_StreamId));
+        return OnError();
+    }
+    for (RPC::LuaRPC& message : *messages)
+        OnDataReceived_MainThread::Post(m_StreamId, std::move(message));
+}
+
+void NetworkStreamTcp_NetworkThread::Send(CBuffer data) {
+    if (m_SendClosed)
+        return;
+    // Here and not when it is written, so that keys and starts apply in the order given however slow the peer is.
+    if (m_StartEncryptWrite)
+        data.Encrypt(m_WriteCipher);
+    m_SendList.push_back(std::move(data));
+}
+
+bool NetworkStreamTcp_NetworkThread::OnWrite() {
+    bool wrote = false;
+    for (; !m_SendList.empty(); m_SendList.pop_front()) {
+        CBuffer& front = m_SendList.front();
+        wrote |= front.Skip(static_cast<int>(Wire().Write(front.Unread())));
+        if (front.DataLength() > 0)
+            break;
+        Common::CBufferMgr::Inst().ReleaseBuffer(std::move(front));
+    }
+    return wrote;
+}
+
+void NetworkStreamTcp_NetworkThread::Shutdown() {
+    if (!std::exchange(m_SendClosed, true))
+        m_Flushing.emplace("writing the last messages");
+}
+
+void NetworkStreamTcp_NetworkThread::CloseRecv() {
+    if (!std::exchange(m_RecvClosed, true))
+        m_Socket->CloseRecv();
+}
+
+void NetworkStreamTcp_NetworkThread::SetNetworkEncryptCipher(NetSendRecvFlag flag, std::uint8_t cipher) {
+    if (flag == NetSendRecvFlag::nsrfRecv)
+        m_ReadCipher = cipher;
+    else if (flag == NetSendRecvFlag::nsrfSend)
+        m_WriteCipher = cipher;
+    else if (flag == NetSendRecvFlag::nsrfMax)
+        CLogMgr::LogError("SetNetworkEncryptCipher:nsrfMax");
+    else
+        CLogMgr::LogError(fmt::format("SetNetworkEncryptCipher:{}", static_cast<int>(flag)));
+}
+
+void NetworkStreamTcp_NetworkThread::DropSend(bool) {
+    throw std::logic_error("not implement");
+}
+
+void NetworkStreamTcp_NetworkThread::TryDestroy() {
+    if (m_Flushing && !m_SendList.empty())
+        return (*m_Flushing)();
+    if (std::exchange(m_Flushing, std::nullopt))
+        Wire().CloseSend();
+    if (m_SendClosed && m_RecvClosed)
+        Destroy();
+}
+
+void NetworkStreamTcp_NetworkThread::OnError() {
+    Destroy();
+    OnDisconnected_MainThread::Post(m_StreamId);
+}
+
+void NetworkStreamTcp_NetworkThread::Destroy() {
+    m_Layer.reset();
+    m_Socket.reset();
+}
+
+} // namespace Quill::Engine::Network

@@ -1,0 +1,164 @@
+#include "net/bindings/bindings.h"
+#include "net/msg_pack.h"
+#include "support/scripting.h"
+
+#include <msgpack/unpack.hpp>
+
+namespace Quill::Testing {
+namespace {
+
+using Dictionary = TaggedValue::Dictionary;
+
+constexpr auto Text = TaggedValue::Text;
+constexpr auto Binary = TaggedValue::ByteString;
+
+TaggedValue ListOf(std::size_t count) {
+    return TaggedValue(ValueList(count, true));
+}
+
+TaggedValue DictionaryOf(std::int64_t count) {
+    Dictionary entries;
+    while (std::ssize(entries) < count)
+        entries.emplace_back(std::ssize(entries), TaggedValue());
+    return TaggedValue(std::move(entries));
+}
+
+// What another implementation has read, in the widest kinds.
+TaggedValue FromLibrary(const msgpack::object& item) {
+    ValueList list;
+    Dictionary entries;
+    switch (item.type) {
+    case msgpack::type::BOOLEAN:
+        return item.via.boolean;
+    case msgpack::type::POSITIVE_INTEGER:
+    case msgpack::type::NEGATIVE_INTEGER:
+        return item.via.i64;
+    case msgpack::type::FLOAT64:
+        return item.via.f64;
+    case msgpack::type::STR:
+        return Text({item.via.str.ptr, item.via.str.size});
+    case msgpack::type::BIN:
+        return Binary({item.via.bin.ptr, item.via.bin.size});
+    case msgpack::type::ARRAY:
+        for (const msgpack::object& element : std::span(item.via.array.ptr, item.via.array.size))
+            list.push_back(FromLibrary(element));
+        return TaggedValue(std::move(list));
+    case msgpack::type::MAP:
+        for (const auto& [key, value] : std::span(item.via.map.ptr, item.via.map.size))
+            entries.emplace_back(FromLibrary(key), FromLibrary(value));
+        return TaggedValue(std::move(entries));
+    default:
+        return {};
+    }
+}
+
+TEST(MsgPack, EachSizeGetsItsFormAndAnotherImplementationReadsIt) {
+    const std::pair<TaggedValue, const char*> CASES[] = {
+        {{}, "c0"},
+        {false, "c2"},
+        {126L, "7e"},
+        {127L, "cc7f"},
+        {256L, "cd0100"},
+        {65536L, "ce00010000"},
+        {4294967295L, "ceffffffff"},
+        {4294967296L, "cf0000000100000000"},
+        {-1L, "d3ffffffffffffffff"},
+        {1.5, "cb3ff8000000000000"},
+        {Text(Bytes(31, 'a')), "bf61"},
+        {Text(Bytes(32, 'a')), "d92061"},
+        {Text(Bytes(65535, 'a')), "daffff61"},
+        {Text(Bytes(65536, 'a')), "db0001000061"},
+        {Binary(""), "c400"},
+        {Binary(Bytes(256, 'a')), "c5010061"},
+        {Binary(Bytes(65536, 'a')), "c60001000061"},
+        {ListOf(14), "9ec3"},
+        {ListOf(15), "dc000fc3"},
+        {ListOf(65534), "dcfffec3"},
+        {ListOf(65535), "dd0000ffffc3"},
+        {DictionaryOf(14), "8e00c0"},
+        {DictionaryOf(15), "de000f00c0"},
+        {DictionaryOf(65535), "df0000ffff00c0"},
+    };
+    for (const auto& [value, start] : CASES) {
+        const Bytes packed = MsgPackImpl::pack(value);
+        EXPECT_TRUE(packed.starts_with(FromHex(start))) << start;
+        EXPECT_TRUE(FromLibrary(*msgpack::unpack(packed.data(), packed.size())) == value) << start;
+        EXPECT_TRUE(MsgPackImpl::pack(MsgPackImpl::unpack(packed, false)) == packed) << start;
+    }
+    EXPECT_EQ(MsgPackImpl::pack({TaggedValue::Kind::ByteList, "abc"}), "\xa3"
+                                                                       "abc");
+    EXPECT_THROW(MsgPackImpl::pack(std::int8_t{1}), std::invalid_argument);
+    EXPECT_THROW(MsgPackImpl::pack(UINT64_MAX), std::out_of_range);
+}
+
+TEST(MsgPack, EachFormatIsReadAsItsKind) {
+    const std::pair<const char*, TaggedValue> CASES[] = {
+        {"7f c1", 127},
+        {"cc ff", 255},
+        {"cd 0102", std::uint16_t{258}},
+        {"ce 00000001", 1u},
+        {"cf ffffffffffffffff", UINT64_MAX},
+        {"e0", std::int8_t{-32}},
+        {"d0 80", std::int8_t{-128}},
+        {"d1 fffe", std::int16_t{-2}},
+        {"d2 fffffffd", -3},
+        {"ca 3fc00000", 1.5f},
+        {"a2 68ff", Text("h\uFFFD")},
+        {"83 01c2 02c2 01c3", TaggedValue(Dictionary{{1, true}, {2, false}})},
+    };
+    for (const auto& [hex, value] : CASES)
+        EXPECT_EQ(MsgPackImpl::unpack(FromHex(hex), false), value) << hex;
+    EXPECT_EQ(MsgPackImpl::unpack(FromHex("a2 68ff"), true), Binary("h\xff"));
+
+    Dictionary many = DictionaryOf(40).AsDictionary();
+    many.emplace_back(7, true);
+    many = Dictionary(MsgPackImpl::unpack(MsgPackImpl::pack(TaggedValue(many)), false).AsDictionary());
+    EXPECT_EQ(many.size(), 40u);
+    EXPECT_EQ(many[7].second, true);
+}
+
+TEST(MsgPack, DamagedInputRaisesBeforeItSizesAnything) {
+    const auto nested = [](std::size_t depth) { return Bytes(depth, '\x91') + '\x01'; };
+    for (const Bytes& data :
+         {FromHex("c1"), FromHex("d4 0000"), FromHex("92 01"), FromHex("81 c0 01"), FromHex("dd 7fffffff 01"),
+          FromHex("df 7fffffff 0101"), FromHex("c6 ffffffff"), FromHex("cd 01"), nested(MAX_NESTING + 1)}) {
+        EXPECT_THROW(MsgPackImpl::unpack(data, false), FormatError) << ToHex(data);
+        EXPECT_THROW(MsgPackImpl::unpackToLuaTbl(data), FormatError) << ToHex(data);
+        EXPECT_EQ(MsgPackImpl::try_unpack(data), TaggedValue());
+    }
+    EXPECT_THROW(MsgPackImpl::unpackToLuaTbl(FromHex("81 ca7fc00000 01")), FormatError);
+
+    const auto deepest = Script::Value::From(MsgPackImpl::unpack(nested(MAX_NESTING), false));
+    EXPECT_EQ(MsgPackImpl::pack(deepest.As<TaggedValue>()), nested(MAX_NESTING));
+    EXPECT_NO_THROW(MsgPackImpl::pack(TaggedValue(MsgPackImpl::unpackToLuaTbl(nested(MAX_NESTING)))));
+}
+
+TEST(MsgPack, ScriptsGetTablesOrViews) {
+    Engine::Network::BindNet();
+    RunScript(R"(
+        local pack, unpack, toTable = MsgPackImpl.pack, MsgPackImpl.unpack, MsgPackImpl.unpackToLuaTbl
+        assert(pack { 5, 6 } == "\x82\1\5\2\6" and pack(Quill.ByteBuffer("a")) == "\xc4\1a")
+
+        local t = toTable(pack { name = "\255", at = { x = 1.5 }, id = (1 << 53) + 1, [true] = -2 })
+        assert(t.name == "\255" and t.at.x == 1.5 and t.id == 1 << 53 and t[true] == -2)
+        t = toTable("\x93\1\xc0\3")
+        assert(t[1] == 1 and t[2] == nil and t[3] == 3)
+        assert(toTable("") == Quill.Engine.Lua.EmptyTable and toTable(nil) == toTable(""))
+        assert(toTable("\x90") ~= toTable("") and toTable("\5") == nil)
+
+        local bytes = "\x83\xa1z\x92\1\2\xcd\1\0\xc3\xa1a\xcf\0\x20\0\0\0\0\0\1"
+        local view = unpack(bytes, true)
+        assert(#view == 3 and view.z[0] == 1 and view[256] == true and view.a == (1 << 53) + 1)
+        assert(pack(view) == bytes)
+
+        local writer = MsgPackImpl.Writer()
+        writer:serialize(1)
+        assert(writer:serialize("a") == "\1\xa1a" and MsgPackImpl.ToLuaReader("\x91\7", true):parse_lua()[1] == 7)
+    )");
+    for (const char* cycle : {"local t = {} t.t = t", "local t = MsgPackImpl.unpack('\\x90', true) t:Add(t)"})
+        EXPECT_THAT(ScriptError(cycle + std::string(" MsgPackImpl.pack(t)")), testing::HasSubstr("200 deep"));
+    EXPECT_THAT(ScriptError("MsgPackImpl.pack { print }"), testing::HasSubstr("function"));
+}
+
+} // namespace
+} // namespace Quill::Testing

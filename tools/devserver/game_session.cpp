@@ -1,0 +1,121 @@
+#include "devserver/game_session.h"
+
+#include "devserver/listener.h"
+#include "engine/clock.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+namespace Quill::DevServer {
+namespace {
+
+using Engine::RPC::LuaRPCDefine;
+
+enum RpcId : std::uint16_t {
+    PONG = 35,
+    PING = 85,
+    LOGIN = 100,
+    CIPHER_ON = 101,
+    ECHO = 102,
+    LOGIN_TICKET = 200,
+    CIPHER_KEYS = 201,
+    CODE_PATCH = 202,
+    PLAYER = 203,
+    ECHOED = 204,
+};
+
+// The server's half of the running cipher: where the client adds to the key the byte that it has made, this side adds
+// the one that it was given.
+void RunCipher(std::span<char> bytes, std::uint8_t& key) {
+    for (char& byte : bytes)
+        key += static_cast<std::uint8_t>(std::exchange(byte, static_cast<char>(byte ^ key)));
+}
+
+} // namespace
+
+GameSession::GameSession(const Content& content, bool clientEnciphers)
+    : m_Content(content), m_ClientEnciphers(clientEnciphers) {
+    Send(PING, "ILL", {1, Plinth::Clock::UnixMilliseconds(), 0});
+}
+
+void GameSession::Receive(ByteView bytes) {
+    Take(Bytes(bytes));
+    while (HandleMessage()) {
+    }
+}
+
+void GameSession::Take(Bytes bytes) {
+    if (m_Stage == Stage::Playing && m_ClientEnciphers)
+        RunCipher(bytes, m_RecvKey);
+    m_Input.Write(bytes);
+}
+
+bool GameSession::HandleMessage() {
+    struct Request {
+        RpcId id;
+        LuaRPCDefine layout;
+        void (GameSession::*handle)(const ValueList&);
+    };
+    static const Request REQUESTS[] = {
+        {PONG, LuaRPCDefine("ILL"), nullptr},
+        {LOGIN, LuaRPCDefine("S"), &GameSession::OnLogin},
+        {CIPHER_ON, LuaRPCDefine(""), &GameSession::OnCipherOn},
+        {ECHO, LuaRPCDefine("IS"), &GameSession::OnEcho},
+    };
+
+    std::uint16_t id = 0;
+    if (int start = 0; !m_Input.TryGet(id, start))
+        return false;
+    const Request* request = std::ranges::find(REQUESTS, id, &Request::id);
+    if (request == std::end(REQUESTS))
+        throw FormatError(fmt::format("there is no RPC {}", id));
+    const Engine::RPC::LuaRPC message = request->layout.Unpack(m_Input, id);
+    if (!m_Input.Skip(message.len))
+        return false;
+    if (request->handle)
+        (this->*request->handle)(message.datas.value_or(ValueList()));
+    return true;
+}
+
+void GameSession::Advance(Stage from, Stage to) {
+    if (std::exchange(m_Stage, to) != from)
+        throw FormatError("a step of the login is out of its turn");
+}
+
+void GameSession::OnLogin(const ValueList&) {
+    Advance(Stage::Greeted, Stage::KeysSent);
+    std::random_device random;
+    m_SendKey = static_cast<std::uint8_t>(random());
+    m_RecvKey = static_cast<std::uint8_t>(random());
+    Send(LOGIN_TICKET, "SSS",
+         {TaggedValue::Text(fmt::format("{:08x}", random())), TaggedValue::Text(Listener::HOST),
+          TaggedValue::Text(std::to_string(m_Content.port))});
+    Send(CIPHER_KEYS, "CC", {m_SendKey, m_RecvKey});
+}
+
+void GameSession::OnCipherOn(const ValueList&) {
+    Advance(Stage::KeysSent, Stage::Playing);
+    // What arrived behind this message is enciphered already.
+    Bytes behind(m_Input.Unread());
+    m_Input.CleanUp();
+    Take(std::move(behind));
+
+    Send(CODE_PATCH, "IIU", {1, 1, TaggedValue::ByteString(m_Content.patch)});
+    Send(PLAYER, "U", {TaggedValue::ByteString(m_Content.player)});
+}
+
+void GameSession::OnEcho(const ValueList& args) {
+    Send(ECHOED, "IS", args);
+}
+
+void GameSession::Send(std::uint16_t id, std::string_view define, const ValueList& args) {
+    m_Message.CleanUp();
+    m_Message.Write(id);
+    LuaRPCDefine(define).Pack(m_Message, args);
+    output += m_Message.Unread();
+    if (m_Stage == Stage::Playing)
+        RunCipher(std::span(output).last(m_Message.Unread().size()), m_SendKey);
+}
+
+} // namespace Quill::DevServer
