@@ -225,6 +225,7 @@ TEST_F(RecordScripts, EveryFieldOfEveryTypeIsReachedByName) {
             end
             table.insert(names, getmetatable(record))
         end
+        assert(P.CPropertyAccountShareData.GetPropertyFieldInfos()[11].index == 1)
         assert(#names == 499 and names[1] == "CAIGCMapUnitProp" and names[499] == "CStatueDataContainer")
     )");
 }

@@ -24,6 +24,12 @@ std::pair<int, int> SaveObject(PropertySerializable& property, ByteBuffer& buf, 
     return {out.Result(), startIndex + std::max(out.Result(), 0)};
 }
 
+auto WriteField(const Script::Value& value, ElementType type, ByteBuffer& buf, int available, int startIndex) {
+    // Converted first: that may run a finaliser, which could move the buffer's bytes.
+    const Cell element = type.kind != Kind::None ? FromScriptValue(value, type) : Cell();
+    return Writing([&](WireWriter& out) { Serializer::WriteField(out, element, type); })(buf, available, startIndex);
+}
+
 template <class List>
 std::optional<List> UnlessEmpty(const List& list) {
     return list.empty() ? std::nullopt : std::optional(list);
@@ -90,10 +96,7 @@ void BindPropertySerializer() {
                     const Cell value = Serializer::ReadField(in, type);
                     return in.Failed() ? Script::Value() : ToScriptValue(value, type.kind);
                 }))
-        .Static("WriteField", Writing<const Script::Value&, ElementType>([](WireWriter& out, const Script::Value& value,
-                                                                            ElementType type) {
-                    Serializer::WriteField(out, type.kind != Kind::None ? FromScriptValue(value, type) : Cell(), type);
-                }))
+        .Static("WriteField", WriteField)
         .Static("ReadMap", [](PropertySerializable& property, int tag,
                               ScriptBytes image) { return Serializer::ReadMap(property, tag, image.view); })
         .Static("ReadMap", [](ElementType key, ElementType value, ScriptBytes image) {

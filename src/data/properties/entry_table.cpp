@@ -126,12 +126,6 @@ void EntryTable::Clear() {
     m_Erased = 0;
 }
 
-void EntryTable::Swap(EntryTable& other) noexcept {
-    m_Entries.swap(other.m_Entries);
-    m_Slots.swap(other.m_Slots);
-    std::swap(m_Erased, other.m_Erased);
-}
-
 void EntryTable::Expect(std::size_t count) {
     m_Entries.reserve(std::min(count, MAX_EXPECTED));
 }

@@ -64,7 +64,6 @@ public:
     void Set(MapKey key, Cell value);
     void Erase(const MapKey& key);
     void Clear();
-    void Swap(EntryTable& other) noexcept;
     // Prepares for a count that came from outside, and that is therefore trusted only a little way.
     void Expect(std::size_t count);
 

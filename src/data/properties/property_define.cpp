@@ -49,9 +49,12 @@ const FieldAccessor* RecordType::FindField(std::string_view fieldName) const {
 std::vector<PropertyFieldInfo> PropertyFieldInfo::AllOf(const RecordType& record) {
     std::vector<PropertyFieldInfo> infos;
     infos.reserve(record.fields.size());
-    for (const FieldAccessor& field : record.fields) {
-        if (field.tag != 0)
-            infos.push_back(Describe(field));
+    for (const Kind group : {Kind::None, Kind::Dynamic, Kind::Map}) {
+        for (const FieldAccessor& field : record.fields) {
+            const Kind kind = field.type.kind;
+            if (field.tag != 0 && group == (kind == Kind::Dynamic || kind == Kind::Map ? kind : Kind::None))
+                infos.push_back(Describe(field));
+        }
     }
     return infos;
 }

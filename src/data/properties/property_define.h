@@ -11,7 +11,7 @@ namespace Quill::Game::Properties {
 
 // One entry of a record's field table.
 struct PropertyFieldInfo {
-    // The entries of the fields that `record` declares with a tag, in ascending order.
+    // The entries of the fields that `record` declares with a tag. Dynamic values and then maps come last.
     static std::vector<PropertyFieldInfo> AllOf(const RecordType& record);
 
     std::string fieldName;
