@@ -47,7 +47,21 @@ RenderTexture& Target() {
     return target;
 }
 
-// In each frame of both sides one image moves, so that neither can draw its buffers of the frame before.
+// The first frame loads the driver and compiles the shaders, and is not counted. From one frame to the next an image
+// moves by `shift`, so that neither side can draw its old buffers again.
+void MeasureFrames(benchmark::State& state, FunctionRef<void(float shift)> draw) {
+    int frame = 0;
+    const auto drawAndWait = [&] {
+        draw(static_cast<float>(++frame % 2));
+        glFinish();
+    };
+    drawAndWait();
+    for (auto _ : state)
+        drawAndWait();
+    if (glGetError() != GL_NO_ERROR)
+        state.SkipWithError("the driver refused a call");
+}
+
 void CanvasFrame(benchmark::State& state) {
     SceneObject& root = SceneObject::Create("Canvas");
     const Ref<Canvas> canvas = root.AddComponent<Canvas>();
@@ -66,15 +80,13 @@ void CanvasFrame(benchmark::State& state) {
         image->SetUvRect(UvOf(i));
     }
 
-    int frame = 0;
-    for (auto _ : state) {
-        root.Children().front()->SetLocalPosition({static_cast<float>(++frame % 2), 0, 0});
+    MeasureFrames(state, [&](float shift) {
+        root.Children().front()->SetLocalPosition({shift, 0, 0});
         Application::Step(0);
         RenderPass pass(Target());
         pass.Clear(Color{0, 0, 0, 1});
         canvas->Draw(pass);
-        glFinish();
-    }
+    });
     root.DestroyImmediate();
 }
 
@@ -149,12 +161,11 @@ void SetUpHandBatching() {
 void HandBatchedFrame(benchmark::State& state) {
     SetUpHandBatching();
     std::vector<Corner> corners;
-    int frame = 0;
-    for (auto _ : state) {
+    MeasureFrames(state, [&](float shift) {
         corners.clear();
         for (int i = 0; i < IMAGES; ++i) {
             Rect area = AreaOf(i);
-            area.x += i == 0 ? ++frame % 2 : 0;
+            area.x += i == 0 ? shift : 0;
             const Rect uv = UvOf(i);
             for (const auto [x, y] : {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}})
                 corners.push_back(
@@ -163,10 +174,7 @@ void HandBatchedFrame(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT);
         glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, 6 * IMAGES, GL_UNSIGNED_SHORT, nullptr);
-        glFinish();
-    }
-    if (glGetError() != GL_NO_ERROR)
-        state.SkipWithError("the driver refused a call");
+    });
 }
 
 const Measure g_Canvas("draw.canvas", CanvasFrame, HandBatchedFrame);
