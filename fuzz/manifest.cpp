@@ -1,8 +1,7 @@
-#include "engine/application.h"
 #include "engine/bundle.h"
+#include "engine/template_reader.h"
 #include "patch/bindings/bindings.h"
 #include "patch/download_plan.h"
-#include "patch/file_names.h"
 #include "patch/resource_checksum_data.h"
 
 #include <cstdlib>
@@ -14,9 +13,12 @@ using namespace Quill::Engine;
 // manifest and as the patch's, and whatever is accepted must make a plan that stays inside the store.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     BindPatch();
+    static Plinth::Bundle& bundle = *Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle({})).Detach();
     try {
-        const Bytes archive = Plinth::WriteBundle({{std::string(CHECKSUM_FILENAME), Bytes(data, data + size)}});
-        const auto asset = CResourceCheckSumData::TakeFrom(*Plinth::Bundle::LoadFromMemory(archive));
+        const ByteView input(reinterpret_cast<const char*>(data), size);
+        const auto asset = Plinth::ReadDataAsset(input, bundle).As<CResourceCheckSumData>();
+        if (!asset)
+            return 0;
         const Manifest manifest = ManifestOf(asset->GlobalData);
         PackageLayout layout;
         for (const bool isPatch : {false, true})
@@ -32,7 +34,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const FormatError&) {
     }
-    Plinth::UnloadUnusedAssets();
-    Plinth::Application::Step(0);
     return 0;
 }

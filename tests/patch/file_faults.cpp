@@ -45,6 +45,10 @@ void Arm(std::string folder, int number, Effect effect) {
     g_Plan = &plan;
 }
 
+void Disarm() {
+    g_Plan = nullptr;
+}
+
 bool HasStruck() {
     return g_Plan && g_Plan->countdown <= 0;
 }

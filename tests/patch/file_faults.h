@@ -12,6 +12,7 @@ inline constexpr int ENDED = 99;
 
 // Strikes this thread's operation of that number, from 1, on anything below `folder`. A write gets half done.
 void Arm(std::string folder, int number, Effect effect);
+void Disarm();
 bool HasStruck();
 
 } // namespace Quill::Testing::FileFaults

@@ -1,3 +1,4 @@
+#include "base/scope_exit.h"
 #include "file_faults.h"
 #include "patch/file_names.h"
 #include "patch/patched_list.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 namespace FileFaults = Testing::FileFaults;
 using FileFaults::Effect;
 
-// Each start of the client is a process. So is the server, because only a process without threads may fork.
+// A client that is to die must be forked, which only a process without threads may do. So the server has its own.
 class ServerProcess {
 public:
     explicit ServerProcess(const fs::path& site) {
@@ -54,15 +55,29 @@ protected:
     enum Outcome { UNDISTURBED = 50, SURVIVED, FAILED, ENDED = FileFaults::ENDED };
 
     int Start(int faultyOperation = INT_MAX) {
+        FileFaults::Arm(game.Home(), faultyOperation, GetParam());
+        const ScopeExit disarm(FileFaults::Disarm);
+        if (run.Update() != EnumPatchResult::Succeeded)
+            return FAILED;
+        return FileFaults::HasStruck() ? SURVIVED : UNDISTURBED;
+    }
+
+    // Not after a plain `Start`, which leaves the thread of the web requests running.
+    int StartMortal(int faultyOperation = INT_MAX) {
+        if (GetParam() != Effect::EndProcess)
+            return Start(faultyOperation);
         const pid_t client = fork();
-        if (client == 0) {
-            FileFaults::Arm(game.Home(), faultyOperation, GetParam());
-            const bool succeeded = run.Update() == EnumPatchResult::Succeeded;
-            _exit(!succeeded ? FAILED : FileFaults::HasStruck() ? SURVIVED : UNDISTURBED);
-        }
+        if (client == 0)
+            _exit(Start(faultyOperation));
         int status = 0;
         waitpid(client, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void Restore(const Pack::FileTree& files) const {
+        fs::remove_all(store);
+        for (const auto& [name, bytes] : files)
+            WriteFileAtomically(store / name, bytes);
     }
 
     Pack::FileTree Stored() const { return fs::exists(store) ? Pack::ReadTree(store) : Pack::FileTree(); }
@@ -86,19 +101,14 @@ protected:
         const NullableText versionBefore = ReadFileIfPresent(store / VERSION_FILENAME);
         const Pack::FileTree before = InstalledGame();
         const Pack::FileTree after = Pack::PackGame(game.sources);
-        std::set<Pack::FileTree> resumedFrom;
+        std::set<Pack::FileTree> leftBehind;
 
         for (int operation = 1;; ++operation) {
             SCOPED_TRACE(operation);
-            fs::remove_all(store);
-            for (const auto& [name, bytes] : storeBefore)
-                WriteFileAtomically(store / name, bytes);
-            const int outcome = Start(operation);
-            if (outcome == UNDISTURBED) {
-                EXPECT_GT(operation, 8);
-                return;
-            }
-
+            Restore(storeBefore);
+            const int outcome = StartMortal(operation);
+            if (outcome == UNDISTURBED)
+                break;
             ASSERT_THAT(outcome, GetParam() == Effect::Fail ? testing::AnyOfArray({SURVIVED, FAILED})
                                                             : testing::AnyOfArray({ENDED}));
             EXPECT_THAT(ReadFileIfPresent(store / VERSION_FILENAME), testing::AnyOf(versionBefore, finalVersion));
@@ -107,11 +117,13 @@ protected:
             if (outcome == SURVIVED && finalVersion) {
                 EXPECT_EQ(InstalledGame(), after);
             }
+            leftBehind.insert(Stored());
+        }
 
-            // Many operations leave the same files behind.
-            if (!resumedFrom.insert(Stored()).second)
-                continue;
-            ASSERT_EQ(Start(), UNDISTURBED);
+        EXPECT_GT(leftBehind.size(), 3);
+        for (const Pack::FileTree& files : leftBehind) {
+            Restore(files);
+            ASSERT_EQ(Start(), UNDISTURBED) << testing::PrintToString(files);
             EXPECT_EQ(InstalledGame(), after);
             EXPECT_EQ(ReadFileIfPresent(store / VERSION_FILENAME), finalVersion);
         }
@@ -136,7 +148,7 @@ TEST_P(Interruption, OfTheFirstPatch) {
 
 TEST_P(Interruption, OfAPatchThatReplacesAndDropsPatchedFiles) {
     PatchOnce();
-    ASSERT_EQ(Start(), UNDISTURBED);
+    ASSERT_EQ(StartMortal(), UNDISTURBED);
     game.sources = {{"files/a", "later patch"}, {"files/new", "added later"}};
     game.Patch();
     InterruptEveryOperation("410p2");
@@ -144,7 +156,7 @@ TEST_P(Interruption, OfAPatchThatReplacesAndDropsPatchedFiles) {
 
 TEST_P(Interruption, OfClearingTheStoreOfAnOlderClient) {
     PatchOnce();
-    ASSERT_EQ(Start(), UNDISTURBED);
+    ASSERT_EQ(StartMortal(), UNDISTURBED);
     game.sources["files/a"] = "new client";
     Pack::WriteTree(game.Release(411), game.Content());
     Settings::Set("client.version", "411");
