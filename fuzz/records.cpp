@@ -27,12 +27,17 @@ void Require(bool condition) {
         std::abort();
 }
 
-// Whatever a load leaves behind, even a failed one, has an image that loads to the same content.
-void CheckRoundTrip(PropertySerializable& record) try {
-    const Bytes image = record.SaveToString();
-    const Ref<PropertySerializable> copy = PropertySerializable::Create(record.GetRecordType());
+Bytes Reloaded(const RecordType& type, const Bytes& image) {
+    const Ref<PropertySerializable> copy = PropertySerializable::Create(type);
     Require(PropertiesSerializer::LoadFromString(*copy, image) == std::ssize(image));
-    Require(copy->SaveToString() == image);
+    return copy->SaveToString();
+}
+
+// Whatever a load leaves behind, even a failed one, has an image that loads. It may change once more: a byte string
+// that came under another wire type is not cut to its bound until then.
+void CheckRoundTrip(PropertySerializable& record) try {
+    const Bytes settled = Reloaded(record.GetRecordType(), record.SaveToString());
+    Require(Reloaded(record.GetRecordType(), settled) == settled);
 } catch (const PropertyException&) {
     // Its defaults can make a record larger or deeper than an image may be.
 }
