@@ -12,6 +12,9 @@
 #include "records/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "resources/script_bundle_source.h"
+#include "text/bindings/bindings.h"
+#include "text/desktop_review.h"
+#include "ui/bindings/bindings.h"
 
 #include <utility>
 
@@ -36,11 +39,14 @@ void Wire() {
     Game::BindGame();
     Engine::Network::BindNet();
     Engine::BindMain();
+    BindText();
+    UI::BindUI();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
+    Desktop::DefineContentReview();
 }
 
 } // namespace Quill

@@ -4,6 +4,27 @@
 
 namespace Quill {
 
+void ApplyMask(std::span<char> bytes, ByteView mask) {
+    // Eight masks in a row are a whole number of words.
+    Bytes stride;
+    while (stride.size() < mask.size() * sizeof(std::uint64_t))
+        stride += mask;
+    if (stride.empty())
+        return;
+
+    char* at = bytes.data();
+    for (std::size_t left = bytes.size() / stride.size(); left > 0; --left) {
+        for (ByteReader words(stride); !words.AtEnd(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, sizeof word);
+            word ^= words.Read<std::uint64_t>();
+            std::memcpy(at, &word, sizeof word);
+        }
+    }
+    for (const char byte : ByteView(stride).substr(0, bytes.size() % stride.size()))
+        *at++ ^= byte;
+}
+
 std::string ToHex(ByteView bytes) {
     constexpr std::string_view DIGITS = "0123456789abcdef";
     std::string text;

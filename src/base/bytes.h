@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,6 +68,9 @@ template <class T>
 void AppendLittleEndian(Bytes& out, T value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
+
+// XORs byte i with byte i mod n of the n-byte `mask`, so doing it twice restores the bytes.
+void ApplyMask(std::span<char> bytes, ByteView mask);
 
 // Two lower-case digits per byte.
 std::string ToHex(ByteView bytes);

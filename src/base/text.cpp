@@ -94,6 +94,17 @@ std::u32string ToUtf32(std::string_view text) {
     return characters;
 }
 
+void ForEachUtf16Unit(std::string_view text, FunctionRef<void(char16_t)> visit) {
+    if (!IsWellFormed(text))
+        return ForEachUtf16Unit(WellFormed(text), visit);
+    for (auto at = text.begin(); at != text.end();) {
+        const auto first = at;
+        utf8::unchecked::next(at);
+        char16_t units[2];
+        std::for_each(units, utf8::unchecked::utf8to16(first, at, units), visit);
+    }
+}
+
 std::string ToUtf8(std::u16string_view text) {
     std::string encoded;
     for (std::size_t i = 0; i < text.size(); ++i) {

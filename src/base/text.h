@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/function_ref.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +43,8 @@ bool IsWellFormed(std::string_view text);
 std::string WellFormed(std::string_view text);
 std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
+// Allocates nothing for well-formed text.
+void ForEachUtf16Unit(std::string_view text, FunctionRef<void(char16_t)> visit);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <span>
 
 namespace Quill::BundleScrambler {
 namespace {
@@ -15,14 +14,6 @@ Bytes KeyOfFile(std::size_t fileLength) {
     if (fileLength < MARKER.size())
         throw FormatError("the data is too short to be scrambled");
     return Key(static_cast<std::int32_t>(fileLength - MARKER.size()));
-}
-
-void ApplyKey(std::span<char> bytes, ByteView key) {
-    while (!bytes.empty()) {
-        const std::size_t count = std::min(bytes.size(), key.size());
-        std::ranges::transform(bytes.first(count), key, bytes.begin(), std::bit_xor<char>());
-        bytes = bytes.subspan(count);
-    }
 }
 
 } // namespace
@@ -49,14 +40,14 @@ bool IsScrambled(ByteView bytes) {
     if (bytes.size() < MARKER.size())
         return false;
     Bytes head(bytes.substr(0, MARKER.size()));
-    ApplyKey(head, KeyOfFile(bytes.size()));
+    ApplyMask(head, KeyOfFile(bytes.size()));
     return head == MARKER;
 }
 
 Bytes Scramble(ByteView payload) {
     Bytes file(MARKER);
     file += payload;
-    ApplyKey(file, KeyOfFile(file.size()));
+    ApplyMask(file, KeyOfFile(file.size()));
     return file;
 }
 
@@ -64,12 +55,12 @@ Bytes Unscramble(ByteView scrambled) {
     Bytes key = KeyOfFile(scrambled.size());
     std::ranges::rotate(key, key.begin() + MARKER.size());
     Bytes payload(scrambled.substr(MARKER.size()));
-    ApplyKey(payload, key);
+    ApplyMask(payload, key);
     return payload;
 }
 
 Bytes UnscrambleInPlace(Bytes& scrambled) {
-    ApplyKey(scrambled, KeyOfFile(scrambled.size()));
+    ApplyMask(scrambled, KeyOfFile(scrambled.size()));
     return scrambled.substr(MARKER.size());
 }
 

@@ -16,12 +16,11 @@ constexpr std::size_t MAX_MESSAGE_SIZE = 65535;
 constexpr std::size_t MASK_SIZE = 20;
 
 // Masks or unmasks all that follows the kind: the big-endian length of the text, then the text backwards.
-Bytes ApplyMask(Bytes body) {
+Bytes Masked(Bytes body) {
     const Bytes mask = Settings::Hex("code_patch.mask");
     if (mask.size() != MASK_SIZE)
         throw FormatError("the setting \"code_patch.mask\" must be 20 bytes");
-    for (std::size_t i = 0; i < body.size(); ++i)
-        body[i] ^= mask[i % MASK_SIZE];
+    ApplyMask(body, mask);
     return body;
 }
 
@@ -64,7 +63,7 @@ void CodePatchMgr::RetryPatch() {
 std::string CodePatchMgr::Decoder(ByteView message) {
     if (message.size() < HEADER_SIZE)
         throw FormatError("the code patch has no header");
-    const Bytes body = ApplyMask(Bytes(message.substr(1)));
+    const Bytes body = Masked(Bytes(message.substr(1)));
     ByteReader reader(body);
     const std::size_t high = reader.Read<std::uint8_t>();
     const ByteView backwards = reader.Take(high << 8 | reader.Read<std::uint8_t>());
@@ -76,7 +75,7 @@ Bytes CodePatchMgr::Encoder(std::string_view text) {
         throw std::length_error("the text is too long for a code patch");
     Bytes body{static_cast<char>(text.size() >> 8), static_cast<char>(text.size())};
     body.append(text.rbegin(), text.rend());
-    return static_cast<char>(SCRIPT_KIND) + ApplyMask(std::move(body));
+    return static_cast<char>(SCRIPT_KIND) + Masked(std::move(body));
 }
 
 } // namespace Quill::Engine

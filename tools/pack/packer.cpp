@@ -7,6 +7,7 @@
 #include "engine/asset_types.h"
 #include "engine/bundle.h"
 #include "engine/json.h"
+#include "pack/design_writer.h"
 
 #include <fmt/core.h>
 
@@ -29,6 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> GATHERED[] = {
 };
 constexpr std::string_view BUNDLED = "assets/";
 constexpr std::string_view COPIED = "files/";
+constexpr std::string_view DESIGN = "design/";
+constexpr std::string_view DESIGN_ASSET = "assets/res/designbinary/data99.bytes";
 
 void CollectReferences(const FieldValue& value, std::vector<std::string>& names) {
     if (const FieldValue* reference = Plinth::FindMember(value, "$asset")) {
@@ -53,11 +56,22 @@ void TryToRead(const Bytes& archive) {
     bundle->Unload(true);
 }
 
+// What is scrambled must be so under the keys with which this game will read it.
+void AdoptSettings(const FileTree& content) {
+    if (const auto settings = content.find("settings.conf"); settings != content.end())
+        Settings::Apply(settings->second);
+}
+
 class Packer {
 public:
     FileTree Pack(const FileTree& sources) {
         for (const auto& [path, bytes] : sources)
             Place(path, bytes);
+        if (!m_DesignSources.empty()) {
+            AdoptSettings(m_Content);
+            m_DesignFile = PackDesignData(m_DesignSources);
+            PlaceAsset(std::string(DESIGN_ASSET), m_DesignFile);
+        }
         for (auto& [name, files] : m_Bundles) {
             AddReferencedAssets(files);
             m_Content[name] = Plinth::WriteBundle(files);
@@ -77,6 +91,8 @@ private:
             m_Content[path.substr(COPIED.size())] = bytes;
         else if (lowered.starts_with(BUNDLED))
             PlaceAsset(lowered, bytes);
+        else if (lowered.starts_with(DESIGN) && lowered.ends_with(".lua"))
+            m_DesignSources[path] = bytes;
     }
 
     // An asset has a bundle of its own, unless it lies in a folder that is named like a bundle.
@@ -119,6 +135,8 @@ private:
 
     std::map<std::string, const Bytes*> m_Assets;
     std::map<std::string, std::vector<ZipEntry>> m_Bundles;
+    FileTree m_DesignSources;
+    Bytes m_DesignFile;
     FileTree m_Content;
 };
 
@@ -153,8 +171,8 @@ FileTree PackGame(const FileTree& sources) {
 }
 
 void ScrambleFiles(FileTree& content, const std::vector<std::string>& prefixes) {
-    if (const auto settings = content.find("settings.conf"); settings != content.end() && !prefixes.empty())
-        Settings::Apply(settings->second);
+    if (!prefixes.empty())
+        AdoptSettings(content);
     for (const std::string& prefix : prefixes) {
         const auto first = content.lower_bound(prefix);
         auto file = first;

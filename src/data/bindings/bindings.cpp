@@ -1,6 +1,6 @@
 #include "data/bindings/bindings.h"
 
-#include "core/bindings/bindings.h"
+#include "resources/bindings/bindings.h"
 
 #include <utility>
 
@@ -9,10 +9,11 @@ namespace Quill {
 void BindData() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    Engine::BindCore();
+    Engine::BindResources();
     BindPropertyWire();
     BindPropertyValues();
     BindPropertySerializer();
+    BindDesignData();
 }
 
 } // namespace Quill

@@ -5,6 +5,7 @@ namespace Quill {
 // Declares the data formats, and the floors below them, to scripts.
 void BindData();
 
+void BindDesignData();
 void BindPropertySerializer();
 void BindPropertyValues();
 void BindPropertyWire();

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/design/bdd_format.h"
+
+#include <unordered_map>
+
+namespace Quill {
+
+struct BddHeader {
+    std::uint32_t keyStart = 0;
+    std::uint32_t vtStart = 0;
+    std::uint32_t offsetStart = 0;
+};
+
+// A key or a value as the file has it, before any text is read.
+struct BddCell {
+    BddValueType type = BddValueType::NilVal;
+    // The reference of a text, the handle of a table, or 1 for true.
+    std::uint32_t word = 0;
+    double number = 0;
+};
+
+// The bytes of one design-data file; see bdd_format.h. No lookup allocates, and none trusts the file: whatever
+// points outside it raises `FormatError`. An entry of an unknown type or offset width is nil.
+class BddFile : public Object {
+public:
+    using KeyReferences = std::unordered_map<std::string_view, std::uint32_t>;
+
+    // Holds nothing, so every lookup raises.
+    BddFile() = default;
+    // Descrambles `stored` in place and indexes the text keys.
+    explicit BddFile(Bytes stored);
+    BddFile& operator=(BddFile&&) = default;
+
+    std::uint32_t GetGTblHandle() const { return m_GHandle; }
+    // Every text that is a key in some table, with its reference.
+    const KeyReferences& Colname2Addr() const { return m_Colname2Addr; }
+
+    BddHeader ReadHeader(std::uint32_t handle) const;
+    std::uint32_t GetTblLen(std::uint32_t handle) const;
+
+    // These answer the index of the entry, or 0.
+    std::uint32_t SearchKey(std::uint32_t keyStart, double key) const;
+    std::uint32_t SearchKey(std::uint32_t keyStart, std::string_view key) const;
+    std::uint32_t SearchKeyByStrRef(std::uint32_t keyStart, std::uint32_t strKeyRef) const;
+
+    // Nil when there is no such entry.
+    BddCell KeyAt(std::uint32_t index, std::uint32_t keyStart) const;
+    // `index` is one that a search gave or that has a key; nil for 0.
+    BddCell ValueAt(std::uint32_t handle, std::uint32_t index, const BddHeader& header) const;
+    BddCell ValueAt(std::uint32_t handle, std::uint32_t index, BddRawValueType rvt, std::uint32_t offsetStart) const;
+    BddRawValueType ReadValueTypeWithIndex(std::uint32_t index, std::uint32_t vtStart) const;
+
+    // Valid until the file is replaced.
+    std::string_view ReadString(std::uint32_t reference) const;
+
+private:
+    struct KeyBlock;
+
+    const char* Span(std::uint64_t position, std::uint64_t size) const;
+    template <class T>
+    T ReadAt(std::uint64_t position) const;
+    KeyBlock ReadKeyBlock(std::uint64_t position) const;
+    void IndexTextKeys(std::uint32_t firstBlock, std::uint32_t lastBlock);
+
+    Bytes m_Data;
+    std::uint32_t m_GHandle = 0;
+    // Its keys view `m_Data`, which is too long to lie inside the string object and so stays put when moved.
+    KeyReferences m_Colname2Addr;
+};
+
+} // namespace Quill

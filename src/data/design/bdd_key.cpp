@@ -1,0 +1,41 @@
+#include "data/design/bdd_key.h"
+
+#include "base/numbers.h"
+
+#include <fmt/format.h>
+
+namespace Quill {
+
+double BddKey::NumKey() const {
+    if (KeyType != BddKeyType::NumKey)
+        throw BddError("try get a non-num key");
+    return m_NumKey;
+}
+
+std::int32_t BddKey::IntKey() const {
+    return Saturate<std::int32_t>(NumKey());
+}
+
+std::uint32_t BddKey::UIntKey() const {
+    return Saturate<std::uint32_t>(NumKey());
+}
+
+const std::string& BddKey::StrKey() const {
+    if (KeyType != BddKeyType::StrKey)
+        throw BddError("try get a non-string key");
+    return m_StrKey;
+}
+
+bool BddKey::Equals(const BddKey& other) const {
+    if (IsNil())
+        return other.IsNil();
+    return KeyType == BddKeyType::NumKey ? other.Is(m_NumKey) : other.Is(m_StrKey);
+}
+
+std::string BddKey::ToString() const {
+    if (IsNil())
+        return "nil";
+    return KeyType == BddKeyType::NumKey ? fmt::to_string(m_NumKey) : m_StrKey;
+}
+
+} // namespace Quill

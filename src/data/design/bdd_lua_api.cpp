@@ -1,0 +1,269 @@
+#include "data/design/bdd_lua_api.h"
+
+#include "core/coroutine_mgr.h"
+#include "core/lua.h"
+#include "data/design/bdd_checker.h"
+#include "data/design/bdd_lua_exchange.h"
+#include "data/design/bdd_reader.h"
+#include "data/design/design_data.h"
+#include "script/native.h"
+
+// The native functions keep their state in locals and upvalues, so the script functions that they call may call
+// them in turn.
+namespace Quill {
+namespace {
+
+using namespace BddLuaExchange;
+using Script::Native;
+using Script::Stack;
+
+// The upvalues of an iterator.
+constexpr int TABLE_HANDLE = lua_upvalueindex(1);
+constexpr int PENDING_KEY = lua_upvalueindex(2);
+
+// A handle or a string reference.
+std::uint32_t WordAt(lua_State* state, int index) {
+    return static_cast<std::uint32_t>(luaL_checkinteger(state, index));
+}
+
+std::uint32_t HandleOfArgument(lua_State* state) {
+    const std::optional<std::uint32_t> handle = TableUserdataAt(Stack(state), 1);
+    luaL_argexpected(state, handle.has_value(), 1, "design table");
+    return *handle;
+}
+
+// Pushes the reference form.
+int PushValue(Stack stack, const BddCell& cell) {
+    switch (cell.type) {
+    case BddValueType::NumVal:
+        return Push(stack, cell.number);
+    case BddValueType::StrVal:
+        if (cell.word == 0)
+            return Push(stack, BddReader::Inst().ReadString(0));
+        return Push(stack, std::pair(cell.word, Form::Text));
+    case BddValueType::TblVal:
+        return Push(stack, std::pair(cell.word, Form::BinaryTable));
+    case BddValueType::BoolVal:
+        return Push(stack, cell.word != 0);
+    default:
+        return Push(stack, nullptr);
+    }
+}
+
+// The table whose handle is a call's first argument, in which the second is looked for.
+class TableArgument {
+public:
+    explicit TableArgument(lua_State* state)
+        : m_Stack(state), m_Handle(WordAt(state, 1)), m_Header(m_File.ReadHeader(m_Handle)) {}
+
+    // Nothing when the key is neither a number nor a text.
+    std::optional<std::uint32_t> FindKey() const {
+        lua_State* state = m_Stack.State();
+        const int type = lua_type(state, 2);
+        if (type == LUA_TNUMBER)
+            return m_File.SearchKey(m_Header.keyStart, lua_tonumber(state, 2));
+        if (type != LUA_TSTRING)
+            return std::nullopt;
+        std::size_t size = 0;
+        const char* text = lua_tolstring(state, 2, &size);
+        return m_File.SearchKey(m_Header.keyStart, std::string_view(text, size));
+    }
+
+    std::uint32_t FindReference() const {
+        return m_File.SearchKeyByStrRef(m_Header.keyStart, WordAt(m_Stack.State(), 2));
+    }
+
+    int PushValueAt(std::uint32_t index) const { return PushValue(m_Stack, m_File.ValueAt(m_Handle, index, m_Header)); }
+
+    int PushEntryAfter(std::uint32_t index) const {
+        const BddCell key = m_File.KeyAt(index + 1, m_Header.keyStart);
+        if (key.type == BddValueType::StrVal)
+            m_Stack.PushText(m_File.ReadString(key.word));
+        else
+            PushValue(m_Stack, key);
+        return 1 + PushValueAt(key.type != BddValueType::NilVal ? index + 1 : 0);
+    }
+
+private:
+    const BddFile& m_File = BddReader::Inst();
+    const Stack m_Stack;
+    const std::uint32_t m_Handle;
+    const BddHeader m_Header;
+};
+
+int GetValueFromBin(lua_State* state) {
+    if (lua_isnoneornil(state, 2))
+        return Push(Stack(state), nullptr);
+    const TableArgument table(state);
+    const std::optional<std::uint32_t> index = table.FindKey();
+    if (!index)
+        throw BddError("index type must be number or string or nil!");
+    return table.PushValueAt(*index);
+}
+
+int GetValueFromBinByStrRef(lua_State* state) {
+    const TableArgument table(state);
+    return table.PushValueAt(table.FindReference());
+}
+
+int Next(lua_State* state) {
+    const TableArgument table(state);
+    if (lua_isnoneornil(state, 2))
+        return table.PushEntryAfter(0);
+    const std::optional<std::uint32_t> index = table.FindKey();
+    if (!index)
+        throw BddError("Unsuported lua type:" + TypeNameAt(Stack(state), 2));
+    return *index != 0 ? table.PushEntryAfter(*index) : 0;
+}
+
+int NextWithStrRef(lua_State* state) {
+    const TableArgument table(state);
+    const std::uint32_t index = table.FindReference();
+    return index != 0 ? table.PushEntryAfter(index) : 0;
+}
+
+void PushKeyAfter(Stack stack, std::uint32_t handle, const BddKey& key) {
+    BddKeyValue pair;
+    *pair.Key = key;
+    BddReader::Inst().GetBddTblNextKeyValue(handle, pair, true);
+    BddKey2LuaKey(stack, *pair.Key);
+}
+
+int PushIteration(Stack stack, const BddKey& key, const BddValue& value) {
+    BddKey2LuaKey(stack, key);
+    BddValue2LuaValue(stack, value, 0);
+    return 2;
+}
+
+int StepPairs(lua_State* state) {
+    const Stack stack(state);
+    const std::uint32_t handle = WordAt(state, TABLE_HANDLE);
+    BddKey key;
+    stack.PushCopy(PENDING_KEY);
+    LuaKey2BddKey(stack, stack.Top(), key);
+    if (key.IsNil())
+        return 0;
+    PushKeyAfter(stack, handle, key);
+    lua_replace(state, PENDING_KEY);
+    return PushIteration(stack, key, *BddTable(handle, true).Item(key));
+}
+
+int StepIPairs(lua_State* state) {
+    const BddKey key(lua_tonumber(state, PENDING_KEY));
+    lua_pushnumber(state, key.NumKey() + 1);
+    lua_replace(state, PENDING_KEY);
+    const Ref<BddValue> value = BddTable(WordAt(state, TABLE_HANDLE), true).Item(key);
+    return value->IsNil() ? 0 : PushIteration(Stack(state), key, *value);
+}
+
+// Turns the pushed upvalues into an iterator over the first argument.
+int PushIterator(lua_State* state, lua_CFunction step) {
+    lua_pushcclosure(state, step, 2);
+    lua_pushvalue(state, 1);
+    return 2;
+}
+
+int Pairs(lua_State* state) {
+    const std::uint32_t handle = HandleOfArgument(state);
+    lua_pushinteger(state, handle);
+    PushKeyAfter(Stack(state), handle, BddKey());
+    return PushIterator(state, Native<StepPairs>);
+}
+
+int IPairs(lua_State* state) {
+    Push(Stack(state), std::pair(HandleOfArgument(state), 1));
+    return PushIterator(state, Native<StepIPairs>);
+}
+
+int GetGTbl(lua_State* state) {
+    PushTableUserdata(Stack(state), BddReader::Inst().GetGTblHandle());
+    return 1;
+}
+
+int GetUDByRef(lua_State* state) {
+    PushTableUserdata(Stack(state), WordAt(state, 1));
+    return 1;
+}
+
+int GetHandleFromUD(lua_State* state) {
+    lua_pushinteger(state, HandleOfArgument(state));
+    return 1;
+}
+
+int GetLuaTblPointer(lua_State* state) {
+    if (!lua_istable(state, 1))
+        throw BddError("expect a table as input!");
+    return Push(Stack(state), TableAddressAt(Stack(state), 1));
+}
+
+int GetStrByRef(lua_State* state) {
+    return Push(Stack(state), BddReader::Inst().ReadString(WordAt(state, 1)));
+}
+
+int TblLen(lua_State* state) {
+    return Push(Stack(state), BddReader::Inst().GetTblLen(HandleOfArgument(state)));
+}
+
+int ClearBddValueCache(lua_State*) {
+    BddTable::ClearCache();
+    return 0;
+}
+
+// A script cannot wait here, so the resource manager must have the file at hand.
+int Load(lua_State* state) {
+    BddReader& reader = BddReader::Inst();
+    const std::string fileName = luaL_checkstring(state, 1);
+    for (const Routine load = reader.BddLoad(fileName); load.Step();) {
+        if (auto* asset = dynamic_cast<Engine::IWaitable*>(load.Current()); asset && !asset->IsReady())
+            throw BddError("_bdd_load: the resource cache does not hold " + fileName);
+    }
+    if (Engine::DesignData::_G)
+        Engine::DesignData::_G->SetTblHandle(reader.GetGTblHandle(), false);
+    return 0;
+}
+
+constexpr std::pair<const char*, lua_CFunction> NATIVES[] = {
+    {"_bdd_load", Native<Load>},
+    {"_bdd_get_g_tbl", Native<GetGTbl>},
+    {"_bdd_pairs", Native<Pairs>},
+    {"_bdd_ipairs", Native<IPairs>},
+    {"_bdd_next", Native<Next>},
+    {"_bdd_next_with_strKeyRef", Native<NextWithStrRef>},
+    {"_bdd_get_tbl_handle", Native<GetHandleFromUD>},
+    {"_lua_get_table_pointer", Native<GetLuaTblPointer>},
+    {"_bdd_tbl_getvalue_from_bin", Native<GetValueFromBin>},
+    {"_bdd_tbl_getvalue_from_bin_by_strref", Native<GetValueFromBinByStrRef>},
+    {"_bdd_get_str_by_ref", Native<GetStrByRef>},
+    {"_bdd_get_ud_by_ref", Native<GetUDByRef>},
+    {"_bdd_len", Native<TblLen>},
+    {"_bdd_clear_bddvalue_cache", Native<ClearBddValueCache>},
+    {"_bdd_cpp_test_match", Native<BddChecker::BddTestCheckMatchEntry>},
+};
+
+} // namespace
+
+Routine BddLuaAPI::InitAndLoadBinaryDesignData(std::string fileName) {
+    Init();
+    const auto load = Engine::CCoroutineMgr::Inst().StartCoroutine(BddReader::Inst().BddLoad(std::move(fileName)));
+    co_yield load;
+    BuildGTable();
+    co_yield nullptr;
+}
+
+void BddLuaAPI::Init() {
+    for (const auto& [name, function] : NATIVES)
+        Engine::Lua::RegisterFunc(Engine::Lua::LuaEnv(), name, function);
+}
+
+void BddLuaAPI::BuildGTable() {
+    const Ref<BddTable> root = New<BddTable>(0);
+    Engine::DesignData::_G = root;
+    try {
+        CallGlobal(Script::Scope(), "_import_bddtable", 0);
+    } catch (const Script::Error& error) {
+        throw BddError(std::string("_import_bddtable exception:") + error.what());
+    }
+    root->SetTblHandle(BddReader::Inst().GetGTblHandle(), false);
+}
+
+} // namespace Quill

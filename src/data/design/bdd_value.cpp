@@ -1,0 +1,169 @@
+#include "data/design/bdd_value.h"
+
+#include "base/numbers.h"
+#include "data/design/bdd_reader.h"
+
+#include <fmt/format.h>
+
+namespace Quill {
+
+using enum BddValueType;
+
+void BddValue::Expect(BddValueType type, const char* complaint) const {
+    if (m_ValueType != type)
+        throw BddError(complaint);
+}
+
+void BddValue::ExpectWritable() const {
+    if (m_ReadOnly)
+        throw BddError("try set a read only bdd-value");
+}
+
+double BddValue::NumValue() const {
+    Expect(NumVal, "try get a non-num value");
+    return m_NumValue;
+}
+
+std::int32_t BddValue::IntValue() const {
+    return Saturate<std::int32_t>(NumValue());
+}
+
+std::uint32_t BddValue::UIntValue() const {
+    return Saturate<std::uint32_t>(NumValue());
+}
+
+float BddValue::FloatValue() const {
+    return static_cast<float>(NumValue());
+}
+
+NullableText BddValue::StrValue() const {
+    if (IsNil())
+        return std::nullopt;
+    Expect(StrVal, "try get a non-string value");
+    return m_StrValue;
+}
+
+bool BddValue::BoolValue() const {
+    Expect(BoolVal, "try get a non-bool value");
+    return m_BoolValue;
+}
+
+Ref<BddTable> BddValue::TblValue() const {
+    Expect(TblVal, "try get a non-table value");
+    return m_TblValue;
+}
+
+void BddValue::SetValueType(BddValueType type) {
+    ExpectWritable();
+    m_ValueType = type;
+}
+
+void BddValue::SetNumValue(double number) {
+    ExpectWritable();
+    m_NumValue = number;
+}
+
+void BddValue::SetStrValue(std::optional<std::string_view> text) {
+    ExpectWritable();
+    m_StrValue = text;
+}
+
+void BddValue::SetBoolValue(bool truth) {
+    ExpectWritable();
+    m_BoolValue = truth;
+}
+
+void BddValue::SetTblValue(Ref<BddTable> table) {
+    ExpectWritable();
+    m_TblValue = std::move(table);
+}
+
+void BddValue::SetReadOnly(bool readOnly) {
+    if (!readOnly)
+        ExpectWritable();
+    m_ReadOnly = readOnly;
+}
+
+void BddValue::PointAtTable(std::int64_t handle, bool isBinTable) {
+    SetValueType(TblVal);
+    if (!m_TblValue)
+        m_TblValue = New<BddTable>(handle);
+    m_TblValue->SetTblHandle(handle, isBinTable);
+}
+
+template <class Key>
+Ref<BddValue> BddValue::Index(const Key& key) const {
+    if (m_ValueType == TblVal)
+        return TblValue()->Item(key);
+    if constexpr (std::is_base_of_v<Object, Key>)
+        return Index(key.ToString());
+    else
+        throw BddError(fmt::format("Try index a non-table value!{}", key));
+}
+
+Ref<BddValue> BddValue::Item(double key) const {
+    return Index(key);
+}
+
+Ref<BddValue> BddValue::Item(std::string_view key) const {
+    return Index(key);
+}
+
+Ref<BddValue> BddValue::Item(const BddKey& key) const {
+    return Index(key);
+}
+
+Ref<BddValue> BddValue::Item(const BddValue& key) const {
+    return Index(key);
+}
+
+Ref<BddEnumerator> BddValue::GetEnumerator() const {
+    Expect(TblVal, "Try foreach a non-table value!");
+    return m_TblValue->GetEnumerator();
+}
+
+bool BddValue::Equals(const BddValue& other) const {
+    if (m_ValueType != other.m_ValueType)
+        return false;
+    switch (m_ValueType) {
+    case NumVal:
+        return m_NumValue == other.m_NumValue;
+    case StrVal:
+        return m_StrValue == other.m_StrValue;
+    case TblVal:
+        return m_TblValue->Equals(*other.m_TblValue);
+    case BoolVal:
+        return m_BoolValue == other.m_BoolValue;
+    default:
+        return true;
+    }
+}
+
+std::string BddValue::ToString() const {
+    switch (m_ValueType) {
+    case NumVal:
+        return fmt::to_string(m_NumValue);
+    case StrVal:
+        return m_StrValue.value_or("");
+    case TblVal:
+        return "TABLE:" + m_TblValue->ToString();
+    case BoolVal:
+        return m_BoolValue ? "True" : "False";
+    default:
+        return "nil";
+    }
+}
+
+std::string BddKeyValue::ToString() const {
+    return fmt::format("[ {} ] = [ {} ]", Key->ToString(), Value->ToString());
+}
+
+bool BddEnumerator::MoveNext() {
+    if (m_Finished)
+        return false;
+    BddReader::Inst().GetBddTblNextKeyValue(m_Table.GetTblHandle(), *m_Current, m_Table.IsBinTbl());
+    m_Finished = m_Current->Key->IsNil();
+    return !m_Finished;
+}
+
+} // namespace Quill

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quill::UI {
+
+// Declares the user interface to scripts. Calling it again does nothing.
+void BindUI();
+
+void BindPlaceholders();
+
+} // namespace Quill::UI

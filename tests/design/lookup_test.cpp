@@ -1,0 +1,215 @@
+#include "core/log_mgr.h"
+#include "data/design/design_data.h"
+#include "support/design_data.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+
+namespace Quill {
+namespace {
+
+using namespace Testing;
+using Engine::DesignData;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+class Design : public testing::Test {
+protected:
+    Design() {
+        CLogMgr::EnableLog = true;
+        LoadDesignTables(R"({
+            Item_Item = { [1001] = { Name = "Sword", Weight = -2.9, Rare = true }, [7] = { Name = "Primer" } },
+            Gaps = { "a", "b", [4] = "d", x = { 1 } },
+            Empty = {},
+            AppMirra_Plot = { { Status = 3 }, { Status = 1 }, {} },
+            GameSetting_Client = { BaseSkillBookShopId = { numVal = 10 } },
+            Shop_Shop = { [10] = { Good1 = 5 }, [11] = { Good1 = 0 } },
+            Shop_ShopItem = { [5] = { TemplateId = 7 } },
+        })");
+        RunScript(R"(
+            function walk(...)
+                local seen = {}
+                for key, value in ... do seen[#seen + 1] = key .. "=" .. (type(value) == "userdata" and #value or value) end
+                return table.concat(seen, " ")
+            end
+            function fails(message, f, ...)
+                local ok, problem = pcall(f, ...)
+                assert(not ok and problem:find(message, 1, true), problem)
+            end)");
+    }
+
+    static Ref<BddValue> Items() { return DesignData::_G->Item("Item_Item"); }
+
+    LogCapture m_Log;
+};
+
+TEST_F(Design, ScriptsReadTablesLikePlainOnes) {
+    RunScript(R"(
+        assert(Item_Item[1001].Name == "Sword" and Item_Item[1001].Rare == true and Item_Item[7].Rare == nil)
+        assert(Item_Item[8] == nil and Item_Item[nil] == nil and Item_Item["7"] == nil)
+        local chosen = { [Item_Item[7]] = true }
+        collectgarbage()
+        assert(chosen[Item_Item[7]])
+        assert(walk(pairs(Gaps)) == "1=a 2=b 4=d x=1" and walk(ipairs(Gaps)) == "1=a 2=b" and walk(pairs(Empty)) == "")
+        assert(table.concat(Gaps, "+") == "a+b")
+        fails("Binary design data can not be set", function() Gaps[1] = 0 end))");
+}
+
+TEST_F(Design, NativeFunctionsAnswerInReferenceForm) {
+    RunScript(R"(
+        local gaps, count = _bdd_get_tbl_handle(Gaps), function(...) return select("#", ...) end
+        local text, form = _bdd_tbl_getvalue_from_bin(gaps, 4)
+        assert(form == 1 and _bdd_get_str_by_ref(text) == "d")
+        local x = BddReader.Inst.Colname2Addr.x
+        local handle, form = _bdd_tbl_getvalue_from_bin_by_strref(gaps, x)
+        assert(form == 2 and _bdd_get_ud_by_ref(handle)[1] == 1 and count(_bdd_tbl_getvalue_from_bin(handle, 1)) == 1)
+        assert(not rawequal(_bdd_get_ud_by_ref(handle), _bdd_get_ud_by_ref(handle)))
+        assert(_bdd_next(gaps) == 1 and _bdd_next(gaps, 4) == "x" and count(_bdd_next(gaps, 3)) == 0)
+        assert(count(_bdd_next(gaps, "x")) == 2 and _bdd_next_with_strKeyRef(gaps, x) == nil)
+
+        fails("Unsuported lua type:LUA_TBOOLEAN", _bdd_next, gaps, true)
+        fails("index type must be number or string or nil!", _bdd_tbl_getvalue_from_bin, gaps, {})
+        fails("expect a table as input!", _lua_get_table_pointer, 1)
+        fails("out of range", _bdd_next, -1)
+        for _, foreign in ipairs { io.stdout, BddKey(), {}, gaps } do fails("design table expected", _bdd_len, foreign) end
+        _bdd_common_metatable = 1
+        fails("_bdd_common_metatable", _bdd_get_g_tbl))");
+}
+
+TEST_F(Design, NativeIteratorsSurviveBeingNested) {
+    RunScript(R"(
+        local plain = _bdd_getvalue_from_bdd
+        function _bdd_getvalue_from_bdd(...)
+            _bdd_pairs(Item_Item)
+            return plain(...)
+        end
+        coroutine.wrap(function()
+            assert(walk(_bdd_pairs(Gaps)) == "1=a 2=b 4=d x=1" and walk(_bdd_ipairs(Gaps)) == "1=a 2=b")
+        end)()
+        assert(walk(_bdd_pairs(Empty)) == "")
+        _bdd_ref2val = function() error("no", 0) end
+        fails("BddValue2LuaValue Error: no", walk, _bdd_pairs(Gaps)))");
+}
+
+TEST_F(Design, CompiledCodeReadsTypedValues) {
+    const Ref<BddValue> sword = Items()->Item(1001);
+    EXPECT_EQ(sword->Item("Name")->StrValue(), "Sword");
+    EXPECT_EQ(sword->Item("Weight")->IntValue(), -2);
+    EXPECT_TRUE(sword->Item("Rare")->BoolValue());
+    EXPECT_EQ(sword->Item("Absent")->StrValue(), std::nullopt);
+    RunScript(R"(
+        local sword = Quill.Engine.Lua._G.Item_Item[1001]
+        assert(sword.Name.StrValue == "Sword" and sword.TblValue:IsBinTbl() and sword[BddKey()].IsNil)
+        fails("try get a non-num value", function() return sword.Name.IntValue end)
+        fails("try get a non-string value", function() return sword.Rare.StrValue end)
+        fails("Try index a non-table value!5", function() return sword.Weight[5] end)
+        fails("Try foreach a non-table value!", sword.GetEnumerator, sword.Weight)
+        fails("try set a read only bdd-value", function() sword.Weight.NumValue = 1 end)
+        fails("try set a read only bdd-value", function() sword.ReadOnly = false end)
+        fails("Binary design data can not be set", function() sword.Name = 1 end)
+        fails("Can not be set!", function() BddReader.Inst = nil end))");
+}
+
+TEST_F(Design, CompiledCodeWalksTheRootAndTablesThatScriptsReplaced) {
+    RunScript("Item_Item = { [5] = { Name = 'Patched' } }");
+    EXPECT_EQ(Items()->Item(5)->Item("Name")->StrValue(), "Patched");
+    const auto keysOf = [](const BddTable& table) {
+        std::vector<std::string> keys;
+        for (const auto rows = table.GetEnumerator(); rows->MoveNext();)
+            keys.push_back(rows->Current()->Key->ToString());
+        return keys;
+    };
+    EXPECT_THAT(keysOf(*Items()->TblValue()), ElementsAre("5"));
+    EXPECT_THAT(keysOf(*DesignData::_G->Item("Gaps")->TblValue()), ElementsAre("1", "2", "4", "x"));
+    EXPECT_THAT(keysOf(*DesignData::_G), testing::AllOf(testing::SizeIs(7), Contains("Item_Item")));
+}
+
+TEST_F(Design, TheCacheAnswersUntilItIsDisplacedOrCleared) {
+    RunScript("calls = 0 function _bdd_getvalue_from_bdd() calls = calls + 1 return calls end");
+    EXPECT_EQ(BddTable::StrHash("abc"), 1677554);
+    EXPECT_EQ(BddTable::StrHash("😀"), 0xD83D * 131 + 0xDE00);
+    const BddTable table(0, true);
+    const Ref<BddValue> first = table.Item("abc");
+    EXPECT_EQ(table.Item("abc"), first);
+    BddTable::ClearCache();
+    EXPECT_EQ(table.Item("abc")->IntValue(), 2);
+    EXPECT_EQ(BddTable(BddTable::CACHE_COUNT, true).Item("abc")->IntValue(), 3);
+    EXPECT_EQ(table.Item("abc")->IntValue(), 4);
+    EXPECT_NE(Items(), Items());
+}
+
+TEST_F(Design, AReloadForgetsTheOldKeysAndValues) {
+    EXPECT_EQ(Items()->Item(7)->Item("Name")->StrValue(), "Primer");
+    LoadDesignTables("{ T = { Old = 1 } }");
+    const BddTable table = *DesignData::_G->Item("T")->TblValue();
+    EXPECT_EQ(table.Item("Old")->IntValue(), 1);
+    LoadDesignTables("{ T = { New = 2 } }");
+    ASSERT_TRUE(DesignData::_G->Item("T")->TblValue()->Equals(table));
+    EXPECT_TRUE(table.Item("Old")->IsNil());
+    EXPECT_TRUE(Items()->IsNil());
+}
+
+TEST_F(Design, AFailingScriptIsLoggedForNumbersAndRaisedForTexts) {
+    const Ref<BddValue> items = Items();
+    RunScript("plain = _bdd_getvalue_from_bdd function _bdd_getvalue_from_bdd() error('broken', 0) end bddnext = nil");
+    EXPECT_TRUE(items->Item(7)->IsNil());
+    EXPECT_THAT(m_Log.errors, ElementsAre(HasSubstr("broken")));
+    EXPECT_THAT([&] { items->Item("a"); }, ThrowsMessage<BddError>(StartsWith("BddTable get value exception:broken")));
+    EXPECT_THAT([&] { items->GetEnumerator()->MoveNext(); },
+                ThrowsMessage<BddError>(StartsWith("GetBddTblNextKey exception:")));
+    RunScript("_bdd_getvalue_from_bdd = plain Foreign = io.stdout");
+    EXPECT_TRUE(items->Item(7)->IsNotNil());
+    EXPECT_THAT([] { DesignData::_G->Item("Foreign"); }, ThrowsMessage<BddError>("unsupported lua type:LUA_TUSERDATA"));
+}
+
+TEST_F(Design, TheHostFindsPlotsAndSkillBooks) {
+    RunScript(R"(
+        local Lua = Quill.Engine.Lua
+        assert(Lua.Inst:GetPlotTable(1) == nil and Lua.Inst:GetPlotTable(4) == nil)
+        assert(Lua.Inst:GetPlotTable(2).Status.IntValue == 1 and Lua.Inst:GetPlotTable(3).IsNotNil)
+        assert(Lua.GetSkillBook(1) == "Primer" and Lua.GetSkillBook(2) == "" and Lua.GetSkillBook(3) == ""))");
+}
+
+TEST_F(Design, TheCheckerNamesTheFirstDifference) {
+    const std::pair<const char*, const char*> differences[] = {
+        {"{ ___DDC_MATCH_BIN_TBLS = 1 }, Empty", "1"},
+        {"{ [true] = 1 }, Empty", "2"},
+        {"{ {} }, Gaps", "3 1"},
+        {"{ x = { 1.1 } }, Gaps", "5 1 NumVal 1.1"},
+        {"{ k = 'v' }, Empty", "6 k NilVal v"},
+        {"{ true }, Gaps", "7 1 StrVal True"},
+        {"setmetatable({}, { __index = { {} } }), Gaps", "8 1"},
+        {"{ 'a' }, Gaps", "9 2"},
+        {"setmetatable({}, { __index = { 'z' } }), Gaps", "11 1 StrVal z"},
+        {"{ print }, Empty", "13 1"},
+    };
+    for (const auto& [arguments, message] : differences) {
+        m_Log.lines.clear();
+        EXPECT_FALSE(RunScript<bool>(fmt::format("return _bdd_cpp_test_match({})", arguments))) << arguments;
+        EXPECT_EQ(m_Log.lines.at(0), std::string("BDDCheckFailed") + message);
+    }
+    RunScript("assert(not DesignData.Matches({ a = { b = { 1 } } }, { a = { b = { 2 } } }))");
+    EXPECT_THAT(m_Log.lines.back(), HasSubstr("root[a][b]"));
+}
+
+TEST_F(Design, TheCheckerRemembersMatchesAndStopsAtCycles) {
+    RunScript(R"(
+        local plain = { "a", print, [4] = "d", x = { 1.000001 }, ___DDC_FATHER = {} }
+        assert(_bdd_cpp_test_match(plain, Gaps))
+        plain[1] = "changed"
+        assert(_bdd_cpp_test_match(plain, Gaps) and not _bdd_cpp_test_match(plain, Empty))
+
+        assert(select(2, _bdd_cpp_test_match({})) == "bdd_test_check_match need 2 args!")
+        assert(select(2, _bdd_cpp_test_match(Gaps, Gaps)) == "arg1 must be a lua table!")
+        assert(select(2, _bdd_cpp_test_match({}, 1)) == "arg2 is not a table!")
+        fails("unsupported lua type:LUA_TFUNCTION", _bdd_cpp_test_match, {}, print)
+
+        local cycle = {}
+        cycle.next = cycle
+        fails("cyclic", DesignData.Matches, cycle, cycle))");
+}
+
+} // namespace
+} // namespace Quill

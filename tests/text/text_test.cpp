@@ -1,0 +1,122 @@
+#include "base/files.h"
+#include "engine/paths.h"
+#include "support/design_data.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/temp_dir.h"
+#include "text/bindings/bindings.h"
+#include "text/desktop_review.h"
+#include "text/env_word_monitor_mgr.h"
+#include "text/pin_yin_converter.h"
+#include "text/word_filter_mgr.h"
+
+namespace Quill {
+namespace {
+
+using namespace Testing;
+using Game::WordFilterMgr;
+using Plinth::JavaClass;
+using testing::HasSubstr;
+using Monitor = UI::EnvWordMonitorMgr;
+
+TEST(PinYin, SpellsGb2312AndLeavesTheRestAlone) {
+    EXPECT_EQ(PinYinConverter::Get("啊擦座驴略亍齄锊嗲嗯"), "ACaZuoLvLueChuZhaLveDiaEn");
+    // Each is sorted under a reading that is not its first.
+    EXPECT_EQ(PinYinConverter::Get("长厦"), "ChangXia");
+    EXPECT_EQ(PinYinConverter::Get("a，國丂😀。"), "a，國丂😀。");
+    BindText();
+    RunScript(R"(
+        assert(PinYinConverter.GetFirst("中国abc國") == "ZGabc國" and PinYinConverter.Get(nil) == "")
+        assert(PinYinConverter.Get(0x4E2D) == "Zhong" and PinYinConverter.GetFirst(0x9A74) == "L"))");
+
+    int spelled = 0;
+    for (char16_t character = 0x4E00; character <= 0x9FA5; ++character)
+        spelled += PinYinConverter::GetFirst(character).size() == 1 ? 1 : 0;
+    EXPECT_EQ(spelled, 6763);
+}
+
+void LoadWords(std::string_view refuse, std::string_view replace) {
+    LoadDesignTables(fmt::format("{{ WordFilter_Match = {}, WordFilter_Replace = {} }}", refuse, replace));
+}
+
+TEST(WordFilter, RefusesAndMasksInTheOrderOfTheRows) {
+    LoadWords("{ { Data = 'b.d' }, { Data = '^$' } }", "{ { Data = '坏蛋' }, { Data = '7' } }");
+    const WordFilterMgr& filter = WordFilterMgr::Inst();
+    for (const char* refused : {"so bad", "b\nd", "b中d",
+                                "b\xFF"
+                                "d"})
+        EXPECT_TRUE(filter.ApplyRefuseFilter(refused)) << refused;
+    for (const NullableText& clean : {NullableText("BAD"), NullableText(""), NullableText()}) {
+        EXPECT_FALSE(filter.ApplyRefuseFilter(clean));
+        EXPECT_EQ(filter.ApplyReplaceFilter(clean), clean);
+    }
+    EXPECT_EQ(filter.ApplyReplaceFilter("你坏蛋坏蛋!"), "你##766##766!");
+
+    BindText();
+    RunScript(R"(
+        local Filter = Quill.Game.WordFilterMgr
+        hotfix(Filter, "_DoReplace", function(_, filters, text) return filters[0]:Replace(text, "*") end)
+        assert(Filter.Inst:ApplyReplaceFilter("坏蛋7") == "*7"))");
+}
+
+TEST(WordFilter, AFailedLoadRaisesAndKeepsTheOldLists) {
+    EXPECT_ANY_THROW(WordFilterMgr::Inst());
+    LoadWords("{ { Data = 'old' } }", "{ { Data = 'old' } }");
+    WordFilterMgr& filter = WordFilterMgr::Inst();
+    for (const char* mistake : {"nil", "{ 1 }", "{ { Data = 1 } }", "{ {} }", "{ { Data = '(' } }"}) {
+        LoadWords("{ { Data = 'new' } }", mistake);
+        EXPECT_THROW(filter.ReloadWords(), std::runtime_error) << mistake;
+        EXPECT_TRUE(filter.ApplyRefuseFilter("old"));
+        EXPECT_EQ(filter.ApplyReplaceFilter("old"), "#76");
+    }
+    LoadWords("{ { Data = '^(a+)+$' } }", "{}");
+    filter.ReloadWords();
+    EXPECT_FALSE(filter.ApplyRefuseFilter("old"));
+    EXPECT_THROW(filter.ApplyRefuseFilter(std::string(60, 'a') + "!"), PatternError);
+}
+
+TEST(WordMonitor, ForwardsInOrderAndRemembersTheLastAnswer) {
+    using Text = const std::string&;
+    std::string calls;
+    JavaClass& service = JavaClass::Add(Monitor::SDK_JAVA_CLASS);
+    service.Define("enableLog", [&](bool on) { calls += on ? "log " : "quiet "; })
+        .Define("initSDK", [&](const Ref<Plinth::JavaObject>&, Text a, Text b, Text c) { calls += a + b + c; })
+        .Define("reviewWordsV2", [](Text level, Text channel, Text content) { return level + channel + content; });
+
+    EXPECT_EQ(Monitor::EnvMgrInitSDK("a", "b", std::nullopt), 0U);
+    EXPECT_EQ(Monitor::EnvMgrInitSDK("a", "b", "c"), 2U);
+    EXPECT_EQ(Monitor::EnvMgrInitSDK_IOS({}, {}, {}), 2U);
+    JavaClass::Find(JavaClass::PLAYER).Set("currentActivity", nullptr);
+    EXPECT_EQ(Monitor::EnvMgrInitSDK("a", "b", "c"), 1U);
+    EXPECT_FALSE(Monitor::curActivity);
+    EXPECT_EQ(calls, "log abc");
+
+    EXPECT_EQ(Monitor::EnvMgrReviewNicknameV2(std::nullopt), "nickname null");
+    EXPECT_THAT(*Monitor::EnvMgrReviewWordsV2("1", std::nullopt, "3"), HasSubstr("String channel == null"));
+    EXPECT_EQ(Monitor::EnvMgrReviewWordsV2("1", "2", "3"), "123");
+    EXPECT_EQ(Monitor::EnvMgrReviewNicknameV2_IOS({}), "123");
+    EXPECT_THROW(Monitor::EnvMgrReviewNicknameV2(""), Plinth::JavaError);
+    EXPECT_EQ(Monitor::EnvMgrReviewNicknameV2_IOS({}), "");
+}
+
+TEST(WordMonitor, ADesktopAnswersFromItsWordListAndNeverLogsTheKey) {
+    const TempDir content;
+    const LogCapture log;
+    Plinth::Paths::SetContent(content.Path());
+    Desktop::DefineContentReview();
+    BindText();
+    RunScript(R"(
+        Monitor = Quill.UI.EnvWordMonitorMgr
+        assert(Monitor.EnvMgrInitSDK("game", "SECRET", "host") == 2)
+        assert(Monitor.EnvMgrReviewNicknameV2("anyone") == '{"result":"unavailable"}'))");
+    WriteFileAtomically(content / "review_words.txt", "Cheat\r\n\r\n外挂\r\n");
+    RunScript(R"(
+        Monitor.EnvMgrInitSDK("game", "SECRET", "host")
+        assert(Monitor.EnvMgrReviewNicknameV2("anyone") == '{"result":"pass"}')
+        assert(Monitor.EnvMgrReviewNicknameV2("xCHEATx") == '{"result":"refuse"}')
+        assert(Monitor.EnvMgrReviewWordsV2("1", "world", "卖外挂") == '{"result":"refuse"}'))");
+    EXPECT_THAT(log.lines, AllOf(Not(testing::IsEmpty()), Each(Not(HasSubstr("SECRET")))));
+}
+
+} // namespace
+} // namespace Quill
