@@ -125,7 +125,7 @@ constexpr std::string_view CHAT_LINE = "今晚八点帮会副本，还差两个�
 
 std::vector<std::string> WordPatterns() {
     std::vector<std::string> patterns;
-    for (char32_t i = 0; i < PATTERNS; ++i) {
+    for (unsigned i = 0; i < PATTERNS; ++i) {
         const std::string a = ToUtf8(std::u32string{0x4E00 + i * 7}), b = ToUtf8(std::u32string{0x9000 - i * 3});
         patterns.push_back(i % 3 == 0 ? a + b : i % 3 == 1 ? a + ".{0,3}" + b : fmt::format("w[o0]rd ?{}", i));
     }
