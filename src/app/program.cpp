@@ -16,6 +16,8 @@ void StartProgram(const Options& options) {
     if (!options.home.empty())
         Plinth::Paths::SetHome(options.home);
     Settings::Apply(ReadFileIfPresent(Plinth::Paths::StreamingAssets() + "/settings.conf").value_or(""));
+    if (options.headless)
+        Settings::Set("update.ask", "false");
     for (const std::string& setting : options.settings)
         Settings::Apply(setting);
 

@@ -2,24 +2,40 @@
 
 #include "base/files.h"
 #include "engine/application.h"
+#include "launch/launch_ctrl.h"
+#include "launch/launcher.h"
 #include "script/machine.h"
 
 #include <fmt/core.h>
 
 namespace Quill {
+namespace {
 
 using Plinth::Application;
 
+// Not through the log, which the game switches off.
+void Fail(const std::string& reason) {
+    fmt::print(stderr, "quill: {}\n", reason);
+    Application::Quit(1);
+}
+
+bool HasLaunched() {
+    return Launcher::Inst().Status == EnumLauncherStatus::Done &&
+           Launcher::Inst().Result == EnumLauncherResult::Succeeded;
+}
+
+} // namespace
+
 void DriveWithScript(const std::filesystem::path& file) {
     const Routine script = Script::Machine::Inst().Load(ReadFile(file), file.string()).AsRoutine();
-    Application::FrameEnded().Add([script] {
+    CLaunchPatchWnd::Stranded.Add([](const std::string& message) { Fail("the launch has failed: " + message); });
+    Application::FrameEnded().Add([script, mayRun = !CLaunchCtrl::Inst()]() mutable {
+        mayRun = mayRun || HasLaunched();
         try {
-            if (!script.Step())
+            if (mayRun && !script.Step())
                 Application::Quit(0);
         } catch (const std::exception& error) {
-            // Not through the log, which the game switches off.
-            fmt::print(stderr, "quill: {}\n", error.what());
-            Application::Quit(1);
+            Fail(error.what());
         }
     });
 }

@@ -6,6 +6,8 @@
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
+#include "launch/bindings/bindings.h"
+#include "launch/launch_ctrl.h"
 #include "net/bindings/bindings.h"
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
@@ -23,7 +25,9 @@ namespace {
 
 Plinth::Behaviour* FindRoutineHost() {
     Engine::Main* main = Engine::Main::Inst();
-    return main && main->Owner().ActiveInHierarchy() ? main : nullptr;
+    if (main && main->Owner().ActiveInHierarchy())
+        return main;
+    return CLaunchCtrl::Inst();
 }
 
 } // namespace
@@ -38,6 +42,7 @@ void Wire() {
     Engine::BindResources();
     Game::BindGame();
     Engine::Network::BindNet();
+    BindLaunch();
     Engine::BindMain();
     BindText();
     UI::BindUI();

@@ -1,8 +1,11 @@
 #include "engine/zip.h"
 
+#include "base/files.h"
 #include "base/scope_exit.h"
+#include "engine/unzip.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -27,6 +30,26 @@ zip_t* Open(zip_source_t* source, int flags) {
         return archive;
     zip_source_free(source);
     throw FormatError(fmt::format("the archive cannot be opened: {}", zip_error_strerror(&error)));
+}
+
+Bytes ReadEntry(zip_t* archive, std::uint64_t archiveSize, const zip_stat_t& status) {
+    const bool plausible = status.comp_size <= archiveSize && status.size <= status.comp_size * MAX_EXPANSION;
+    if (zip_file_t* file = plausible ? zip_fopen_index(archive, status.index, 0) : nullptr) {
+        const ScopeExit close([file] { zip_fclose(file); });
+        Bytes content(status.size, '\0');
+        char beyond = 0;
+        // Reading on to the end is what verifies the checksum.
+        if (zip_fread(file, content.data(), content.size()) == std::ssize(content) && zip_fread(file, &beyond, 1) == 0)
+            return content;
+    }
+    throw FormatError(fmt::format("the archive's entry \"{}\" is damaged", status.name));
+}
+
+bool IsLink(zip_t* archive, const zip_stat_t& status) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(archive, status.index, 0, &system, &attributes);
+    return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
 // Zip files hold local time, so a fixed date is a different moment in each time zone.
@@ -57,16 +80,27 @@ Bytes ZipReader::Read(const std::string& name) const {
     zip_stat_t status;
     if (zip_stat(m_Archive, name.c_str(), 0, &status) != 0)
         throw FormatError(fmt::format("the archive has no entry \"{}\"", name));
-    const bool plausible = status.comp_size <= m_Bytes.size() && status.size <= status.comp_size * MAX_EXPANSION;
-    if (zip_file_t* file = plausible ? zip_fopen_index(m_Archive, status.index, 0) : nullptr) {
-        const ScopeExit close([file] { zip_fclose(file); });
-        Bytes content(status.size, '\0');
-        char beyond = 0;
-        // Reading on to the end is what verifies the checksum.
-        if (zip_fread(file, content.data(), content.size()) == std::ssize(content) && zip_fread(file, &beyond, 1) == 0)
-            return content;
+    return ReadEntry(m_Archive, m_Bytes.size(), status);
+}
+
+int ExtractZip(const std::filesystem::path& archive, const std::filesystem::path& folder) {
+    const std::uint64_t size = std::filesystem::file_size(archive);
+    zip_t* opened = Open(zip_source_file_create(archive.c_str(), 0, 0, nullptr), ZIP_RDONLY);
+    const ScopeExit discard([opened] { zip_discard(opened); });
+    int files = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(opened, 0); ++index) {
+        zip_stat_t status;
+        if (zip_stat_index(opened, index, 0, &status) != 0)
+            throw FormatError("the archive's directory is damaged");
+        const std::filesystem::path path = Quill::PathBelow(folder, status.name);
+        if (!path.has_filename()) {
+            std::filesystem::create_directories(path);
+        } else if (!IsLink(opened, status)) {
+            Quill::WriteFileAtomically(path, ReadEntry(opened, size, status));
+            ++files;
+        }
     }
-    throw FormatError(fmt::format("the archive's entry \"{}\" is damaged", name));
+    return files;
 }
 
 Bytes WriteZip(const std::vector<ZipEntry>& entries) {

@@ -1,0 +1,116 @@
+#include "launch/game_launcher.h"
+
+#include "core/code_patch_mgr.h"
+#include "core/coroutine_mgr.h"
+#include "core/lua.h"
+#include "core/utility.h"
+#include "data/design/bdd_lua_api.h"
+#include "launch/game_main.h"
+#include "launch/launch_bundles.h"
+#include "launch/launcher.h"
+#include "records/properties_register.h"
+#include "resources/resource_mgr.h"
+#include "richtext/emotion_mgr.h"
+#include "script/hotfix.h"
+
+namespace Quill {
+namespace {
+
+using namespace Engine;
+using Plinth::SceneObject;
+
+constexpr const char* DESIGN_DATA = "DesignBinary/data99.bytes";
+
+void RunScripts() try {
+    GameLauncher::UpdateProgress(0.2F);
+    Game::Properties::PropertiesRegister::RegisterProperties();
+    GameLauncher::UpdateProgress(0.3F);
+    Lua::Inst().LoadAllScripts();
+} catch (const std::exception& error) {
+    FailLaunch(error.what());
+}
+
+} // namespace
+
+GameLauncher::GameLauncher() {
+    HOTFIX_CTOR(GameLauncher);
+}
+
+void GameLauncher::OnStart() {
+    HOTFIX(GameLauncher, OnStart);
+    StartRoutine(LoadMain());
+}
+
+Routine GameLauncher::LoadMain() {
+    Launcher::Inst().Status = EnumLauncherStatus::LoadMain;
+    const OpenedBundle opened = New<WaitForBundleLoadPatch>();
+    if (Launcher::UseBundle)
+        co_yield OpenLaunchBundle(std::string(MAIN_BUNDLE_NAME), opened);
+    const Ref<SceneObject> original = TakeAsset(opened, MAIN_ASSET_NAME).As<SceneObject>();
+    if (!original)
+        co_return FailLaunchFor(MAIN_ASSET_NAME);
+    original->Instantiate();
+    CCoroutineMgr::Inst().StartCoroutine(PreloadResource());
+}
+
+Routine GameLauncher::PreloadResource() {
+    HOTFIX_ROUTINE(GameLauncher, PreloadResource);
+    Launcher::Inst().Status = EnumLauncherStatus::PreloadResource;
+    UpdateProgress(0);
+    co_yield CCoroutineMgr::Inst().StartCoroutine(CEmotionMgr::Inst().StartUp());
+    UpdateProgress(0.08F);
+
+    if (CResourceMgr::Inst().UseBundle()) {
+        if (Utility::AsyncLoad)
+            co_yield Lua::Inst().LoadBundleDataAsync();
+        else
+            Lua::Inst().LoadBundleData();
+        if (!Lua::Loader("main.lua"))
+            co_return FailLaunchFor(Lua::BUNDLE_PATH);
+    }
+    RunScripts();
+    CCoroutineMgr::Inst().StartCoroutine(LoadSound());
+}
+
+Routine GameLauncher::LoadSound() {
+    HOTFIX_ROUTINE(GameLauncher, LoadSound);
+    const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(SOUND_ASSET_NAME, false, false);
+    co_yield load;
+    const Ref<SceneObject> original = load->Resource.As<SceneObject>();
+    if (!original)
+        co_return FailLaunchFor(SOUND_ASSET_NAME);
+    const Ref<SceneObject> manager = original->Instantiate();
+    manager->SetName("SoundManager");
+    manager->KeepAcrossScenes();
+}
+
+Routine GameLauncher::LoadDesignData() {
+    HOTFIX_STATIC_ROUTINE(GameLauncher, LoadDesignData);
+    co_yield CCoroutineMgr::Inst().StartCoroutine(BddLuaAPI::InitAndLoadBinaryDesignData(DESIGN_DATA));
+    CodePatchMgr::RetryPatch();
+}
+
+Routine GameLauncher::StartGame() {
+    HOTFIX_STATIC_ROUTINE(GameLauncher, StartGame);
+    co_yield CGameMain::Start();
+}
+
+// A launch that has failed stays failed, whatever the scripts that had already started go on to do.
+void GameLauncher::SetSucceeded() {
+    HOTFIX_STATIC(GameLauncher, SetSucceeded);
+    if (std::exchange(Launcher::Inst().Status, EnumLauncherStatus::Done) != EnumLauncherStatus::Done)
+        Launcher::Inst().Result = EnumLauncherResult::Succeeded;
+}
+
+void GameLauncher::SetFailed() {
+    HOTFIX_STATIC(GameLauncher, SetFailed);
+    Launcher::Inst().Status = EnumLauncherStatus::Done;
+    Launcher::Inst().Result = EnumLauncherResult::Failed;
+}
+
+void GameLauncher::UpdateProgress(float progress) {
+    HOTFIX_STATIC(GameLauncher, UpdateProgress, progress);
+    Launcher::Inst().PreloadResourceProgress = progress;
+}
+
+} // namespace Quill

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/text.h"
+#include "engine/entity.h"
+
+namespace Quill {
+
+// The launcher's text lookup, which works before there are scripts or design data. Its table is never filled, so each
+// text is shown as it is written unless a script replaces `GetString`.
+class LocalStringInternal {
+public:
+    static std::string CurrentLanguage();
+    // Does nothing without a file.
+    static void Init(Plinth::TextAsset* language);
+    static bool SetLanguage(std::string_view text);
+    static std::string GetString(const std::string& key);
+
+private:
+    static inline bool inited = false;
+};
+
+} // namespace Quill

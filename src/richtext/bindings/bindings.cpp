@@ -1,0 +1,41 @@
+#include "richtext/bindings/bindings.h"
+
+#include "resources/bindings/bindings.h"
+#include "richtext/emotion_mgr.h"
+#include "script/bind.h"
+
+namespace Quill {
+
+using namespace Script;
+
+void BindRichText() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    Engine::BindResources();
+
+    Class<GlobalEmotionInfo, Plinth::Asset>("GlobalEmotionInfo")
+        .Constructor<>()
+        .Method("GetSize", &GlobalEmotionInfo::GetSize)
+        .Method("GetFrameSprites", &GlobalEmotionInfo::GetFrameSprites)
+        .Method("InitInfos", &GlobalEmotionInfo::InitInfos)
+        .Stored("mInfos", &GlobalEmotionInfo::mInfos)
+        .Stored("textAsset", &GlobalEmotionInfo::textAsset);
+
+    using Info = GlobalEmotionInfo::EmotionInfo;
+    Class<Info>("GlobalEmotionInfo.EmotionInfo")
+        .Constructor<std::int32_t, Plinth::Vector2, std::vector<std::string>>()
+        .Stored("ImgIndex", &Info::ImgIndex)
+        .Stored("size", &Info::size)
+        .Stored("frameNames", &Info::frameNames);
+
+    Class<CEmotionMgr>("CEmotionMgr")
+        .StaticProperty("Inst", &CEmotionMgr::Inst)
+        .StaticField("m_Icons", &CEmotionMgr::m_Icons)
+        .Property("EmotionInfos", &CEmotionMgr::EmotionInfos)
+        .Method("StartUp", &CEmotionMgr::StartUp)
+        .Method("GetSize", &CEmotionMgr::GetSize)
+        .Method("GetFrameSprites", &CEmotionMgr::GetFrameSprites)
+        .Method("GetIconId", &CEmotionMgr::GetIconId);
+}
+
+} // namespace Quill
