@@ -8,13 +8,19 @@
 namespace Quill::Engine {
 namespace {
 
-// Storing a file under such a name would overwrite the store's own records, or another file as it is written.
+// Storing a file under such a name would overwrite the store's own records.
 bool IsReserved(std::string_view name) {
-    if (name.ends_with(PARTIAL_FILE_SUFFIX))
-        return true;
-    while (name.starts_with("./") || name.starts_with('/'))
-        name.remove_prefix(1);
-    return name == VERSION_FILENAME || name == CHECKSUM_FILENAME;
+    const std::string_view first = name.substr(0, name.find('/'));
+    return first == VERSION_FILENAME || first == CHECKSUM_FILENAME;
+}
+
+// A step that is empty or "." gives a file a second name, and the suffix belongs to files being written.
+bool IsBadStep(std::string_view step) {
+    return step.empty() || step == "." || step.ends_with(PARTIAL_FILE_SUFFIX);
+}
+
+bool IsStorable(std::string_view name) {
+    return IsSafeRelativeName(name) && !IsReserved(name) && std::ranges::none_of(Split(name, '/'), IsBadStep);
 }
 
 } // namespace
@@ -23,7 +29,7 @@ Manifest ManifestOf(std::span<const CheckSumData> entries) {
     Manifest manifest;
     manifest.reserve(entries.size());
     for (const CheckSumData& entry : entries) {
-        if (!IsSafeRelativeName(entry.filename) || IsReserved(entry.filename))
+        if (!IsStorable(entry.filename))
             throw FormatError(fmt::format("a manifest may not name \"{}\"", entry.filename));
         if (!manifest.insert_or_assign(entry.filename, entry))
             throw FormatError(fmt::format("the manifest names \"{}\" twice", entry.filename));

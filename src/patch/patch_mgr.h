@@ -197,6 +197,9 @@ private:
     Routine DownloadItem(Urls urls, std::int32_t size, Callback<void(ByteView)> apply);
     Routine CopyPackagedFiles();
     bool ExpectsPatchedList() const;
+    Manifest ReadStoredList() const;
+    void StoreFile(const std::string& name, ByteView content);
+    void DropFromList(std::span<const std::string> names);
     Urls RemoteUrls(Origin origin, std::string_view name) const;
     void Write(const std::filesystem::path& path, ByteView bytes);
 

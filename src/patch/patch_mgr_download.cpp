@@ -2,6 +2,7 @@
 #include "engine/behaviour.h"
 #include "engine/web_request.h"
 #include "patch/file_names.h"
+#include "patch/make_way.h"
 #include "patch/patch_mgr.h"
 #include "patch/server_url.h"
 #include "script/hotfix.h"
@@ -76,11 +77,16 @@ Routine PatchMgr::DownloadItem(Urls urls, std::int32_t size, Callback<void(ByteV
         m_DownloadedSize += size;
 }
 
+void PatchMgr::StoreFile(const std::string& name, ByteView content) {
+    MakeWayFor(LOCAL_PATCH_DIR, name, [this](std::span<const std::string> inTheWay) { DropFromList(inTheWay); });
+    Write(m_Store.PathOf(name), content);
+}
+
 Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
     HOTFIX_ROUTINE(PatchMgr, DownloadPatchCoroutine, owner);
     // A copy, because the plan goes when the check ends and a script may run this beside it.
     const DownloadPlan plan = m_Work.plan;
-    const auto store = [this](const std::string& name, ByteView content) { Write(m_Store.PathOf(name), content); };
+    const auto store = [this](const std::string& name, ByteView content) { StoreFile(name, content); };
     m_DownloadedSize = 0;
 
     for (const auto& planned : plan.packages) {

@@ -2,6 +2,7 @@
 #include "core/client_version.h"
 #include "engine/behaviour.h"
 #include "engine/web_request.h"
+#include "patch/make_way.h"
 #include "patch/patch_mgr.h"
 #include "patch/plugin_common_info.h"
 #include "script/hotfix.h"
@@ -71,6 +72,7 @@ Routine PatchMgr::CopyPackagedFiles() {
         const Ref<Plinth::WebRequest> response = TakeResponse();
         if (!response)
             throw std::runtime_error("the packaged file \"" + name + "\" cannot be read");
+        MakeWayFor(SYNCLOAD_PATH, name, [](std::span<const std::string>) {});
         keep(PathBelow(SYNCLOAD_PATH, name), *response);
     }
 

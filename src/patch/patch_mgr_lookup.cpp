@@ -18,10 +18,9 @@ EnumFilePatchStatus PatchMgr::GetFilePatchStatus(std::string_view path) const {
 
 void PatchMgr::GenPatchedDict(TextMap<bool>& table) const {
     HOTFIX(PatchMgr, GenPatchedDict, Script::Out(table));
-    const std::filesystem::path list = m_Store.PathOf(CHECKSUM_FILENAME);
-    if (!std::filesystem::exists(list))
+    if (!std::filesystem::exists(m_Store.PathOf(CHECKSUM_FILENAME)))
         return;
-    for (const auto& [name, entry] : ParseChecksumFile(list))
+    for (const auto& [name, entry] : ReadStoredList())
         table.emplace(name, entry.IsDeleted());
 }
 

@@ -65,7 +65,35 @@ Routine PatchMgr::LoadLocalChecksumFile(Owner owner) {
     co_yield LoadPackagedManifest(m_Work.packaged);
     m_Work.patchedList = {};
     if (!m_Error && ExpectsPatchedList())
-        Attempt([&] { m_Work.patchedList = ParseChecksumFile(m_Store.PathOf(CHECKSUM_FILENAME)); });
+        Attempt([&] { m_Work.patchedList = ReadStoredList(); });
+}
+
+// A list that is lost or damaged fails this check only. The next one starts from the packaged game, and finds by their
+// checksums the stored files that it need not fetch again.
+Manifest PatchMgr::ReadStoredList() const try {
+    const std::filesystem::path list = m_Store.PathOf(CHECKSUM_FILENAME);
+    if (!std::filesystem::exists(list))
+        throw FormatError("the list of patched files is missing");
+    return ParseChecksumFile(list);
+} catch (const FormatError&) {
+    m_Store.RemoveList();
+    throw;
+}
+
+// For dropped files that cannot wait for the commit: the list must never call a missing file patched.
+void PatchMgr::DropFromList(std::span<const std::string> names) {
+    bool changed = false;
+    for (const std::string& name : names) {
+        if (m_Work.newest.contains(name))
+            throw FormatError('"' + name + "\" is in the way of another file of its build");
+        if (m_Work.patchedList.contains(name)) {
+            m_Work.patchedList.insert_or_assign(name, CheckSumData::DeletionOf(name));
+            changed = true;
+        }
+    }
+    if (changed)
+        m_Store.WriteList(
+            DifferenceOf(m_Work.packaged->files, MergeManifests(m_Work.packaged->files, m_Work.patchedList)));
 }
 
 Routine PatchMgr::DownloadRemoteChecksumFileCoroutine(Owner owner) {

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/scope_exit.h"
 #include "core/log_mgr.h"
+#include "core/setting.h"
 #include "core/tick_mgr.h"
 #include "engine/bundle.h"
 #include "resources/resource_mgr.h"
@@ -10,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Quill::Engine {
@@ -110,13 +112,14 @@ void CResourceMgr::ModifyMaxPoolSize(const std::string& path, int size) {
 void CResourceMgr::ClearCache() {
     HOTFIX(CResourceMgr, ClearCache);
     ForgetLostInstances();
+    // Gathered first, because an instance that is destroyed at once may use the pools as it goes.
+    std::vector<Handle<SceneObject>> parked;
     for (auto entry = m_DeactivedPool.begin(); entry != m_DeactivedPool.end();) {
-        for (const Handle<SceneObject>& parked : std::exchange(entry->second.pool, {})) {
-            if (parked)
-                parked->Destroy();
-        }
+        std::ranges::copy(std::exchange(entry->second.pool, {}), std::back_inserter(parked));
         entry = entry->second.activedCount <= 0 ? m_DeactivedPool.erase(entry) : std::next(entry);
     }
+    for (const Handle<SceneObject>& instance : parked)
+        Setting::DestroyObject(instance.Get(), false);
     m_Cache.Clear();
     UnloadUnusedResource(true);
 }

@@ -49,8 +49,8 @@ TEST(CheckSumData, SortsByUtf16Units) {
 }
 
 TEST(Manifest, RefusesNamesThatTheStoreCannotHoldSafely) {
-    for (const std::string& name :
-         {""s, "/etc/passwd"s, "a/../../b"s, "a\0b"s, "version.txt"s, ".//checksum.asset"s, "a.partial"s, "fine"s})
+    for (const std::string& name : {""s, "/etc/passwd"s, "a/../../b"s, "a\0b"s, "version.txt"s, ".//checksum.asset"s,
+                                    "a.partial"s, "version.txt/a"s, "."s, "a/"s, "fine"s})
         EXPECT_THROW(Of({{"fine"}, {name}}), FormatError) << name;
     EXPECT_NO_THROW(Of({{"a..b"}, {"docs/version.txt"}, {"build_config.txt"}}));
 }

@@ -154,6 +154,14 @@ TEST_P(Interruption, OfAPatchThatReplacesAndDropsPatchedFiles) {
     InterruptEveryOperation("410p2");
 }
 
+TEST_P(Interruption, OfAPatchThatSwapsFilesAndFolders) {
+    PatchOnce();
+    ASSERT_EQ(StartMortal(), UNDISTURBED);
+    game.sources = {{"files/a/inner", "in what was a file"}, {"files/b", "b"}, {"files/extra", "was a folder"}};
+    game.Patch();
+    InterruptEveryOperation("410p2");
+}
+
 TEST_P(Interruption, OfClearingTheStoreOfAnOlderClient) {
     PatchOnce();
     ASSERT_EQ(StartMortal(), UNDISTURBED);

@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(LocalFiles, AreCopiedOnceForEachBuild) {
+    WriteFileAtomically(run.mgr.SyncLoadPath() + "assets/res/syncload/one/was a folder once", "");
     EXPECT_TRUE(run.mgr.NeedCopySyncLoadResource());
     EXPECT_EQ(Copy(), Succeeded);
     EXPECT_THAT(Pack::ReadTree(run.mgr.LOCALDATA_PATH),
@@ -60,13 +61,12 @@ TEST_F(LocalFiles, AreCopiedOnceForEachBuild) {
 
 TEST_F(LocalFiles, IncompleteCopyIsRepeated) {
     ASSERT_EQ(Copy(), Succeeded);
-    const fs::path copy = run.mgr.SyncLoadPath() + "assets/res/syncload/two";
-    fs::remove(copy);
-    fs::create_directory(copy);
+    const fs::path unwritable = run.mgr.SyncLoadPath() + "assets/res/syncload/two.partial";
+    fs::create_directory(unwritable);
     EXPECT_EQ(Copy(), Failed);
     EXPECT_TRUE(run.mgr.NeedCopySyncLoadResource());
 
-    fs::remove(copy);
+    fs::remove(unwritable);
     fs::remove(game.Content() / "assets/res/syncload/two");
     EXPECT_EQ(Copy(), Failed);
     EXPECT_TRUE(run.mgr.NeedCopySyncLoadResource());

@@ -251,18 +251,45 @@ TEST_F(Update, UnusableManifestFailsTheList) {
     }
 }
 
-TEST_F(Update, DamagedOrMissingListFailsWhateverTheBackupServerHas) {
+TEST_F(Update, DamagedOrMissingListFailsOneCheckAndTheNextRebuildsIt) {
     Patch("a", "a1");
     ASSERT_EQ(run.Update(), Succeeded);
     fs::resize_file(store / CHECKSUM_FILENAME, 40);
     EXPECT_EQ(run.Update(), FailedDownloadPatchList);
+    EXPECT_EQ(run.mgr.GetFilePatchStatus("a"), Patched);
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p1");
 
     Patch("b", "b2");
     Configure("backup_game_url = " + server.Url("Pelbix_patch/game/./"));
-    EXPECT_EQ(run.Update(), FailedDownloadPatchList);
     fs::remove(store / CHECKSUM_FILENAME);
-    EXPECT_EQ(run.Update(), FailedDownloadPatchList);
-    EXPECT_EQ(run.mgr.GetFilePatchStatus("a"), Patched);
+    EXPECT_EQ(run.Update(), FailedDownloadPatchList) << "whatever the backup server has";
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p2");
+    EXPECT_EQ(Asked("patch-410p1.package0").size(), 1);
+}
+
+TEST_F(Update, BuildWithAFileAndAFolderOfOneNameIsNeverCommitted) {
+    game.sources["files/x/y"] = "y";
+    Patch("x", "x");
+    EXPECT_EQ(run.Update(), FailedDownloadPatch);
+    EXPECT_FALSE(fs::exists(store / CHECKSUM_FILENAME));
+}
+
+TEST_F(Update, ReleaseThatUndoesAHalfFetchedPatchReplacesItsFiles) {
+    game.sources["files/a"] = "a1";
+    game.Release(411);
+    ASSERT_EQ(run.Update(), Succeeded);
+    Patch("a", "a2");
+    Patch("b", "b3");
+    server.Fail({.path = "patch-411p2.package0", .corruptAt = 8});
+    ASSERT_EQ(run.Update(), FailedDownloadPatch);
+    ASSERT_EQ(ReadFile(store / "a"), "a2");
+
+    game.sources["files/a"] = "a1";
+    game.Release(412);
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("412p0");
 }
 
 TEST_F(Update, GameWithoutAReadableManifestIsFetchedWhole) {

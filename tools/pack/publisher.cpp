@@ -74,15 +74,15 @@ VersionLine Publisher::PublishRelease(FileTree& content, std::int32_t version,
     if (line.minEngine < 0 || line.minEngine > version)
         throw std::invalid_argument("the oldest client that may update must be between 0 and the release's version");
 
-    const Manifest manifest = Describe(content, newest ? ManifestAt({previous, 0}) : Manifest(), line.content);
+    const Manifest manifest = Describe(content, newest ? UnpatchedFilesOf(newest->content) : Manifest(), line.content);
     WriteFolder(line.content, manifest, content);
     content[std::string(CHECKSUM_BUNDLE_NAME)] = BundleOf(manifest, m_Limits);
 
-    // Clients that are too old keep their files, which is how they learn that they are.
-    std::vector<fs::path> files = VersionFiles();
-    files.push_back(VersionFileOf(std::to_string(version)));
-    files.push_back(VersionFileOf(std::to_string(line.minEngine)));
-    for (const fs::path& file : files)
+    // The new files come first, since later runs only renew those that exist. Clients that are too old keep theirs,
+    // which is how they learn that they are.
+    for (const std::int32_t engine : {version, line.minEngine})
+        WriteFileAtomically(VersionFileOf(std::to_string(engine)), line.ToString());
+    for (const fs::path& file : VersionFiles())
         WriteFileAtomically(file, line.ToString());
     return line;
 }
@@ -139,6 +139,18 @@ std::optional<VersionLine> Publisher::Newest() const {
 Manifest Publisher::ManifestAt(ContentVersion version) const {
     const auto bundle = Plinth::Bundle::LoadFromMemory(ReadFile(FolderOf(version) / CHECKSUM_BUNDLE_NAME));
     return ManifestOf(CResourceCheckSumData::TakeFrom(*bundle)->GlobalData);
+}
+
+// A file that a patch has touched never gets its release's version back. A client whose download of that patch was cut
+// off still lists that version, though it holds the patch's bytes, and would take them for current.
+Manifest Publisher::UnpatchedFilesOf(ContentVersion version) const {
+    const Manifest patch = version.patch > 0 ? ManifestAt(version) : Manifest();
+    Manifest files;
+    for (const auto& [name, entry] : ManifestAt({version.game, 0})) {
+        if (!patch.contains(name))
+            files.insert_or_assign(name, entry);
+    }
+    return files;
 }
 
 void Publisher::WriteFolder(ContentVersion version, const Manifest& manifest, const FileTree& content) const {

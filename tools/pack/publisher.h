@@ -17,7 +17,7 @@ void AddManifest(FileTree& content);
 // Keeps the static file tree that the update service and the CDN serve, as docs/publishing.md describes.
 //
 // What has been published never changes, except for the version files. They are written last, so the tree may be
-// served meanwhile and an interrupted run may be repeated.
+// served meanwhile and a run that was cut off before them may be repeated.
 class Publisher {
 public:
     explicit Publisher(std::filesystem::path site, PackageMetaInfo limits = DEFAULT_LIMITS);
@@ -37,6 +37,7 @@ private:
     std::filesystem::path VersionFileOf(std::string_view engine) const;
     std::optional<Engine::VersionLine> Newest() const;
     Engine::Manifest ManifestAt(Engine::ContentVersion version) const;
+    Engine::Manifest UnpatchedFilesOf(Engine::ContentVersion version) const;
     void WriteFolder(Engine::ContentVersion version, const Engine::Manifest& manifest, const FileTree& content) const;
 
     std::filesystem::path m_Site;
