@@ -313,6 +313,7 @@ TEST(PropertyWire, ScriptsPassTheCursorAsArgumentsAndResults) {
         local Serializer = P.PropertiesSerializer
         assert(results(Serializer.WriteField(-64, "int8", buffer, 8, 0)) == "1 7 1")
         assert(results(Serializer.ReadField("int8", buffer, 8, 0)) == "1 -64 7 1")
+        assert(Serializer.WriteField(nil, "string", buffer, 8, 0) == 1 and buffer[0] == 0)
         assert(Serializer.ReadField("bool", buffer, 8, 0) == -5 and Serializer.WriteField(true, "bool", buffer, 8, 0) == -5)
         assert(Util.DoubleToInt64(2.5) == 2 and Util.DoubleToInt64(-3.5) == -4)
     )");

@@ -224,6 +224,7 @@ TEST_F(RecordScripts, EveryFieldOfEveryTypeIsReachedByName) {
                 if info.elementCount < 1000 then record[info.fieldName] = assert(other[info.fieldName]) end
             end
             table.insert(names, getmetatable(record))
+            assert(Quill.Game[names[#names]] == class)
         end
         assert(P.CPropertyAccountShareData.GetPropertyFieldInfos()[11].index == 1)
         assert(#names == 499 and names[1] == "CAIGCMapUnitProp" and names[499] == "CStatueDataContainer")
@@ -263,6 +264,21 @@ TEST_F(RecordScripts, ValuesSurviveTheRoundTrip) {
     )");
 }
 
+TEST_F(RecordScripts, TextThatWasCutInsideACharacterStillMakesAnImageThatLoads) {
+    RunScript(R"(
+        local first, second = ("名"):sub(1, 1), ("龙"):sub(1, 1)
+        r.name, r.field_array10[0] = first, first
+        r.field_map3[first] = 1
+        r.field_map3[second] = 2
+        assert(r.field_vartype:LoadFromString("\7\24\2"))
+        r.field_vartype[first] = 3
+
+        local copy = P.CPropertyBasictest()
+        assert(copy:LoadFromString(r:SaveToString()) and copy:SaveToString() == r:SaveToString())
+        assert(copy.name == "\u{FFFD}" and copy.field_map3[second] == 2 and copy.field_vartype[first]:ToNumber() == 3)
+    )");
+}
+
 TEST_F(RecordScripts, ViewsFollowAReloadAndOutliveTheirRecord) {
     RunScript(R"(
         local source = P.CPropertyBasictest()
@@ -294,6 +310,7 @@ TEST_F(RecordScripts, WrongAssignmentsAreErrorsThatChangeNothing) {
         {"r.field_map1[65536] = 1", "outside"},
         {"r.field_map1 = {[2] = 'two'}", "integer expected"},
         {"r.field_objmap[1] = r", "Ctest expected"},
+        {"P.PropertiesSerializer.RegisterProperty(nil, {})", "class expected"},
         {"r.missing = 1", "no field 'missing'"},
         {"P.CPropertyIM.GetIMPlayerItem(r, 1)", "no form"},
     };

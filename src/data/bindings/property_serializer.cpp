@@ -25,8 +25,9 @@ std::pair<int, int> SaveObject(PropertySerializable& property, ByteBuffer& buf, 
 }
 
 auto WriteField(const Script::Value& value, ElementType type, ByteBuffer& buf, int available, int startIndex) {
+    const bool absent = type.kind == Kind::None || (type.kind == Kind::Text && value.GetType() == Script::Type::Nil);
     // Converted first: that may run a finaliser, which could move the buffer's bytes.
-    const Cell element = type.kind != Kind::None ? FromScriptValue(value, type) : Cell();
+    const Cell element = absent ? Cell() : FromScriptValue(value, type);
     return Writing([&](WireWriter& out) { Serializer::WriteField(out, element, type); })(buf, available, startIndex);
 }
 

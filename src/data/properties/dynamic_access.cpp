@@ -23,7 +23,7 @@ MapKey KeyAt(Stack stack, const VarTypeMap& table, int index) {
     if (type == Type::Integer || type == Type::Number)
         return stack.ToNumber(index);
     if (type == Type::String)
-        return stack.ToText(index);
+        return ByteView(WellFormed(stack.ToText(index)));
     return {VAR_TYPE_MAP_KEY_VARTYPE, Cell::Of(&Script::GetInstance<SerializableVarType>(stack, index))};
 }
 

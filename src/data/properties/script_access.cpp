@@ -113,7 +113,7 @@ int SetField(Stack stack, const Overload& overload) {
     if (IsNumber(field.type.kind))
         VisitNumber(field.type.kind, [&]<class T>(T) { field.In<T>(record) = Convert<T>::Get(stack, 2); });
     else if (field.type.kind == Kind::Text)
-        field.In<std::string>(record) = stack.ToText(2);
+        field.In<std::string>(record) = WellFormed(stack.ToText(2));
     else
         field.In<FieldSlot>(record).Put(GetContent(stack, field.type, 2).Get());
     return 0;
@@ -161,7 +161,7 @@ Cell GetElement(Stack stack, ElementType type, int index) {
     if (IsNumber(type.kind))
         return VisitNumber(type.kind, [&]<class T>(T) { return Cell::Of(Convert<T>::Get(stack, index)); });
     if (type.kind == Kind::Text)
-        return Cell::Of(stack.ToText(index));
+        return Cell::Of(WellFormed(stack.ToText(index)));
     if (type.kind == Kind::Binary)
         return Cell::Of(GetBinary(stack, 0, index));
     if (type.record)

@@ -18,7 +18,7 @@ std::string_view NameOf(ElementType type);
 
 void PushElement(Script::Stack stack, Kind kind, const Cell& element);
 // Raises `Mismatch` for a wrong type and for a number out of range. A string is accepted for a `VARBINARY`, and a
-// number for a dynamic value.
+// number for a dynamic value. Malformed text is mended as a load would mend it.
 Cell GetElement(Script::Stack stack, ElementType type, int index);
 Script::Value ToScriptValue(const Cell& element, Kind kind);
 // For the first argument of an operation.

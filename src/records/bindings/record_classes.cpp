@@ -11,8 +11,12 @@ using Script::Class;
 using Script::Pick;
 
 void BindRecordClasses() {
-    for (RecordType* type : PropertiesRegister::Types())
+    // Scripts know a record both beside the serializer and among the game's own classes.
+    Script::Module game("Quill.Game");
+    for (RecordType* type : PropertiesRegister::Types()) {
         DeclareRecordClass(*type);
+        game.Constant<const Script::ClassInfo*>(type->name, type->scriptClass);
+    }
 
     Class<PropertiesRegister>("Quill.Game.Properties.PropertiesRegister")
         .Static("RegisterProperties", PropertiesRegister::RegisterProperties);
