@@ -2,7 +2,6 @@
 
 #include "base/bytes.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 

@@ -1,5 +1,7 @@
 #include "net/msg_pack.h"
 
+#include <algorithm>
+
 namespace Quill {
 namespace {
 

@@ -18,7 +18,7 @@ std::string NotFound(int clientId) {
 
 } // namespace
 
-std::vector<RPC::CSRpcInfo> NetworkMgr::Gas2Gac_CS_RPC_List = {
+std::vector<CSRpcInfo> NetworkMgr::Gas2Gac_CS_RPC_List = {
     {85, "Ping", "Custom"},
     {51, "SetMainScene", "Custom:8,48"},
     {38, "CreateStillObject", "Custom:0,52"},
@@ -35,8 +35,8 @@ std::vector<RPC::CSRpcInfo> NetworkMgr::Gas2Gac_CS_RPC_List = {
     {75, "SetDirectionDegree", "Custom:0,29"},
 };
 
-OrderedMap<std::string, RPC::CSRpcInfo> NetworkMgr::Gac2Gas_CS_RPC_MAP = [] {
-    OrderedMap<std::string, RPC::CSRpcInfo> table;
+OrderedMap<std::string, CSRpcInfo> NetworkMgr::Gac2Gas_CS_RPC_MAP = [] {
+    OrderedMap<std::string, CSRpcInfo> table;
     table["Pong"] = {35, "Pong", "ILL"};
     return table;
 }();

@@ -5,6 +5,13 @@
 
 namespace Quill::Engine::Network {
 
+// An RPC that compiled code sends or handles.
+struct CSRpcInfo {
+    std::uint16_t id = 0;
+    std::string name;
+    std::string define;
+};
+
 // Hears what becomes of a client. A connect that fails is reported as a disconnection first.
 class ILuaCallbackHandler : public Object {
 public:
@@ -18,8 +25,8 @@ public:
 class NetworkMgr final : public Object {
 public:
     // The RPCs that compiled code handles, and by name those that it sends.
-    static std::vector<RPC::CSRpcInfo> Gas2Gac_CS_RPC_List;
-    static OrderedMap<std::string, RPC::CSRpcInfo> Gac2Gas_CS_RPC_MAP;
+    static std::vector<CSRpcInfo> Gas2Gac_CS_RPC_List;
+    static OrderedMap<std::string, CSRpcInfo> Gac2Gas_CS_RPC_MAP;
 
     static NetworkMgr& Inst();
 

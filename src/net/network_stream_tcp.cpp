@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Quill::Engine::Network {
 
 using std::chrono::steady_clock;

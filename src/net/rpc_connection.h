@@ -9,13 +9,6 @@ namespace Quill::Engine::RPC {
 
 enum class ConnectionType { TCP, SSL };
 
-// An RPC that compiled code sends or handles.
-struct CSRpcInfo {
-    std::uint16_t id = 0;
-    std::string name;
-    std::string define;
-};
-
 using RPCCallLua = Callback<void(int clientId, const ValueList& args)>;
 
 // The RPCs of one server: sends them, and hands those that arrive to their handlers. Handlers, layouts and rate

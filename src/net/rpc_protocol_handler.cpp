@@ -24,7 +24,7 @@ bool RpcProtocolHandler::RegisterCppRpcAsGac2Gateway() {
     if (!Conn)
         return false;
     // A copy, since the log may be a script, and scripts may change the list.
-    for (const RPC::CSRpcInfo& row : std::vector(NetworkMgr::Gas2Gac_CS_RPC_List)) {
+    for (const CSRpcInfo& row : std::vector(NetworkMgr::Gas2Gac_CS_RPC_List)) {
         try {
             RegisterCompiled(row.id, row.define, row.name);
         } catch (const RPC::RPCException& problem) {

@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <random>

@@ -109,6 +109,24 @@ TEST_F(MainBehaviour, LimiterSleepsOnlyWhenItsFlagIsClearedAndTheCapIsLow) {
     EXPECT_EQ(SleepAfter(0.0665), 1);
 }
 
+TEST_F(MainBehaviour, RunsTheNetworkAndTellsItOfFocusAndScenes) {
+    RunScript(R"(
+        local conn = Quill.Engine.RPC.RPCConnection()
+        conn.onConnectFailed:Add(function() refused = true end)
+        conn:Connect("127.0.0.1", 0, Quill.Engine.RPC.ConnectionType.TCP)
+    )");
+    EXPECT_TRUE(StepUntil([] { return RunScript<bool>("return refused == true"); }));
+
+    Application::SetFocus(false);
+    EXPECT_FALSE(RunScript<bool>("return Quill.Game.CServerConnMgr.Inst:IsAppFocus()"));
+
+    for (const std::string scene : {"Login", "Garden"}) {
+        EventManager::Broadcast(EnumEventType::StartLoadScene, scene);
+        EXPECT_EQ(RunScript<bool>("return Quill.Engine.Network.NetworkMgr_MainThread.Inst.m_IsLoadingScene"),
+                  scene != "Login");
+    }
+}
+
 TEST_F(MainBehaviour, VibrationIsCountedAndReplacedByTheNextRequest) {
     std::vector<std::uint64_t> times;
     JavaClass::CurrentActivity()->Define("vibrate", [&] { times.push_back(CTickMgr::Now()); });

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <list>
 
 namespace Quill::DevServer {

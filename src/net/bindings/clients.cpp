@@ -54,7 +54,6 @@ void BindStreams() {
 }
 
 void BindProtocols() {
-    using RPC::CSRpcInfo;
     Class<CSRpcInfo>("Quill.Engine.Network.CSRpcInfo")
         .Constructor<std::uint16_t, std::string, std::string>()
         .Stored("id", &CSRpcInfo::id)
