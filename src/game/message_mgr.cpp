@@ -1,5 +1,6 @@
 #include "game/message_mgr.h"
 
+#include "data/design/design_data.h"
 #include "script/hotfix.h"
 
 namespace Quill {
@@ -16,6 +17,12 @@ MessageMgr& MessageMgr::Inst() {
 
 NullableText MessageMgr::GetMessageByName(std::string_view messageName) {
     HOTFIX(MessageMgr, GetMessageByName, messageName);
+    const Ref<BddTable> root = Engine::DesignData::_G;
+    if (const Ref<BddValue> messages = root ? root->Item("Message_Message") : nullptr;
+        messages && messages->IsNotNil()) {
+        if (const Ref<BddValue> row = messages->Item(messageName); row->IsNotNil())
+            return row->Item("Message")->StrValue();
+    }
     return std::string(messageName);
 }
 
