@@ -1,18 +1,15 @@
 #include "core/log_mgr.h"
 
+#include "base/main_thread.h"
 #include "engine/log.h"
 #include "script/hotfix.h"
 
 #include <fmt/format.h>
 
-#include <thread>
-
 namespace Quill {
 namespace {
 
 using Plinth::LogType;
-
-const std::thread::id g_MainThread = std::this_thread::get_id();
 
 void Write(LogType type, std::string_view message) {
     if (CLogMgr::EnableLog)
@@ -23,7 +20,7 @@ void Write(LogType type, std::string_view message) {
 template <Script::Detail::SlotName METHOD>
 void Report(LogType type, std::string_view message, const Object* context) {
     const Script::HotfixSlot& slot = Script::Detail::g_Slot<CLogMgr, METHOD>;
-    if (std::this_thread::get_id() != g_MainThread || !slot.IsSet())
+    if (!IsMainThread() || !slot.IsSet())
         return Write(type, message);
     try {
         slot.Call<void>(message, context);
@@ -33,11 +30,8 @@ void Report(LogType type, std::string_view message, const Object* context) {
 }
 
 std::string DecodedTextOf(const Script::Value& value) {
-    if (value.GetType() == Script::Type::Object) {
-        if (const Ref<ByteBuffer> buffer = value.As<Ref<Object>>().As<ByteBuffer>())
-            return buffer->bytes;
-    }
-    return CLogMgr::TextOf(value);
+    const ByteBuffer* buffer = value.AsLive<ByteBuffer>();
+    return buffer ? buffer->bytes : CLogMgr::TextOf(value);
 }
 
 std::string Join(const Script::Variadic<>& values, std::string (*textOf)(const Script::Value&)) {

@@ -12,6 +12,9 @@
 namespace Quill::Engine {
 namespace {
 
+// Unused parts are made too, so a wild count would exhaust memory.
+constexpr int MAX_PARTS = 1 << 20;
+
 // A translator may move the two places about.
 std::string Localise(std::string_view format, std::string_view first, std::string_view second = {}) {
     std::string text = LocalString::GetString(format);
@@ -47,8 +50,8 @@ std::string Utility::STRINGINT(std::int32_t number) {
 
 std::vector<std::string> Utility::BreakString(std::string_view text, int partCount, int byteLimit,
                                               const NullableText& encoding) {
-    if (partCount < 1)
-        throw std::invalid_argument("a text breaks into one part at least");
+    if (partCount < 1 || partCount > MAX_PARTS)
+        throw std::invalid_argument(fmt::format("a text breaks into 1 to {} parts", MAX_PARTS));
     const std::u32string characters = ToUtf32(text);
     const std::vector<std::size_t> offsets = EncodedOffsets(characters, encoding.value_or("UTF-8"));
     const auto fits = [&](std::size_t start, std::size_t end) {

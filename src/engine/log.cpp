@@ -1,12 +1,12 @@
 #include "engine/log.h"
 
+#include "base/main_thread.h"
 #include "base/scope_exit.h"
 #include "engine/frame.h"
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace Plinth {
@@ -22,7 +22,6 @@ struct Line {
     std::string text;
 };
 
-const std::thread::id g_MainThread = std::this_thread::get_id();
 std::atomic<bool> g_Enabled = true;
 std::mutex g_Lock;
 bool g_Raising = false;
@@ -65,7 +64,7 @@ void Log::Write(LogType type, std::string_view message) {
         return;
     }
 
-    if (std::this_thread::get_id() == g_MainThread)
+    if (Quill::IsMainThread())
         return Raise(type, message);
     const std::lock_guard lock(g_Lock);
     if (Queued().size() < MAX_QUEUED)

@@ -42,6 +42,7 @@ void NetworkMgr_NetworkThread::Loop() {
             CLogMgr::LogError(fmt::format("Network Thread Exception !!!\n{}", failure.what()));
         }
     }
+    m_Id2Stream.clear();
 }
 
 bool NetworkMgr_NetworkThread::RunPass() {

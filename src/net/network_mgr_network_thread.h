@@ -19,7 +19,7 @@ public:
 
     // Does nothing while the thread runs.
     void Start();
-    // Waits for the pass under way, cutting a connect short. The streams stay open.
+    // Waits for the pass under way, cutting a connect short, and closes every socket.
     void Stop();
     void AddCommand(std::unique_ptr<ICommand> command) { m_CommandList.AddCommand(std::move(command)); }
 

@@ -4,11 +4,13 @@
 #include "core/coroutine_mgr.h"
 #include "core/event_manager.h"
 #include "core/tick_mgr.h"
+#include "devserver/listener.h"
 #include "engine/input.h"
 #include "engine/java.h"
 #include "engine/paths.h"
 #include "engine/scene.h"
 #include "game/player_settings.h"
+#include "net/rpc_connection.h"
 #include "support/allocations.h"
 #include "support/frames.h"
 #include "support/scripting.h"
@@ -174,6 +176,21 @@ TEST_F(MainBehaviour, TheSystemReachesScriptsAndScriptsCanExit) {
     RunScript("assert(message == 'hello' and focus == false) Quill.Engine.Main.Inst:TryExit()");
     EXPECT_TRUE(Application::IsQuitting());
     EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(MainBehaviour, DestructionClosesTheConnections) {
+    DevServer::Listener listener;
+    const auto connection = New<RPC::RPCConnection>();
+    bool connected = false;
+    connection->onConnected.Add([&](auto&) { connected = true; });
+    connection->Connect(DevServer::Listener::HOST, static_cast<std::uint16_t>(listener.Port()),
+                        RPC::ConnectionType::TCP);
+    ASSERT_TRUE(StepUntil([&] { return connected; }));
+    Network::Socket server = listener.Accept().value();
+
+    main->DestroyImmediate();
+    char room[1];
+    EXPECT_TRUE(StepUntil([&] { return server.Read(room) == 0u; }));
 }
 
 TEST_F(MainBehaviour, DestructionEndsTheScriptsEvenFromInsideOne) {

@@ -35,6 +35,19 @@ TEST(LogMgr, IsSilentUntilEnabledAndJoinsValues) {
     EXPECT_THAT(log.errors, ElementsAre("abc, true"));
 }
 
+TEST(LogMgr, DestroyedObjectNeverFailsTheCall) {
+    Engine::BindCore();
+    const LogCapture log;
+    CLogMgr::EnableLog = true;
+    RunScript(R"(
+        local gone = Plinth.SceneObject("Door")
+        gone:DestroyImmediate()
+        for _, level in ipairs { "Log", "LogWarning", "LogError", "LogException" } do
+            Quill.CLogMgr[level]("about", gone)
+        end)");
+    EXPECT_THAT(log.lines, testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("about"))));
+}
+
 TEST(LogMgr, ReplacementSeesOnlyTheMainThreadAndCannotRaise) {
     Engine::BindCore();
     const LogCapture log;

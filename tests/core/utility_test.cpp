@@ -78,6 +78,7 @@ TEST_F(Utilities, BreakStringKeepsWholeThenSplitsEvenlyThenGreedily) {
     for (const auto& [text, parts, limit, encoding, broken] : CASES)
         EXPECT_EQ(fmt::to_string(fmt::join(Utility::BreakString(text, parts, limit, encoding), "|")), broken);
     EXPECT_THROW(Utility::BreakString("a", 0, 1), std::invalid_argument);
+    EXPECT_THROW(Utility::BreakString("a", INT32_MAX, 1), std::invalid_argument);
     EXPECT_THROW(Utility::BreakString("a", 1, 1, "no such"), std::invalid_argument);
 }
 

@@ -16,12 +16,15 @@ void BindFront() {
         .Static("Log", Pick<const Variadic<>&>(&CLogMgr::Log))
         .Static("Log", [](const Value& message, Entity& about) { CLogMgr::Log(CLogMgr::TextOf(message), &about); })
         .Static("LogWarning",
-                [](const Value& message, Entity* about) { CLogMgr::LogWarning(CLogMgr::TextOf(message), about); })
+                [](const Value& message, const Value& about) {
+                    CLogMgr::LogWarning(CLogMgr::TextOf(message), about.AsLive<Entity>());
+                })
         .Static("LogError", Pick<const Variadic<>&>(&CLogMgr::LogError))
         .Static("LogError",
                 [](const Value& message, Entity& about) { CLogMgr::LogError(CLogMgr::TextOf(message), &about); })
-        .Static("LogException",
-                [](const Value& e, Entity* about) { CLogMgr::LogException(Error(CLogMgr::TextOf(e)), about); });
+        .Static("LogException", [](const Value& e, const Value& about) {
+            CLogMgr::LogException(Error(CLogMgr::TextOf(e)), about.AsLive<Entity>());
+        });
 }
 
 void BindConsole() {
