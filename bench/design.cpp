@@ -89,7 +89,7 @@ void Memory(benchmark::State& state) {
     }
 }
 
-// Reads a number or a text of every row.
+// Reads a number or a text of every row, again and again as a running game does.
 void ReadFields(benchmark::State& state, std::string_view table) {
     constexpr std::string_view LOOP = R"(
         local t, result = {}

@@ -15,8 +15,8 @@ local TEXT <const>, BINARY_TABLE <const> = 1, 2
 -- What bddnext is told about a table of the file.
 local WALK_BINARY <const> = 1
 
--- The native functions do not exist until the load starts.
-local getValue, getNext, getText, getHandle, newProxy
+-- The native functions do not exist until the load starts. The first two take a table as its handle or its userdata.
+local getValue, getNext, getText, newProxy
 
 -- By handle. While a script holds a table of the file, every lookup of it gives the same userdata.
 local proxies = setmetatable({}, { __mode = "v" })
@@ -24,6 +24,8 @@ local proxies = setmetatable({}, { __mode = "v" })
 local scriptTables = {}
 -- The names of the globals that are design tables.
 local imported = {}
+-- For each of those tables, the rows that have been asked for by key. A row kept here is a handle, not its entries.
+local rowsRead = {}
 
 local function resolve(value, form)
     if not form then return value end
@@ -37,13 +39,19 @@ local function resolve(value, form)
     return proxy
 end
 
-local function nextInFile(handle, key)
-    local nextKey, value, form = getNext(handle, key)
+local function nextInFile(design, key)
+    local nextKey, value, form = getNext(design, key)
     return nextKey, resolve(value, form)
 end
 
-local function nextInProxy(proxy, key)
-    return nextInFile(getHandle(proxy), key)
+local function newRowCache(design)
+    return setmetatable({}, {
+        __index = function(rows, key)
+            local row = resolve(getValue(design, key))
+            if row ~= nil then rows[key] = row end
+            return row
+        end,
+    })
 end
 
 -- Every value on its way to compiled code passes through here.
@@ -58,10 +66,18 @@ end
 
 _bdd_common_metatable = {
     __name = "design table",
-    __index = function(self, key) return resolve(getValue(getHandle(self), key)) end,
+    __index = function(self, key)
+        local rows = rowsRead[self]
+        if rows then return rows[key] end
+        -- What `resolve` would do for the commonest values, spared a call.
+        local value, form = getValue(self, key)
+        if not form then return value end
+        if form == TEXT then return getText(value) end
+        return resolve(value, form)
+    end,
     __newindex = function() error("Binary design data can not be set", 2) end,
     __len = function(self) return _bdd_len(self) end,
-    __pairs = function(self) return nextInProxy, self, nil end,
+    __pairs = function(self) return nextInFile, self, nil end,
 }
 
 _bdd_ref2val = resolve
@@ -77,7 +93,7 @@ end
 
 function bddnext(handle, key, _, kind)
     if kind == WALK_BINARY then return nextInFile(handle, key) end
-    if handle == getHandle(_bdd_get_g_tbl()) then
+    if handle == _bdd_get_tbl_handle(_bdd_get_g_tbl()) then
         local name = nextInFile(handle, key)
         return name, lend(rawget(_G, name))
     end
@@ -86,16 +102,17 @@ function bddnext(handle, key, _, kind)
 end
 
 function _import_bddtable()
-    getValue, getNext, getText = _bdd_tbl_getvalue_from_bin, _bdd_next, _bdd_get_str_by_ref
-    getHandle, newProxy = _bdd_get_tbl_handle, _bdd_get_ud_by_ref
+    getValue, getNext = _bdd_tbl_getvalue_from_bin, _bdd_next
+    getText, newProxy = _bdd_get_str_by_ref, _bdd_get_ud_by_ref
 
     for name in pairs(imported) do rawset(_G, name, nil) end
-    imported = {}
+    imported, rowsRead = {}, {}
     -- A load that failed has been logged, and leaves nothing to import.
     if BddReader.Inst.loadPercent < 1 then return end
     for name, design in pairs(_bdd_get_g_tbl()) do
         rawset(_G, name, design)
         imported[name] = true
+        if type(design) == "userdata" then rowsRead[design] = newRowCache(design) end
     end
 end
 

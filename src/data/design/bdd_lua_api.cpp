@@ -50,11 +50,12 @@ int PushValue(Stack stack, const BddCell& cell) {
     }
 }
 
-// The table whose handle is a call's first argument, in which the second is looked for.
+// The table that is a call's first argument, in which the second is looked for. It is given as its handle or, which
+// spares a script's every read a call, as its userdata.
 class TableArgument {
 public:
     explicit TableArgument(lua_State* state)
-        : m_Stack(state), m_Handle(WordAt(state, 1)), m_Header(m_File.ReadHeader(m_Handle)) {}
+        : m_Stack(state), m_Handle(lua_isuserdata(state, 1) ? HandleOfArgument(state) : WordAt(state, 1)), m_Header(m_File.ReadHeader(m_Handle)) {}
 
     // Nothing when the key is neither a number nor a text.
     std::optional<std::uint32_t> FindKey() const {
