@@ -205,6 +205,7 @@ TEST_F(Design, TheCheckerRemembersMatchesAndStopsAtCycles) {
         assert(select(2, _bdd_cpp_test_match(Gaps, Gaps)) == "arg1 must be a lua table!")
         assert(select(2, _bdd_cpp_test_match({}, 1)) == "arg2 is not a table!")
         fails("unsupported lua type:LUA_TFUNCTION", _bdd_cpp_test_match, {}, print)
+        fails("trap", _bdd_cpp_test_match, setmetatable({}, { __index = function() error("trap") end }), Gaps)
 
         local cycle = {}
         cycle.next = cycle

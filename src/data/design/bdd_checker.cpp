@@ -1,6 +1,5 @@
 #include "data/design/bdd_checker.h"
 
-#include "base/scope_exit.h"
 #include "core/log_mgr.h"
 #include "data/design/bdd_lua_exchange.h"
 #include "script/native.h"
@@ -45,8 +44,15 @@ public:
         if (m_Depth > MAX_NESTING)
             throw BddError("the tables to compare are cyclic or nest too deeply");
         m_Stack.Reserve(LUA_MINSTACK);
-        const ScopeExit restore([this, top = m_Stack.Top()] { m_Stack.SetTop(top); });
+        // Not in a destructor: while a script error unwinds, the stack holds that error.
+        const int top = m_Stack.Top();
+        const bool matches = Compare();
+        m_Stack.SetTop(top);
+        return matches;
+    }
 
+private:
+    bool Compare() {
         m_Stack.PushText(MATCH_MARK);
         if (const int mark = lua_rawget(m_State, m_Table); mark != LUA_TNIL)
             return (mark == LUA_TNUMBER && lua_tointeger(m_State, -1) == m_Design.GetTblHandle()) || Fail("1");
@@ -59,7 +65,6 @@ public:
         return true;
     }
 
-private:
     bool ScriptEntriesMatch() {
         const int keyAt = m_Stack.Top() + 1;
         for (m_Stack.PushNil(); lua_next(m_State, m_Table); m_Stack.SetTop(keyAt)) {

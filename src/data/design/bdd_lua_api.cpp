@@ -55,7 +55,9 @@ int PushValue(Stack stack, const BddCell& cell) {
 class TableArgument {
 public:
     explicit TableArgument(lua_State* state)
-        : m_Stack(state), m_Handle(lua_isuserdata(state, 1) ? HandleOfArgument(state) : WordAt(state, 1)), m_Header(m_File.ReadHeader(m_Handle)) {}
+        : m_Stack(state),
+          m_Handle(lua_isuserdata(state, 1) ? HandleOfArgument(state) : WordAt(state, 1)),
+          m_Header(m_File.ReadHeader(m_Handle)) {}
 
     // Nothing when the key is neither a number nor a text.
     std::optional<std::uint32_t> FindKey() const {
