@@ -1,6 +1,7 @@
 -- Plays the sample as a player would, for a run without a display and for the tests:
 --     quill --headless --script sample/tour.lua
--- It waits for the home screen and the player's record, presses the button, and ends when the server has answered.
+-- It waits for the home screen and the player's record, presses the button, waits for the answer, and prints what
+-- the screen shows.
 
 local function WaitUntil(condition)
     while not condition() do
@@ -24,3 +25,9 @@ if SampleHome.server then
 end
 -- One more frame, so that the screenshot shows the answer.
 coroutine.yield()
+
+local function Shown(path)
+    return SampleHome.root:Find(path):GetComponent("Label").Text
+end
+print(("home: %s | %s | %s | %s | %s"):format(Shown("Player/Name"), Shown("Player/Level/Text"), Shown("Item/Name"),
+    Shown("Notice/Text"), Shown("Answer")))
