@@ -183,6 +183,25 @@ TEST_F(Road, AClientThatIsTooOldIsToldToReinstall) {
     EXPECT_TRUE(Shows(CARD, -400, 0));
 }
 
+TEST_F(Road, QuittingAtAnyStageOfTheLaunchIsClean) {
+    // Holds the download back, so that the client is still waiting for it when it quits.
+    files.Fail({.path = ".package", .delay = std::chrono::seconds(30)});
+    const char* stages[] = {
+        "true",
+        "Quill.Engine.PatchMgr.Inst.Status == Quill.Engine.EnumPatchStatus.DownloadPatch",
+        "Launcher.Inst.Status == EnumLauncherStatus.PreloadResource",
+        "SampleHome",
+    };
+    for (const char* stage : stages) {
+        if (stage == stages[2])
+            files.ClearFaults();
+        const Outcome outcome = Play(
+            fmt::format("repeat coroutine.yield() until {}\nPlinth.Application.Quit(0)", stage), "--during-launch");
+        EXPECT_EQ(outcome.exitCode, 0) << stage << "\n" << outcome.output;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("Sanitizer"))) << stage;
+    }
+}
+
 TEST_F(Road, AScriptErrorAtTheStartEndsTheLaunchWithItsCause) {
     const fs::path broken = dir / "broken";
     WriteFileAtomically(broken / "scripts/main.lua", "error('the main script is broken')");
