@@ -174,13 +174,20 @@ TEST_F(Road, ARetryAfterAFailureCanSucceedAndQuitIsQuit) {
     EXPECT_THAT(quit.output, Not(HasSubstr("nothing happens")));
 }
 
-TEST_F(Road, AClientThatIsTooOldIsToldToReinstall) {
+TEST_F(Road, AClientThatIsTooOldOrDamagedIsToldToReinstall) {
     WriteFileAtomically(dir / "site/too_old.txt", "200:200p0");
     files.Fail({.path = "ad_version.txt", .redirect = files.Url("too_old.txt")});
-    const Outcome outcome = Answer(R"("leave")");
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_THAT(outcome.output, HasSubstr("box: 当前客户端版本过旧，请重新下载新版本"));
+    const Outcome tooOld = Answer(R"("leave")");
+    EXPECT_EQ(tooOld.exitCode, 0) << tooOld.output;
+    EXPECT_THAT(tooOld.output, HasSubstr("box: 当前客户端版本过旧，请重新下载新版本"));
     EXPECT_TRUE(Shows(CARD, -400, 0));
+
+    // The scripts are copied out of the package at the first start of a build, and here they cannot be.
+    fs::remove_all(dir / "home");
+    WriteFileAtomically(dir / "home/data/GameData", "");
+    const Outcome damaged = Answer(R"("leave")");
+    EXPECT_EQ(damaged.exitCode, 0) << damaged.output;
+    EXPECT_THAT(damaged.output, HasSubstr("box: 安装包数据损坏，请重新下载并安装程序..."));
 }
 
 TEST_F(Road, QuittingAtAnyStageOfTheLaunchIsClean) {
