@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Quill::Testing {
 namespace {
 
@@ -86,6 +88,17 @@ protected:
             colour);
     }
 
+    // The question before the update, with the size of the patch's packages in the published site.
+    static std::string DownloadQuestion() {
+        std::uintmax_t bytes = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(QUILL_SAMPLE_SITE "/Pelbix_patch")) {
+            if (entry.path().filename().string().starts_with("patch-"))
+                bytes += entry.file_size();
+        }
+        return fmt::format("box: 有 {:.1f}KB 的更新资源，是否下载",
+                           std::round(static_cast<double>(bytes) / 102.4) / 10);
+    }
+
     int PackagesFetched() const {
         return static_cast<int>(std::ranges::count_if(
             files.Requests(), [](const std::string& path) { return path.find(".package") != std::string::npos; }));
@@ -127,7 +140,7 @@ TEST_F(Road, OfflineTheGameStartsWithWhatItShipsWith) {
 TEST_F(Road, ADeclinedUpdateStartsTheGameUnpatched) {
     const Outcome outcome = Answer(R"("cancel")");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_THAT(outcome.output, HasSubstr("box: 有 5.7KB 的更新资源，是否下载"));
+    EXPECT_THAT(outcome.output, HasSubstr(DownloadQuestion()));
     EXPECT_EQ(PackagesFetched(), 0);
     EXPECT_TRUE(Shows(GOLD, -250, -560));
 
