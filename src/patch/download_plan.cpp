@@ -20,7 +20,8 @@ void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLa
     if (isNew) {
         package.size = layout.packageSizes.at(place.package);
         package.bodySize = layout.BodySize(place.package);
-        plan.totalSize += package.size;
+        // What the player is asked to wait for is the bytes that come, which a package's markers do not lower.
+        plan.totalSize += package.bodySize;
     }
     package.files.push_back({entry, place.offset});
 }

@@ -203,7 +203,8 @@ TEST(DownloadPlan, PackageWithDeletionMarkersIsLongerThanItsPlannedSize) {
     const Testing::TempDir folder;
     const DownloadPlan plan = DownloadPlan::Make({}, Of(entries), layout, PatchStore(folder.Path()));
     ASSERT_THAT(plan.packages, ElementsAre(Key("patch-old.package0")));
-    EXPECT_EQ(plan.totalSize, 7 + 2 - 10);
+    // Not the planned 7 + 2 - 10: the player waits for the bytes that come.
+    EXPECT_EQ(plan.totalSize, 7 + 2);
     EXPECT_THAT(Unpacked(plan.packages.begin()->second, "VOLKPKGAB"), ElementsAre(Pair("a", "AB")));
 }
 

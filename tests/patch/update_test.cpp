@@ -119,11 +119,19 @@ TEST_F(Update, DroppedFilesGoOnlyOnceTheNewListCounts) {
     game.sources.erase("files/deep/c");
     Patch("last", "l4");
 
+    server.ClearRequests();
     ASSERT_TRUE(run.Begin());
     EXPECT_TRUE(fs::exists(store / "extra"));
+    const std::int32_t announced = run.mgr.NeedDownloadSize();
     EXPECT_EQ(run.Confirm(), Succeeded);
-    // The file of the oldest patch shares its package with the deletion marker.
-    EXPECT_THAT(Asked("patch-old"), ElementsAre("/Pelbix_patch/410p4/android/patch-old.package0"));
+    // The file of the oldest patch shares its package with the deletion markers, which take no bytes.
+    const std::vector<std::string> packages = Asked(".package");
+    EXPECT_THAT(packages, testing::Contains("/Pelbix_patch/410p4/android/patch-old.package0"));
+    std::uintmax_t fetched = 0;
+    for (const std::string& package : packages)
+        fetched += fs::file_size(game.Site() / package.substr(1));
+    EXPECT_EQ(announced, fetched);
+    EXPECT_EQ(run.mgr.DownloadedSize(), announced);
     ExpectCurrent("410p4");
     EXPECT_FALSE(fs::exists(store / "extra"));
     EXPECT_EQ(run.mgr.GetFilePatchStatus("extra"), NotPatched);
