@@ -17,17 +17,21 @@ using Group = std::vector<const CheckSumData*>;
 
 // Newest first, and each group by name.
 std::map<std::int32_t, Group, std::greater<>> GroupByVersion(const Manifest& manifest, bool isPatch) {
-    std::map<std::int32_t, Group, std::greater<>> groups;
-    for (const auto& [name, entry] : manifest) {
-        if (name != CODE_BUNDLE_PATH)
-            groups[isPatch ? entry.patchVersion : entry.version].push_back(&entry);
-    }
     const auto byName = [](const CheckSumData* a, const CheckSumData* b) { return a->CompareTo(*b) < 0; };
-    for (auto& [version, group] : groups) {
-        // Published manifests are in order already.
-        if (!std::ranges::is_sorted(group, byName))
-            std::ranges::stable_sort(group, byName);
+    std::map<std::int32_t, Group, std::greater<>> groups;
+    std::map<std::int32_t, bool> unsorted;
+    for (const auto& [name, entry] : manifest) {
+        if (name == CODE_BUNDLE_PATH)
+            continue;
+        const std::int32_t version = isPatch ? entry.patchVersion : entry.version;
+        Group& group = groups[version];
+        // Published manifests are in order already. Checking it here reads each name while it is at hand.
+        if (!group.empty() && byName(&entry, group.back()))
+            unsorted[version] = true;
+        group.push_back(&entry);
     }
+    for (const auto& [version, isUnsorted] : unsorted)
+        std::ranges::stable_sort(groups[version], byName);
     return groups;
 }
 
