@@ -259,6 +259,18 @@ TEST_F(Update, UnusableManifestFailsTheList) {
     }
 }
 
+TEST_F(Update, ManifestWhoseBundleStepLeavesItsWaitOpenFailsTheList) {
+    Patch("a", "a1");
+    PatchMgr::s_AsyncLoad = true;
+    for (const char* body : {"error('no')", "return"}) {
+        Testing::RunScript(fmt::format(
+            R"(hotfix(Quill.Engine.PatchMgr, "AssetBundleFromWWWAsync", function(request, wait) {} end))", body));
+        EXPECT_EQ(run.Update(), FailedDownloadPatchList) << body;
+    }
+    Testing::RunScript(R"(hotfix(Quill.Engine.PatchMgr, "AssetBundleFromWWWAsync"))");
+    EXPECT_EQ(run.Update(), Succeeded);
+}
+
 TEST_F(Update, DamagedOrMissingListFailsOneCheckAndTheNextRebuildsIt) {
     Patch("a", "a1");
     ASSERT_EQ(run.Update(), Succeeded);
