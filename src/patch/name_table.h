@@ -51,6 +51,23 @@ public:
         }
     }
 
+    // Erases the entries at the positions that `doomed` marks, in one pass.
+    void erase_at(const std::vector<bool>& doomed) {
+        std::size_t kept = 0;
+        for (std::size_t position = 0; position < size(); ++position) {
+            if (position < doomed.size() && doomed[position])
+                continue;
+            // Moving an entry onto itself would empty it.
+            if (kept != position)
+                m_Entries[kept] = std::move(m_Entries[position]);
+            ++kept;
+        }
+        if (kept == size())
+            return;
+        m_Entries.resize(kept);
+        Index(m_Slots.size());
+    }
+
     void reserve(std::size_t count) {
         if (count * 2 > m_Slots.size()) {
             m_Entries.reserve(std::max(count, size() * 2));

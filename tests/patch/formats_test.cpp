@@ -79,6 +79,23 @@ TEST(NameTable, KeepsItsOrderThroughGrowthAndErasure) {
         EXPECT_EQ(table.find(std::to_string(number)) - table.begin(), position);
         EXPECT_EQ(table.begin()[position].second, number);
     }
+
+    // Names too long for a string to keep inside itself, and a mark list shorter than the table.
+    NameTable<int> marked;
+    const auto nameOf = [](int i) { return std::string(20, 'x') + std::to_string(i); };
+    for (int i = 0; i < 10; ++i)
+        marked.insert_or_assign(nameOf(i), i);
+    std::vector<bool> doomed(5);
+    doomed[1] = doomed[4] = true;
+    marked.erase_at(doomed);
+    std::vector<int> left;
+    for (const auto& [name, number] : marked) {
+        EXPECT_EQ(name, nameOf(number));
+        EXPECT_EQ(marked.find(name)->second, number);
+        left.push_back(number);
+    }
+    EXPECT_THAT(left, ElementsAre(0, 2, 3, 5, 6, 7, 8, 9));
+    EXPECT_FALSE(marked.contains(nameOf(4)));
 }
 
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
