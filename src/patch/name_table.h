@@ -109,4 +109,25 @@ private:
     std::vector<Slot> m_Slots;
 };
 
+// Looks names up in a table that holds them mostly in the order in which they are asked for, such as two manifests of
+// one game: the entry after the last one found is tried before the name is looked up.
+template <class Value>
+class NameCursor {
+public:
+    using const_iterator = typename NameTable<Value>::const_iterator;
+
+    explicit NameCursor(const NameTable<Value>& table) : m_Table(table), m_Next(table.begin()) {}
+
+    const_iterator find(std::string_view name) {
+        const_iterator found = m_Next != m_Table.end() && m_Next->first == name ? m_Next : m_Table.find(name);
+        if (found != m_Table.end())
+            m_Next = found + 1;
+        return found;
+    }
+
+private:
+    const NameTable<Value>& m_Table;
+    const_iterator m_Next;
+};
+
 } // namespace Quill::Engine

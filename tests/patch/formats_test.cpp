@@ -96,6 +96,11 @@ TEST(NameTable, KeepsItsOrderThroughGrowthAndErasure) {
     }
     EXPECT_THAT(left, ElementsAre(0, 2, 3, 5, 6, 7, 8, 9));
     EXPECT_FALSE(marked.contains(nameOf(4)));
+
+    // In order, out of order, absent, and again after the end.
+    NameCursor cursor(marked);
+    for (const int number : {0, 2, 9, 3, 5, 4, 6, 8, 0})
+        EXPECT_EQ(cursor.find(nameOf(number)), number == 4 ? marked.end() : marked.find(nameOf(number))) << number;
 }
 
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
