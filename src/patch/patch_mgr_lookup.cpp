@@ -19,7 +19,9 @@ EnumFilePatchStatus PatchMgr::GetFilePatchStatus(std::string_view path) const {
 
 void PatchMgr::GenPatchedDict(TextMap<bool>& table) const {
     HOTFIX(PatchMgr, GenPatchedDict, Script::Out(table));
-    if (!std::filesystem::exists(m_Store.PathOf(CHECKSUM_FILENAME)))
+    // Once the version says that the store is patched, a lost list is damage: the files that it lists would not
+    // count, and no check would ever fetch them again.
+    if (!ExpectsPatchedList() && !std::filesystem::exists(m_Store.PathOf(CHECKSUM_FILENAME)))
         return;
     for (const auto& [name, entry] : ReadStoredList())
         table.emplace(name, entry.IsDeleted());

@@ -280,6 +280,12 @@ TEST_F(Update, DamagedOrMissingListFailsOneCheckAndTheNextRebuildsIt) {
     EXPECT_EQ(run.Update(), Succeeded);
     ExpectCurrent("410p1");
 
+    // Up to date, and without the list the patched files would not count until the next patch.
+    fs::remove(store / CHECKSUM_FILENAME);
+    EXPECT_EQ(run.Update(), FailedDownloadPatchList);
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p1");
+
     Patch("b", "b2");
     Configure("backup_game_url = " + server.Url("Pelbix_patch/game/./"));
     fs::remove(store / CHECKSUM_FILENAME);
