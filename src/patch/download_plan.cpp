@@ -20,7 +20,8 @@ void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLa
     if (isNew) {
         package.size = layout.packageSizes.at(place.package);
         package.bodySize = layout.BodySize(place.package);
-        plan.totalSize += package.size;
+        // What the player is asked to wait for is the bytes that come, which a package's markers do not lower.
+        plan.totalSize += package.bodySize;
     }
     package.files.push_back({entry, place.offset});
 }
@@ -46,8 +47,13 @@ void PlannedPackage::Unpack(ByteView body, FunctionRef<void(const std::string&, 
 DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, const PackageLayout& layout,
                                 const PatchStore& store) {
     DownloadPlan plan;
+    NameCursor installed(local);
     for (const auto& [name, entry] : remote) {
-        if (entry.IsDeleted() || HasVersion(local, entry) || store.Holds(entry))
+        if (entry.IsDeleted())
+            continue;
+        if (const auto found = installed.find(name); found != local.end() && found->second.HasVersionOf(entry))
+            continue;
+        if (store.Holds(entry))
             continue;
         if (name == CODE_BUNDLE_PATH) {
             plan.code = entry;
@@ -56,8 +62,9 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
             AddToPackage(plan, entry, layout);
         }
     }
+    NameCursor newest(remote);
     for (const auto& [name, entry] : local) {
-        if (!remote.contains(name))
+        if (newest.find(name) == remote.end())
             plan.dropped.push_back(name);
     }
     return plan;

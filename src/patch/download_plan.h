@@ -29,6 +29,7 @@ struct DownloadPlan {
     OrderedMap<std::string, PlannedPackage> packages;
     // The code bundle, when it is needed.
     std::optional<CheckSumData> code;
+    // The bytes to be fetched.
     std::int64_t totalSize = 0;
     // Files of the old build that the new one lacks.
     std::vector<std::string> dropped;

@@ -37,17 +37,22 @@ Manifest ManifestOf(std::span<const CheckSumData> entries) {
     return manifest;
 }
 
+// A patch is small beside its base, so the base is copied whole rather than looked up name by name.
 Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
-    Manifest merged;
+    Manifest merged = base;
     merged.reserve(base.size() + patch.size());
-    for (const auto& [name, entry] : base) {
-        if (const auto change = patch.find(name); change == patch.end() || !change->second.IsDeleted())
-            merged.insert_or_assign(name, entry);
-    }
+    std::vector<bool> deleted;
     for (const auto& [name, entry] : patch) {
-        if (!entry.IsDeleted())
+        if (!entry.IsDeleted()) {
             merged.insert_or_assign(name, entry);
+        } else if (const auto found = merged.find(name); found != merged.end()) {
+            // A name is in a manifest once, so no later entry of the patch brings it back.
+            const auto position = static_cast<std::size_t>(found - merged.begin());
+            deleted.resize(std::max(deleted.size(), position + 1));
+            deleted[position] = true;
+        }
     }
+    merged.erase_at(deleted);
     return merged;
 }
 

@@ -51,6 +51,23 @@ public:
         }
     }
 
+    // Erases the entries at the positions that `doomed` marks, in one pass.
+    void erase_at(const std::vector<bool>& doomed) {
+        std::size_t kept = 0;
+        for (std::size_t position = 0; position < size(); ++position) {
+            if (position < doomed.size() && doomed[position])
+                continue;
+            // Moving an entry onto itself would empty it.
+            if (kept != position)
+                m_Entries[kept] = std::move(m_Entries[position]);
+            ++kept;
+        }
+        if (kept == size())
+            return;
+        m_Entries.resize(kept);
+        Index(m_Slots.size());
+    }
+
     void reserve(std::size_t count) {
         if (count * 2 > m_Slots.size()) {
             m_Entries.reserve(std::max(count, size() * 2));
@@ -90,6 +107,27 @@ private:
     std::vector<value_type> m_Entries;
     // A power of two of them, at most half of which are taken.
     std::vector<Slot> m_Slots;
+};
+
+// Looks names up in a table that holds them mostly in the order in which they are asked for, such as two manifests of
+// one game: the entry after the last one found is tried before the name is looked up.
+template <class Value>
+class NameCursor {
+public:
+    using const_iterator = typename NameTable<Value>::const_iterator;
+
+    explicit NameCursor(const NameTable<Value>& table) : m_Table(table), m_Next(table.begin()) {}
+
+    const_iterator find(std::string_view name) {
+        const_iterator found = m_Next != m_Table.end() && m_Next->first == name ? m_Next : m_Table.find(name);
+        if (found != m_Table.end())
+            m_Next = found + 1;
+        return found;
+    }
+
+private:
+    const NameTable<Value>& m_Table;
+    const_iterator m_Next;
 };
 
 } // namespace Quill::Engine

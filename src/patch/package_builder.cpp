@@ -13,21 +13,36 @@
 namespace Quill::Engine {
 namespace {
 
-using Group = std::vector<const CheckSumData*>;
+// What packing needs of an entry, so that a group is walked without going back to the manifest.
+struct Member {
+    std::uint32_t position;
+    std::int32_t size;
+    bool isDeletion;
+};
+using Group = std::vector<Member>;
 
 // Newest first, and each group by name.
 std::map<std::int32_t, Group, std::greater<>> GroupByVersion(const Manifest& manifest, bool isPatch) {
+    const auto byName = [&](const Member& a, const Member& b) {
+        return manifest.begin()[a.position].second.CompareTo(manifest.begin()[b.position].second) < 0;
+    };
     std::map<std::int32_t, Group, std::greater<>> groups;
-    for (const auto& [name, entry] : manifest) {
-        if (name != CODE_BUNDLE_PATH)
-            groups[isPatch ? entry.patchVersion : entry.version].push_back(&entry);
+    std::map<std::int32_t, bool> unsorted;
+    std::uint32_t position = 0;
+    for (auto entry = manifest.begin(); entry != manifest.end(); ++entry, ++position) {
+        const CheckSumData& file = entry->second;
+        if (entry->first == CODE_BUNDLE_PATH)
+            continue;
+        const std::int32_t version = isPatch ? file.patchVersion : file.version;
+        Group& group = groups[version];
+        const Member member{position, file.filesize, file.IsDeleted()};
+        // Published manifests are in order already. Checking it here reads each name while it is at hand.
+        if (!group.empty() && byName(member, group.back()))
+            unsorted[version] = true;
+        group.push_back(member);
     }
-    const auto byName = [](const CheckSumData* a, const CheckSumData* b) { return a->CompareTo(*b) < 0; };
-    for (auto& [version, group] : groups) {
-        // Published manifests are in order already.
-        if (!std::ranges::is_sorted(group, byName))
-            std::ranges::stable_sort(group, byName);
-    }
+    for (const auto& [version, isUnsorted] : unsorted)
+        std::ranges::stable_sort(groups[version], byName);
     return groups;
 }
 
@@ -76,6 +91,9 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         throw FormatError("the manifest's count of recent versions is negative");
     filePackages.reserve(filePackages.size() + manifest.size());
 
+    // Places are kept by the entry's position and recorded in the manifest's order, which reads the names in turn.
+    std::vector<FilePackageInfo> places(manifest.size());
+    std::vector<bool> isPlaced(manifest.size());
     Ref<PackageBuilder> builder;
     std::int32_t age = 0;
     for (const auto& [version, group] : GroupByVersion(manifest, isPatch)) {
@@ -88,15 +106,19 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         }
         ++age;
 
-        for (const CheckSumData* entry : group) {
-            FilePackageInfo place;
-            builder->Append(entry->filesize, place);
+        for (const Member& member : group) {
+            FilePackageInfo& place = places[member.position];
+            builder->Append(member.size, place);
+            isPlaced[member.position] = true;
             // Not the builder's answer: with markers in it, a package can close at the very size that means "open".
-            packageSizes[place.package] = WrappingAdd(place.offset, entry->filesize);
-            if (entry->IsDeleted())
+            packageSizes[place.package] = WrappingAdd(place.offset, member.size);
+            if (member.isDeletion)
                 ++markerCounts[place.package];
-            filePackages.insert_or_assign(entry->filename, std::move(place));
         }
+    }
+    for (std::size_t position = 0; position < places.size(); ++position) {
+        if (isPlaced[position])
+            filePackages.insert_or_assign(manifest.begin()[position].first, std::move(places[position]));
     }
 }
 

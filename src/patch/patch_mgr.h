@@ -194,7 +194,7 @@ private:
     // From the first address that has it.
     Routine LoadManifest(Urls urls, Ref<LoadedManifest> loaded);
     Routine LoadPackagedManifest(Ref<LoadedManifest> loaded);
-    Routine DownloadItem(Urls urls, std::int32_t size, Callback<void(ByteView)> apply);
+    Routine DownloadItem(Urls urls, std::int64_t size, Callback<void(ByteView)> apply);
     Routine CopyPackagedFiles();
     bool ExpectsPatchedList() const;
     Manifest ReadStoredList() const;

@@ -68,8 +68,8 @@ Routine PatchMgr::DownloadFile(std::vector<std::string> urls) {
     m_Error = true;
 }
 
-Routine PatchMgr::DownloadItem(Urls urls, std::int32_t size, Callback<void(ByteView)> apply) {
-    m_CurrentDownloadSize = size;
+Routine PatchMgr::DownloadItem(Urls urls, std::int64_t size, Callback<void(ByteView)> apply) {
+    m_CurrentDownloadSize = Saturate<std::int32_t>(static_cast<double>(size));
     co_yield DownloadFile(urls);
     const Ref<Plinth::WebRequest> response = TakeResponse();
     m_Error |= !response;
@@ -99,7 +99,7 @@ Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
         const Callback<void(ByteView)> unpack = [store, package = planned.second](ByteView body) {
             package.Unpack(body, store);
         };
-        co_yield DownloadItem(urls, planned.second.size, unpack);
+        co_yield DownloadItem(urls, planned.second.bodySize, unpack);
     }
 
     if (plan.code && !m_Error) {

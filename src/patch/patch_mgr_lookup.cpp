@@ -1,3 +1,4 @@
+#include "core/log_mgr.h"
 #include "core/utility.h"
 #include "engine/web_request.h"
 #include "patch/file_names.h"
@@ -18,7 +19,9 @@ EnumFilePatchStatus PatchMgr::GetFilePatchStatus(std::string_view path) const {
 
 void PatchMgr::GenPatchedDict(TextMap<bool>& table) const {
     HOTFIX(PatchMgr, GenPatchedDict, Script::Out(table));
-    if (!std::filesystem::exists(m_Store.PathOf(CHECKSUM_FILENAME)))
+    // Once the version says that the store is patched, a lost list is damage: the files that it lists would not
+    // count, and no check would ever fetch them again.
+    if (!ExpectsPatchedList() && !std::filesystem::exists(m_Store.PathOf(CHECKSUM_FILENAME)))
         return;
     for (const auto& [name, entry] : ReadStoredList())
         table.emplace(name, entry.IsDeleted());
@@ -46,9 +49,16 @@ Ref<Plinth::Bundle> PatchMgr::LoadABFromMemory(Bytes bytes, const std::string& n
 
 Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitForBundleLoadPatch> wait) {
     HOTFIX_STATIC_ROUTINE(PatchMgr, LoadABFromMemoryAsync, bytes, name, wait);
-    const Ref<Plinth::BundleLoad> load = Plinth::Bundle::LoadFromMemoryAsync(std::move(bytes));
-    co_yield load;
-    wait->bundle = load->Result();
+    Ref<Plinth::BundleLoad> load;
+    try {
+        load = Plinth::Bundle::LoadFromMemoryAsync(std::move(bytes));
+    } catch (const std::exception& error) {
+        // The wait is completed all the same, since its owner waits for nothing else.
+        CLogMgr::LogError(name + " load failed by www msg: " + error.what());
+    }
+    if (load)
+        co_yield load;
+    wait->bundle = load ? load->Result() : nullptr;
     wait->Done = true;
 }
 

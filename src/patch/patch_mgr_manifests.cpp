@@ -21,7 +21,11 @@ Routine PatchMgr::LoadChecksumAssetFromURL(std::string url, ManifestAction onSuc
     const Ref<WaitForBundleLoadPatch> wait = New<WaitForBundleLoadPatch>();
     if (const Ref<Plinth::WebRequest> response = TakeResponse(); response && s_AsyncLoad) {
         co_yield AssetBundleFromWWWAsync(response, wait);
-        co_yield wait;
+        // A replacement that ended or raised without completing the wait has left nobody to complete it.
+        if (wait->Done)
+            co_yield wait;
+        else
+            CLogMgr::LogError(url + " was not made into a bundle");
     } else if (response) {
         wait->bundle = AssetBundleFromWWW(*response);
     }

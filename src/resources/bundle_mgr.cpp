@@ -27,7 +27,7 @@ void CBundleMgr::RegisterLoader(IBundleLoader& loader) {
 Ref<WaitForBundleLoad> CBundleMgr::Load(const std::string& path, bool neverRelease) {
     HOTFIX(CBundleMgr, Load, path, neverRelease);
     if (const auto shared = m_Cache.find(path); shared != m_Cache.end()) {
-        ++shared->second->users;
+        ++shared->second->RefCount;
         return shared->second;
     }
     const auto load = New<WaitForBundleLoadInternal>(path);
@@ -41,7 +41,7 @@ Routine CBundleMgr::Open(Ref<WaitForBundleLoadInternal> ret, bool neverRelease) 
     // However this ends, nobody is left waiting, and a bundle whose users have gone meanwhile is not left open.
     const ScopeExit finish([&] {
         ret->Ready = true;
-        if (ret->users == 0)
+        if (ret->RefCount == 0)
             Close(*ret);
     });
     if (!neverRelease) {
@@ -62,7 +62,7 @@ void CBundleMgr::Release(WaitForBundleLoad& r) {
     if (found == m_Cache.end() || found->second.Get() != &r)
         throw std::invalid_argument("the bundle \"" + r.Path + "\" is released more often than it was loaded");
     const Ref<WaitForBundleLoadInternal> load = found->second;
-    if (--load->users > 0)
+    if (--load->RefCount > 0)
         return;
     m_Cache.erase(found);
     Close(*load);

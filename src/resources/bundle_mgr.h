@@ -42,7 +42,8 @@ private:
         bool IsReady() override { return Ready; }
 
         bool Ready = false;
-        int users = 1;
+        // Its users: one for each `Load` that no `Release` has matched yet.
+        int RefCount = 1;
         bool holdsSlot = false;
     };
 

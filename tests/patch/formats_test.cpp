@@ -79,6 +79,28 @@ TEST(NameTable, KeepsItsOrderThroughGrowthAndErasure) {
         EXPECT_EQ(table.find(std::to_string(number)) - table.begin(), position);
         EXPECT_EQ(table.begin()[position].second, number);
     }
+
+    // Names too long for a string to keep inside itself, and a mark list shorter than the table.
+    NameTable<int> marked;
+    const auto nameOf = [](int i) { return std::string(20, 'x') + std::to_string(i); };
+    for (int i = 0; i < 10; ++i)
+        marked.insert_or_assign(nameOf(i), i);
+    std::vector<bool> doomed(5);
+    doomed[1] = doomed[4] = true;
+    marked.erase_at(doomed);
+    std::vector<int> left;
+    for (const auto& [name, number] : marked) {
+        EXPECT_EQ(name, nameOf(number));
+        EXPECT_EQ(marked.find(name)->second, number);
+        left.push_back(number);
+    }
+    EXPECT_THAT(left, ElementsAre(0, 2, 3, 5, 6, 7, 8, 9));
+    EXPECT_FALSE(marked.contains(nameOf(4)));
+
+    // In order, out of order, absent, and again after the end.
+    NameCursor cursor(marked);
+    for (const int number : {0, 2, 9, 3, 5, 4, 6, 8, 0})
+        EXPECT_EQ(cursor.find(nameOf(number)), number == 4 ? marked.end() : marked.find(nameOf(number))) << number;
 }
 
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
@@ -203,7 +225,8 @@ TEST(DownloadPlan, PackageWithDeletionMarkersIsLongerThanItsPlannedSize) {
     const Testing::TempDir folder;
     const DownloadPlan plan = DownloadPlan::Make({}, Of(entries), layout, PatchStore(folder.Path()));
     ASSERT_THAT(plan.packages, ElementsAre(Key("patch-old.package0")));
-    EXPECT_EQ(plan.totalSize, 7 + 2 - 10);
+    // Not the planned 7 + 2 - 10: the player waits for the bytes that come.
+    EXPECT_EQ(plan.totalSize, 7 + 2);
     EXPECT_THAT(Unpacked(plan.packages.begin()->second, "VOLKPKGAB"), ElementsAre(Pair("a", "AB")));
 }
 

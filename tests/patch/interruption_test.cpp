@@ -53,6 +53,8 @@ private:
 class Interruption : public testing::TestWithParam<Effect> {
 protected:
     enum Outcome { UNDISTURBED = 50, SURVIVED, FAILED, ENDED = FileFaults::ENDED };
+    // Far more file operations than an update of a few files makes.
+    static constexpr int MAX_OPERATIONS = 1000;
 
     int Start(int faultyOperation = INT_MAX) {
         FileFaults::Arm(game.Home(), faultyOperation, GetParam());
@@ -109,6 +111,8 @@ protected:
             const int outcome = StartMortal(operation);
             if (outcome == UNDISTURBED)
                 break;
+            // An update that fails by itself would never get past its faults.
+            ASSERT_LT(operation, MAX_OPERATIONS) << "the update never runs undisturbed";
             ASSERT_THAT(outcome, GetParam() == Effect::Fail ? testing::AnyOfArray({SURVIVED, FAILED})
                                                             : testing::AnyOfArray({ENDED}));
             EXPECT_THAT(ReadFileIfPresent(store / VERSION_FILENAME), testing::AnyOf(versionBefore, finalVersion));

@@ -119,11 +119,19 @@ TEST_F(Update, DroppedFilesGoOnlyOnceTheNewListCounts) {
     game.sources.erase("files/deep/c");
     Patch("last", "l4");
 
+    server.ClearRequests();
     ASSERT_TRUE(run.Begin());
     EXPECT_TRUE(fs::exists(store / "extra"));
+    const std::int32_t announced = run.mgr.NeedDownloadSize();
     EXPECT_EQ(run.Confirm(), Succeeded);
-    // The file of the oldest patch shares its package with the deletion marker.
-    EXPECT_THAT(Asked("patch-old"), ElementsAre("/Pelbix_patch/410p4/android/patch-old.package0"));
+    // The file of the oldest patch shares its package with the deletion markers, which take no bytes.
+    const std::vector<std::string> packages = Asked(".package");
+    EXPECT_THAT(packages, testing::Contains("/Pelbix_patch/410p4/android/patch-old.package0"));
+    std::uintmax_t fetched = 0;
+    for (const std::string& package : packages)
+        fetched += fs::file_size(game.Site() / package.substr(1));
+    EXPECT_EQ(announced, fetched);
+    EXPECT_EQ(run.mgr.DownloadedSize(), announced);
     ExpectCurrent("410p4");
     EXPECT_FALSE(fs::exists(store / "extra"));
     EXPECT_EQ(run.mgr.GetFilePatchStatus("extra"), NotPatched);
@@ -251,12 +259,30 @@ TEST_F(Update, UnusableManifestFailsTheList) {
     }
 }
 
+TEST_F(Update, ManifestWhoseBundleStepLeavesItsWaitOpenFailsTheList) {
+    Patch("a", "a1");
+    PatchMgr::s_AsyncLoad = true;
+    for (const char* body : {"error('no')", "return"}) {
+        Testing::RunScript(fmt::format(
+            R"(hotfix(Quill.Engine.PatchMgr, "AssetBundleFromWWWAsync", function(request, wait) {} end))", body));
+        EXPECT_EQ(run.Update(), FailedDownloadPatchList) << body;
+    }
+    Testing::RunScript(R"(hotfix(Quill.Engine.PatchMgr, "AssetBundleFromWWWAsync"))");
+    EXPECT_EQ(run.Update(), Succeeded);
+}
+
 TEST_F(Update, DamagedOrMissingListFailsOneCheckAndTheNextRebuildsIt) {
     Patch("a", "a1");
     ASSERT_EQ(run.Update(), Succeeded);
     fs::resize_file(store / CHECKSUM_FILENAME, 40);
     EXPECT_EQ(run.Update(), FailedDownloadPatchList);
     EXPECT_EQ(run.mgr.GetFilePatchStatus("a"), Patched);
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p1");
+
+    // Up to date, and without the list the patched files would not count until the next patch.
+    fs::remove(store / CHECKSUM_FILENAME);
+    EXPECT_EQ(run.Update(), FailedDownloadPatchList);
     EXPECT_EQ(run.Update(), Succeeded);
     ExpectCurrent("410p1");
 
