@@ -119,10 +119,9 @@ std::optional<float> SoundInstance::Parameter(std::string_view name) const {
 void SoundInstance::Advance(double seconds, bool heldBack) {
     if (m_State == PlaybackState::Stopped || heldBack)
         return;
-    if (m_State == PlaybackState::Starting) {
+    // The output plays from the start, so the time since then counts.
+    if (m_State == PlaybackState::Starting)
         m_State = PlaybackState::Playing;
-        return;
-    }
     const double length = m_Event->Length();
     m_Cursor += seconds;
     if (m_Cursor >= length) {
