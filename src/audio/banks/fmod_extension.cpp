@@ -6,7 +6,7 @@ namespace Quill {
 
 void FMODExtension::StopAndRelease(const EventInstance& instance) {
     HOTFIX_STATIC(FMODExtension, StopAndRelease, instance);
-    Plinth::SoundInstance* alive = instance.Get();
+    const Ref<Plinth::SoundInstance> alive = instance.Get();
     if (!alive)
         return;
     if (alive->State() != Plinth::PlaybackState::Stopped)

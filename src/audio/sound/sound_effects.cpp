@@ -16,12 +16,12 @@ constexpr std::int32_t RING = SoundManager::MAX_PLAYING_EVENT_COUNT;
 constexpr std::string_view TASK_CALL = "CheckTaskFinish(";
 
 void Release(const EventInstance& instance) {
-    if (SoundInstance* sound = instance.Get())
+    if (const Ref<SoundInstance> sound = instance.Get())
         sound->Release();
 }
 
 void StopAndRelease(const EventInstance& instance) {
-    if (SoundInstance* sound = instance.Get()) {
+    if (const Ref<SoundInstance> sound = instance.Get()) {
         sound->Stop(StopMode::Immediate);
         if (sound->IsAlive())
             sound->Release();

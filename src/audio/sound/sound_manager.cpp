@@ -66,7 +66,7 @@ EventInstance SoundManager::PlaySound(const std::string& eventName, Plinth::Vect
         return nullptr;
     try {
         const EventInstance instance = GetEvent(eventName);
-        if (Plinth::SoundInstance* sound = instance.Get()) {
+        if (const Ref<Plinth::SoundInstance> sound = instance.Get()) {
             sound->Set3DAttributes(pos);
             sound->SetVolume(volume);
             if (parameters) {
@@ -84,7 +84,7 @@ EventInstance SoundManager::PlaySound(const std::string& eventName, Plinth::Vect
 
 void SoundManager::StopSound(const EventInstance& music) {
     HOTFIX(SoundManager, StopSound, music);
-    if (Plinth::SoundInstance* sound = music.Get()) {
+    if (const Ref<Plinth::SoundInstance> sound = music.Get()) {
         sound->Stop(Plinth::StopMode::AllowFadeOut);
         if (sound->IsAlive())
             sound->Release();
@@ -181,7 +181,7 @@ NullableText SoundManager::GetPlayingMusicPath() {
 
 void SoundManager::PauseMusic(bool pause) {
     HOTFIX(SoundManager, PauseMusic, pause);
-    if (Plinth::SoundInstance* music = m_bgMusic.Get(); music && PlayerSettings::MusicEnabled())
+    if (const Ref<Plinth::SoundInstance> music = m_bgMusic.Get(); music && PlayerSettings::MusicEnabled())
         music->SetPaused(pause);
 }
 

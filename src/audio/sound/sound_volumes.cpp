@@ -16,7 +16,7 @@ void SoundManager::UpdateVolume(const std::optional<EventInstance>& e, float vol
     HOTFIX(SoundManager, UpdateVolume, e, volume);
     if (!e)
         return;
-    if (Plinth::SoundInstance* sound = e->Get(); sound && std::fabs(sound->Volume() - volume) > VOLUME_STEP)
+    if (const Ref<Plinth::SoundInstance> sound = e->Get(); sound && std::fabs(sound->Volume() - volume) > VOLUME_STEP)
         sound->SetVolume(volume);
 }
 
