@@ -22,7 +22,7 @@ using Plinth::SoundSystem;
 constexpr std::string_view BANK_EXTENSION = ".bank";
 constexpr std::string_view FILE_PREFIX = "file://";
 
-bool Listed(const std::vector<std::string>& names, const std::string& name) {
+bool Listed(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -124,15 +124,19 @@ void RuntimeManager::TrimBank() {
     HOTFIX(RuntimeManager, TrimBank);
     if (event2Instance.size() < PREWARM_BANKS.size() + EVENT_CAPACITY_SIZE || !m_CacheData)
         return;
-    std::vector<std::string> keep(PREWARM_BANKS.begin(), PREWARM_BANKS.end());
-    for (const Ref<FMOD_BankRef>& master : {m_CacheData->StringsBankRef, m_CacheData->MasterBankRef}) {
+    // Views of the names, which the cache holds: trimming runs at every creation once many events are known.
+    const Ref<FMOD_EventCache> cache = m_CacheData;
+    std::vector<std::string_view> keep;
+    keep.reserve(16);
+    keep.assign(PREWARM_BANKS.begin(), PREWARM_BANKS.end());
+    for (const FMOD_BankRef* master : {cache->StringsBankRef.Get(), cache->MasterBankRef.Get()}) {
         if (master && !Listed(keep, master->Name))
             keep.push_back(master->Name);
     }
     std::vector<SoundGuid> stale;
     for (const auto& [guid, instance] : event2Instance) {
         const Ref<FMOD_EventRef> event =
-            Plinth::StateOf(instance) != Plinth::PlaybackState::Stopped ? m_CacheData->FindEvent(guid) : nullptr;
+            Plinth::StateOf(instance) != Plinth::PlaybackState::Stopped ? cache->FindEvent(guid) : nullptr;
         if (!event) {
             stale.push_back(guid);
             continue;

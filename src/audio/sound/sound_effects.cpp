@@ -70,18 +70,25 @@ EventInstance SoundManager::PlayOneShotWithMaxSameEventLimit(const NullableText&
     if (m_PlayingEventCount >= RING) {
         std::int32_t freed = 0;
         std::int32_t same = 0;
+        // Each entry is released, and those still sounding move up over the ones that have stopped, in order.
         for (std::int32_t j = 0; j < RING; ++j) {
             const std::int32_t k = (m_PlayingEventStart + j) % RING;
-            EventData entry = m_PlayingEvent[k];
-            m_PlayingEvent[k].Reset();
-            if (Plinth::StateOf(entry.inst) == PlaybackState::Stopped) {
-                Release(entry.inst);
+            EventData& entry = m_PlayingEvent[k];
+            const bool stopped = Plinth::StateOf(entry.inst) == PlaybackState::Stopped;
+            Release(entry.inst);
+            if (stopped) {
+                entry.name = std::nullopt;
                 ++freed;
                 continue;
             }
             if (entry.name == eventName)
                 ++same;
-            m_PlayingEvent[(m_PlayingEventStart + j - freed) % RING] = std::move(entry);
+            if (freed > 0) {
+                EventData& target = m_PlayingEvent[(m_PlayingEventStart + j - freed) % RING];
+                target.name = std::move(entry.name);
+                target.inst = entry.inst;
+                entry.name = std::nullopt;
+            }
         }
         m_PlayingEventCount -= freed;
         if (same >= maxSameEvenCount)
@@ -94,7 +101,9 @@ EventInstance SoundManager::PlayOneShotWithMaxSameEventLimit(const NullableText&
     }
     const EventInstance inst =
         PlaySound(eventName.value_or(""), position, soundVolume() * allVolume(), parameters, false);
-    m_PlayingEvent[(m_PlayingEventStart + m_PlayingEventCount) % RING] = {eventName, inst};
+    EventData& added = m_PlayingEvent[(m_PlayingEventStart + m_PlayingEventCount) % RING];
+    added.name = eventName;
+    added.inst = inst;
     ++m_PlayingEventCount;
     return inst;
 }

@@ -44,8 +44,9 @@ public:
     ~OpenAlOutput() override {
         if (m_Context) {
             for (const auto& [voice, source] : m_Voices)
-                alDeleteSources(1, &source);
-            alDeleteSources(static_cast<ALsizei>(m_Spare.size()), m_Spare.data());
+                alDeleteSources(1, &source.name);
+            for (const Source& source : m_Spare)
+                alDeleteSources(1, &source.name);
             for (const auto& [id, buffer] : m_Buffers)
                 alDeleteBuffers(1, &buffer);
             alcMakeContextCurrent(nullptr);
@@ -72,6 +73,11 @@ public:
 
     void RemoveBuffer(SoundBufferId id) override {
         if (const auto found = m_Buffers.find(id); found != m_Buffers.end()) {
+            // A buffer that a source still holds cannot go.
+            for (Source& source : m_Spare) {
+                if (source.buffer == found->second)
+                    alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = 0));
+            }
             alDeleteBuffers(1, &found->second);
             m_Buffers.erase(found);
         }
@@ -81,16 +87,21 @@ public:
         const auto buffer = m_Buffers.find(id);
         if (buffer == m_Buffers.end())
             return 0;
-        ALuint source = TakeSource();
-        if (!source)
+        Source source = TakeSource();
+        if (!source.name)
             return 0;
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->second));
-        alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-        alSourcei(source, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
-        alSource3f(source, AL_POSITION, 0, 0, 0);
-        alSourcef(source, AL_GAIN, 0);
+        // A source keeps its settings while it waits, so only those that differ are sent.
+        if (source.buffer != buffer->second)
+            alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = buffer->second));
+        if (source.loop != loop)
+            alSourcei(source.name, AL_LOOPING, (source.loop = loop) ? AL_TRUE : AL_FALSE);
+        if (source.spatial != spatial)
+            alSourcei(source.name, AL_SOURCE_RELATIVE, (source.spatial = spatial) ? AL_FALSE : AL_TRUE);
+        if (!spatial && source.position != Vector3{})
+            alSource3f(source.name, AL_POSITION, 0, 0, 0);
+        source.position = {};
+        source.paused = true;
         m_Voices.emplace(++m_LastId, source);
-        m_Paused.emplace(m_LastId, true);
         return m_LastId;
     }
 
@@ -98,30 +109,28 @@ public:
         const auto found = m_Voices.find(voice);
         if (found == m_Voices.end())
             return;
-        alSourceStop(found->second);
-        alSourcei(found->second, AL_BUFFER, 0);
+        alSourceStop(found->second.name);
         m_Spare.push_back(found->second);
         m_Voices.erase(found);
-        m_Paused.erase(voice);
     }
 
     void SetVoice(VoiceId voice, float gain, bool paused, Vector3 position) override {
         const auto found = m_Voices.find(voice);
         if (found == m_Voices.end())
             return;
-        const ALuint source = found->second;
-        alSourcef(source, AL_GAIN, gain);
-        ALint relative = AL_TRUE;
-        alGetSourcei(source, AL_SOURCE_RELATIVE, &relative);
-        if (!relative)
-            alSource3f(source, AL_POSITION, position.x, position.y, -position.z);
-        bool& wasPaused = m_Paused[voice];
-        if (wasPaused != paused) {
-            wasPaused = paused;
+        Source& source = found->second;
+        if (source.gain != gain)
+            alSourcef(source.name, AL_GAIN, source.gain = gain);
+        if (source.spatial && source.position != position) {
+            source.position = position;
+            alSource3f(source.name, AL_POSITION, position.x, position.y, -position.z);
+        }
+        if (source.paused != paused) {
+            source.paused = paused;
             if (paused)
-                alSourcePause(source);
+                alSourcePause(source.name);
             else
-                alSourcePlay(source);
+                alSourcePlay(source.name);
         }
     }
 
@@ -140,15 +149,29 @@ public:
     }
 
 private:
-    ALuint TakeSource() {
+    // An OpenAL source and what was last sent to it.
+    struct Source {
+        ALuint name = 0;
+        ALuint buffer = 0;
+        bool loop = false;
+        bool spatial = false;
+        bool paused = true;
+        float gain = 1;
+        Vector3 position;
+    };
+
+    Source TakeSource() {
         if (!m_Spare.empty()) {
-            const ALuint source = m_Spare.back();
+            const Source source = m_Spare.back();
             m_Spare.pop_back();
             return source;
         }
-        ALuint source = 0;
-        alGenSources(1, &source);
-        return alGetError() == AL_NO_ERROR ? source : 0;
+        Source source;
+        alGenSources(1, &source.name);
+        if (alGetError() != AL_NO_ERROR)
+            return {};
+        alSourcei(source.name, AL_SOURCE_RELATIVE, AL_TRUE);
+        return source;
     }
 
     ALCdevice* m_Device;
@@ -161,9 +184,8 @@ private:
     bool m_Suspended = false;
     std::uint32_t m_LastId = 0;
     std::unordered_map<SoundBufferId, ALuint> m_Buffers;
-    std::unordered_map<VoiceId, ALuint> m_Voices;
-    std::unordered_map<VoiceId, bool> m_Paused;
-    std::vector<ALuint> m_Spare;
+    std::unordered_map<VoiceId, Source> m_Voices;
+    std::vector<Source> m_Spare;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,13 @@ using Quill::ByteView;
 struct SoundGuid {
     std::array<std::uint8_t, 16> bytes{};
 
-    bool operator==(const SoundGuid&) const = default;
+    bool operator==(const SoundGuid& other) const {
+        std::uint64_t mine[2];
+        std::uint64_t theirs[2];
+        std::memcpy(mine, bytes.data(), 16);
+        std::memcpy(theirs, other.bytes.data(), 16);
+        return mine[0] == theirs[0] && mine[1] == theirs[1];
+    }
     bool IsZero() const { return *this == SoundGuid{}; }
 
     // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}", upper or lower case; the braces may be left out. Anything else

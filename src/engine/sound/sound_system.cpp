@@ -8,8 +8,27 @@
 #include <algorithm>
 
 namespace Plinth {
+namespace {
+
+char LowerOf(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
 
 using Quill::New;
+
+std::size_t SoundSystem::PathHash::operator()(std::string_view path) const {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : path)
+        hash = (hash ^ static_cast<unsigned char>(LowerOf(c))) * 0x100000001b3ULL;
+    return static_cast<std::size_t>(hash);
+}
+
+bool SoundSystem::PathEqual::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerOf(x) == LowerOf(y); });
+}
 
 std::string_view NameOf(SoundResult result) {
     switch (result) {
@@ -308,7 +327,7 @@ void SoundSystem::Reindex() {
     for (const Ref<SoundBank>& bank : m_Banks) {
         for (const Ref<SoundEvent>& event : bank->m_Events) {
             if (!event->Path().empty())
-                m_Paths.try_emplace(Quill::ToLower(event->Path()), event->Guid());
+                m_Paths.try_emplace(event->Path(), event->Guid());
             if (event->HasSample())
                 m_Events.try_emplace(event->Guid(), event);
         }
@@ -316,7 +335,7 @@ void SoundSystem::Reindex() {
 }
 
 SoundResult SoundSystem::LookupId(std::string_view path, SoundGuid& guid) const {
-    const auto found = m_Paths.find(Quill::ToLower(path));
+    const auto found = m_Paths.find(path);
     if (found == m_Paths.end())
         return SoundResult::EventNotFound;
     guid = found->second;

@@ -181,7 +181,17 @@ private:
     Ref<SoundOutput> m_Output;
     std::vector<Ref<SoundBank>> m_Banks;
     std::vector<Ref<SoundInstance>> m_Instances;
-    std::unordered_map<std::string, SoundGuid> m_Paths;
+    // Paths ignore case, and are looked up without a copy.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const;
+    };
+    struct PathEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
+    std::unordered_map<std::string, SoundGuid, PathHash, PathEqual> m_Paths;
     std::unordered_map<SoundGuid, Ref<SoundEvent>, SoundGuidHash> m_Events;
     bool m_MasterPaused = false;
     float m_MasterVolume = 1;
