@@ -254,3 +254,35 @@ TEST_F(Sounds, AnEmitterPlaysWhenEnabledAndStopsWhenDisabled) {
 
 } // namespace
 } // namespace Quill
+
+namespace Quill {
+namespace {
+
+using namespace Testing;
+
+TEST_F(SoundTest, ScriptsPlaySoundsAndCanReplaceWhatCompiledCallersUse) {
+    Pack(Sample());
+    Start();
+    RunScript(R"(
+        local sound = SoundManager.Inst
+        local chime = sound:PlayOneShot("event:/SFX/Chime", Plinth.Vector3(1, 2, 3), { task = 0.5 })
+        assert(chime.State == Plinth.PlaybackState.STARTING)
+        assert(chime:GetParameter("task") == 0.5)
+        assert(chime.Path == "event:/SFX/Chime")
+        chime:Stop(Plinth.StopMode.IMMEDIATE)
+        assert(FMODExtension.IsFinished(chime))
+        assert(sound:PlayOneShot("", Plinth.Vector3(0, 0, 0), nil) == nil)
+        assert(RuntimeManager.HasBankLoaded("Effects.bank"))
+        assert(#Quill.Engine.FMODMgr.Inst.Events == 6)
+        hotfix(SoundManager, "PlayOneShot", function(self, name) replaced = name end))");
+    Plinth::SceneObject& object = Plinth::SceneObject::Create("emitter");
+    object.SetActive(false);
+    const Handle<SoundEventEmitter> emitter = object.AddComponent<SoundEventEmitter>();
+    emitter->Event = "event:/SFX/Hum";
+    emitter->startTime = EmitterTriggerTime::Enable;
+    object.SetActive(true);
+    EXPECT_EQ(RunScript<std::string>("return replaced"), "event:/SFX/Hum");
+}
+
+} // namespace
+} // namespace Quill

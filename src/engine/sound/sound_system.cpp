@@ -241,6 +241,8 @@ SoundResult SoundBank::LoadSampleData() {
 SoundSystem& SoundSystem::Inst() {
     static SoundSystem& inst = []() -> SoundSystem& {
         Application::FrameEnded().Add([] { SoundSystem::Inst().Update(Clock::UnscaledDeltaTime()); });
+        // So that the device is closed.
+        Application::ShutDown().Add([] { SoundSystem::Inst().SetOutputSource(nullptr); });
         return *new SoundSystem;
     }();
     return inst;
@@ -259,8 +261,9 @@ SoundOutput& SoundSystem::Output() {
 
 void SoundSystem::SetOutputSource(Quill::Callback<Ref<SoundOutput>()> source) {
     for (const Ref<SoundInstance>& instance : m_Instances) {
-        if (instance->m_Voice)
-            Output().StopVoice(std::exchange(instance->m_Voice, 0));
+        if (instance->m_Voice && m_Output)
+            m_Output->StopVoice(instance->m_Voice);
+        instance->m_Voice = 0;
     }
     for (const Ref<SoundBank>& bank : m_Banks) {
         for (const Ref<SoundEvent>& event : bank->m_Events)
