@@ -76,6 +76,10 @@ TEST_F(Banks, AMissingOrDamagedBankIsReportedAndTheRestGoOn) {
     EXPECT_THAT(log.errors, Contains(HasSubstr(" : No banks loaded.")));
     EXPECT_FALSE(RuntimeManager::HasBankLoaded("Bad.bank"));
     EXPECT_THAT(log.errors, testing::Not(Contains(HasSubstr("Other.bank"))));
+
+    // Names come with the content and its patches, so they may not lead out of their folder.
+    FMODMgr::Inst().LoadBanks({"../outside.bank"});
+    EXPECT_THAT(log.errors, Contains(HasSubstr("leaves its folder")));
 }
 
 TEST_F(Banks, ManyEventsTrimTheBanksThatNothingPlayingNeeds) {

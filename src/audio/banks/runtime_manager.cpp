@@ -33,6 +33,9 @@ Bytes ReadLocation(const std::string& location) {
         path.remove_prefix(FILE_PREFIX.size());
     else if (path.find("://") != std::string_view::npos)
         throw std::runtime_error("only local banks can be read at once: " + location);
+    // A bank that a patch deleted has no path, and nothing is read in its place from wherever the game runs.
+    if (!std::filesystem::path(path).is_absolute())
+        throw std::runtime_error("there is no bank at \"" + std::string(path) + '"');
     return ReadFile(std::string(path));
 }
 
@@ -111,10 +114,13 @@ bool RuntimeManager::TryLoadBankByEvent(const SoundGuid& guid) {
     const Ref<FMOD_EventRef> event = m_CacheData->FindEvent(guid);
     if (!event)
         return false;
+    const auto missing = [](const Ref<FMOD_BankRef>& bank) { return bank && !HasBankLoaded(bank->Name); };
+    if (std::none_of(event->Banks.begin(), event->Banks.end(), missing))
+        return true;
     // A bank load may run scripts through the log, so the list is copied.
     const std::vector<Ref<FMOD_BankRef>> banks = event->Banks;
     for (const Ref<FMOD_BankRef>& bank : banks) {
-        if (bank && !HasBankLoaded(bank->Name))
+        if (missing(bank))
             LoadBank(bank->Name, false, true);
     }
     return true;
@@ -269,13 +275,13 @@ std::string RuntimeManager::GetBankFilePath(const std::string& bankName) {
     const Engine::PatchMgr& patches = Engine::PatchMgr::Inst();
     switch (patches.GetFilePatchStatus(bankName)) {
     case Engine::EnumFilePatchStatus::Patched:
-        return patches.PatchPath() + bankName;
+        return PathBelow(patches.PatchPath(), bankName).string();
     case Engine::EnumFilePatchStatus::Deleted:
         return "";
     case Engine::EnumFilePatchStatus::NotPatched:
         break;
     }
-    return Plinth::Paths::StreamingAssets() + "/" + bankName;
+    return PathBelow(Plinth::Paths::StreamingAssets(), bankName).string();
 }
 
 std::string RuntimeManager::GetBankPath(const std::string& bankName) {

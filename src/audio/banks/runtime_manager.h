@@ -66,7 +66,7 @@ public:
     static void StopOrResumeFmod(bool stop);
 
     // Where a bank's file lies: in the patch store when it is patched, nowhere ("") when a patch deleted it, else in
-    // the content.
+    // the content. A name that would lead out of those folders raises `FormatError`.
     static std::string GetBankFilePath(const std::string& bankName);
     // The same, with ".bank" put on the path when the name has another extension.
     static std::string GetBankPath(const std::string& bankName);
