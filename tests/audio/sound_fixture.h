@@ -21,7 +21,7 @@ namespace Quill::Testing {
 
 // A game whose sound content the packer writes, and a sound manager started on it.
 class SoundTest : public testing::Test {
-protected:
+public:
     SoundTest() {
         Plinth::Paths::SetContent(content.Path());
         Plinth::Paths::SetHome(home.Path());
@@ -52,6 +52,7 @@ protected:
         return {{"sound/banks.json", description.dump()}};
     }
 
+protected:
     void Pack(const Pack::FileTree& sources, const std::vector<std::string>& scrambled = {}) {
         Pack::FileTree packed = Pack::PackGame(sources);
         Pack::ScrambleFiles(packed, scrambled);

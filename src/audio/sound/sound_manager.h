@@ -6,7 +6,6 @@
 #include "engine/behaviour.h"
 
 #include <array>
-#include <stack>
 
 namespace Quill {
 

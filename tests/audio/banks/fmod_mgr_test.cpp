@@ -183,3 +183,29 @@ TEST_F(Banks, StoppingTheMixerPausesTheBusOnlyWithTwoBanks) {
 
 } // namespace
 } // namespace Quill
+
+namespace Quill {
+namespace {
+
+TEST(SoundPacking, GivesTheSameBytesEachTimeAndRefusesAGameWithoutAMasterBank) {
+    const Pack::FileTree sources = Testing::SoundTest::Tones({{"Effects.bank", {"event:/A", "event:/B"}}});
+    const Pack::FileTree packed = Pack::PackGame(sources);
+    EXPECT_EQ(Pack::PackGame(sources), packed);
+    const std::pair<const char*, std::size_t> counts[] = {
+        {"Master Bank.bank", 0}, {"Master Bank.strings.bank", 2}, {"Effects.bank", 2}};
+    for (const auto& [name, count] : counts)
+        EXPECT_EQ(Plinth::ReadSoundBank(packed.at(name)).events.size(), count) << name;
+    EXPECT_THAT(
+        [] {
+            Pack::PackGame({{"sound/banks.json", R"({"banks": {"Effects.bank": []}})"}});
+        },
+        testing::ThrowsMessage<FormatError>(testing::HasSubstr("sound/banks.json")));
+    EXPECT_THAT(
+        [] {
+            Pack::PackGame({{"sound/banks.json", R"({"banks": {"../Master Bank.bank": []}})"}});
+        },
+        testing::ThrowsMessage<FormatError>(testing::HasSubstr("cannot be the name of a bank")));
+}
+
+} // namespace
+} // namespace Quill
