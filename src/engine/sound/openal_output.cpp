@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -203,6 +204,9 @@ Ref<SoundOutput> OpenSoundDevice() {
 }
 
 Ref<RenderedOutput> OpenRenderedOutput(int rate) {
+    // The library looks for sound systems the first time it is called, and may connect to one; rendering into memory
+    // needs none. Once a device has been opened this changes nothing.
+    setenv("ALSOFT_DRIVERS", "null", 1);
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
         return nullptr;
     const auto open =
