@@ -74,8 +74,10 @@ EventInstance SoundManager::PlayOneShotWithMaxSameEventLimit(const NullableText&
         for (std::int32_t j = 0; j < RING; ++j) {
             const std::int32_t k = (m_PlayingEventStart + j) % RING;
             EventData& entry = m_PlayingEvent[k];
-            const bool stopped = Plinth::StateOf(entry.inst) == PlaybackState::Stopped;
-            Release(entry.inst);
+            const Ref<SoundInstance> sound = entry.inst.Get();
+            const bool stopped = !sound || sound->State() == PlaybackState::Stopped;
+            if (sound)
+                sound->Release();
             if (stopped) {
                 entry.name = std::nullopt;
                 ++freed;
