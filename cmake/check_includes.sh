@@ -20,12 +20,15 @@ for folder in */; do
         continue
     fi
     while IFS=: read -r file line text; do
-        included=${text#*\"}
-        included=${included%%/*}
+        [[ $text =~ include[[:space:]]*([\"\<])([^\"\>]+) ]] || continue
+        path=${BASH_REMATCH[2]}
+        # A system header such as <net/if.h> may share a folder's name; only our own files count.
+        [[ ${BASH_REMATCH[1]} == '<' && ! -f $path ]] && continue
+        included=${path%%/*}
         if [[ $included != "$folder" ]] && ((${floor_of[$included]:-999} >= ${floor_of[$folder]})); then
             echo "src/$file:$line: $folder may not include $included" >&2
             status=1
         fi
-    done < <(grep -rnE '^#include "[^"]+/' "$folder")
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+/|<[^>]+/)' "$folder")
 done
 exit $status

@@ -16,10 +16,13 @@ void ReadTable(const BddReader& reader, std::uint32_t handle, int& budget, std::
             tables.push_back(static_cast<std::uint32_t>(pair.Value->TblValue()->GetTblHandle()));
         if (pair.Key->IsNil())
             return;
-        if (pair.Key->KeyType == BddKeyType::NumKey)
+        if (pair.Key->KeyType == BddKeyType::NumKey) {
             reader.Read(handle, pair.Key->NumKey(), *pair.Value);
-        else
+        } else {
             reader.Read(handle, pair.Key->StrKey(), *pair.Value);
+            // By the reference that the table holds, which the walk of the key blocks may not have met.
+            reader.ReadByStrRef(handle, reader.KeyAt(index, reader.ReadHeader(handle).keyStart).word, *pair.Value);
+        }
     }
 }
 

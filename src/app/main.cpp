@@ -18,6 +18,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--script", options.script, "Run a Lua file after the launch, and exit with it")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
+    commandLine.add_flag("--during-launch", options.scriptDuringLaunch, "Start the script at the first frame")
+        ->needs("--script");
     commandLine.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->option_text("FILE");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -104,8 +104,9 @@ void Main::OnDestroy() {
 
 void Main::TryClickExit() {
     HOTFIX(Main, TryClickExit);
+    // A failing exit prompt must not cost the frame its ticks and routines.
     if (callBackFunc)
-        callBackFunc();
+        LogFailureOf(callBackFunc);
 }
 
 // A frame's time includes the sleep of the one before, so the sleep settles where frames fill their budget.

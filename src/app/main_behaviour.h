@@ -31,6 +31,8 @@ public:
     void TryExit();
     // The activity's way to the scripts.
     void Message(const std::string& code);
+    // The engine player's activity, known from the first frame on.
+    Plinth::JavaObject* currentActivity() const;
 
     // `count` vibrations, `interval` milliseconds apart and in place of any that are pending; with 0, endless ones.
     void Vibrate(int count, std::uint32_t interval);

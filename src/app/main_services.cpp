@@ -33,6 +33,11 @@ int Main::PatchVersion() const {
     return CClientVersion::PatchVersion();
 }
 
+// A field to scripts, so it has no slot.
+Plinth::JavaObject* Main::currentActivity() const {
+    return m_CurrentActivity.Get();
+}
+
 void Main::TryExit() {
     HOTFIX(Main, TryExit);
     if (m_CurrentActivity)

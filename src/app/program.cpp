@@ -31,7 +31,7 @@ void StartProgram(const Options& options) {
     if (!Plinth::Scene::Load(startScene) && options.script.empty())
         throw std::runtime_error(Plinth::Paths::StreamingAssets() + " has no built-in scene \"" + startScene + '"');
     if (!options.script.empty())
-        DriveWithScript(options.script);
+        DriveWithScript(options.script, options.scriptDuringLaunch);
 }
 
 } // namespace Quill

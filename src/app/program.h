@@ -13,6 +13,7 @@ struct Options {
     std::vector<std::string> settings;
     bool headless = false;
     std::filesystem::path script;
+    bool scriptDuringLaunch = false;
     std::filesystem::path screenshot;
 };
 

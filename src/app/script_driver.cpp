@@ -26,10 +26,12 @@ bool HasLaunched() {
 
 } // namespace
 
-void DriveWithScript(const std::filesystem::path& file) {
+void DriveWithScript(const std::filesystem::path& file, bool duringLaunch) {
     const Routine script = Script::Machine::Inst().Load(ReadFile(file), file.string()).AsRoutine();
-    CLaunchPatchWnd::Stranded.Add([](const std::string& message) { Fail("the launch has failed: " + message); });
-    Application::FrameEnded().Add([script, mayRun = !CLaunchCtrl::Inst()]() mutable {
+    // A script that runs during the launch answers the launcher's questions itself.
+    if (!duringLaunch)
+        CLaunchPatchWnd::Stranded.Add([](const std::string& message) { Fail("the launch has failed: " + message); });
+    Application::FrameEnded().Add([script, mayRun = duringLaunch || !CLaunchCtrl::Inst()]() mutable {
         mayRun = mayRun || HasLaunched();
         try {
             if (mayRun && !script.Step())

@@ -5,7 +5,8 @@
 namespace Quill {
 
 // Runs a Lua file as a coroutine that is resumed once per frame, from the end of the launch on, or at once in a game
-// that has no launcher. The application quits with 0 when it returns, and with 1 when it or the launch fails.
-void DriveWithScript(const std::filesystem::path& file);
+// that has no launcher or when `duringLaunch` is set. The application quits with 0 when it returns, and with 1 when it
+// fails, or when the launch stops at a question that a script running during the launch would have answered.
+void DriveWithScript(const std::filesystem::path& file, bool duringLaunch);
 
 } // namespace Quill

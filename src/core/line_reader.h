@@ -7,10 +7,11 @@
 
 namespace Quill {
 
-// Reads UTF-8 text line by line, past a byte-order mark. A line ends at LF, CR or CR LF. Reading a closed one raises.
+// Reads UTF-8 text line by line, past a byte-order mark; bytes that are not UTF-8 read as replacement characters.
+// A line ends at LF, CR or CR LF. Reading a closed one raises.
 class LineReader final : public Object {
 public:
-    explicit LineReader(std::string_view text) : m_Text(WithoutByteOrderMark(text)) {}
+    explicit LineReader(std::string_view text) : m_Text(WellFormed(WithoutByteOrderMark(text))) {}
     static Ref<LineReader> Open(const std::filesystem::path& path);
 
     bool EndOfStream() const { return Rest().empty(); }

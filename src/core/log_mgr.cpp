@@ -1,6 +1,7 @@
 #include "core/log_mgr.h"
 
 #include "base/main_thread.h"
+#include "base/text.h"
 #include "engine/log.h"
 #include "script/hotfix.h"
 
@@ -29,9 +30,10 @@ void Report(LogType type, std::string_view message, const Object* context) {
     }
 }
 
+// Bytes that are not UTF-8 are decoded as replacement characters.
 std::string DecodedTextOf(const Script::Value& value) {
     const ByteBuffer* buffer = value.AsLive<ByteBuffer>();
-    return buffer ? buffer->bytes : CLogMgr::TextOf(value);
+    return buffer ? WellFormed(buffer->bytes) : CLogMgr::TextOf(value);
 }
 
 std::string Join(const Script::Variadic<>& values, std::string (*textOf)(const Script::Value&)) {

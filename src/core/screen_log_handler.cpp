@@ -60,6 +60,7 @@ void ScreenLogHandler::OnCreate() {
 }
 
 void ScreenLogHandler::OnEnable() {
+    HOTFIX(ScreenLogHandler, OnEnable);
     Plinth::Log::Written().Add({this, &ScreenLogHandler::HandleLog});
 }
 
@@ -83,6 +84,7 @@ void ScreenLogHandler::OnUpdate() {
 }
 
 void ScreenLogHandler::OnDisable() {
+    HOTFIX(ScreenLogHandler, OnDisable);
     Plinth::Log::Written().Remove({this, &ScreenLogHandler::HandleLog});
 }
 

@@ -53,7 +53,8 @@ Routine CLaunchPatchWnd::TryDownloadNewVersionCoroutine() {
         const Ref<Plinth::WebRequest> request = Plinth::WebRequest::Get(ReplaceAll(source, "{0}", GetChannelName()));
         co_yield request;
         co_yield nullptr;
-        if (const std::string_view address = Trim(request->Text()); !address.empty()) {
+        // A failed request may still carry a body, such as a page that says what went wrong.
+        if (const std::string_view address = Trim(request->Text()); !request->Failed() && !address.empty()) {
             OpenPage(address);
             co_yield nullptr;
             break;

@@ -43,16 +43,19 @@ TEST_F(CommandLine, AScriptBuildsASceneFromAPackedBundle) {
         door:GetComponent("Behaviour"):StartRoutine(function()
             while true do steps = steps + 1 coroutine.yield() end
         end)
+        local heard = {}
+        Plinth.Log.Written:Add(function(message, _, kind) heard[#heard + 1] = message .. "/" .. kind end)
         coroutine.yield()
         door:Destroy()
+        Plinth.Log.Error("knock")
         coroutine.yield()
-        print("steps", steps, "version", Plinth.Settings.Text("client.version"))
+        print("steps", steps, "version", Plinth.Settings.Text("client.version"), "heard", table.concat(heard, " "))
         print(knob.Name)
     )",
                                  "--set client.version=7");
-    EXPECT_THAT(outcome.output, HasSubstr("steps\t3\tversion\t7"));
+    EXPECT_THAT(outcome.output, HasSubstr("steps\t3\tversion\t7\theard\tknock/0\n"));
     EXPECT_THAT(outcome.output,
-                HasSubstr("script.lua:13: bad object for 'Entity.Name' (Entity expected, got destroyed"));
+                HasSubstr("script.lua:16: bad object for 'Entity.Name' (Entity expected, got destroyed"));
     EXPECT_EQ(outcome.exitCode, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "core/coroutine_mgr.h"
 #include "core/event_manager.h"
+#include "core/log_mgr.h"
 #include "core/tick_mgr.h"
 #include "devserver/listener.h"
 #include "engine/input.h"
@@ -61,6 +62,24 @@ TEST_F(MainBehaviour, FrameRunsBackKeyTicksRoutinesAndHookOnWholeMilliseconds) {
     StepFrames(2, 0.0349);
     EXPECT_EQ(RunScript<std::string>("return order"), "btrhh");
     EXPECT_EQ(CTickMgr::Now(), 102u);
+}
+
+TEST_F(MainBehaviour, ScriptsReachTheActivityAndAFailingExitPromptCostsNoFrame) {
+    CLogMgr::EnableLog = true;
+    const LogCapture log;
+    int calls = 0;
+    JavaClass::CurrentActivity()->Define("ping", [&] { ++calls; });
+    StepFrames(1, 0.01);
+    RunScript(R"(
+        local main = Quill.Engine.Main.Inst
+        main.currentActivity:Call("ping")
+        main.callBackFunc = function() error("no prompt") end)");
+    CTickMgr::Register([&] { ++calls; }, 1, ETickType::Once);
+    Input::InjectBackKey();
+    StepFrames(1, 0.01);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(CTickMgr::Now(), 20u);
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("no prompt")));
 }
 
 Routine CountFrames(int* frames) {

@@ -19,9 +19,10 @@ TEST(LocalString, ReadsEveryLineEndAndEscape) {
          R"(a\nb\r)"
          "\r\n"
          R"(\\n \\\n \t \N \)"
-         "\n\nblank\nlast");
+         "\n\nblank\ntorn\n\xe4\nlast");
     const std::pair<const char*, const char*> cases[] = {
-        {"确定", "OK"}, {"确定 ", "确定 "}, {"a\nb\r", "\\n \\\n \\t \\N \\"}, {"", "blank"}, {"last", ""},
+        {"确定", "OK"}, {"确定 ", "确定 "}, {"a\nb\r", "\\n \\\n \\t \\N \\"},
+        {"", "blank"},  {"torn", "\uFFFD"}, {"last", ""},
     };
     for (const auto& [key, translation] : cases)
         EXPECT_EQ(LocalString::GetString(key), translation);

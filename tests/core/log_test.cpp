@@ -21,18 +21,20 @@ TEST(LogMgr, IsSilentUntilEnabledAndJoinsValues) {
     Engine::BindCore();
     const LogCapture log;
     SetGlobal("bytes", New<ByteBuffer>("abc"));
+    SetGlobal("torn", New<ByteBuffer>("a\xe4"));
     RunScript(R"(
         local Log = Quill.CLogMgr
         Log.LogError("unseen")
         Log.EnableLog = true
         Log.Log(1, nil, "a")
         Log.LogError(bytes, true)
+        Log.LogError(torn)
         Log.Log(bytes)
         Log.Log("about", Plinth.SceneObject("Door"))
         Log.LogWarning(setmetatable({}, { __tostring = function() error("no text") end })))");
-    EXPECT_THAT(log.lines,
-                ElementsAre("1, null, a", "abc, true", HasSubstr("ByteBuffer"), "about", HasSubstr("no text")));
-    EXPECT_THAT(log.errors, ElementsAre("abc, true"));
+    EXPECT_THAT(log.lines, ElementsAre("1, null, a", "abc, true", "a\uFFFD", HasSubstr("ByteBuffer"), "about",
+                                       HasSubstr("no text")));
+    EXPECT_THAT(log.errors, ElementsAre("abc, true", "a\uFFFD"));
 }
 
 TEST(LogMgr, DestroyedObjectNeverFailsTheCall) {

@@ -99,14 +99,17 @@ TEST(DesignWriter, PackedTablesPassTheChecker) {
     RunScript(R"(
         local shared = { 1, 2 }
         function tables()
-            local wide = {}
+            local wide, doubles = {}, {}
             for i = 1, 20000 do wide[i * 3 - 100] = i * 0.5 end
+            -- Their offsets are single bytes above 127.
+            for i = 1, 30 do doubles[i] = i + 0.5 end
             return {
                 Numbers = { 0, 255, 256, -128, -129, 65536, -32769, 4294967295, 4294967296, -2147483649, 0.1, 2^53, 1/0 },
                 Keys = { [-1] = "a", [0.5] = "", [1e10] = "中文", [""] = true, a = false, ["1"] = 1, [1] = 2, [3] = 3 },
                 Nested = { {}, { shared, shared }, x = { y = { z = "a" } } },
                 Medium = { table.unpack({ string.byte(string.rep("x", 400), 1, -1) }) },
                 Wide = wide,
+                Doubles = doubles,
             }
         end)");
     LoadDesignTables("tables()");

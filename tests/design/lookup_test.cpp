@@ -212,5 +212,21 @@ TEST_F(Design, TheCheckerRemembersMatchesAndStopsAtCycles) {
         fails("cyclic", DesignData.Matches, cycle, cycle))");
 }
 
+TEST_F(Design, TheCheckerComparesWithAScriptTableToo) {
+    RunScript(R"(
+        assert(_bdd_cpp_test_match({ 1, x = { "a" } }, { 1, x = { "a" } }))
+        assert(not _bdd_cpp_test_match({ 1, x = { "a" } }, { 1, x = { "b" } })))");
+    EXPECT_EQ(m_Log.lines.at(0), "BDDCheckFailed6 1 StrVal a");
+    EXPECT_THAT(m_Log.errors, testing::IsEmpty());
+}
+
+TEST_F(Design, AFailingImportLeavesTheRootEmpty) {
+    RunScript("function _import_bddtable() error('no tables', 0) end");
+    EXPECT_THAT([] { BddLuaAPI::BuildGTable(); },
+                ThrowsMessage<BddError>(StartsWith("_import_bddtable exception:no tables")));
+    EXPECT_EQ(DesignData::_G->GetTblHandle(), 0);
+    EXPECT_FALSE(DesignData::_G->IsBinTbl());
+}
+
 } // namespace
 } // namespace Quill

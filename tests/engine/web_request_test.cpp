@@ -57,6 +57,23 @@ TEST_F(WebRequests, FetchesBodiesOfAnyNameAndSize) {
     }
 }
 
+TEST_F(WebRequests, ProgressIsTheShareOfThePromisedBodyThatHasArrived) {
+    WriteFileAtomically(root / "b.bin", Bytes(1000, 'b'));
+    server.Fail({.path = "b.bin", .pauseAfter = 400});
+    const Ref<WebRequest> request = WebRequest::Get(server.Url("b.bin"));
+    EXPECT_EQ(request->Progress(), 0);
+    ASSERT_TRUE(StepUntil([&] { return request->Progress() >= 0.4F; }));
+    StepFrames(2);
+    EXPECT_EQ(request->Progress(), 0.4F);
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_EQ(request->Body(), "");
+
+    server.ClearFaults();
+    EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+    EXPECT_EQ(request->Body(), Bytes(1000, 'b'));
+    EXPECT_EQ(request->Progress(), 1);
+}
+
 TEST_F(WebRequests, SmallFileIsThereInTheNextFrame) {
     WriteFileAtomically(root / "100%25.txt", "\xEF\xBB\xBFtext");
     const Ref<WebRequest> request = WebRequest::Get("file://" + (root / "100%25.txt").native());

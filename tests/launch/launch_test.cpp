@@ -6,7 +6,9 @@
 #include "engine/scene_object.h"
 #include "launch/bindings/bindings.h"
 #include "launch/cover_manage_ctrl.h"
+#include "launch/launch_ctrl.h"
 #include "launch/launch_patch_wnd.h"
+#include "launch/launcher.h"
 #include "launch/obb_resource_mgr.h"
 #include "support/frames.h"
 #include "support/scripting.h"
@@ -89,6 +91,55 @@ TEST_F(LaunchWindow, TheExpansionFileCannotWriteOutsideItsFolder) {
     link.replace(link.find("PK\1\2") + 40, 2, "\xFF\xA1");
     EXPECT_THAT(Extract(link), HasSubstr("解压完成"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "link")));
+}
+
+constexpr const char* LOGOS = R"({"components": [
+    {"class": "CLaunchCtrl", "m_velmorayouxi": {"$object": "first", "$component": "RawImage"},
+     "m_dannat": {"$object": "second", "$component": "RawImage"},
+     "m_white": {"$object": "white", "$component": "RawImage"},
+     "m_LaunchWnd": {"$object": "window", "$component": "CLaunchPatchWnd"}}],
+  "children": [
+    {"name": "first", "components": [{"class": "RawImage"}]}, {"name": "second", "components": [{"class": "RawImage"}]},
+    {"name": "white", "components": [{"class": "RawImage"}]}, {"name": "window", "components": [{"class": "CLaunchPatchWnd"}]}]})";
+
+// What the logos show in each frame: the visible logo, 1 or 2, and its alpha.
+struct LogoFrame {
+    int logo;
+    float alpha;
+};
+
+TEST(Logos, EachFadeTakesItsFramesAndAReplayStartsNoSecondLaunch) {
+    BindLaunch();
+    RunScript("starts = 0 hotfix(CLaunchPatchWnd, 'StartLaunch', function() starts = starts + 1 end)");
+    const Handle<CLaunchCtrl> logos =
+        Open({{"l.prefab", LOGOS}})->LoadAsset<SceneObject>("l.prefab")->Instantiate()->GetComponent<CLaunchCtrl>();
+    const auto record = [&](int frames) {
+        std::vector<LogoFrame> seen;
+        for (int i = 0; i < frames; ++i) {
+            StepFrames();
+            for (const auto& [logo, image] : {std::pair(1, logos->m_velmorayouxi), std::pair(2, logos->m_dannat)}) {
+                if (image->Owner().ActiveSelf())
+                    seen.push_back({logo, image->Color().a});
+            }
+        }
+        return seen;
+    };
+    const auto fading = [](const std::vector<LogoFrame>& seen, int logo) {
+        return std::ranges::count_if(seen, [&](LogoFrame frame) { return frame.logo == logo && frame.alpha < 1; });
+    };
+
+    const std::vector<LogoFrame> first = record(60);
+    EXPECT_EQ(fading(first, 1), 9);
+    EXPECT_EQ(fading(first, 2), 10 + 8) << "the fade in, and the fade out after a frame at 1";
+    EXPECT_TRUE(Launcher::Inst().CanLoadLogin);
+    EXPECT_FALSE(logos->m_white->Owner().ActiveSelf());
+
+    logos->OnFinishInit(0, "");
+    const std::vector<LogoFrame> again = record(60);
+    EXPECT_EQ(again.front().logo, 1);
+    EXPECT_EQ(again.front().alpha, 1);
+    EXPECT_EQ(fading(again, 1), 9);
+    EXPECT_EQ(RunScript<int>("return starts"), 1);
 }
 
 TEST(LoginCover, OnlyAPreferenceThatParsesChoosesACover) {

@@ -15,9 +15,10 @@ protected:
     ServerConn() {
         CTickMgr::Init(33);
         RunScript("Servers, SER = Quill.Game.CServerConnMgr, Quill.Game.SER");
+        SetGlobal("host", std::string(DevServer::Listener::HOST));
     }
 
-    static void Connect() { RunScript("Servers.Inst:ConnectTo(SER.App2Gas, 'localhost', port)"); }
+    static void Connect() { RunScript("Servers.Inst:ConnectTo(SER.App2Gas, host, port)"); }
     static bool IsAlive() { return CServerConnMgr::Inst().IsAlive(SER::App2Gas); }
 };
 

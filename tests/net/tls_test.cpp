@@ -144,6 +144,17 @@ TEST_F(Tls, WritingToAServerThatHasGoneCausesNoSignal) {
     PumpUntil([this] { return client.Send(5), !HasSocket(1); });
 }
 
+// The listener's backlog completes the connect, and then nothing answers the greeting.
+TEST_F(Tls, AHandshakeIsGivenUpAtTheTimeLimit) {
+    Settings::Set("net.server_public_key", "00");
+    Settings::Set("net.timeout_ms", "100");
+    client.Connect(listener.Port(), ConnectionType::SSL);
+    PumpUntil([this] { return !client.events.empty(); });
+    EXPECT_EQ(client.events, "failed ");
+    EXPECT_THAT(log.errors, Contains(HasSubstr("the TLS handshake took too long")));
+    EXPECT_FALSE(HasSocket(1));
+}
+
 TEST_F(Tls, ASilentServerHoldsNeitherTheThreadNorTheExit) {
     Settings::Set("net.server_public_key", "00");
     Settings::Set("net.timeout_ms", "600000");

@@ -10,6 +10,10 @@
 #include "text/pin_yin_converter.h"
 #include "text/word_filter_mgr.h"
 
+#include <iconv.h>
+
+#include <set>
+
 namespace Quill {
 namespace {
 
@@ -33,6 +37,61 @@ TEST(PinYin, SpellsGb2312AndLeavesTheRestAlone) {
     for (char16_t character = 0x4E00; character <= 0x9FA5; ++character)
         spelled += PinYinConverter::GetFirst(character).size() == 1 ? 1 : 0;
     EXPECT_EQ(spelled, 6763);
+}
+
+// GB2312's Chinese characters from the code `first` to `last`, in code order, with their codes.
+std::vector<std::pair<unsigned, std::string>> Gb2312Characters(unsigned first, unsigned last) {
+    const iconv_t decoder = iconv_open("UTF-8", "GB2312");
+    std::vector<std::pair<unsigned, std::string>> characters;
+    for (unsigned code = first; code <= last; ++code) {
+        char encoded[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        char decoded[4];
+        char* in = encoded;
+        char* out = decoded;
+        std::size_t inLeft = sizeof encoded, outLeft = sizeof decoded;
+        if ((code & 0xFF) >= 0xA1 && (code & 0xFF) <= 0xFE && iconv(decoder, &in, &inLeft, &out, &outLeft) == 0)
+            characters.emplace_back(code, std::string(decoded, out));
+    }
+    iconv_close(decoder);
+    return characters;
+}
+
+// Level 1 is sorted by reading, one run of characters for each syllable; level 2 is not.
+TEST(PinYin, Level1IsOneRunPerSyllableAndLevel2HasItsOwnFew) {
+    struct Run {
+        std::string syllable;
+        unsigned start, length;
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<Run> runs;
+    const auto level1 = Gb2312Characters(0xB0A1, 0xD7F9);
+    ASSERT_EQ(level1.size(), 3755U);
+    for (const auto& [code, character] : level1) {
+        const std::string syllable = PinYinConverter::Get(character);
+        if (runs.empty() || runs.back().syllable != syllable)
+            runs.push_back({syllable, code, 0});
+        ++runs.back().length;
+    }
+    ASSERT_EQ(runs.size(), 396U);
+    const std::pair<std::size_t, Run> telling[] = {
+        {0, {"A", 0xB0A1, 2}},     {1, {"Ai", 0xB0A3, 13}},   {21, {"Ca", 0xB2C1, 1}},      {124, {"Ji", 0xBBF7, 53}},
+        {176, {"Lv", 0xC2BF, 14}}, {350, {"Yi", 0xD2BB, 53}}, {378, {"Zhong", 0xD6D0, 11}}, {395, {"Zuo", 0xD7F2, 8}},
+    };
+    for (const auto& [index, run] : telling)
+        EXPECT_EQ(runs.at(index), run) << run.syllable;
+
+    std::set<std::string> syllables1, syllables2;
+    for (const Run& run : runs)
+        syllables1.insert(run.syllable);
+    const auto level2 = Gb2312Characters(0xD8A1, 0xF7FE);
+    ASSERT_EQ(level2.size(), 3008U);
+    for (const auto& [code, character] : level2)
+        syllables2.insert(PinYinConverter::Get(character));
+    EXPECT_EQ(syllables1.size(), 396U);
+    EXPECT_EQ(syllables2.size(), 374U);
+    std::vector<std::string> onlyInLevel2;
+    std::ranges::set_difference(syllables2, syllables1, std::back_inserter(onlyInLevel2));
+    EXPECT_THAT(onlyInLevel2, testing::ElementsAre("Cen", "Dia", "Ei", "Lve", "Nou", "Pou"));
 }
 
 void LoadWords(std::string_view refuse, std::string_view replace) {

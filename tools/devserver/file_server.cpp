@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Quill::DevServer {
 namespace {
@@ -37,7 +38,7 @@ void ReuseAddressOnly(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault) {
+void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault, const std::function<void()>& pause) {
     if (fault.corruptAt && *fault.corruptAt < bytes.size())
         bytes[*fault.corruptAt] ^= '\xff';
     response.status = 200;
@@ -45,10 +46,14 @@ void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault) {
         return;
     const std::size_t promised = bytes.size();
     bytes.resize(std::min(promised, fault.cutAfter.value_or(promised)));
+    const std::size_t pauseAt = fault.pauseAfter.value_or(promised);
     response.set_content_provider(
         promised, "application/octet-stream",
-        [body = std::move(bytes)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            return offset < body.size() && sink.write(body.data() + offset, std::min(length, body.size() - offset));
+        [body = std::move(bytes), pauseAt, pause](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset == pauseAt)
+                pause();
+            const std::size_t end = offset < pauseAt ? std::min(pauseAt, body.size()) : body.size();
+            return offset < end && sink.write(body.data() + offset, std::min(length, end - offset));
         });
 }
 
@@ -102,6 +107,11 @@ void FileServer::ClearFaults() {
     m_FaultsCleared.notify_all();
 }
 
+int FileServer::TimesCleared() const {
+    const std::scoped_lock lock(m_Mutex);
+    return m_TimesCleared;
+}
+
 std::vector<std::string> FileServer::Requests() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Requests;
@@ -128,6 +138,10 @@ Fault FileServer::Admit(const httplib::Request& request) {
 
 void FileServer::Answer(const httplib::Request& request, httplib::Response& response) {
     const Fault fault = Admit(request);
+    const auto pause = [this, before = TimesCleared()] {
+        std::unique_lock lock(m_Mutex);
+        m_FaultsCleared.wait(lock, [&] { return m_TimesCleared != before; });
+    };
     std::string_view name = request.path;
     name.remove_prefix(std::min(name.find_first_not_of('/'), name.size()));
 
@@ -140,7 +154,7 @@ void FileServer::Answer(const httplib::Request& request, httplib::Response& resp
     else if (!IsSafeRelativeName(name) || !std::filesystem::is_regular_file(PathBelow(m_Root, name)))
         response.status = 404;
     else
-        SendBody(response, ReadFile(PathBelow(m_Root, name)), fault);
+        SendBody(response, ReadFile(PathBelow(m_Root, name)), fault, pause);
 }
 
 } // namespace Quill::DevServer

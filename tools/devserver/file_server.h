@@ -36,6 +36,8 @@ struct Fault {
     std::string redirect;
     // Promises the whole file, and hangs up after this many bytes.
     std::optional<std::size_t> cutAfter;
+    // Sends this many bytes of the file, and the rest once the faults are cleared.
+    std::optional<std::size_t> pauseAfter;
     // Inverts the byte at this offset.
     std::optional<std::size_t> corruptAt;
 };
@@ -70,6 +72,7 @@ public:
 
 private:
     Fault Admit(const httplib::Request& request);
+    int TimesCleared() const;
     void Answer(const httplib::Request& request, httplib::Response& response);
 
     const std::filesystem::path m_Root;

@@ -38,10 +38,10 @@ double Frequency(double semitonesFromA4) {
     return 440 * std::pow(2.0, semitonesFromA4 / 12);
 }
 
-std::vector<double> Tone(const Json& spec) {
-    const double frequency = spec.value("frequency", 440.0);
-    const double seconds = spec.value("seconds", 1.0);
-    const double level = spec.value("level", 0.5);
+std::vector<double> Tone(const Json& shape) {
+    const double frequency = shape.value("frequency", 440.0);
+    const double seconds = shape.value("seconds", 1.0);
+    const double level = shape.value("level", 0.5);
     std::vector<double> out(static_cast<std::size_t>(seconds * RATE));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
@@ -51,9 +51,9 @@ std::vector<double> Tone(const Json& spec) {
 }
 
 // A bright tick that dies away quickly.
-std::vector<double> Click(const Json& spec) {
-    const double seconds = spec.value("seconds", 0.06);
-    const double level = spec.value("level", 0.6);
+std::vector<double> Click(const Json& shape) {
+    const double seconds = shape.value("seconds", 0.06);
+    const double level = shape.value("level", 0.6);
     std::vector<double> out(static_cast<std::size_t>(seconds * RATE));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
@@ -65,12 +65,12 @@ std::vector<double> Click(const Json& spec) {
 }
 
 // Notes one after another, each a soft tone with a little of its octave, so that the last leads back to the first.
-std::vector<double> Music(const Json& spec) {
-    const double beat = spec.value("beat", 0.25);
-    const double level = spec.value("level", 0.4);
+std::vector<double> Music(const Json& shape) {
+    const double beat = shape.value("beat", 0.25);
+    const double level = shape.value("level", 0.4);
     std::vector<double> notes = {-9, -5, -2, 3, -2, -5};
-    if (spec.contains("notes"))
-        notes = spec["notes"].get<std::vector<double>>();
+    if (shape.contains("notes"))
+        notes = shape["notes"].get<std::vector<double>>();
     const auto perNote = static_cast<std::size_t>(beat * RATE);
     std::vector<double> out;
     for (const double note : notes) {

@@ -101,9 +101,19 @@ function bddnext(handle, key, _, kind)
     return nextKey, lend(value)
 end
 
+-- The checker looks a script table up by its address, so it must know the tables that it is given.
+local checkMatch
+local function checkLentMatch(...)
+    if select("#", ...) == 2 then lend((select(2, ...))) end
+    return checkMatch(...)
+end
+
 function _import_bddtable()
     getValue, getNext = _bdd_tbl_getvalue_from_bin, _bdd_next
     getText, newProxy = _bdd_get_str_by_ref, _bdd_get_ud_by_ref
+    if _bdd_cpp_test_match ~= checkLentMatch then
+        checkMatch, _bdd_cpp_test_match = _bdd_cpp_test_match, checkLentMatch
+    end
 
     for name in pairs(imported) do rawset(_G, name, nil) end
     imported, rowsRead = {}, {}
@@ -144,7 +154,7 @@ end
 
 -- Whether a plain table holds the same data as a design table. The log says where they first differ.
 function DesignData.Matches(plain, design)
-    return _bdd_cpp_test_match(markedCopy(plain, nil, nil, {}), lend(design))
+    return _bdd_cpp_test_match(markedCopy(plain, nil, nil, {}), design)
 end
 
 return DesignData

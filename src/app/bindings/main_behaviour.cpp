@@ -1,6 +1,7 @@
 #include "app/main_behaviour.h"
 
 #include "app/bindings/bindings.h"
+#include "engine/java.h"
 #include "script/bind.h"
 
 namespace Quill::Engine {
@@ -16,6 +17,7 @@ void BindMain() {
         .StaticField("s_EnableFastClearRefList", &Main::s_EnableFastClearRefList)
         .StaticField("ignoreWndList", &Main::ignoreWndList)
         .Field("callBackFunc", &Main::callBackFunc)
+        .Property("currentActivity", &Main::currentActivity)
         .Property("EngineVersion", &Main::EngineVersion)
         .Property("GameVersion", &Main::GameVersion)
         .Property("PatchVersion", &Main::PatchVersion)

@@ -1,0 +1,54 @@
+-- The connection to the game server: log in, switch the cipher on, take the player's record, and echo questions.
+
+local Net = Quill.Engine.Network.NetworkMgr.Inst
+
+local Server = {}
+Server.__index = Server
+
+-- The messages that the development game server speaks.
+local LOGIN, CIPHER_ON, ASK = 100, 101, 102
+local LOGIN_TICKET, CIPHER_KEYS, CODE_PATCH, PLAYER, ANSWER = 200, 201, 202, 203, 204
+
+function Server.Connect(address, home)
+    local self = setmetatable({ home = home }, Server)
+    local protocol = Quill.Engine.Network.NetworkMgr.RpcProtocolHandler()
+    protocol:RegisterCppRpcAsGac2Gateway()
+    protocol:RegisterLoginTicketRpc(LOGIN_TICKET)
+    protocol:RegisterApplyPatchRpc(CODE_PATCH)
+    protocol:RegisterLuaRpc(CIPHER_KEYS, "CC", "CipherKeys", function(id, args)
+        Net:SetRecvEncryptCipher(id, args[0])
+        Net:SetSendEncryptCipher(id, args[1])
+        Net:StartRecvDecrypt(id)
+        Net:SendRpc(id, CIPHER_ON, "", {})
+        Net:StartSendEncrypt(id)
+    end)
+    protocol:RegisterLuaRpc(PLAYER, "U", "Player", function(_, args)
+        local player = Quill.Game.Properties.CPropertyBasic_Player()
+        if player:LoadFromString(args[0]) then
+            home.server = self
+            home:ShowPlayer(player, address)
+        end
+    end)
+    protocol:RegisterLuaRpc(ANSWER, "IS", "Answer", function(_, args)
+        home:ShowAnswer(args[0], args[1])
+    end)
+
+    local callback = {}
+    function callback:OnConnected(id)
+        Net:SendRpc(id, LOGIN, "S", { "guest" })
+    end
+    function callback:OnConnectFailed()
+        home:ShowDisconnected("连不上 " .. address)
+    end
+    function callback:OnDisconnected()
+        home:ShowDisconnected("服务器已断开")
+    end
+    self.client = Net:CreateTCPClient(0, address, protocol, { m_Callback = callback })
+    return self
+end
+
+function Server:Ask(number, text)
+    Net:SendRpc(self.client, ASK, "IS", { number, text })
+end
+
+return Server
