@@ -127,7 +127,7 @@ TEST_F(Road, OfflineTheGameStartsWithWhatItShipsWith) {
 TEST_F(Road, ADeclinedUpdateStartsTheGameUnpatched) {
     const Outcome outcome = Answer(R"("cancel")");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_THAT(outcome.output, HasSubstr("box: 有 5.7KB 的更新资源，是否下载"));
+    EXPECT_THAT(outcome.output, HasSubstr("box: 有 5.9KB 的更新资源，是否下载"));
     EXPECT_EQ(PackagesFetched(), 0);
     EXPECT_TRUE(Shows(GOLD, -250, -560));
 
