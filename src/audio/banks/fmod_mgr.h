@@ -5,7 +5,6 @@
 #include "base/text.h"
 
 #include <array>
-#include <optional>
 
 namespace Quill::Engine {
 
@@ -24,7 +23,8 @@ public:
     Routine CheckBankPatch();
     void ReloadIfPatched();
     void Reload();
-    // Loads those that are not loaded yet. The first failure is logged and ends the list.
+    // Loads those that are not loaded yet. A file that cannot be read is logged and skipped; a bank that is refused
+    // is logged and ends the list.
     void LoadBanks(const std::vector<std::string>& bankNames);
 
     Ref<FMOD_EventRef> EventFromPath(const NullableText& path);
