@@ -6,6 +6,7 @@
 #include "engine/log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Plinth {
 namespace {
