@@ -7,6 +7,7 @@
 #include "base/settings.h"
 #include "engine/paths.h"
 #include "engine/scene.h"
+#include "engine/sound/sound_system.h"
 
 namespace Quill {
 
@@ -23,6 +24,9 @@ void StartProgram(const Options& options) {
 
     Wire();
     OpenDisplay(options);
+    // Without a device, or headless, the game runs silently and no device is opened.
+    if (!options.headless)
+        Plinth::SoundSystem::Inst().SetOutputSource([] { return Plinth::OpenSoundDevice(); });
     const std::string startScene = Settings::Text("scene.start");
     if (!Plinth::Scene::Load(startScene) && options.script.empty())
         throw std::runtime_error(Plinth::Paths::StreamingAssets() + " has no built-in scene \"" + startScene + '"');

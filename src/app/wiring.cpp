@@ -2,6 +2,8 @@
 
 #include "app/bindings/bindings.h"
 #include "app/main_behaviour.h"
+#include "audio/bindings/bindings.h"
+#include "audio/sound/sound_manager.h"
 #include "device/bindings/bindings.h"
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
@@ -45,6 +47,7 @@ void Wire() {
     BindLaunch();
     Engine::BindMain();
     BindText();
+    BindAudio();
     UI::BindUI();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
@@ -52,6 +55,7 @@ void Wire() {
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();
+    SoundManager::FollowSettings();
 }
 
 } // namespace Quill

@@ -8,6 +8,7 @@
 #include "engine/bundle.h"
 #include "engine/json.h"
 #include "pack/design_writer.h"
+#include "pack/sound_writer.h"
 
 #include <fmt/core.h>
 
@@ -72,6 +73,8 @@ public:
             m_DesignFile = PackDesignData(m_DesignSources);
             PlaceAsset(std::string(DESIGN_ASSET), m_DesignFile);
         }
+        if (m_SoundSource)
+            PlaceSounds(*m_SoundSource);
         for (auto& [name, files] : m_Bundles) {
             AddReferencedAssets(files);
             m_Content[name] = Plinth::WriteBundle(files);
@@ -87,7 +90,9 @@ private:
             if (lowered.starts_with(folder))
                 return m_Bundles[std::string(bundle)].push_back({lowered.substr(folder.size()), bytes});
         }
-        if (lowered.starts_with(COPIED))
+        if (lowered == SOUND_DESCRIPTION)
+            m_SoundSource = &bytes;
+        else if (lowered.starts_with(COPIED))
             m_Content[path.substr(COPIED.size())] = bytes;
         else if (lowered.starts_with(BUNDLED))
             PlaceAsset(lowered, bytes);
@@ -105,6 +110,15 @@ private:
         if (!m_Assets.emplace(name, &bytes).second)
             throw FormatError(fmt::format("two files are the asset \"{}\"", name));
         m_Bundles[bundle].push_back({name, bytes});
+    }
+
+    void PlaceSounds(const Bytes& description) {
+        for (auto& [name, bytes] : PackSounds(description)) {
+            if (name == SOUND_CACHE_ASSET)
+                PlaceAsset(name, m_SoundCache = std::move(bytes));
+            else
+                m_Content[name] = std::move(bytes);
+        }
     }
 
     // The client opens one bundle at a time, so each carries what its assets refer to.
@@ -137,6 +151,8 @@ private:
     std::map<std::string, std::vector<ZipEntry>> m_Bundles;
     FileTree m_DesignSources;
     Bytes m_DesignFile;
+    const Bytes* m_SoundSource = nullptr;
+    Bytes m_SoundCache;
     FileTree m_Content;
 };
 

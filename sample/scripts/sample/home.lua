@@ -65,6 +65,7 @@ function Home:ShowDisconnected(reason)
 end
 
 function Home:Ask()
+    SoundManager.Inst:PlayOneShot(SoundManager.UISoundEvents.ButtonClick, Plinth.Vector3(0, 0, 0), nil)
     if not self.server then
         return self:SetAnswer("没有连上服务器")
     end

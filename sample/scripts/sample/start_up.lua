@@ -28,6 +28,9 @@ function StartUp.Run()
     -- The logos have the screen until they are over.
     WaitUntil(function() return Launcher.Inst.CanLoadLogin end)
     local home = Home.Open()
+    -- The sound manager is ready once its banks are.
+    WaitUntil(function() return SoundManager.Inst end)
+    SoundManager.Inst:StartBGMusic()
     GameLauncher.UpdateProgress(1)
     GameLauncher.SetSucceeded()
     EventManager.Broadcast(UIEvents.HomeShown, {})

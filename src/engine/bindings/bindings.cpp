@@ -14,6 +14,7 @@ void BindEngine() {
     BindOutside();
     BindGraphics();
     BindCanvas();
+    BindSound();
 }
 
 } // namespace Plinth

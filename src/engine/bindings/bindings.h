@@ -12,5 +12,6 @@ void BindServices();
 void BindOutside();
 void BindGraphics();
 void BindCanvas();
+void BindSound();
 
 } // namespace Plinth

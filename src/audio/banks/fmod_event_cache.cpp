@@ -1,0 +1,36 @@
+#include "audio/banks/fmod_event_cache.h"
+
+namespace Quill {
+
+std::string FMOD_BankRef::NameWithoutExtension() const {
+    const std::size_t dot = Name.rfind('.');
+    return dot == std::string::npos ? Name : Name.substr(0, dot);
+}
+
+void FMOD_EventCache::Index() {
+    m_ByGuid.clear();
+    for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
+        if (EditorEvents[i])
+            m_ByGuid.try_emplace(EditorEvents[i]->guid, i);
+    }
+    m_Indexed = EditorEvents.size();
+}
+
+Ref<FMOD_EventRef> FMOD_EventCache::FindEvent(const SoundGuid& guid) {
+    if (m_Indexed != EditorEvents.size())
+        Index();
+    if (const auto found = m_ByGuid.find(guid); found != m_ByGuid.end()) {
+        const Ref<FMOD_EventRef>& event = EditorEvents[found->second];
+        if (event && event->guid == guid)
+            return event;
+    }
+    for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
+        if (EditorEvents[i] && EditorEvents[i]->guid == guid) {
+            Index();
+            return EditorEvents[i];
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Quill

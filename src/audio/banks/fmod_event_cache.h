@@ -1,0 +1,65 @@
+#pragma once
+
+#include "audio/banks/event_instance.h"
+#include "engine/entity.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace Quill {
+
+// A bank file of the sound content, by its file name with the extension.
+class FMOD_BankRef final : public Object {
+public:
+    FMOD_BankRef() = default;
+    explicit FMOD_BankRef(std::string name) : Name(std::move(name)) {}
+
+    std::string NameWithoutExtension() const;
+    std::int64_t LastModified() const { return lastModified; }
+
+    std::string Name;
+    std::int64_t lastModified = 0;
+    bool Exists = false;
+};
+
+// One event of the sound content and the banks that hold its data, in order.
+class FMOD_EventRef final : public Object {
+public:
+    const SoundGuid& Guid() const { return guid; }
+    void SetGuid(const SoundGuid& value) { guid = value; }
+    // The stored form of `guid`: 32 hex digits of its bytes.
+    std::string GuidHex() const { return guid.ToHex(); }
+    void SetGuidHex(std::string_view hex) { guid = SoundGuid::FromHex(hex); }
+
+    std::string Path;
+    SoundGuid guid;
+    std::vector<Ref<FMOD_BankRef>> Banks;
+};
+
+// The asset that says which banks each event needs, so that banks can be loaded when they are first needed.
+class FMOD_EventCache final : public Plinth::Asset {
+public:
+    static constexpr std::int32_t CurrentCacheVersion = 1;
+
+    // In date-time ticks of 100 ns.
+    std::int64_t StringsBankWriteTime() const { return stringsBankWriteTime; }
+
+    // The first event of `EditorEvents` with this GUID, or null. Scripts may change the list, so what the index
+    // finds is checked, and what it misses is looked for again.
+    Ref<FMOD_EventRef> FindEvent(const SoundGuid& guid);
+
+    std::vector<Ref<FMOD_BankRef>> EditorBanks;
+    std::vector<Ref<FMOD_EventRef>> EditorEvents;
+    Ref<FMOD_BankRef> MasterBankRef;
+    Ref<FMOD_BankRef> StringsBankRef;
+    std::int64_t stringsBankWriteTime = 0;
+    std::int32_t cacheVersion = 0;
+
+private:
+    void Index();
+
+    std::unordered_map<SoundGuid, std::size_t> m_ByGuid;
+    std::size_t m_Indexed = 0;
+};
+
+} // namespace Quill

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Quill {
+
+// Declares the sound classes, and the floors below them, to scripts and templates.
+void BindAudio();
+
+void BindAudioBanks();
+void BindAudioSound();
+
+} // namespace Quill

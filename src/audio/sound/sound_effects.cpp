@@ -1,0 +1,213 @@
+#include "audio/sound/sound_manager.h"
+#include "core/lua.h"
+#include "game/player_settings.h"
+#include "script/hotfix.h"
+
+#include <charconv>
+
+namespace Quill {
+namespace {
+
+using Plinth::PlaybackState;
+using Plinth::SoundInstance;
+using Plinth::StopMode;
+
+constexpr std::int32_t RING = SoundManager::MAX_PLAYING_EVENT_COUNT;
+constexpr std::string_view TASK_CALL = "CheckTaskFinish(";
+
+void Release(const EventInstance& instance) {
+    if (const Ref<SoundInstance> sound = instance.Get())
+        sound->Release();
+}
+
+void StopAndRelease(const EventInstance& instance) {
+    if (const Ref<SoundInstance> sound = instance.Get()) {
+        sound->Stop(StopMode::Immediate);
+        if (sound->IsAlive())
+            sound->Release();
+    }
+}
+
+// The task of the first "CheckTaskFinish(digits)" in the text. Digits beyond 32 bits raise.
+std::optional<std::uint32_t> FindTask(std::string_view text) {
+    for (std::size_t at = text.find(TASK_CALL); at != std::string_view::npos; at = text.find(TASK_CALL, at + 1)) {
+        const std::size_t first = at + TASK_CALL.size();
+        std::size_t end = first;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        if (end == first || end == text.size() || text[end] != ')')
+            continue;
+        std::uint32_t task = 0;
+        if (std::from_chars(text.data() + first, text.data() + end, task).ec != std::errc())
+            throw std::out_of_range("the task in a dialogue is too large: " +
+                                    std::string(text.substr(first, end - first)));
+        return task;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void SoundManager::EventData::Reset() {
+    name = std::nullopt;
+    Release(inst);
+}
+
+EventInstance SoundManager::PlayOneShot(const NullableText& eventName, Plinth::Vector3 position,
+                                        const SoundParameters& parameters) {
+    HOTFIX(SoundManager, PlayOneShot, eventName, position, parameters);
+    if (!eventName || eventName->empty())
+        return nullptr;
+    return PlayOneShotWithMaxSameEventLimit(eventName, MAX_SAME_EVENT_COUNT, position, parameters);
+}
+
+EventInstance SoundManager::PlayOneShotWithMaxSameEventLimit(const NullableText& eventName,
+                                                             std::int32_t maxSameEvenCount, Plinth::Vector3 position,
+                                                             const SoundParameters& parameters) {
+    HOTFIX(SoundManager, PlayOneShotWithMaxSameEventLimit, eventName, maxSameEvenCount, position, parameters);
+    if (!EnableSound() || !PlayerSettings::SoundEnabled())
+        return nullptr;
+    if (m_PlayingEventCount >= RING) {
+        std::int32_t freed = 0;
+        std::int32_t same = 0;
+        // Each entry is released, and those still sounding move up over the ones that have stopped, in order.
+        for (std::int32_t j = 0; j < RING; ++j) {
+            const std::int32_t k = (m_PlayingEventStart + j) % RING;
+            EventData& entry = m_PlayingEvent[k];
+            const Ref<SoundInstance> sound = entry.inst.Get();
+            const bool stopped = !sound || sound->State() == PlaybackState::Stopped;
+            if (sound)
+                sound->Release();
+            if (stopped) {
+                entry.name = std::nullopt;
+                ++freed;
+                continue;
+            }
+            if (entry.name == eventName)
+                ++same;
+            if (freed > 0) {
+                EventData& target = m_PlayingEvent[(m_PlayingEventStart + j - freed) % RING];
+                target.name = std::move(entry.name);
+                target.inst = entry.inst;
+                entry.name = std::nullopt;
+            }
+        }
+        m_PlayingEventCount -= freed;
+        if (same >= maxSameEvenCount)
+            return nullptr;
+        if (freed == 0) {
+            StopAndRelease(m_PlayingEvent[m_PlayingEventStart].inst);
+            m_PlayingEventStart = (m_PlayingEventStart + 1) % RING;
+            --m_PlayingEventCount;
+        }
+    }
+    const EventInstance inst =
+        PlaySound(eventName.value_or(""), position, soundVolume() * allVolume(), parameters, false);
+    EventData& added = m_PlayingEvent[(m_PlayingEventStart + m_PlayingEventCount) % RING];
+    added.name = eventName;
+    added.inst = inst;
+    ++m_PlayingEventCount;
+    return inst;
+}
+
+void SoundManager::StopAllEvent() {
+    HOTFIX(SoundManager, StopAllEvent);
+    for (std::int32_t i = 0; i < m_PlayingEventCount; ++i) {
+        EventData& entry = m_PlayingEvent[(m_PlayingEventStart + i) % RING];
+        StopAndRelease(entry.inst);
+        entry.Reset();
+    }
+    m_PlayingEventStart = 0;
+    m_PlayingEventCount = 0;
+}
+
+void SoundManager::StartDialogSound(const std::string& eventName, const NullableText& tblDialogData) {
+    HOTFIX(SoundManager, StartDialogSound, eventName, tblDialogData);
+    SoundParameters parameters;
+    if (tblDialogData && !tblDialogData->empty()) {
+        parameters.emplace();
+        if (const std::optional<std::uint32_t> task = FindTask(*tblDialogData))
+            parameters->try_emplace("task", Engine::Lua::CheckTaskFinish(*task) ? 0.0F : 1.0F);
+    }
+    StartDialogSound(eventName, parameters);
+}
+
+void SoundManager::StartDialogSound(const std::string& eventName, const SoundParameters& parameters) {
+    HOTFIX(SoundManager, StartDialogSound, eventName, parameters);
+    float volume = dialogVolume();
+    if (!EnableSound() || !PlayerSettings::DialogEnabled())
+        volume = 0;
+    StopDialogSound();
+    m_DialogSound = PlaySound(eventName, {}, volume, parameters, true);
+}
+
+void SoundManager::StopDialogSound() {
+    HOTFIX(SoundManager, StopDialogSound);
+    if (m_DialogSound.Get())
+        StopSound(m_DialogSound);
+}
+
+EventInstance SoundManager::DialogSound() {
+    HOTFIX(SoundManager, DialogSound);
+    return m_DialogSound;
+}
+
+void SoundManager::SetVoiceSound(const EventInstance& value) {
+    HOTFIX(SoundManager, SetVoiceSound, value);
+    m_DialogSound = value;
+}
+
+void SoundManager::StopVoice() {
+    HOTFIX(SoundManager, StopVoice);
+    StopDialogSound();
+}
+
+void SoundManager::PlayStoryFxSound(const NullableText& eventName) {
+    HOTFIX(SoundManager, PlayStoryFxSound, eventName);
+    if (!eventName || eventName->empty() || eventName == m_StoryFxName || !EnableSound() ||
+        !PlayerSettings::SoundEnabled())
+        return;
+    StopStoryFxSound();
+    m_StoryFxSound = PlaySound(*eventName, {}, soundVolume() * allVolume(), std::nullopt, false);
+    m_StoryFxName = eventName;
+}
+
+void SoundManager::StopStoryFxSound() {
+    HOTFIX(SoundManager, StopStoryFxSound);
+    if (!m_StoryFxSound.Get())
+        return;
+    StopSound(m_StoryFxSound);
+    m_StoryFxName = std::nullopt;
+}
+
+EventInstance SoundManager::StoryFxSound() {
+    HOTFIX(SoundManager, StoryFxSound);
+    return m_StoryFxSound;
+}
+
+// Nothing fills the heart-beat and progress slots yet, so starting either plays nothing.
+void SoundManager::StartHeartBeatSound() {
+    HOTFIX(SoundManager, StartHeartBeatSound);
+    if (EnableSound() && PlayerSettings::SoundEnabled() && m_HeartBeatSound.Get())
+        StopHeartBeatSound();
+}
+
+void SoundManager::StopHeartBeatSound() {
+    HOTFIX(SoundManager, StopHeartBeatSound);
+    if (m_HeartBeatSound.Get())
+        StopSound(m_HeartBeatSound);
+}
+
+void SoundManager::StartProgressSound() {
+    HOTFIX(SoundManager, StartProgressSound);
+    if (EnableSound() && PlayerSettings::SoundEnabled())
+        StopProgressSound();
+}
+
+void SoundManager::StopProgressSound() {
+    HOTFIX(SoundManager, StopProgressSound);
+    if (m_ProgressSound.Get())
+        StopSound(m_ProgressSound);
+}
+
+} // namespace Quill

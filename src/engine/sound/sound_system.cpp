@@ -1,0 +1,399 @@
+#include "engine/sound/sound_system.h"
+
+#include "base/text.h"
+#include "engine/application.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Plinth {
+namespace {
+
+char LowerOf(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+using Quill::New;
+
+std::size_t SoundSystem::PathHash::operator()(std::string_view path) const {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : path)
+        hash = (hash ^ static_cast<unsigned char>(LowerOf(c))) * 0x100000001b3ULL;
+    return static_cast<std::size_t>(hash);
+}
+
+bool SoundSystem::PathEqual::operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerOf(x) == LowerOf(y); });
+}
+
+std::string_view NameOf(SoundResult result) {
+    switch (result) {
+    case SoundResult::Ok:
+        return "OK";
+    case SoundResult::FileBad:
+        return "ERR_FILE_BAD";
+    case SoundResult::InvalidHandle:
+        return "ERR_INVALID_HANDLE";
+    case SoundResult::InvalidParam:
+        return "ERR_INVALID_PARAM";
+    case SoundResult::EventAlreadyLoaded:
+        return "ERR_EVENT_ALREADY_LOADED";
+    case SoundResult::EventNotFound:
+        return "ERR_EVENT_NOTFOUND";
+    }
+    return "ERR_UNKNOWN";
+}
+
+PlaybackState StateOf(const Handle<SoundInstance>& instance) {
+    const SoundInstance* alive = instance.Get();
+    return alive ? alive->State() : PlaybackState::Stopped;
+}
+
+SoundInstance::SoundInstance(Ref<SoundEvent> event) : m_Event(std::move(event)) {
+    for (const SoundParameterInfo& parameter : m_Event->Info().parameters)
+        m_Parameters.push_back(parameter.initial);
+}
+
+SoundResult SoundInstance::Start() {
+    SoundSystem& system = SoundSystem::Inst();
+    SoundOutput& output = system.Output();
+    if (m_Voice)
+        output.StopVoice(std::exchange(m_Voice, 0));
+    if (const SoundBufferId buffer = m_Event->BufferOn(output))
+        m_Voice = output.StartVoice(buffer, m_Event->Info().loop, m_Event->Info().spatial);
+    m_State = PlaybackState::Starting;
+    m_Cursor = 0;
+    m_Fade = 1;
+    Push();
+    return SoundResult::Ok;
+}
+
+SoundResult SoundInstance::Stop(StopMode mode) {
+    if (m_State == PlaybackState::Stopped)
+        return SoundResult::Ok;
+    if (mode == StopMode::AllowFadeOut && m_Event->Info().fadeOut > 0) {
+        if (m_State != PlaybackState::Stopping) {
+            m_State = PlaybackState::Stopping;
+            m_FadeLeft = m_Event->Info().fadeOut;
+        }
+        return SoundResult::Ok;
+    }
+    StopNow();
+    return SoundResult::Ok;
+}
+
+SoundResult SoundInstance::Release() {
+    m_Released = true;
+    if (m_State == PlaybackState::Stopped)
+        Die();
+    return SoundResult::Ok;
+}
+
+SoundResult SoundInstance::SetPaused(bool paused) {
+    m_Paused = paused;
+    Push();
+    return SoundResult::Ok;
+}
+
+SoundResult SoundInstance::SetVolume(float volume) {
+    if (!(volume >= 0))
+        return SoundResult::InvalidParam;
+    m_Volume = volume;
+    Push();
+    return SoundResult::Ok;
+}
+
+SoundResult SoundInstance::Set3DAttributes(Vector3 position) {
+    m_Position = position;
+    Push();
+    return SoundResult::Ok;
+}
+
+SoundResult SoundInstance::SetParameter(std::string_view name, float value) {
+    const auto& parameters = m_Event->Info().parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (Quill::ToLower(parameters[i].name) == Quill::ToLower(name)) {
+            if (value != value)
+                return SoundResult::InvalidParam;
+            m_Parameters[i] = std::clamp(value, parameters[i].minimum, parameters[i].maximum);
+            return SoundResult::Ok;
+        }
+    }
+    return SoundResult::EventNotFound;
+}
+
+std::optional<float> SoundInstance::Parameter(std::string_view name) const {
+    const auto& parameters = m_Event->Info().parameters;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (Quill::ToLower(parameters[i].name) == Quill::ToLower(name))
+            return m_Parameters[i];
+    }
+    return std::nullopt;
+}
+
+void SoundInstance::Advance(double seconds, bool heldBack) {
+    if (m_State == PlaybackState::Stopped || heldBack)
+        return;
+    // The output plays from the start, so the time since then counts.
+    if (m_State == PlaybackState::Starting)
+        m_State = PlaybackState::Playing;
+    const double length = m_Event->Length();
+    m_Cursor += seconds;
+    if (m_Cursor >= length) {
+        if (!m_Event->Info().loop || length <= 0)
+            return StopNow();
+        m_Cursor = std::fmod(m_Cursor, length);
+        if (m_State == PlaybackState::Playing)
+            m_State = PlaybackState::Sustaining;
+    }
+    if (m_State == PlaybackState::Stopping) {
+        m_FadeLeft -= static_cast<float>(seconds);
+        if (m_FadeLeft <= 0)
+            return StopNow();
+        m_Fade = m_FadeLeft / m_Event->Info().fadeOut;
+    }
+    Push();
+}
+
+void SoundInstance::Push() {
+    if (m_Voice) {
+        const SoundSystem& system = SoundSystem::Inst();
+        system.m_Output->SetVoice(m_Voice, system.GainOf(*this), system.HeldBack(*this), m_Position);
+    }
+}
+
+void SoundInstance::StopNow() {
+    m_State = PlaybackState::Stopped;
+    m_Fade = 1;
+    if (m_Voice)
+        SoundSystem::Inst().Output().StopVoice(std::exchange(m_Voice, 0));
+    if (m_Released)
+        Die();
+}
+
+void SoundInstance::Die() {
+    if (!IsAlive())
+        return;
+    m_State = PlaybackState::Stopped;
+    if (m_Voice)
+        SoundSystem::Inst().Output().StopVoice(std::exchange(m_Voice, 0));
+    Invalidate();
+    SoundSystem::Inst().Forget(*this);
+}
+
+Handle<SoundInstance> SoundEvent::CreateInstance() {
+    if (!IsAlive())
+        return nullptr;
+    const auto instance = Ref<SoundInstance>::Adopt(new SoundInstance(Ref<SoundEvent>(this)));
+    SoundSystem::Inst().Adopt(instance);
+    return instance;
+}
+
+void SoundEvent::LoadSampleData() {
+    if (m_Sample || m_Undecodable || !HasSample())
+        return;
+    try {
+        m_Sample = DecodeSample(m_Info.sample);
+    } catch (const std::exception& error) {
+        m_Undecodable = true;
+        Log::Warning(m_Info.path + " is silent: " + error.what());
+    }
+}
+
+double SoundEvent::Length() {
+    LoadSampleData();
+    return m_Sample ? m_Sample->Seconds() : 0;
+}
+
+SoundBufferId SoundEvent::BufferOn(SoundOutput& output) {
+    if (m_Buffer && m_BufferOutput.Get() == &output)
+        return m_Buffer;
+    LoadSampleData();
+    if (!m_Sample || m_Sample->frames.empty())
+        return 0;
+    m_Buffer = output.AddBuffer(*m_Sample);
+    m_BufferOutput = &output;
+    return m_Buffer;
+}
+
+void SoundEvent::DropBuffer() {
+    if (SoundOutput* output = m_BufferOutput.Get(); output && m_Buffer)
+        output->RemoveBuffer(m_Buffer);
+    m_Buffer = 0;
+    m_BufferOutput = nullptr;
+}
+
+SoundResult SoundBank::Unload() {
+    SoundSystem::Inst().Unload(*this);
+    return SoundResult::Ok;
+}
+
+SoundResult SoundBank::LoadSampleData() {
+    for (const Ref<SoundEvent>& event : m_Events)
+        event->LoadSampleData();
+    return SoundResult::Ok;
+}
+
+SoundSystem& SoundSystem::Inst() {
+    static SoundSystem& inst = []() -> SoundSystem& {
+        Application::FrameEnded().Add([] { SoundSystem::Inst().Update(Clock::UnscaledDeltaTime()); });
+        // So that the device is closed.
+        Application::ShutDown().Add([] { SoundSystem::Inst().SetOutputSource(nullptr); });
+        return *new SoundSystem;
+    }();
+    return inst;
+}
+
+SoundOutput& SoundSystem::Output() {
+    if (!m_Output) {
+        if (m_Source)
+            m_Output = m_Source();
+        if (!m_Output)
+            m_Output = New<SilentOutput>();
+        m_Output->Suspend(m_Suspended);
+    }
+    return *m_Output;
+}
+
+void SoundSystem::SetOutputSource(Quill::Callback<Ref<SoundOutput>()> source) {
+    for (const Ref<SoundInstance>& instance : m_Instances) {
+        if (instance->m_Voice && m_Output)
+            m_Output->StopVoice(instance->m_Voice);
+        instance->m_Voice = 0;
+    }
+    for (const Ref<SoundBank>& bank : m_Banks) {
+        for (const Ref<SoundEvent>& event : bank->m_Events)
+            event->DropBuffer();
+    }
+    m_Output = nullptr;
+    m_Source = std::move(source);
+}
+
+SoundResult SoundSystem::LoadBankMemory(ByteView bytes, Handle<SoundBank>& bank, std::string* error) {
+    SoundBankContent content;
+    try {
+        content = ReadSoundBank(bytes);
+    } catch (const std::exception& failure) {
+        if (error)
+            *error = failure.what();
+        return SoundResult::FileBad;
+    }
+    for (const Ref<SoundBank>& loaded : m_Banks) {
+        if (loaded->m_Id == content.id) {
+            bank = loaded;
+            return SoundResult::EventAlreadyLoaded;
+        }
+    }
+    const auto made = New<SoundBank>();
+    made->m_Id = content.id;
+    for (SoundEventInfo& info : content.events) {
+        made->m_Events.push_back(Ref<SoundEvent>::Adopt(new SoundEvent(std::move(info), Handle<SoundBank>(made))));
+    }
+    m_Banks.push_back(made);
+    Reindex();
+    bank = made;
+    return SoundResult::Ok;
+}
+
+void SoundSystem::UnloadAll() {
+    while (!m_Banks.empty())
+        Unload(*m_Banks.back());
+}
+
+void SoundSystem::Unload(SoundBank& bank) {
+    if (!bank.IsAlive())
+        return;
+    const Ref<SoundBank> keep(&bank);
+    std::vector<Ref<SoundInstance>> ending;
+    for (const Ref<SoundInstance>& instance : m_Instances) {
+        if (instance->m_Event->m_Bank.Get() == &bank)
+            ending.push_back(instance);
+    }
+    for (const Ref<SoundInstance>& instance : ending)
+        instance->Die();
+    for (const Ref<SoundEvent>& event : bank.m_Events) {
+        event->DropBuffer();
+        event->Invalidate();
+    }
+    bank.Invalidate();
+    std::erase_if(m_Banks, [&](const Ref<SoundBank>& loaded) { return loaded.Get() == &bank; });
+    Reindex();
+}
+
+void SoundSystem::Reindex() {
+    m_Paths.clear();
+    m_Events.clear();
+    for (const Ref<SoundBank>& bank : m_Banks) {
+        for (const Ref<SoundEvent>& event : bank->m_Events) {
+            if (!event->Path().empty())
+                m_Paths.try_emplace(event->Path(), event->Guid());
+            if (event->HasSample())
+                m_Events.try_emplace(event->Guid(), event);
+        }
+    }
+}
+
+SoundResult SoundSystem::LookupId(std::string_view path, SoundGuid& guid) const {
+    const auto found = m_Paths.find(path);
+    if (found == m_Paths.end())
+        return SoundResult::EventNotFound;
+    guid = found->second;
+    return SoundResult::Ok;
+}
+
+SoundResult SoundSystem::GetEvent(const SoundGuid& guid, Handle<SoundEvent>& event) const {
+    const auto found = m_Events.find(guid);
+    if (found == m_Events.end())
+        return SoundResult::EventNotFound;
+    event = found->second;
+    return SoundResult::Ok;
+}
+
+void SoundSystem::SetMasterPaused(bool paused) {
+    m_MasterPaused = paused;
+    for (const Ref<SoundInstance>& instance : m_Instances)
+        instance->Push();
+}
+
+void SoundSystem::SetMasterVolume(float volume) {
+    m_MasterVolume = volume >= 0 ? volume : 0;
+    for (const Ref<SoundInstance>& instance : m_Instances)
+        instance->Push();
+}
+
+void SoundSystem::SuspendMixer() {
+    m_Suspended = true;
+    Output().Suspend(true);
+}
+
+void SoundSystem::ResumeMixer() {
+    m_Suspended = false;
+    Output().Suspend(false);
+}
+
+void SoundSystem::Update(double seconds) {
+    if (m_Suspended || !(seconds >= 0))
+        return;
+    // An instance that dies leaves the list, so the walk is over a copy.
+    const std::vector<Ref<SoundInstance>> instances = m_Instances;
+    for (const Ref<SoundInstance>& instance : instances) {
+        if (instance->IsAlive())
+            instance->Advance(seconds, HeldBack(*instance));
+    }
+}
+
+void SoundSystem::Forget(SoundInstance& instance) {
+    const auto found = std::find_if(m_Instances.begin(), m_Instances.end(),
+                                    [&](const Ref<SoundInstance>& listed) { return listed.Get() == &instance; });
+    if (found != m_Instances.end()) {
+        std::swap(*found, m_Instances.back());
+        m_Instances.pop_back();
+    }
+}
+
+} // namespace Plinth
