@@ -1,8 +1,11 @@
 #include "audio/banks/fmod_event_cache.h"
 
+#include "script/hotfix.h"
+
 namespace Quill {
 
 std::string FMOD_BankRef::NameWithoutExtension() const {
+    HOTFIX(FMOD_BankRef, NameWithoutExtension);
     const std::size_t dot = Name.rfind('.');
     return dot == std::string::npos ? Name : Name.substr(0, dot);
 }
