@@ -10,6 +10,26 @@ std::string FMOD_BankRef::NameWithoutExtension() const {
     return dot == std::string::npos ? Name : Name.substr(0, dot);
 }
 
+std::int64_t FMOD_BankRef::LastModified() const {
+    HOTFIX(FMOD_BankRef, LastModified);
+    return lastModified;
+}
+
+const SoundGuid& FMOD_EventRef::Guid() const {
+    HOTFIX(FMOD_EventRef, Guid);
+    return guid;
+}
+
+void FMOD_EventRef::SetGuid(const SoundGuid& value) {
+    HOTFIX(FMOD_EventRef, SetGuid, value);
+    guid = value;
+}
+
+std::int64_t FMOD_EventCache::StringsBankWriteTime() const {
+    HOTFIX(FMOD_EventCache, StringsBankWriteTime);
+    return stringsBankWriteTime;
+}
+
 void FMOD_EventCache::Index() {
     m_ByGuid.clear();
     for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
