@@ -116,6 +116,7 @@ TEST_F(Road, FromTheLogosToTheServersAnswerAndTheSecondRunFetchesNothing) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_THAT(first.output, HasSubstr("home: Wanderer | 等级 12 | 青竹笔 | 补丁 1 已送到"));
     EXPECT_THAT(first.output, HasSubstr("服务器回答 #1：你好"));
+    EXPECT_THAT(first.output, HasSubstr("sound: music playing, click played"));
     EXPECT_GT(PackagesFetched(), 0);
     EXPECT_TRUE(Shows(GOLD, -250, -560)) << "the button";
     EXPECT_TRUE(Shows(CARD, -420, 480)) << "the player's card";

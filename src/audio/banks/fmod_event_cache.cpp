@@ -1,10 +1,33 @@
 #include "audio/banks/fmod_event_cache.h"
 
+#include "script/hotfix.h"
+
 namespace Quill {
 
 std::string FMOD_BankRef::NameWithoutExtension() const {
+    HOTFIX(FMOD_BankRef, NameWithoutExtension);
     const std::size_t dot = Name.rfind('.');
     return dot == std::string::npos ? Name : Name.substr(0, dot);
+}
+
+std::int64_t FMOD_BankRef::LastModified() const {
+    HOTFIX(FMOD_BankRef, LastModified);
+    return lastModified;
+}
+
+const SoundGuid& FMOD_EventRef::Guid() const {
+    HOTFIX(FMOD_EventRef, Guid);
+    return guid;
+}
+
+void FMOD_EventRef::SetGuid(const SoundGuid& value) {
+    HOTFIX(FMOD_EventRef, SetGuid, value);
+    guid = value;
+}
+
+std::int64_t FMOD_EventCache::StringsBankWriteTime() const {
+    HOTFIX(FMOD_EventCache, StringsBankWriteTime);
+    return stringsBankWriteTime;
 }
 
 void FMOD_EventCache::Index() {

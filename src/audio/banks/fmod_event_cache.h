@@ -15,7 +15,7 @@ public:
     explicit FMOD_BankRef(std::string name) : Name(std::move(name)) {}
 
     std::string NameWithoutExtension() const;
-    std::int64_t LastModified() const { return lastModified; }
+    std::int64_t LastModified() const;
 
     std::string Name;
     std::int64_t lastModified = 0;
@@ -25,8 +25,8 @@ public:
 // One event of the sound content and the banks that hold its data, in order.
 class FMOD_EventRef final : public Object {
 public:
-    const SoundGuid& Guid() const { return guid; }
-    void SetGuid(const SoundGuid& value) { guid = value; }
+    const SoundGuid& Guid() const;
+    void SetGuid(const SoundGuid& value);
     // The stored form of `guid`: 32 hex digits of its bytes.
     std::string GuidHex() const { return guid.ToHex(); }
     void SetGuidHex(std::string_view hex) { guid = SoundGuid::FromHex(hex); }
@@ -42,7 +42,7 @@ public:
     static constexpr std::int32_t CurrentCacheVersion = 1;
 
     // In date-time ticks of 100 ns.
-    std::int64_t StringsBankWriteTime() const { return stringsBankWriteTime; }
+    std::int64_t StringsBankWriteTime() const;
 
     // The first event of `EditorEvents` with this GUID, or null. Scripts may change the list, so what the index
     // finds is checked, and what it misses is looked for again.

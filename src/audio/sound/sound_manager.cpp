@@ -217,11 +217,13 @@ void SoundManager::OnUnloadScene(const NullableText& sceneName) {
 }
 
 bool SoundManager::RecordingOrSpeaking() {
+    HOTFIX_STATIC(SoundManager, RecordingOrSpeaking);
     const SoundManager* inst = Inst();
     return inst && inst->isRecordingOrSpeaking;
 }
 
 void SoundManager::SetRecordingOrSpeaking(bool value) {
+    HOTFIX_STATIC(SoundManager, SetRecordingOrSpeaking, value);
     if (SoundManager* inst = Inst())
         inst->SetIsRecordingOrSpeaking(value);
 }
