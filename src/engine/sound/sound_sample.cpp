@@ -11,6 +11,7 @@ using Quill::FormatError;
 constexpr int LOWEST_RATE = 8000;
 constexpr int HIGHEST_RATE = 192000;
 constexpr sf_count_t LONGEST_SECONDS = 600;
+constexpr sf_count_t DECODE_STEP_FRAMES = 1 << 16;
 
 // The decoder's view of bytes in memory, for reading or for writing.
 struct MemoryFile {
@@ -83,9 +84,18 @@ PcmSample DecodeSample(Quill::ByteView bytes) {
     PcmSample sample;
     sample.rate = info.samplerate;
     sample.channels = info.channels;
-    sample.frames.resize(static_cast<std::size_t>(info.frames * info.channels));
-    const sf_count_t read = sf_readf_short(open.Get(), sample.frames.data(), info.frames);
-    sample.frames.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0) * info.channels));
+    // The header's length is only a claim: room grows with what really decodes, never past the claim.
+    sf_count_t decoded = 0;
+    while (decoded < info.frames) {
+        const sf_count_t wanted = std::min<sf_count_t>(info.frames - decoded, DECODE_STEP_FRAMES);
+        sample.frames.resize(static_cast<std::size_t>((decoded + wanted) * info.channels));
+        const sf_count_t read = sf_readf_short(
+            open.Get(), sample.frames.data() + static_cast<std::size_t>(decoded * info.channels), wanted);
+        decoded += std::max<sf_count_t>(read, 0);
+        if (read < wanted)
+            break;
+    }
+    sample.frames.resize(static_cast<std::size_t>(decoded * info.channels));
     return sample;
 }
 
