@@ -238,5 +238,39 @@ TEST_F(Road, AScriptErrorAtTheStartEndsTheLaunchWithItsCause) {
     EXPECT_THAT(outcome.output, HasSubstr("the launch has failed: 加载游戏错误，请关闭游戏重试"));
 }
 
+TEST_F(Road, AMissingOrDamagedPartOfTheGameEndsTheLaunchWithItsCause) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> replacement;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"shader.assetbundle", std::nullopt, R"("assets/res/shader.assetbundle" is missing)"},
+        {"gamelauncher.prefab.assetbundle", "junk", R"("assets/res/gamelauncher.prefab" is missing or damaged)"},
+        {"main.prefab.assetbundle", std::nullopt, R"("assets/res/main.prefab" is missing)"},
+        {"syncload/lua.assetbundle", "junk", R"("assets/res/syncload/lua.assetbundle" is missing or damaged)"},
+        {"soundmanager.prefab.assetbundle", std::nullopt, R"("SoundManager.prefab" is missing)"},
+    };
+    const fs::path packed = fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
+    for (const Case& damage : cases) {
+        fs::remove_all(dir / "content");
+        fs::remove_all(dir / "home");
+        fs::copy(packed, dir / "content", fs::copy_options::recursive);
+        const fs::path file = dir / "content/assets/res" / damage.file;
+        if (damage.replacement)
+            WriteFileAtomically(file, *damage.replacement);
+        else
+            fs::remove(file);
+
+        const Outcome outcome =
+            Play(fmt::format("ANSWERS = {{ \"leave\" }}\n{}", ANSWER),
+                 fmt::format("--during-launch --content {}/content --set update.server=", dir.Path().string()));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(damage.cause));
+        EXPECT_THAT(outcome.output, HasSubstr("box: 加载游戏错误，请关闭游戏重试")) << damage.file;
+        EXPECT_TRUE(Shows(CARD, -400, 0)) << damage.file << ": the box is drawn";
+    }
+}
+
 } // namespace
 } // namespace Quill::Testing
