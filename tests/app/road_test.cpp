@@ -23,6 +23,8 @@ using testing::Not;
 // The colours of the sample's art, as a screenshot has them.
 constexpr Pixel GOLD{224, 161, 64, 255};
 constexpr Pixel CARD{250, 245, 235, 255};
+constexpr Pixel LOGO{31, 43, 71, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
 
 // Answers the launcher's questions in turn, once the logos are over and the question has been drawn: "ok",
 // "cancel", or "leave", which ends the run with the question on the screen. Then waits for the home screen.
@@ -126,6 +128,14 @@ TEST_F(Road, FromTheLogosToTheServersAnswerAndTheSecondRunFetchesNothing) {
     EXPECT_THAT(second.output, HasSubstr("补丁 1 已送到"));
     EXPECT_EQ(PackagesFetched(), 0);
     EXPECT_THAT(files.Requests(), testing::SizeIs(1)) << "the version file alone";
+}
+
+TEST_F(Road, TheFirstLogoIsWhatTheScreenShowsFirst) {
+    const Outcome outcome =
+        Play("for _ = 1, 4 do coroutine.yield() end\nPlinth.Application.Quit(0)", "--during-launch");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_TRUE(Shows(LOGO, 0, 140) && Shows(LOGO, -140, 140)) << "the logo";
+    EXPECT_TRUE(Shows(WHITE, -500, 920) && Shows(WHITE, 500, -920)) << "its backdrop";
 }
 
 TEST_F(Road, OfflineTheGameStartsWithWhatItShipsWith) {
