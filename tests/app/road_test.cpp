@@ -138,6 +138,22 @@ TEST_F(Road, TheFirstLogoIsWhatTheScreenShowsFirst) {
     EXPECT_TRUE(Shows(WHITE, -500, 920) && Shows(WHITE, 500, -920)) << "its backdrop";
 }
 
+TEST_F(Road, TheLaunchPublishesItsProgressInOrder) {
+    const Outcome outcome = Play(R"(
+        local seen = {}
+        hotfix(GameLauncher, "UpdateProgress", function(progress)
+            seen[#seen + 1] = ("%.2f"):format(progress)
+            Launcher.Inst.PreloadResourceProgress = progress
+        end)
+        repeat coroutine.yield() until SampleHome
+        print("progress: " .. table.concat(seen, " "))
+    )",
+                                 "--during-launch --set update.server= --set game.server=");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output,
+                HasSubstr("progress: 0.00 0.04 0.06 0.07 0.08 0.08 0.09 0.10 0.20 0.30 0.40 0.70 0.90 1.00"));
+}
+
 TEST_F(Road, OfflineTheGameStartsWithWhatItShipsWith) {
     const Outcome outcome = Tour("--set update.server= --set game.server=");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
