@@ -138,8 +138,9 @@ TEST_F(Road, TheFirstLogoIsWhatTheScreenShowsFirst) {
     EXPECT_TRUE(Shows(WHITE, -500, 920) && Shows(WHITE, 500, -920)) << "its backdrop";
 }
 
-TEST_F(Road, TheLaunchPublishesItsProgressInOrder) {
+TEST_F(Road, TheLaunchPublishesItsProgressInOrderAndLooksItsTextsUpOnlyOnceItCan) {
     const Outcome outcome = Play(R"(
+        Quill.CLogMgr.EnableLog = true
         local seen = {}
         hotfix(GameLauncher, "UpdateProgress", function(progress)
             seen[#seen + 1] = ("%.2f"):format(progress)
@@ -152,6 +153,7 @@ TEST_F(Road, TheLaunchPublishesItsProgressInOrder) {
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output,
                 HasSubstr("progress: 0.00 0.04 0.06 0.07 0.08 0.08 0.09 0.10 0.20 0.30 0.40 0.70 0.90 1.00"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Try to GetString before init")));
 }
 
 TEST_F(Road, OfflineTheGameStartsWithWhatItShipsWith) {
