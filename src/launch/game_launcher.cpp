@@ -56,9 +56,13 @@ Routine GameLauncher::LoadMain() {
 Routine GameLauncher::PreloadResource() {
     HOTFIX_ROUTINE(GameLauncher, PreloadResource);
     Launcher::Inst().Status = EnumLauncherStatus::PreloadResource;
-    UpdateProgress(0);
+    // The window templates, the dialog backgrounds and the waiting and background windows come with the window
+    // manager. Their share of the scale is published all the same, so that scripts see the same progress.
+    for (const float progress : {0.0F, 0.04F, 0.06F, 0.07F, 0.08F})
+        UpdateProgress(progress);
     co_yield CCoroutineMgr::Inst().StartCoroutine(CEmotionMgr::Inst().StartUp());
-    UpdateProgress(0.08F);
+    for (const float progress : {0.08F, 0.09F, 0.1F})
+        UpdateProgress(progress);
 
     if (CResourceMgr::Inst().UseBundle()) {
         if (Utility::AsyncLoad)

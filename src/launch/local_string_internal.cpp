@@ -7,7 +7,7 @@ namespace Quill {
 
 std::string LocalStringInternal::CurrentLanguage() {
     HOTFIX_STATIC(LocalStringInternal, CurrentLanguage);
-    return "zh-cn";
+    return currentLanguage;
 }
 
 void LocalStringInternal::Init(Plinth::TextAsset* language) {
@@ -18,13 +18,20 @@ void LocalStringInternal::Init(Plinth::TextAsset* language) {
 
 bool LocalStringInternal::SetLanguage(std::string_view text) {
     HOTFIX_STATIC(LocalStringInternal, SetLanguage, text);
-    return inited = true;
+    inited = true;
+    // The file is not read: each text is shown as it is written.
+    translation.emplace();
+    return true;
 }
 
 std::string LocalStringInternal::GetString(const std::string& key) {
     HOTFIX_STATIC(LocalStringInternal, GetString, key);
     if (!inited)
         CLogMgr::LogWarning("Try to GetString before init:[" + key + "]");
+    if (translation) {
+        if (const auto found = translation->find(key); found != translation->end())
+            return found->second;
+    }
     return key;
 }
 

@@ -23,6 +23,8 @@ using testing::Not;
 // The colours of the sample's art, as a screenshot has them.
 constexpr Pixel GOLD{224, 161, 64, 255};
 constexpr Pixel CARD{250, 245, 235, 255};
+constexpr Pixel LOGO{31, 43, 71, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
 
 // Answers the launcher's questions in turn, once the logos are over and the question has been drawn: "ok",
 // "cancel", or "leave", which ends the run with the question on the screen. Then waits for the home screen.
@@ -127,6 +129,32 @@ TEST_F(Road, FromTheLogosToTheServersAnswerAndTheSecondRunFetchesNothing) {
     EXPECT_THAT(second.output, HasSubstr("补丁 1 已送到"));
     EXPECT_EQ(PackagesFetched(), 0);
     EXPECT_THAT(files.Requests(), testing::SizeIs(1)) << "the version file alone";
+}
+
+TEST_F(Road, TheFirstLogoIsWhatTheScreenShowsFirst) {
+    const Outcome outcome =
+        Play("for _ = 1, 4 do coroutine.yield() end\nPlinth.Application.Quit(0)", "--during-launch");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_TRUE(Shows(LOGO, 0, 140) && Shows(LOGO, -140, 140)) << "the logo";
+    EXPECT_TRUE(Shows(WHITE, -500, 920) && Shows(WHITE, 500, -920)) << "its backdrop";
+}
+
+TEST_F(Road, TheLaunchPublishesItsProgressInOrderAndLooksItsTextsUpOnlyOnceItCan) {
+    const Outcome outcome = Play(R"(
+        Quill.CLogMgr.EnableLog = true
+        local seen = {}
+        hotfix(GameLauncher, "UpdateProgress", function(progress)
+            seen[#seen + 1] = ("%.2f"):format(progress)
+            Launcher.Inst.PreloadResourceProgress = progress
+        end)
+        repeat coroutine.yield() until SampleHome
+        print("progress: " .. table.concat(seen, " "))
+    )",
+                                 "--during-launch --set update.server= --set game.server=");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output,
+                HasSubstr("progress: 0.00 0.04 0.06 0.07 0.08 0.08 0.09 0.10 0.20 0.30 0.40 0.70 0.90 1.00"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Try to GetString before init")));
 }
 
 TEST_F(Road, OfflineTheGameStartsWithWhatItShipsWith) {
@@ -237,6 +265,40 @@ TEST_F(Road, AScriptErrorAtTheStartEndsTheLaunchWithItsCause) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.output, HasSubstr("the main script is broken"));
     EXPECT_THAT(outcome.output, HasSubstr("the launch has failed: 加载游戏错误，请关闭游戏重试"));
+}
+
+TEST_F(Road, AMissingOrDamagedPartOfTheGameEndsTheLaunchWithItsCause) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> replacement;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"shader.assetbundle", std::nullopt, R"("assets/res/shader.assetbundle" is missing)"},
+        {"gamelauncher.prefab.assetbundle", "junk", R"("assets/res/gamelauncher.prefab" is missing or damaged)"},
+        {"main.prefab.assetbundle", std::nullopt, R"("assets/res/main.prefab" is missing)"},
+        {"syncload/lua.assetbundle", "junk", R"("assets/res/syncload/lua.assetbundle" is missing or damaged)"},
+        {"soundmanager.prefab.assetbundle", std::nullopt, R"("SoundManager.prefab" is missing)"},
+    };
+    const fs::path packed = fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
+    for (const Case& damage : cases) {
+        fs::remove_all(dir / "content");
+        fs::remove_all(dir / "home");
+        fs::copy(packed, dir / "content", fs::copy_options::recursive);
+        const fs::path file = dir / "content/assets/res" / damage.file;
+        if (damage.replacement)
+            WriteFileAtomically(file, *damage.replacement);
+        else
+            fs::remove(file);
+
+        const Outcome outcome =
+            Play(fmt::format("ANSWERS = {{ \"leave\" }}\n{}", ANSWER),
+                 fmt::format("--during-launch --content {}/content --set update.server=", dir.Path().string()));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(damage.cause));
+        EXPECT_THAT(outcome.output, HasSubstr("box: 加载游戏错误，请关闭游戏重试")) << damage.file;
+        EXPECT_TRUE(Shows(CARD, -400, 0)) << damage.file << ": the box is drawn";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "launch/launch_ctrl.h"
 #include "launch/launch_patch_wnd.h"
 #include "launch/launcher.h"
+#include "launch/local_string_internal.h"
 #include "launch/obb_resource_mgr.h"
 #include "support/frames.h"
 #include "support/scripting.h"
@@ -140,6 +141,22 @@ TEST(Logos, EachFadeTakesItsFramesAndAReplayStartsNoSecondLaunch) {
     EXPECT_EQ(again.front().alpha, 1);
     EXPECT_EQ(fading(again, 1), 9);
     EXPECT_EQ(RunScript<int>("return starts"), 1);
+}
+
+TEST(LauncherTexts, AreShownAsWrittenAndOnlyALookupBeforeTheFileWarns) {
+    const Ref<Bundle> bundle = Open({{"language.txt", "zh-cn\n准备更新=Preparing\n"}});
+    const LogCapture log;
+    CLogMgr::EnableLog = true;
+    EXPECT_EQ(LocalStringInternal::GetString("准备更新"), "准备更新");
+    LocalStringInternal::Init(nullptr);
+    EXPECT_EQ(LocalStringInternal::GetString(""), "");
+    EXPECT_EQ(std::ranges::count_if(log.lines, [](const std::string& line) { return line.starts_with("Try to"); }), 2);
+
+    LocalStringInternal::Init(bundle->LoadAsset("language.txt").As<TextAsset>().Get());
+    EXPECT_EQ(LocalStringInternal::GetString("准备更新"), "准备更新");
+    EXPECT_EQ(log.lines.size(), 2U);
+    EXPECT_TRUE(LocalStringInternal::translation && LocalStringInternal::translation->empty());
+    EXPECT_EQ(RunScript<std::string>("return LocalStringInternal.CurrentLanguage"), "zh-cn");
 }
 
 TEST(LoginCover, OnlyAPreferenceThatParsesChoosesACover) {

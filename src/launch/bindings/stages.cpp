@@ -71,6 +71,7 @@ void BindLaunchStages() {
 
     Class<LocalStringInternal>("LocalStringInternal")
         .StaticProperty("CurrentLanguage", &LocalStringInternal::CurrentLanguage)
+        .StaticField("currentLanguage", &LocalStringInternal::currentLanguage)
         .Static("Init", &LocalStringInternal::Init)
         .Static("SetLanguage", &LocalStringInternal::SetLanguage)
         .Static("GetString", &LocalStringInternal::GetString);
