@@ -6,6 +6,15 @@
 
 #include <csignal>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The window's video stays up until the process ends, since Mesa leaks its tables when its driver is unloaded. The
+// desktop bus connection that SDL opens for a real window is therefore never closed either, and what the bus library
+// keeps for it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 int main(int argc, char** argv) try {
     Quill::Options options;
     CLI::App commandLine("The client of an online role-playing game.", "quill");
