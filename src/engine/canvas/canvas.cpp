@@ -83,28 +83,72 @@ void Canvas::LayOut() {
     m_PlacedRevision = Owner().Revision();
     m_PlacedScreen = screen;
     m_BuiltEpoch.reset();
+    std::swap(m_Placed, m_EarlierPlaced);
+    std::swap(m_Laid, m_EarlierLaid);
     m_Placed.clear();
-    PlaceChildren(Owner(), RootLayout());
+    m_Laid.clear();
+    const Layout root = RootLayout();
+    const bool sameRoot = root == m_LaidRoot;
+    m_LaidRoot = root;
+    PlaceChildren(Owner(), root, sameRoot ? std::span<const Laid>(m_EarlierLaid) : std::span<const Laid>());
+    m_EarlierPlaced.clear();
+    m_EarlierLaid.clear();
 }
 
-void Canvas::PlaceChildren(const SceneObject& parent, const Layout& layout) {
+void Canvas::PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<const Laid> earlier) {
+    // The children are looked for in their earlier order, a few entries ahead, so that one that was added, removed
+    // or moved costs only itself.
+    constexpr int LOOK_AHEAD = 8;
+    std::size_t next = 0;
     for (const Ref<SceneObject>& child : parent.Children()) {
-        if (!child->ActiveSelf() || child->GetComponent<Canvas>())
-            continue;
-        std::optional<Layout> first;
-        for (const Ref<Component>& component : child->Components()) {
-            auto* rect = dynamic_cast<CanvasRect*>(component.Get());
-            if (!rect)
-                continue;
-            const Layout own = layout.Inner(*child, rect);
-            first = first.value_or(own);
-            auto* element = dynamic_cast<CanvasElement*>(rect);
-            if (const Placement placement(own); element && element->Enabled() && placement.IsVisible())
-                m_Placed.push_back({element, placement});
+        const Laid* found = nullptr;
+        for (std::size_t at = next, step = 0; at < earlier.size() && step < LOOK_AHEAD;
+             at += earlier[at].entries, ++step) {
+            if (earlier[at].object == child) {
+                found = &earlier[at];
+                next = at + found->entries;
+                break;
+            }
         }
-        if (!child->Children().empty())
-            PlaceChildren(*child, first ? *first : layout.Inner(*child, nullptr));
+        // The revision of an object changes with anything in its tree that its layout and elements depend on.
+        if (found && found->revision == child->Revision()) {
+            const std::size_t firstPlaced = m_Placed.size();
+            m_Placed.insert(m_Placed.end(), m_EarlierPlaced.begin() + static_cast<std::ptrdiff_t>(found->firstPlaced),
+                            m_EarlierPlaced.begin() +
+                                static_cast<std::ptrdiff_t>(found->firstPlaced + found->placedCount));
+            for (const Laid& each : std::span(found, found->entries)) {
+                m_Laid.push_back(each);
+                m_Laid.back().firstPlaced = each.firstPlaced - found->firstPlaced + firstPlaced;
+            }
+            continue;
+        }
+        if (child->ActiveSelf() && !child->GetComponent<Canvas>())
+            PlaceChild(*child, layout, found);
     }
+}
+
+void Canvas::PlaceChild(SceneObject& child, const Layout& layout, const Laid* earlier) {
+    const std::size_t self = m_Laid.size();
+    const std::size_t firstPlaced = m_Placed.size();
+    std::optional<Layout> first;
+    for (const Ref<Component>& component : child.Components()) {
+        auto* rect = dynamic_cast<CanvasRect*>(component.Get());
+        if (!rect)
+            continue;
+        const Layout own = layout.Inner(child, rect);
+        first = first.value_or(own);
+        auto* element = dynamic_cast<CanvasElement*>(rect);
+        if (const Placement placement(own); element && element->Enabled() && placement.IsVisible())
+            m_Placed.push_back({element, placement});
+    }
+    const Layout inner = first ? *first : layout.Inner(child, nullptr);
+    m_Laid.push_back({&child, child.Revision(), inner, firstPlaced, 0, 0});
+    if (!child.Children().empty()) {
+        const bool sameInner = earlier && earlier->inner == inner;
+        PlaceChildren(child, inner, sameInner ? std::span(earlier + 1, earlier->entries - 1) : std::span<const Laid>());
+    }
+    m_Laid[self].placedCount = m_Placed.size() - firstPlaced;
+    m_Laid[self].entries = m_Laid.size() - self;
 }
 
 void Canvas::Rebuild() {

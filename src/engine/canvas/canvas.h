@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_element.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/view.h"
+#include "engine/scene_object.h"
 
 namespace Plinth {
 
@@ -37,6 +38,18 @@ private:
         Placement placement;
     };
 
+    // An object below the canvas as it was laid out: its entry, then those of its descendants. Its elements and theirs
+    // are `placedCount` in a row from `firstPlaced`.
+    struct Laid {
+        Ref<SceneObject> object;
+        std::uint64_t revision;
+        // What its children were laid out in.
+        Layout inner;
+        std::size_t firstPlaced;
+        std::size_t placedCount;
+        std::size_t entries;
+    };
+
     struct Batch {
         Ref<Material> material;
         Ref<Texture> texture;
@@ -46,7 +59,9 @@ private:
 
     void OnUpdate() override;
     void LayOut();
-    void PlaceChildren(const SceneObject& parent, const Layout& layout);
+    // `earlier` holds the entries of the children as they were laid out in the same layout, if they were.
+    void PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<const Laid> earlier);
+    void PlaceChild(SceneObject& child, const Layout& layout, const Laid* earlier);
     void Rebuild();
 
     Vector2 m_ReferenceSize{1080, 1920};
@@ -55,6 +70,11 @@ private:
     std::vector<Placed> m_Placed;
     std::uint64_t m_PlacedRevision = 0;
     PixelSize m_PlacedScreen;
+    // A part of the tree that has not changed is not laid out again. The two others keep their memory between layouts.
+    std::vector<Laid> m_Laid;
+    Layout m_LaidRoot;
+    std::vector<Placed> m_EarlierPlaced;
+    std::vector<Laid> m_EarlierLaid;
 
     Mesh m_Mesh;
     std::vector<Batch> m_Batches;
