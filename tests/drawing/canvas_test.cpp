@@ -208,6 +208,7 @@ TEST_F(CanvasTest, ATreeChangedInPlacesDrawsAsOneLaidOutAfresh) {
              "children": [{"components": [{"class": "RawImage", "Size": [20, 20], "Color": [1, 1, 1]}]}]}]},
         {"name": "E", "position": [30, -30, 0], "components": [{"class": "RawImage", "Size": [50, 50], "Color": [1, 1, 0]}]})");
     SceneObject& group = *root.Find("Group");
+    const auto image = [&](std::string_view path) { return root.Find(path)->GetComponent<RawImage>(); };
     const std::function<void()> changes[] = {
         [&] {
             group.SetLocalPosition({-30, 10, 0});
@@ -215,7 +216,7 @@ TEST_F(CanvasTest, ATreeChangedInPlacesDrawsAsOneLaidOutAfresh) {
         [&] { root.Find("A")->SetSiblingIndex(2); },
         [&] { root.Find("Group/B")->SetActive(false); },
         [&] {
-            root.Find("Group/C")->GetComponent<RawImage>()->SetSize({70, 30});
+            image("Group/C")->SetSize({70, 30});
         },
         [&] { root.Find("E")->DestroyImmediate(); },
         [&] {
@@ -224,6 +225,10 @@ TEST_F(CanvasTest, ATreeChangedInPlacesDrawsAsOneLaidOutAfresh) {
             added.SetSiblingIndex(0);
         },
         [&] { root.Find("Group/B")->SetActive(true); },
+        [&] {
+            image("Group/B")->SetColor({1, 0, 1, 0.5F});
+        },
+        [&] { image("Group/B")->SetCornerRadius(10); },
     };
     Graphics::CaptureScreen();
     for (std::size_t i = 0; i < std::size(changes); ++i) {

@@ -153,20 +153,57 @@ void Canvas::PlaceChild(SceneObject& child, const Layout& layout, const Laid* ea
 
 void Canvas::Rebuild() {
     m_BuiltEpoch = GlyphAtlas::Epoch();
+    if (Refill())
+        return;
     m_Batches.clear();
+    m_Built.clear();
     Geometry& all = m_Mesh.Edit();
     all.Clear();
     for (const auto& [element, placement] : m_Placed) {
         const Geometry& own = element->ScreenGeometry(placement);
-        if (own.indices.empty())
-            continue;
         Material* material = element->Material();
         Texture* texture = element->ShownTexture();
+        const bool shows = !own.indices.empty();
+        m_Built.push_back(
+            {element.Get(), element->m_Shapes, material, texture, shows ? own.vertices.size() : 0, own.indices.size()});
+        if (!shows)
+            continue;
         if (m_Batches.empty() || m_Batches.back().material != material || m_Batches.back().texture != texture)
             m_Batches.push_back({material, texture, all.indices.size(), 0});
         m_Batches.back().indexCount += own.indices.size();
         all.Append(own);
     }
+}
+
+bool Canvas::Refill() {
+    const auto sameElement = [](const Placed& placed, const Built& built) { return placed.element == built.element; };
+    if (!std::ranges::equal(m_Placed, m_Built, sameElement))
+        return false;
+    // Untouched unless something has changed.
+    Geometry* all = nullptr;
+    std::size_t firstVertex = 0;
+    std::size_t firstIndex = 0;
+    for (std::size_t i = 0; i < m_Placed.size(); ++i) {
+        const auto& [element, placement] = m_Placed[i];
+        Built& built = m_Built[i];
+        const Geometry& own = element->ScreenGeometry(placement);
+        if (element->m_Shapes != built.shapes) {
+            const std::size_t vertexCount = own.indices.empty() ? 0 : own.vertices.size();
+            if (vertexCount != built.vertexCount || own.indices.size() != built.indexCount ||
+                element->Material() != built.material || element->ShownTexture() != built.texture)
+                return false;
+            all = all ? all : &m_Mesh.Edit();
+            std::ranges::copy(std::span(own.vertices).first(vertexCount),
+                              all->vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
+            std::ranges::transform(
+                own.indices, all->indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                [&](std::uint32_t index) { return static_cast<std::uint32_t>(firstVertex + index); });
+            built.shapes = element->m_Shapes;
+        }
+        firstVertex += built.vertexCount;
+        firstIndex += built.indexCount;
+    }
+    return true;
 }
 
 } // namespace Plinth

@@ -63,6 +63,9 @@ private:
     void PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<const Laid> earlier);
     void PlaceChild(SceneObject& child, const Layout& layout, const Laid* earlier);
     void Rebuild();
+    // Writes over the geometry of the elements that were shaped again, and answers false if the mesh has to be built
+    // anew: when other elements are shown, or one has another size, material or texture.
+    bool Refill();
 
     Vector2 m_ReferenceSize{1080, 1920};
 
@@ -76,8 +79,19 @@ private:
     std::vector<Placed> m_EarlierPlaced;
     std::vector<Laid> m_EarlierLaid;
 
+    // What each of `m_Placed` added to the mesh.
+    struct Built {
+        const CanvasElement* element;
+        std::uint64_t shapes;
+        const Plinth::Material* material;
+        const Texture* texture;
+        std::size_t vertexCount;
+        std::size_t indexCount;
+    };
+
     Mesh m_Mesh;
     std::vector<Batch> m_Batches;
+    std::vector<Built> m_Built;
     // Empty after a new layout.
     std::optional<std::uint64_t> m_BuiltEpoch;
 };
