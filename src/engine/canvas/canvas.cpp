@@ -90,18 +90,18 @@ void Canvas::LayOut() {
     const Layout root = RootLayout();
     const bool sameRoot = root == m_LaidRoot;
     m_LaidRoot = root;
-    PlaceChildren(Owner(), root, sameRoot ? std::span<const Laid>(m_EarlierLaid) : std::span<const Laid>());
+    PlaceChildren(Owner(), root, sameRoot ? std::span(m_EarlierLaid) : std::span<Laid>());
     m_EarlierPlaced.clear();
     m_EarlierLaid.clear();
 }
 
-void Canvas::PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<const Laid> earlier) {
+void Canvas::PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<Laid> earlier) {
     // The children are looked for in their earlier order, a few entries ahead, so that one that was added, removed
     // or moved costs only itself.
     constexpr int LOOK_AHEAD = 8;
     std::size_t next = 0;
     for (const Ref<SceneObject>& child : parent.Children()) {
-        const Laid* found = nullptr;
+        Laid* found = nullptr;
         for (std::size_t at = next, step = 0; at < earlier.size() && step < LOOK_AHEAD;
              at += earlier[at].entries, ++step) {
             if (earlier[at].object == child) {
@@ -110,15 +110,16 @@ void Canvas::PlaceChildren(const SceneObject& parent, const Layout& layout, std:
                 break;
             }
         }
-        // The revision of an object changes with anything in its tree that its layout and elements depend on.
+        // The revision of an object changes with anything in its tree that its layout and elements depend on. The
+        // earlier entries are moved, which spares the objects' counts of references.
         if (found && found->revision == child->Revision()) {
-            const std::size_t firstPlaced = m_Placed.size();
-            m_Placed.insert(m_Placed.end(), m_EarlierPlaced.begin() + static_cast<std::ptrdiff_t>(found->firstPlaced),
-                            m_EarlierPlaced.begin() +
-                                static_cast<std::ptrdiff_t>(found->firstPlaced + found->placedCount));
-            for (const Laid& each : std::span(found, found->entries)) {
-                m_Laid.push_back(each);
-                m_Laid.back().firstPlaced = each.firstPlaced - found->firstPlaced + firstPlaced;
+            const auto from = m_EarlierPlaced.begin() + static_cast<std::ptrdiff_t>(found->firstPlaced);
+            const std::size_t shift = m_Placed.size() - found->firstPlaced;
+            m_Placed.insert(m_Placed.end(), std::make_move_iterator(from),
+                            std::make_move_iterator(from + static_cast<std::ptrdiff_t>(found->placedCount)));
+            for (Laid& each : std::span(found, found->entries)) {
+                m_Laid.push_back(std::move(each));
+                m_Laid.back().firstPlaced += shift;
             }
             continue;
         }
@@ -127,7 +128,7 @@ void Canvas::PlaceChildren(const SceneObject& parent, const Layout& layout, std:
     }
 }
 
-void Canvas::PlaceChild(SceneObject& child, const Layout& layout, const Laid* earlier) {
+void Canvas::PlaceChild(SceneObject& child, const Layout& layout, Laid* earlier) {
     const std::size_t self = m_Laid.size();
     const std::size_t firstPlaced = m_Placed.size();
     std::optional<Layout> first;
@@ -145,7 +146,7 @@ void Canvas::PlaceChild(SceneObject& child, const Layout& layout, const Laid* ea
     m_Laid.push_back({&child, child.Revision(), inner, firstPlaced, 0, 0});
     if (!child.Children().empty()) {
         const bool sameInner = earlier && earlier->inner == inner;
-        PlaceChildren(child, inner, sameInner ? std::span(earlier + 1, earlier->entries - 1) : std::span<const Laid>());
+        PlaceChildren(child, inner, sameInner ? std::span(earlier + 1, earlier->entries - 1) : std::span<Laid>());
     }
     m_Laid[self].placedCount = m_Placed.size() - firstPlaced;
     m_Laid[self].entries = m_Laid.size() - self;

@@ -59,9 +59,10 @@ private:
 
     void OnUpdate() override;
     void LayOut();
-    // `earlier` holds the entries of the children as they were laid out in the same layout, if they were.
-    void PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<const Laid> earlier);
-    void PlaceChild(SceneObject& child, const Layout& layout, const Laid* earlier);
+    // `earlier` holds the entries of the children as they were laid out in the same layout, if they were. Those that
+    // are taken over are left empty.
+    void PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<Laid> earlier);
+    void PlaceChild(SceneObject& child, const Layout& layout, Laid* earlier);
     void Rebuild();
     // Writes over the geometry of the elements that were shaped again, and answers false if the mesh has to be built
     // anew: when other elements are shown, or one has another size, material or texture.
