@@ -154,13 +154,16 @@ void Canvas::PlaceChild(SceneObject& child, const Layout& layout, Laid* earlier)
 
 void Canvas::Rebuild() {
     m_BuiltEpoch = GlyphAtlas::Epoch();
-    if (Refill())
+    const bool refilled = Refill();
+    m_MeshEpoch = *m_BuiltEpoch;
+    if (refilled)
         return;
     m_Batches.clear();
     m_Built.clear();
     Geometry& all = m_Mesh.Edit();
     all.Clear();
-    for (const auto& [element, placement] : m_Placed) {
+    for (auto& [element, placement, settled] : m_Placed) {
+        settled = true;
         const Geometry& own = element->ScreenGeometry(placement);
         Material* material = element->Material();
         Texture* texture = element->ShownTexture();
@@ -180,13 +183,20 @@ bool Canvas::Refill() {
     const auto sameElement = [](const Placed& placed, const Built& built) { return placed.element == built.element; };
     if (!std::ranges::equal(m_Placed, m_Built, sameElement))
         return false;
-    // Untouched unless something has changed.
+    // Untouched unless something has changed. A settled element is not even asked, as long as the glyphs stay where
+    // they were.
     Geometry* all = nullptr;
+    const bool sameGlyphs = m_MeshEpoch == GlyphAtlas::Epoch();
     std::size_t firstVertex = 0;
     std::size_t firstIndex = 0;
     for (std::size_t i = 0; i < m_Placed.size(); ++i) {
-        const auto& [element, placement] = m_Placed[i];
+        auto& [element, placement, settled] = m_Placed[i];
         Built& built = m_Built[i];
+        if (std::exchange(settled, true) && sameGlyphs) {
+            firstVertex += built.vertexCount;
+            firstIndex += built.indexCount;
+            continue;
+        }
         const Geometry& own = element->ScreenGeometry(placement);
         if (element->m_Shapes != built.shapes) {
             const std::size_t vertexCount = own.indices.empty() ? 0 : own.vertices.size();

@@ -36,6 +36,8 @@ private:
     struct Placed {
         Ref<CanvasElement> element;
         Placement placement;
+        // Neither it nor its placement has changed since its geometry went into the mesh.
+        bool settled = false;
     };
 
     // An object below the canvas as it was laid out: its entry, then those of its descendants. Its elements and theirs
@@ -93,6 +95,8 @@ private:
     Mesh m_Mesh;
     std::vector<Batch> m_Batches;
     std::vector<Built> m_Built;
+    // Of the glyph atlases, when the mesh was last written.
+    std::uint64_t m_MeshEpoch = 0;
     // Empty after a new layout.
     std::optional<std::uint64_t> m_BuiltEpoch;
 };
