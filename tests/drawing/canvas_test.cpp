@@ -3,6 +3,9 @@
 #include "stage.h"
 #include "support/allocations.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Plinth::Testing {
 namespace {
 
@@ -190,6 +193,53 @@ TEST_F(CanvasTest, ATouchGoesOnlyToWhatIsInFront) {
     RunScript("root:Find('Veil'):SetActive(true)");
     Tap(ON_BUTTON);
     EXPECT_EQ(TakeClicks(), 0);
+}
+
+// Only the changed parts of the tree are laid out again: after each change the canvas draws what a copy of it,
+// laid out afresh, draws.
+TEST_F(CanvasTest, ATreeChangedInPlacesDrawsAsOneLaidOutAfresh) {
+    SceneObject& root = ShowOnCanvas(R"(
+        {"name": "A", "position": [-20, 0, 0], "components": [{"class": "RawImage", "Size": [80, 80], "Color": [1, 0, 0]}]},
+        {"name": "Group", "children": [
+            {"name": "B", "position": [10, 10, 0],
+             "components": [{"class": "RawImage", "Size": [60, 60], "Color": [0, 1, 0]}]},
+            {"name": "C", "position": [20, 20, 0],
+             "components": [{"class": "RawImage", "Size": [40, 40], "Color": [0, 0, 1]}],
+             "children": [{"components": [{"class": "RawImage", "Size": [20, 20], "Color": [1, 1, 1]}]}]}]},
+        {"name": "E", "position": [30, -30, 0], "components": [{"class": "RawImage", "Size": [50, 50], "Color": [1, 1, 0]}]})");
+    SceneObject& group = *root.Find("Group");
+    const auto image = [&](std::string_view path) { return root.Find(path)->GetComponent<RawImage>(); };
+    const std::function<void()> changes[] = {
+        [&] {
+            group.SetLocalPosition({-30, 10, 0});
+        },
+        [&] { root.Find("A")->SetSiblingIndex(2); },
+        [&] { root.Find("Group/B")->SetActive(false); },
+        [&] {
+            image("Group/C")->SetSize({70, 30});
+        },
+        [&] { root.Find("E")->DestroyImmediate(); },
+        [&] {
+            SceneObject& added = SceneObject::Create("F", &group);
+            added.AddComponent<RawImage>()->SetSize({30, 90});
+            added.SetSiblingIndex(0);
+        },
+        [&] { root.Find("Group/B")->SetActive(true); },
+        [&] {
+            image("Group/B")->SetColor({1, 0, 1, 0.5F});
+        },
+        [&] { image("Group/B")->SetCornerRadius(10); },
+    };
+    Graphics::CaptureScreen();
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const Picture changed = Graphics::CaptureScreen();
+        const Ref<SceneObject> copy = root.Instantiate();
+        root.SetActive(false);
+        EXPECT_TRUE(std::ranges::equal(Graphics::CaptureScreen().Pixels(), changed.Pixels())) << "after change " << i;
+        copy->DestroyImmediate();
+        root.SetActive(true);
+    }
 }
 
 TEST_F(CanvasTest, AnUnchangedFrameAllocatesNothingAndRebuildsNoGeometry) {

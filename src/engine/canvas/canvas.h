@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_element.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/view.h"
+#include "engine/scene_object.h"
 
 namespace Plinth {
 
@@ -35,6 +36,20 @@ private:
     struct Placed {
         Ref<CanvasElement> element;
         Placement placement;
+        // Neither it nor its placement has changed since its geometry went into the mesh.
+        bool settled = false;
+    };
+
+    // An object below the canvas as it was laid out: its entry, then those of its descendants. Its elements and theirs
+    // are `placedCount` in a row from `firstPlaced`.
+    struct Laid {
+        Ref<SceneObject> object;
+        std::uint64_t revision;
+        // What its children were laid out in.
+        Layout inner;
+        std::size_t firstPlaced;
+        std::size_t placedCount;
+        std::size_t entries;
     };
 
     struct Batch {
@@ -46,8 +61,14 @@ private:
 
     void OnUpdate() override;
     void LayOut();
-    void PlaceChildren(const SceneObject& parent, const Layout& layout);
+    // `earlier` holds the entries of the children as they were laid out in the same layout, if they were. Those that
+    // are taken over are left empty.
+    void PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<Laid> earlier);
+    void PlaceChild(SceneObject& child, const Layout& layout, Laid* earlier);
     void Rebuild();
+    // Writes over the geometry of the elements that were shaped again, and answers false if the mesh has to be built
+    // anew: when other elements are shown, or one has another size, material or texture.
+    bool Refill();
 
     Vector2 m_ReferenceSize{1080, 1920};
 
@@ -55,9 +76,27 @@ private:
     std::vector<Placed> m_Placed;
     std::uint64_t m_PlacedRevision = 0;
     PixelSize m_PlacedScreen;
+    // A part of the tree that has not changed is not laid out again. The two others keep their memory between layouts.
+    std::vector<Laid> m_Laid;
+    Layout m_LaidRoot;
+    std::vector<Placed> m_EarlierPlaced;
+    std::vector<Laid> m_EarlierLaid;
+
+    // What each of `m_Placed` added to the mesh.
+    struct Built {
+        const CanvasElement* element;
+        std::uint64_t shapes;
+        const Plinth::Material* material;
+        const Texture* texture;
+        std::size_t vertexCount;
+        std::size_t indexCount;
+    };
 
     Mesh m_Mesh;
     std::vector<Batch> m_Batches;
+    std::vector<Built> m_Built;
+    // Of the glyph atlases, when the mesh was last written.
+    std::uint64_t m_MeshEpoch = 0;
     // Empty after a new layout.
     std::optional<std::uint64_t> m_BuiltEpoch;
 };

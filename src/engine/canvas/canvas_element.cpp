@@ -9,6 +9,7 @@ const Geometry& CanvasElement::ScreenGeometry(const Placement& placement) {
         return m_Geometry;
     m_Placement = placement;
     m_AtlasEpoch = GlyphAtlas::Epoch();
+    ++m_Shapes;
     m_Geometry.Clear();
     Shape(placement, m_Geometry);
     for (Vertex& vertex : m_Geometry.vertices) {

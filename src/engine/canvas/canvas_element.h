@@ -39,6 +39,8 @@ private:
     Geometry m_Geometry;
     Placement m_Placement;
     std::uint64_t m_AtlasEpoch = 0;
+    // How often it has been shaped.
+    std::uint64_t m_Shapes = 0;
 };
 
 } // namespace Plinth

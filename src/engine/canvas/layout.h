@@ -15,6 +15,8 @@ struct Layout {
     // The layout of a child's rectangle, or of a child that has none.
     Layout Inner(const SceneObject& child, const CanvasRect* rect) const;
 
+    bool operator==(const Layout&) const = default;
+
     Rect area;
     Matrix4 toScreen;
 };
