@@ -169,6 +169,7 @@ void SoundInstance::Push() {
 
 void SoundInstance::StopNow() {
     m_State = PlaybackState::Stopped;
+    ++SoundSystem::Inst().m_StopCount;
     m_Fade = 1;
     if (m_Voice)
         SoundSystem::Inst().Output().StopVoice(std::exchange(m_Voice, 0));
@@ -180,6 +181,7 @@ void SoundInstance::Die() {
     if (!IsAlive())
         return;
     m_State = PlaybackState::Stopped;
+    ++SoundSystem::Inst().m_StopCount;
     if (m_Voice)
         SoundSystem::Inst().Output().StopVoice(std::exchange(m_Voice, 0));
     Invalidate();

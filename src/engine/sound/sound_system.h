@@ -163,6 +163,9 @@ public:
 
     void Update(double seconds);
     std::size_t InstanceCount() const { return m_Instances.size(); }
+    // Goes up whenever an instance stops or dies, so that a holder of many instances can tell that none of them has
+    // stopped without asking each.
+    std::uint64_t StopCount() const { return m_StopCount; }
 
 private:
     friend class SoundInstance;
@@ -196,6 +199,7 @@ private:
     bool m_MasterPaused = false;
     float m_MasterVolume = 1;
     bool m_Suspended = false;
+    std::uint64_t m_StopCount = 0;
 };
 
 } // namespace Plinth
