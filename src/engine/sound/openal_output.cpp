@@ -48,10 +48,8 @@ public:
                 alDeleteSources(1, &source.name);
             for (const Source& source : m_Spare)
                 alDeleteSources(1, &source.name);
-            for (const ALuint buffer : m_Buffers) {
-                if (buffer)
-                    alDeleteBuffers(1, &buffer);
-            }
+            for (const auto& [id, buffer] : m_Buffers)
+                alDeleteBuffers(1, &buffer);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(m_Context);
         }
@@ -70,32 +68,32 @@ public:
             alDeleteBuffers(1, &buffer);
             return 0;
         }
-        m_Buffers.push_back(buffer);
-        return static_cast<SoundBufferId>(m_Buffers.size());
+        m_Buffers.emplace(++m_LastId, buffer);
+        return m_LastId;
     }
 
     void RemoveBuffer(SoundBufferId id) override {
-        if (ALuint* const found = Buffer(id)) {
+        if (const auto found = m_Buffers.find(id); found != m_Buffers.end()) {
             // A buffer that a source still holds cannot go.
             for (Source& source : m_Spare) {
-                if (source.buffer == *found)
+                if (source.buffer == found->second)
                     alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = 0));
             }
-            alDeleteBuffers(1, found);
-            *found = 0;
+            alDeleteBuffers(1, &found->second);
+            m_Buffers.erase(found);
         }
     }
 
     VoiceId StartVoice(SoundBufferId id, bool loop, bool spatial) override {
-        const ALuint* const buffer = Buffer(id);
-        if (!buffer)
+        const auto buffer = m_Buffers.find(id);
+        if (buffer == m_Buffers.end())
             return 0;
         Source source = TakeSource();
         if (!source.name)
             return 0;
         // A source keeps its settings while it waits, so only those that differ are sent.
-        if (source.buffer != *buffer)
-            alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = *buffer));
+        if (source.buffer != buffer->second)
+            alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = buffer->second));
         if (source.loop != loop)
             alSourcei(source.name, AL_LOOPING, (source.loop = loop) ? AL_TRUE : AL_FALSE);
         if (source.spatial != spatial)
@@ -163,12 +161,6 @@ private:
         Vector3 position;
     };
 
-    ALuint* Buffer(SoundBufferId id) {
-        if (id == 0 || id > m_Buffers.size() || !m_Buffers[id - 1])
-            return nullptr;
-        return &m_Buffers[id - 1];
-    }
-
     Source TakeSource() {
         if (!m_Spare.empty()) {
             const Source source = m_Spare.back();
@@ -192,8 +184,7 @@ private:
     LPALCDEVICERESUMESOFT m_ResumeDevice = nullptr;
     bool m_Suspended = false;
     std::uint32_t m_LastId = 0;
-    // By id less one; 0 where a buffer was removed. Ids are not used again, so the list grows by one per sample.
-    std::vector<ALuint> m_Buffers;
+    std::unordered_map<SoundBufferId, ALuint> m_Buffers;
     std::unordered_map<VoiceId, Source> m_Voices;
     std::vector<Source> m_Spare;
 };
