@@ -89,22 +89,28 @@ void PlayOneShotOnAFullRing(benchmark::State& state) {
     sound.StopAllEvent();
 }
 
+// Each one-shot stops the oldest sound and starts another event, whose sample the source must be given.
 void StopAndStartASource(benchmark::State& state) {
     Output();
-    ALuint buffer = 0;
+    std::vector<ALuint> buffers(EVENT_COUNT);
     ALuint source = 0;
-    alGenBuffers(1, &buffer);
+    alGenBuffers(EVENT_COUNT, buffers.data());
     const Plinth::PcmSample sample = Plinth::DecodeSample(Sample());
-    alBufferData(buffer, AL_FORMAT_MONO16, sample.frames.data(),
-                 static_cast<ALsizei>(sample.frames.size() * sizeof(std::int16_t)), sample.rate);
+    for (const ALuint buffer : buffers) {
+        alBufferData(buffer, AL_FORMAT_MONO16, sample.frames.data(),
+                     static_cast<ALsizei>(sample.frames.size() * sizeof(std::int16_t)), sample.rate);
+    }
     alGenSources(1, &source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_LOOPING, AL_TRUE);
+    std::size_t next = 0;
     for (auto _ : state) {
         alSourceStop(source);
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers[next]));
         alSourcePlay(source);
+        next = (next + 1) % buffers.size();
     }
     alDeleteSources(1, &source);
-    alDeleteBuffers(1, &buffer);
+    alDeleteBuffers(EVENT_COUNT, buffers.data());
 }
 
 const Measure g_OneShot("sound.one_shot", PlayOneShotOnAFullRing, StopAndStartASource);

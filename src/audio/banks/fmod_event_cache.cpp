@@ -31,21 +31,35 @@ std::int64_t FMOD_EventCache::StringsBankWriteTime() const {
 }
 
 void FMOD_EventCache::Index() {
-    m_ByGuid.clear();
+    std::size_t capacity = 16;
+    while (capacity < EditorEvents.size() * 2)
+        capacity *= 2;
+    m_ByGuid.assign(capacity, Slot{});
     for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
-        if (EditorEvents[i])
-            m_ByGuid.try_emplace(EditorEvents[i]->guid, i);
+        if (!EditorEvents[i])
+            continue;
+        const SoundGuid& guid = EditorEvents[i]->guid;
+        std::size_t at = Plinth::SoundGuidHash()(guid) & (capacity - 1);
+        while (m_ByGuid[at].index != UINT32_MAX && !(m_ByGuid[at].guid == guid))
+            at = (at + 1) & (capacity - 1);
+        if (m_ByGuid[at].index == UINT32_MAX)
+            m_ByGuid[at] = {guid, static_cast<std::uint32_t>(i)};
     }
     m_Indexed = EditorEvents.size();
 }
 
 Ref<FMOD_EventRef> FMOD_EventCache::FindEvent(const SoundGuid& guid) {
-    if (m_Indexed != EditorEvents.size())
+    if (m_Indexed != EditorEvents.size() || m_ByGuid.empty())
         Index();
-    if (const auto found = m_ByGuid.find(guid); found != m_ByGuid.end()) {
-        const Ref<FMOD_EventRef>& event = EditorEvents[found->second];
+    const std::size_t mask = m_ByGuid.size() - 1;
+    for (std::size_t at = Plinth::SoundGuidHash()(guid) & mask; m_ByGuid[at].index != UINT32_MAX;
+         at = (at + 1) & mask) {
+        if (!(m_ByGuid[at].guid == guid))
+            continue;
+        const Ref<FMOD_EventRef>& event = EditorEvents[m_ByGuid[at].index];
         if (event && event->guid == guid)
             return event;
+        break;
     }
     for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
         if (EditorEvents[i] && EditorEvents[i]->guid == guid) {

@@ -3,7 +3,6 @@
 #include "audio/banks/event_instance.h"
 #include "engine/entity.h"
 
-#include <unordered_map>
 #include <vector>
 
 namespace Quill {
@@ -58,7 +57,12 @@ public:
 private:
     void Index();
 
-    std::unordered_map<SoundGuid, std::size_t> m_ByGuid;
+    // An open table of where each GUID first appears, so that a lookup reads one slot and the event it names.
+    struct Slot {
+        SoundGuid guid;
+        std::uint32_t index = UINT32_MAX;
+    };
+    std::vector<Slot> m_ByGuid;
     std::size_t m_Indexed = 0;
 };
 

@@ -132,14 +132,17 @@ void RuntimeManager::TrimBank() {
         return;
     // Views of the names, which the cache holds: trimming runs at every creation once many events are known.
     const Ref<FMOD_EventCache> cache = m_CacheData;
-    std::vector<std::string_view> keep;
-    keep.reserve(16);
+    std::vector<std::string_view>& keep = m_TrimKeep;
     keep.assign(PREWARM_BANKS.begin(), PREWARM_BANKS.end());
     for (const FMOD_BankRef* master : {cache->StringsBankRef.Get(), cache->MasterBankRef.Get()}) {
         if (master && !Listed(keep, master->Name))
             keep.push_back(master->Name);
     }
-    std::vector<SoundGuid> stale;
+    // While only banks that are always kept are loaded, what the live events need unloads nothing.
+    const bool unloadable = std::any_of(loadedBanks.begin(), loadedBanks.end(),
+                                        [&](const auto& loaded) { return !Listed(keep, loaded.first); });
+    std::vector<SoundGuid>& stale = m_TrimStale;
+    stale.clear();
     for (const auto& [guid, instance] : event2Instance) {
         const Ref<FMOD_EventRef> event =
             Plinth::StateOf(instance) != Plinth::PlaybackState::Stopped ? cache->FindEvent(guid) : nullptr;
@@ -147,6 +150,8 @@ void RuntimeManager::TrimBank() {
             stale.push_back(guid);
             continue;
         }
+        if (!unloadable)
+            continue;
         for (const Ref<FMOD_BankRef>& bank : event->Banks) {
             if (bank && !Listed(keep, bank->Name))
                 keep.push_back(bank->Name);
@@ -154,6 +159,8 @@ void RuntimeManager::TrimBank() {
     }
     for (const SoundGuid& guid : stale)
         event2Instance.erase(guid);
+    if (!unloadable)
+        return;
 
     std::vector<std::string> unloaded;
     for (const auto& [name, bank] : loadedBanks) {

@@ -77,6 +77,10 @@ public:
 
 private:
     RuntimeManager() = default;
+
+    // Kept from one trim to the next, so that trimming allocates nothing once it has run.
+    std::vector<std::string_view> m_TrimKeep;
+    std::vector<SoundGuid> m_TrimStale;
 };
 
 } // namespace Quill

@@ -1,5 +1,6 @@
 #include "audio/sound/sound_manager.h"
 #include "core/lua.h"
+#include "engine/sound/sound_system.h"
 #include "game/player_settings.h"
 #include "script/hotfix.h"
 
@@ -26,6 +27,11 @@ void StopAndRelease(const EventInstance& instance) {
         if (sound->IsAlive())
             sound->Release();
     }
+}
+
+// Compared before the names themselves, which are mostly of one length and alike at the start.
+std::size_t NameKey(const NullableText& name) {
+    return name ? std::hash<std::string_view>()(*name) : 0;
 }
 
 // The task of the first "CheckTaskFinish(digits)" in the text. Digits beyond 32 bits raise.
@@ -67,46 +73,74 @@ EventInstance SoundManager::PlayOneShotWithMaxSameEventLimit(const NullableText&
     HOTFIX(SoundManager, PlayOneShotWithMaxSameEventLimit, eventName, maxSameEvenCount, position, parameters);
     if (!EnableSound() || !PlayerSettings::SoundEnabled())
         return nullptr;
+    const std::size_t key = NameKey(eventName);
     if (m_PlayingEventCount >= RING) {
+        const Plinth::SoundSystem& system = Plinth::SoundSystem::Inst();
         std::int32_t freed = 0;
         std::int32_t same = 0;
-        // Each entry is released, and those still sounding move up over the ones that have stopped, in order.
-        for (std::int32_t j = 0; j < RING; ++j) {
-            const std::int32_t k = (m_PlayingEventStart + j) % RING;
-            EventData& entry = m_PlayingEvent[k];
-            const Ref<SoundInstance> sound = entry.inst.Get();
-            const bool stopped = !sound || sound->State() == PlaybackState::Stopped;
-            if (sound)
-                sound->Release();
-            if (stopped) {
-                entry.name = std::nullopt;
-                ++freed;
-                continue;
+        if (m_PlayingEventSounding == system.StopCount()) {
+            // Nothing has stopped since every entry was last seen sounding, so a walk would keep them all: the
+            // entries that no walk has released yet are released, and the names are counted.
+            for (std::int32_t i = RING - m_PlayingEventFresh; i < RING; ++i)
+                Release(m_PlayingEvent[(m_PlayingEventStart + i) % RING].inst);
+            for (std::int32_t k = 0; k < RING; ++k) {
+                if (m_PlayingEventKey[k].name == key && m_PlayingEvent[k].name == eventName)
+                    ++same;
             }
-            if (entry.name == eventName)
-                ++same;
-            if (freed > 0) {
-                EventData& target = m_PlayingEvent[(m_PlayingEventStart + j - freed) % RING];
-                target.name = std::move(entry.name);
-                target.inst = entry.inst;
-                entry.name = std::nullopt;
+        } else {
+            // Each entry is released, and those still sounding move up over the ones that have stopped, in order.
+            for (std::int32_t j = 0; j < RING; ++j) {
+                const std::int32_t k = (m_PlayingEventStart + j) % RING;
+                EventData& entry = m_PlayingEvent[k];
+                const Ref<SoundInstance> sound = entry.inst.Get();
+                const bool stopped = !sound || sound->State() == PlaybackState::Stopped;
+                if (sound)
+                    sound->Release();
+                if (stopped) {
+                    entry.name = std::nullopt;
+                    ++freed;
+                    continue;
+                }
+                if (m_PlayingEventKey[k].name == key && entry.name == eventName)
+                    ++same;
+                if (freed > 0) {
+                    const std::int32_t to = (m_PlayingEventStart + j - freed) % RING;
+                    EventData& target = m_PlayingEvent[to];
+                    target.name = std::move(entry.name);
+                    target.inst = entry.inst;
+                    m_PlayingEventKey[to] = m_PlayingEventKey[k];
+                    entry.name = std::nullopt;
+                }
             }
         }
+        m_PlayingEventFresh = 0;
+        m_PlayingEventSounding = system.StopCount();
         m_PlayingEventCount -= freed;
         if (same >= maxSameEvenCount)
             return nullptr;
         if (freed == 0) {
+            const std::uint64_t evicted = m_PlayingEventKey[m_PlayingEventStart].inst;
             StopAndRelease(m_PlayingEvent[m_PlayingEventStart].inst);
             m_PlayingEventStart = (m_PlayingEventStart + 1) % RING;
             --m_PlayingEventCount;
+            // Stopping it stopped no other entry, unless the same instance was recorded twice.
+            bool shared = false;
+            for (std::int32_t i = 0; i < m_PlayingEventCount; ++i)
+                shared |= m_PlayingEventKey[(m_PlayingEventStart + i) % RING].inst == evicted;
+            m_PlayingEventSounding = shared ? std::nullopt : std::optional<std::uint64_t>(system.StopCount());
         }
     }
     const EventInstance inst =
         PlaySound(eventName.value_or(""), position, soundVolume() * allVolume(), parameters, false);
-    EventData& added = m_PlayingEvent[(m_PlayingEventStart + m_PlayingEventCount) % RING];
+    const std::int32_t at = (m_PlayingEventStart + m_PlayingEventCount) % RING;
+    EventData& added = m_PlayingEvent[at];
     added.name = eventName;
     added.inst = inst;
+    m_PlayingEventKey[at] = {key, inst.Id()};
     ++m_PlayingEventCount;
+    ++m_PlayingEventFresh;
+    if (Plinth::StateOf(inst) == PlaybackState::Stopped)
+        m_PlayingEventSounding = std::nullopt;
     return inst;
 }
 
@@ -119,6 +153,8 @@ void SoundManager::StopAllEvent() {
     }
     m_PlayingEventStart = 0;
     m_PlayingEventCount = 0;
+    m_PlayingEventFresh = 0;
+    m_PlayingEventSounding = std::nullopt;
 }
 
 void SoundManager::StartDialogSound(const std::string& eventName, const NullableText& tblDialogData) {

@@ -135,6 +135,17 @@ private:
     std::array<EventData, MAX_PLAYING_EVENT_COUNT> m_PlayingEvent;
     std::int32_t m_PlayingEventStart = 0;
     std::int32_t m_PlayingEventCount = 0;
+
+    // Beside each ring entry, what the walk compares without reaching into it: a hash of its name and its instance.
+    struct RingKey {
+        std::size_t name = 0;
+        std::uint64_t inst = 0;
+    };
+    std::array<RingKey, MAX_PLAYING_EVENT_COUNT> m_PlayingEventKey;
+    // The newest entries that no walk has released yet.
+    std::int32_t m_PlayingEventFresh = 0;
+    // The sound layer's stop count at which every entry was known to sound; none while that is not known.
+    std::optional<std::uint64_t> m_PlayingEventSounding;
 };
 
 } // namespace Quill

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Plinth {
 namespace {
@@ -15,21 +16,41 @@ char LowerOf(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Of the path in lower case, eight letters at a time.
+std::uint64_t HashOfPath(std::string_view path) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+    constexpr std::uint64_t HIGH = 0x8080808080808080ULL;
+    std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ path.size();
+    const auto mix = [&](std::uint64_t word) {
+        // Capitals gain the bit that makes them small letters; other bytes stay as they are.
+        const std::uint64_t low = word & ~HIGH;
+        const std::uint64_t capital = (low + (0x80 - 'A') * ONES) & ~(low + (0x80 - 'Z' - 1) * ONES) & ~word & HIGH;
+        word |= capital >> 2;
+        hash = (hash ^ word) * 0xff51afd7ed558ccdULL;
+        hash ^= hash >> 29;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= path.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, path.data() + i, 8);
+        mix(word);
+    }
+    if (i < path.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, path.data() + i, path.size() - i);
+        mix(word);
+    }
+    return hash ^ (hash >> 32);
+}
+
+bool SamePath(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a == b || std::equal(a.begin(), a.end(), b.begin(),
+                                                         [](char x, char y) { return LowerOf(x) == LowerOf(y); }));
+}
+
 } // namespace
 
 using Quill::New;
-
-std::size_t SoundSystem::PathHash::operator()(std::string_view path) const {
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : path)
-        hash = (hash ^ static_cast<unsigned char>(LowerOf(c))) * 0x100000001b3ULL;
-    return static_cast<std::size_t>(hash);
-}
-
-bool SoundSystem::PathEqual::operator()(std::string_view a, std::string_view b) const {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerOf(x) == LowerOf(y); });
-}
 
 std::string_view NameOf(SoundResult result) {
     switch (result) {
@@ -169,6 +190,7 @@ void SoundInstance::Push() {
 
 void SoundInstance::StopNow() {
     m_State = PlaybackState::Stopped;
+    ++SoundSystem::Inst().m_StopCount;
     m_Fade = 1;
     if (m_Voice)
         SoundSystem::Inst().Output().StopVoice(std::exchange(m_Voice, 0));
@@ -180,6 +202,7 @@ void SoundInstance::Die() {
     if (!IsAlive())
         return;
     m_State = PlaybackState::Stopped;
+    ++SoundSystem::Inst().m_StopCount;
     if (m_Voice)
         SoundSystem::Inst().Output().StopVoice(std::exchange(m_Voice, 0));
     Invalidate();
@@ -326,27 +349,69 @@ void SoundSystem::Unload(SoundBank& bank) {
 }
 
 void SoundSystem::Reindex() {
-    m_Paths.clear();
     m_Events.clear();
+    std::size_t paths = 0;
     for (const Ref<SoundBank>& bank : m_Banks) {
         for (const Ref<SoundEvent>& event : bank->m_Events) {
-            if (!event->Path().empty())
-                m_Paths.try_emplace(event->Path(), event->Guid());
+            paths += event->Path().empty() ? 0 : 1;
             if (event->HasSample())
                 m_Events.try_emplace(event->Guid(), event);
         }
     }
+    m_LastPath = nullptr;
+    m_PathText.clear();
+    std::size_t capacity = 16;
+    while (capacity < paths * 2)
+        capacity *= 2;
+    m_Paths.assign(capacity, PathSlot{});
+    for (const Ref<SoundBank>& bank : m_Banks) {
+        for (const Ref<SoundEvent>& event : bank->m_Events) {
+            const std::string& path = event->Path();
+            if (path.empty() || FindPath(path))
+                continue;
+            const std::uint64_t hash = HashOfPath(path);
+            std::size_t at = hash & (m_Paths.size() - 1);
+            while (m_Paths[at].size != UINT32_MAX)
+                at = (at + 1) & (m_Paths.size() - 1);
+            PathSlot& slot = m_Paths[at];
+            slot.hash = hash;
+            slot.at = static_cast<std::uint32_t>(m_PathText.size());
+            slot.size = static_cast<std::uint32_t>(path.size());
+            slot.guid = event->Guid();
+            const auto found = m_Events.find(slot.guid);
+            slot.event = found != m_Events.end() ? found->second.Get() : nullptr;
+            m_PathText += path;
+        }
+    }
+}
+
+const SoundSystem::PathSlot* SoundSystem::FindPath(std::string_view path) const {
+    if (m_Paths.empty())
+        return nullptr;
+    const std::uint64_t hash = HashOfPath(path);
+    for (std::size_t at = hash & (m_Paths.size() - 1);; at = (at + 1) & (m_Paths.size() - 1)) {
+        const PathSlot& slot = m_Paths[at];
+        if (slot.size == UINT32_MAX)
+            return nullptr;
+        if (slot.hash == hash && SamePath(std::string_view(m_PathText).substr(slot.at, slot.size), path))
+            return &slot;
+    }
 }
 
 SoundResult SoundSystem::LookupId(std::string_view path, SoundGuid& guid) const {
-    const auto found = m_Paths.find(path);
-    if (found == m_Paths.end())
+    const PathSlot* found = FindPath(path);
+    if (!found)
         return SoundResult::EventNotFound;
-    guid = found->second;
+    m_LastPath = found;
+    guid = found->guid;
     return SoundResult::Ok;
 }
 
 SoundResult SoundSystem::GetEvent(const SoundGuid& guid, Handle<SoundEvent>& event) const {
+    if (m_LastPath && m_LastPath->event && m_LastPath->guid == guid) {
+        event = m_LastPath->event;
+        return SoundResult::Ok;
+    }
     const auto found = m_Events.find(guid);
     if (found == m_Events.end())
         return SoundResult::EventNotFound;

@@ -163,6 +163,9 @@ public:
 
     void Update(double seconds);
     std::size_t InstanceCount() const { return m_Instances.size(); }
+    // Goes up whenever an instance stops or dies, so that a holder of many instances can tell that none of them has
+    // stopped without asking each.
+    std::uint64_t StopCount() const { return m_StopCount; }
 
 private:
     friend class SoundInstance;
@@ -181,21 +184,26 @@ private:
     Ref<SoundOutput> m_Output;
     std::vector<Ref<SoundBank>> m_Banks;
     std::vector<Ref<SoundInstance>> m_Instances;
-    // Paths ignore case, and are looked up without a copy.
-    struct PathHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view path) const;
+    // Paths ignore case. The table is open and flat, and holds each path's hash, so that a lookup reads one slot and
+    // the text of the path it finds.
+    struct PathSlot {
+        std::uint64_t hash = 0;
+        std::uint32_t at = 0;
+        std::uint32_t size = UINT32_MAX;
+        SoundGuid guid;
+        SoundEvent* event = nullptr;
     };
-    struct PathEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
+    const PathSlot* FindPath(std::string_view path) const;
 
-    std::unordered_map<std::string, SoundGuid, PathHash, PathEqual> m_Paths;
+    std::vector<PathSlot> m_Paths;
+    std::string m_PathText;
+    // What the last path lookup found, for the event lookup that follows it.
+    mutable const PathSlot* m_LastPath = nullptr;
     std::unordered_map<SoundGuid, Ref<SoundEvent>, SoundGuidHash> m_Events;
     bool m_MasterPaused = false;
     float m_MasterVolume = 1;
     bool m_Suspended = false;
+    std::uint64_t m_StopCount = 0;
 };
 
 } // namespace Plinth

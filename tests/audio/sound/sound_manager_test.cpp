@@ -284,5 +284,21 @@ TEST_F(SoundTest, ScriptsPlaySoundsAndCanReplaceWhatCompiledCallersUse) {
     EXPECT_EQ(RunScript<std::string>("return replaced"), "event:/SFX/Hum");
 }
 
+TEST_F(SoundTest, OneShotsThatEndByThemselvesLeaveAFullRing) {
+    constexpr const char* SHORT = "event:/SFX/Short";
+    Pack(Tones({{"Master Bank.bank", {SHORT}}}));
+    SoundManager& sound = Start();
+    for (int i = 0; i < 32; ++i)
+        ASSERT_TRUE(sound.PlayOneShotWithMaxSameEventLimit(SHORT, 100, {}, std::nullopt).Get());
+    EXPECT_EQ(sound.PlayingEventCount(), 30);
+    EXPECT_EQ(sound.PlayingEventStart(), 2) << "with nothing ended, the oldest were cut off";
+
+    Plinth::SoundSystem::Inst().Update(0.1);
+    EXPECT_TRUE(sound.PlayOneShotWithMaxSameEventLimit(SHORT, 1, {}, std::nullopt).Get())
+        << "the ended copies do not count against the limit";
+    EXPECT_EQ(sound.PlayingEventCount(), 1);
+    EXPECT_EQ(sound.PlayingEventStart(), 2);
+}
+
 } // namespace
 } // namespace Quill
