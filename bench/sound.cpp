@@ -3,6 +3,7 @@
 #include "audio/banks/runtime_manager.h"
 #include "audio/sound/sound_manager.h"
 #include "base/files.h"
+#include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/scene_object.h"
 #include "engine/sound/sound_system.h"
@@ -65,6 +66,7 @@ void MakeGame(const std::filesystem::path& folder) {
     WriteFileAtomically(folder / "Master Bank.bank", Plinth::WriteSoundBank(master));
     WriteFileAtomically(folder / "Master Bank.strings.bank", Plinth::WriteSoundBank(strings));
     Plinth::Paths::SetContent(folder);
+    Plinth::Log::SetEnabled(false);
     RuntimeManager::SetEventData(cache);
     RuntimeManager::LoadBank("Master Bank.strings.bank", false, true);
     RuntimeManager::LoadBank("Master Bank.bank", false, true);
