@@ -9,6 +9,15 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's drivers are loaded at run time and keep thread-local data. The leak checker of g++ 12 follows such data
+// through the C library's table of it and, depending on where the program happens to lie in memory, can find a bad
+// entry there and crash at exit. Without the interception it still scans every thread's stack and memory.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace {
 
 bool PassesAlone(const testing::TestInfo& test) {
