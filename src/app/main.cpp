@@ -13,6 +13,12 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+// As in the tests: the leak checker of g++ 12 can crash at exit while it follows the thread-local data of the
+// drivers loaded at run time.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 int main(int argc, char** argv) try {
