@@ -1,5 +1,6 @@
 #include "audio/banks/fmod_event_cache.h"
 
+#include "base/open_table.h"
 #include "script/hotfix.h"
 
 namespace Quill {
@@ -31,19 +32,14 @@ std::int64_t FMOD_EventCache::StringsBankWriteTime() const {
 }
 
 void FMOD_EventCache::Index() {
-    std::size_t capacity = 16;
-    while (capacity < EditorEvents.size() * 2)
-        capacity *= 2;
-    m_ByGuid.assign(capacity, Slot{});
+    m_ByGuid.assign(OpenTableSize(EditorEvents.size()), Slot{});
     for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
         if (!EditorEvents[i])
             continue;
         const SoundGuid& guid = EditorEvents[i]->guid;
-        std::size_t at = Plinth::SoundGuidHash()(guid) & (capacity - 1);
-        while (m_ByGuid[at].index != UINT32_MAX && !(m_ByGuid[at].guid == guid))
-            at = (at + 1) & (capacity - 1);
-        if (m_ByGuid[at].index == UINT32_MAX)
-            m_ByGuid[at] = {guid, static_cast<std::uint32_t>(i)};
+        Slot& slot = Probe(m_ByGuid, Plinth::SoundGuidHash()(guid), Slot::IsEmpty, Slot::Holding(guid));
+        if (Slot::IsEmpty(slot))
+            slot = {guid, static_cast<std::uint32_t>(i)};
     }
     m_Indexed = EditorEvents.size();
 }
@@ -51,15 +47,11 @@ void FMOD_EventCache::Index() {
 Ref<FMOD_EventRef> FMOD_EventCache::FindEvent(const SoundGuid& guid) {
     if (m_Indexed != EditorEvents.size() || m_ByGuid.empty())
         Index();
-    const std::size_t mask = m_ByGuid.size() - 1;
-    for (std::size_t at = Plinth::SoundGuidHash()(guid) & mask; m_ByGuid[at].index != UINT32_MAX;
-         at = (at + 1) & mask) {
-        if (!(m_ByGuid[at].guid == guid))
-            continue;
-        const Ref<FMOD_EventRef>& event = EditorEvents[m_ByGuid[at].index];
+    const Slot& slot = Probe(m_ByGuid, Plinth::SoundGuidHash()(guid), Slot::IsEmpty, Slot::Holding(guid));
+    if (!Slot::IsEmpty(slot)) {
+        const Ref<FMOD_EventRef>& event = EditorEvents[slot.index];
         if (event && event->guid == guid)
             return event;
-        break;
     }
     for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
         if (EditorEvents[i] && EditorEvents[i]->guid == guid) {

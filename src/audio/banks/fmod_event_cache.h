@@ -61,6 +61,11 @@ private:
     struct Slot {
         SoundGuid guid;
         std::uint32_t index = UINT32_MAX;
+
+        static bool IsEmpty(const Slot& slot) { return slot.index == UINT32_MAX; }
+        static auto Holding(const SoundGuid& guid) {
+            return [&guid](const Slot& slot) { return slot.guid == guid; };
+        }
     };
     std::vector<Slot> m_ByGuid;
     std::size_t m_Indexed = 0;

@@ -1,5 +1,6 @@
 #include "engine/sound/sound_system.h"
 
+#include "base/open_table.h"
 #include "base/text.h"
 #include "engine/application.h"
 #include "engine/clock.h"
@@ -360,20 +361,14 @@ void SoundSystem::Reindex() {
     }
     m_LastPath = nullptr;
     m_PathText.clear();
-    std::size_t capacity = 16;
-    while (capacity < paths * 2)
-        capacity *= 2;
-    m_Paths.assign(capacity, PathSlot{});
+    m_Paths.assign(Quill::OpenTableSize(paths), PathSlot{});
     for (const Ref<SoundBank>& bank : m_Banks) {
         for (const Ref<SoundEvent>& event : bank->m_Events) {
             const std::string& path = event->Path();
             if (path.empty() || FindPath(path))
                 continue;
             const std::uint64_t hash = HashOfPath(path);
-            std::size_t at = hash & (m_Paths.size() - 1);
-            while (m_Paths[at].size != UINT32_MAX)
-                at = (at + 1) & (m_Paths.size() - 1);
-            PathSlot& slot = m_Paths[at];
+            PathSlot& slot = Quill::Probe(m_Paths, hash, PathSlot::IsEmpty, [](const PathSlot&) { return false; });
             slot.hash = hash;
             slot.at = static_cast<std::uint32_t>(m_PathText.size());
             slot.size = static_cast<std::uint32_t>(path.size());
@@ -389,13 +384,10 @@ const SoundSystem::PathSlot* SoundSystem::FindPath(std::string_view path) const 
     if (m_Paths.empty())
         return nullptr;
     const std::uint64_t hash = HashOfPath(path);
-    for (std::size_t at = hash & (m_Paths.size() - 1);; at = (at + 1) & (m_Paths.size() - 1)) {
-        const PathSlot& slot = m_Paths[at];
-        if (slot.size == UINT32_MAX)
-            return nullptr;
-        if (slot.hash == hash && SamePath(std::string_view(m_PathText).substr(slot.at, slot.size), path))
-            return &slot;
-    }
+    const PathSlot& slot = Quill::Probe(m_Paths, hash, PathSlot::IsEmpty, [&](const PathSlot& slot) {
+        return slot.hash == hash && SamePath(std::string_view(m_PathText).substr(slot.at, slot.size), path);
+    });
+    return PathSlot::IsEmpty(slot) ? nullptr : &slot;
 }
 
 SoundResult SoundSystem::LookupId(std::string_view path, SoundGuid& guid) const {

@@ -192,6 +192,8 @@ private:
         std::uint32_t size = UINT32_MAX;
         SoundGuid guid;
         SoundEvent* event = nullptr;
+
+        static bool IsEmpty(const PathSlot& slot) { return slot.size == UINT32_MAX; }
     };
     const PathSlot* FindPath(std::string_view path) const;
 
