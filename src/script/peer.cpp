@@ -20,7 +20,7 @@ void Peer::OpenRegistry(lua_State* state) {
 void Peer::Push(lua_State* state, Object& object) {
     // Making the userdata may collect garbage, and with it the last reference to the object.
     Ref<Object> counted = &object;
-    luaL_checkstack(state, 8, nullptr);
+    Stack(state).Reserve(8);
     lua_rawgetp(state, LUA_REGISTRYINDEX, &USERDATA);
 
     Peer* peer = nullptr;

@@ -11,6 +11,8 @@ namespace Quill::Script {
 namespace {
 
 constexpr double LARGEST_EXACT_INTEGER = 9007199254740992.0;
+constexpr std::size_t MAX_ERROR_LINE = 400;
+constexpr std::size_t MAX_ERROR_LINES = 40;
 
 using CallbackThunk = int (*)(Stack, CallTarget&);
 
@@ -39,6 +41,34 @@ lua_Integer PushTableKeys(lua_State* state, int index) {
         lua_rawseti(state, -3, ++count);
     }
     return count;
+}
+
+int ReadTable(lua_State* state) {
+    lua_gettable(state, 1);
+    return 1;
+}
+
+int CompareEqual(lua_State* state) {
+    lua_pushboolean(state, lua_compare(state, 1, 2, LUA_OPEQ));
+    return 1;
+}
+
+bool HasMetatable(lua_State* state, int index) {
+    if (!lua_getmetatable(state, index))
+        return false;
+    lua_pop(state, 1);
+    return true;
+}
+
+// Runs `function` on `arguments` values pushed after it, leaving one result; a script error raises.
+void CallProtected(lua_State* state, lua_CFunction function, int arguments) {
+    lua_pushcfunction(state, function);
+    lua_insert(state, -arguments - 1);
+    if (lua_pcall(state, arguments, 1, 0) == LUA_OK)
+        return;
+    std::string message = lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "a script failed";
+    lua_pop(state, 1);
+    throw Error(std::move(message));
 }
 
 // Blames a mismatch inside a collection on the collection.
@@ -286,6 +316,67 @@ void Stack::PushCallback(CallTarget& target, CallbackThunk call) const {
 
 void Stack::PushCopy(int index) const {
     lua_pushvalue(m_State, index);
+}
+
+void Stack::PushError(std::string_view message) const {
+    if (message.size() <= MAX_ERROR_LINE) {
+        PushText(message);
+        return;
+    }
+    std::string limited;
+    std::size_t lines = 0;
+    for (std::string_view rest = message; !rest.empty() && lines < MAX_ERROR_LINES; ++lines) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.size() > MAX_ERROR_LINE) {
+            // Cut between characters, never inside one.
+            std::size_t cut = MAX_ERROR_LINE;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+                --cut;
+            limited += fmt::format("{}... ({} bytes more)", line.substr(0, cut), line.size() - cut);
+        } else {
+            limited += line;
+        }
+        if (!rest.empty())
+            limited += '\n';
+    }
+    PushText(limited);
+}
+
+void Stack::GetTable(int table) const {
+    table = lua_absindex(m_State, table);
+    if (lua_type(m_State, table) == LUA_TTABLE && !HasMetatable(m_State, table)) {
+        lua_rawget(m_State, table);
+        return;
+    }
+    Reserve(2);
+    lua_pushvalue(m_State, table);
+    lua_insert(m_State, -2);
+    CallProtected(m_State, ReadTable, 2);
+}
+
+void Stack::PushGlobal(std::string_view name) const {
+    Reserve(2);
+    lua_pushglobaltable(m_State);
+    PushText(name);
+    GetTable(-2);
+    lua_remove(m_State, -2);
+}
+
+bool Stack::Equal(int a, int b) const {
+    if (lua_rawequal(m_State, a, b))
+        return true;
+    const int type = lua_type(m_State, a);
+    if ((type != LUA_TTABLE && type != LUA_TUSERDATA) || type != lua_type(m_State, b))
+        return false;
+    Reserve(3);
+    lua_pushvalue(m_State, a);
+    lua_pushvalue(m_State, b);
+    CallProtected(m_State, CompareEqual, 2);
+    const bool equal = lua_toboolean(m_State, -1);
+    lua_pop(m_State, 1);
+    return equal;
 }
 
 } // namespace Quill::Script

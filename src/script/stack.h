@@ -83,6 +83,16 @@ public:
     void PushClass(const ClassInfo& info) const;
     void PushCallback(CallTarget& target, int (*call)(Stack, CallTarget&)) const;
     void PushCopy(int index) const;
+    // An error message on its way to a script. Each line is cut to a few hundred characters, so that an argument
+    // that a message quotes cannot make it huge.
+    void PushError(std::string_view message) const;
+
+    // These run what a script may have put in a metatable, so they are protected: a script error raises `Error`.
+    // Replaces the key on top by the value that the table at `table` has under it, as a script's read would.
+    void GetTable(int table) const;
+    void PushGlobal(std::string_view name) const;
+    // a == b, as a script compares.
+    bool Equal(int a, int b) const;
 
 private:
     lua_State* m_State;
