@@ -239,8 +239,10 @@ void PushInstanceMetatable(lua_State* state, const ClassInfo& info) {
         return;
     lua_pop(state, 1);
     PushMetatable(state, info, IndexInstance, AssignInstance);
-    lua_pushcfunction(state, Peer::Collect);
-    lua_setfield(state, -2, "__gc");
+    if (lua_CFunction collect = info.IsValueClass() ? (info.destroyValue ? CollectValue : nullptr) : Peer::Collect) {
+        lua_pushcfunction(state, collect);
+        lua_setfield(state, -2, "__gc");
+    }
     for (const char* name : OPERATORS) {
         if (const Member* member = info.FindMember(MemberKind::StaticMethod, name)) {
             PushFunction(state, *member);

@@ -65,8 +65,7 @@ int Hotfixes::Apply(lua_State* state) {
             Find(info, stack.ToText(name));
             ExpectFunctionOrNil(stack, function);
         });
-        stack.ForEachEntry(2,
-                           [&](int name, int function) { Assign(Find(info, stack.ToText(name)), stack, function); });
+        stack.ForEachEntry(2, [&](int name, int function) { Assign(Find(info, stack.ToText(name)), stack, function); });
         return 0;
     } catch (const Mismatch& mismatch) {
         luaL_where(state, 1);

@@ -2,7 +2,6 @@
 
 #include "script/internal.h"
 
-
 namespace Quill::Script {
 namespace {
 

@@ -48,7 +48,8 @@ void Peer::Push(lua_State* state, Object& object) {
 }
 
 int Peer::Collect(lua_State* state) {
-    if (Object* object = std::exchange(At(state, 1)->object, nullptr)) {
+    Peer* peer = At(state, 1);
+    if (Object* object = peer ? std::exchange(peer->object, nullptr) : nullptr) {
         object->m_ScriptPointer = nullptr;
         object->DropRef();
     }

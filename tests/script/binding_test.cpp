@@ -177,6 +177,7 @@ TEST_F(Binding, FunctionsAreRoutines) {
         return function()
             coroutine.yield(cat)
             coroutine.yield()
+            cat.spot = { 3, y = 4 }
             return cat:Wander(1)
         end)");
     ASSERT_TRUE(routine.Step());
@@ -185,6 +186,7 @@ TEST_F(Binding, FunctionsAreRoutines) {
     EXPECT_EQ(routine.Current(), nullptr);
     EXPECT_TRUE(routine.Step());
     EXPECT_FALSE(routine.Step());
+    EXPECT_EQ(cat->spot, (Spot{3, 4}));
 
     const auto failing = RunScript<Routine>("return function() error('tripped') end");
     EXPECT_THAT([&] { failing.Step(); }, testing::ThrowsMessage<Script::Error>(HasSubstr("tripped")));
