@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/graphics/null_device.h"
+#include "engine/input.h"
 #include "stage.h"
 #include "support/allocations.h"
 
