@@ -1,5 +1,7 @@
 #include "base/object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -49,6 +51,11 @@ void Vacate(std::uint32_t index) {
 } // namespace
 
 Object::~Object() {
+#ifdef QUILL_DEBUG
+    // Its own count is the one that nobody releases; any other belongs to a `Ref` that would be left dangling.
+    if (!m_Counted && m_RefCount > 1)
+        FailUncounted("went while a reference still held it");
+#endif
     Invalidate();
     if (m_ScriptPointer)
         *m_ScriptPointer = nullptr;
@@ -59,6 +66,13 @@ void Object::Invalidate() {
         Vacate(m_Slot);
     m_Slot = DEAD;
 }
+
+#ifdef QUILL_DEBUG
+void Object::FailUncounted(const char* what) const {
+    std::fprintf(stderr, "An object that New did not make %s\n", what);
+    std::abort();
+}
+#endif
 
 void RaiseNullObject() {
     throw std::runtime_error("the object is missing or has been destroyed");
