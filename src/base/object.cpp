@@ -52,8 +52,10 @@ void Vacate(std::uint32_t index) {
 
 Object::~Object() {
 #ifdef QUILL_DEBUG
-    // Its own count is the one that nobody releases; any other belongs to a `Ref` that would be left dangling.
-    if (!m_Counted && m_RefCount > 1)
+    // Its own count is the one that nobody releases, and the script machine lets go of its own below; any other
+    // belongs to a `Ref` that would be left dangling.
+    const std::uint32_t lent = m_ScriptPointer && *m_ScriptPointer ? 2 : 1;
+    if (!m_Counted && m_RefCount > lent)
         FailUncounted("went while a reference still held it");
 #endif
     Invalidate();
