@@ -152,7 +152,11 @@ void LinkedProgram::Link(const Program& source) {
         GLint elements = 0;
         GLenum type = 0;
         glGetActiveUniform(m_Program, static_cast<GLuint>(index), name.size(), nullptr, &elements, &type, name.data());
-        m_Inputs.push_back({name.data(), glGetUniformLocation(m_Program, name.data()), type});
+        const std::string_view named = name.data();
+        const Source source = named == "u_ClipArea"       ? Source::ClipArea
+                              : named == "u_ClipSoftness" ? Source::ClipSoftness
+                                                          : Source::Named;
+        m_Inputs.push_back({name.data(), glGetUniformLocation(m_Program, name.data()), type, source});
     }
 }
 

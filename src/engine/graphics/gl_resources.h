@@ -42,11 +42,15 @@ private:
 
 class LinkedProgram final : public Resource {
 public:
+    // What the device feeds a uniform from: the draw call's named values, or its clip.
+    enum class Source { Named, ClipArea, ClipSoftness };
+
     // One of the program's uniforms.
     struct Input {
         std::string name;
         GLint location;
         GLenum type;
+        Source source;
     };
 
     ~LinkedProgram() override { glDeleteProgram(m_Program); }

@@ -40,6 +40,15 @@ struct Uniform {
     ResourceId texture = 0;
 };
 
+// Where a draw may leave pixels, in the target's pixels from its bottom-left corner. Within `softness` of an edge
+// (per axis) what is drawn fades out towards it, in the programs that call the shared `ClipFade`.
+struct Clip {
+    Rect area;
+    Vector2 softness;
+
+    bool operator==(const Clip&) const = default;
+};
+
 struct DrawCall {
     ResourceId program;
     ResourceId geometry;
@@ -47,6 +56,8 @@ struct DrawCall {
     std::size_t indexCount;
     Matrix4 transform;
     std::span<const Uniform> uniforms;
+    // None: the whole target.
+    std::optional<Clip> clip;
 };
 
 // What draws. Textures and targets hold colour multiplied by alpha, so that filtering leaves no dark edges and a
