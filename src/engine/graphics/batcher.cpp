@@ -48,8 +48,6 @@ bool Batcher::Refill(Source& source, bool askAll) {
         if (source.PieceIdentity(piece) != m_Built[piece].identity)
             return false;
     }
-    // Untouched unless something has changed.
-    Geometry* all = nullptr;
     std::size_t firstVertex = 0;
     std::size_t firstIndex = 0;
     for (std::size_t piece = 0; piece < count; ++piece) {
@@ -66,11 +64,7 @@ bool Batcher::Refill(Source& source, bool askAll) {
         if (vertexCount != built.vertexCount || own.indices.size() != built.indexCount ||
             source.LookOf(piece) != built.look)
             return false;
-        all = all ? all : &m_Mesh.Edit();
-        std::ranges::copy(std::span(own.vertices).first(vertexCount),
-                          all->vertices.begin() + static_cast<std::ptrdiff_t>(vertexAt));
-        std::ranges::transform(own.indices, all->indices.begin() + static_cast<std::ptrdiff_t>(indexAt),
-                               [&](std::uint32_t index) { return static_cast<std::uint32_t>(vertexAt + index); });
+        m_Mesh.Overwrite(vertexAt, std::span(own.vertices).first(vertexCount), indexAt, own.indices);
         built.shaping = shaping;
     }
     return true;

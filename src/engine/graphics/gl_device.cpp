@@ -2,6 +2,8 @@
 
 #include "engine/graphics/gl_resources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -9,6 +11,10 @@
 
 namespace Plinth {
 namespace {
+
+// Software drivers allocate and free their vertex storage in every frame. Handing that back to the system each time
+// costs page faults and a flush of every driver thread's address cache, so this much free memory is kept.
+constexpr int KEPT_FREE_BYTES = 64 << 20;
 
 // Far enough out that no fragment comes near it, and small enough for any float in a shader.
 constexpr float UNCLIPPED = 1e9F;
@@ -29,6 +35,7 @@ std::array<GLint, 4> ScissorOf(const Rect& area, PixelSize size) {
 class GlDevice final : public GraphicsDevice {
 public:
     GlDevice() {
+        mallopt(M_TRIM_THRESHOLD, KEPT_FREE_BYTES);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glDepthFunc(GL_LEQUAL);
         m_White.SetPicture(Picture(1, 1, {255, 255, 255, 255}), {TextureFilter::Point});
@@ -53,6 +60,10 @@ public:
     }
     void SetGeometry(ResourceId geometry, const Geometry& content) override {
         Get<Gl::Buffers>(geometry).Fill(content);
+    }
+    void UpdateGeometry(ResourceId geometry, const Geometry& content, ElementRun vertices,
+                        ElementRun indices) override {
+        Get<Gl::Buffers>(geometry).Update(content, vertices, indices);
     }
 
     void BeginPass(ResourceId target, PixelSize size) override {

@@ -204,6 +204,20 @@ void Buffers::Fill(const Geometry& geometry) {
     send(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
 }
 
+void Buffers::Update(const Geometry& geometry, ElementRun vertices, ElementRun indices) {
+    const auto send = [](GLenum buffer, const auto& elements, ElementRun run) {
+        if (run.count == 0)
+            return;
+        const auto part = std::span(elements).subspan(run.first, run.count);
+        glBufferSubData(buffer, static_cast<GLintptr>(run.first * sizeof(part[0])),
+                        static_cast<GLsizeiptr>(part.size_bytes()), part.data());
+    };
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    send(GL_ARRAY_BUFFER, geometry.vertices, vertices);
+    send(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, indices);
+}
+
 void Buffers::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     glBindVertexArray(m_Layout);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

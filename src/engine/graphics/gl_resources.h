@@ -74,6 +74,8 @@ public:
     ~Buffers() override;
 
     void Fill(const Geometry& geometry);
+    // Of a geometry that has kept the sizes it was filled with.
+    void Update(const Geometry& geometry, ElementRun vertices, ElementRun indices);
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:

@@ -60,6 +60,14 @@ struct DrawCall {
     std::optional<Clip> clip;
 };
 
+// A run of vertices or indices.
+struct ElementRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    bool operator==(const ElementRun&) const = default;
+};
+
 // What draws. Textures and targets hold colour multiplied by alpha, so that filtering leaves no dark edges and a
 // drawn texture blends like any other; pictures are converted on their way in and out. Main thread only.
 class GraphicsDevice : public Quill::Object {
@@ -77,6 +85,9 @@ public:
     // Raises `FormatError` with the compiler's message.
     virtual void SetProgram(ResourceId program, const Program& source) = 0;
     virtual void SetGeometry(ResourceId geometry, const Geometry& content) = 0;
+    // Sends again only the given runs of a geometry whose sizes have not changed since it was set.
+    virtual void UpdateGeometry(ResourceId geometry, const Geometry& content, ElementRun vertices,
+                                ElementRun indices) = 0;
 
     // Chooses where `Clear` and `Draw` go.
     virtual void BeginPass(ResourceId target, PixelSize size) = 0;

@@ -45,6 +45,7 @@ public:
     void SetTarget(ResourceId, PixelSize, bool) override {}
     void SetProgram(ResourceId, const Program&) override {}
     void SetGeometry(ResourceId, const Geometry&) override { ++counts.geometryUploads; }
+    void UpdateGeometry(ResourceId, const Geometry&, ElementRun, ElementRun) override { ++counts.geometryUploads; }
 
     void BeginPass(ResourceId, PixelSize) override { drawn.clear(); }
     void Clear(std::optional<Color>) override {}
