@@ -31,6 +31,9 @@ public:
     Counts counts;
     // Emptied by each pass, which keeps its memory.
     std::vector<Drawn> drawn;
+    // What the newest update of a geometry sent again.
+    ElementRun updatedVertices;
+    ElementRun updatedIndices;
 
     ResourceId Create() override {
         ++counts.resources;
@@ -45,7 +48,11 @@ public:
     void SetTarget(ResourceId, PixelSize, bool) override {}
     void SetProgram(ResourceId, const Program&) override {}
     void SetGeometry(ResourceId, const Geometry&) override { ++counts.geometryUploads; }
-    void UpdateGeometry(ResourceId, const Geometry&, ElementRun, ElementRun) override { ++counts.geometryUploads; }
+    void UpdateGeometry(ResourceId, const Geometry&, ElementRun vertices, ElementRun indices) override {
+        ++counts.geometryUploads;
+        updatedVertices = vertices;
+        updatedIndices = indices;
+    }
 
     void BeginPass(ResourceId, PixelSize) override { drawn.clear(); }
     void Clear(std::optional<Color>) override {}
