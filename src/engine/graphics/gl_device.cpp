@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -124,8 +125,11 @@ private:
             const Rect& area = call.clip->area;
             return {nullptr, {area.x, area.y, area.x + area.width, area.y + area.height}};
         }
+        // A softness below zero, or of no number, is a hard edge.
+        if (input.source == Source::ClipSoftness && call.clip)
+            return {nullptr, {std::fmax(call.clip->softness.x, 0.0F), std::fmax(call.clip->softness.y, 0.0F)}};
         if (input.source == Source::ClipSoftness)
-            return call.clip ? Uniform{nullptr, {call.clip->softness.x, call.clip->softness.y}} : Uniform{};
+            return {};
         const auto named = std::ranges::find_if(call.uniforms, [&](auto& each) { return input.name == each.name; });
         return named != call.uniforms.end() ? *named : Uniform{};
     }
