@@ -16,6 +16,7 @@ using namespace Plinth;
 
 constexpr int IMAGES = 2000;
 constexpr int COLUMNS = 40;
+// Images of one pixel, so that filling them, which both sides share, does not hide what batching costs.
 constexpr int ICON_SIDE = 1;
 constexpr int ICONS_PER_SIDE = 16;
 constexpr int ATLAS_SIDE = ICON_SIDE * ICONS_PER_SIDE;
