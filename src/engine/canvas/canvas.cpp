@@ -1,6 +1,6 @@
 #include "engine/canvas/canvas.h"
 
-#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_pointers.h"
 #include "engine/graphics/glyph_atlas.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
@@ -68,8 +68,8 @@ void Canvas::Submit(DrawOrder& order) {
     m_Batcher.Submit(order, pixelsToClip, {m_RenderQueue, Depth()});
 }
 
-void Canvas::OnUpdate() {
-    Button::RouteTouches();
+void Canvas::OnCreate() {
+    CanvasPointers::Register();
 }
 
 void Canvas::LayOut() {
