@@ -17,17 +17,15 @@ namespace fs = std::filesystem;
 // 30 frames a second.
 constexpr double FRAME_BUDGET = 1.0 / 30;
 
-// Runs every frame from the first logo to the home screen without waiting between frames, so that the time from one
-// frame to the next is the main thread's work alone.
+// Takes the time of every frame from the first logo to the home screen, at the launcher's own rate.
 constexpr const char* TIMING = R"(
-    local longest, last = 0, Plinth.Clock.RealTime
-    while not SampleHome do
-        Plinth.Clock.TargetFrameRate = 0
+    local longest = 0
+    repeat
         coroutine.yield()
-        local now = Plinth.Clock.RealTime
-        longest = math.max(longest, now - last)
-        last = now
-    end
+        longest = math.max(longest, Plinth.Application.LastFrameSeconds)
+    until SampleHome
+    coroutine.yield()
+    longest = math.max(longest, Plinth.Application.LastFrameSeconds)
     print(("longest frame %.6f"):format(longest))
 )";
 
