@@ -26,9 +26,20 @@ constexpr const char* BUNDLE_EXTENSION = ".assetbundle";
 // How long a chain of assets that refer to each other may be.
 constexpr int MAX_READ_DEPTH = 16;
 
-std::vector<Bundle*>& OpenBundles() {
-    static auto& open = *new std::vector<Bundle*>;
+// Newest last. A bundle leaves when it is unloaded, and one that dies otherwise reads as null.
+std::vector<Handle<Bundle>>& OpenBundles() {
+    static auto& open = *new std::vector<Handle<Bundle>>;
     return open;
+}
+
+void Close(const Bundle* bundle) {
+    std::erase_if(OpenBundles(), [&](const Handle<Bundle>& open) { return !open || open == bundle; });
+}
+
+// Newest first. By index, since reading an asset may open other bundles.
+Ref<Bundle> OpenBundle(std::size_t newest) {
+    const std::vector<Handle<Bundle>>& open = OpenBundles();
+    return newest < open.size() ? open[open.size() - 1 - newest].Lock() : nullptr;
 }
 
 std::vector<Ref<Entity>>& LoadedAssets() {
@@ -61,7 +72,7 @@ Bundle::Bundle(Bytes bytes) : m_Archive(std::make_unique<ZipReader>(std::move(by
 }
 
 Bundle::~Bundle() {
-    std::erase(OpenBundles(), this);
+    Close(this);
 }
 
 Ref<Bundle> Bundle::LoadFromMemory(Bytes bytes) try {
@@ -149,7 +160,7 @@ void Bundle::Unload(bool destroyAssets) {
 }
 
 void Bundle::Dismantle() {
-    std::erase(OpenBundles(), this);
+    Close(this);
     m_Archive.reset();
     m_NamedBundles.clear();
 }
@@ -157,9 +168,9 @@ void Bundle::Dismantle() {
 Ref<Entity> Bundle::LoadReferenced(std::string_view name) {
     if (Contains(name))
         return LoadAsset(name);
-    for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
-        if ((*bundle)->Contains(name))
-            return (*bundle)->LoadAsset(name);
+    for (std::size_t newest = 0; newest < OpenBundles().size(); ++newest) {
+        if (const Ref<Bundle> bundle = OpenBundle(newest); bundle && bundle->Contains(name))
+            return bundle->LoadAsset(name);
     }
     const std::string file = ToLower(name) + BUNDLE_EXTENSION;
     const std::optional<Bytes> bytes = s_NamedBundleSource
@@ -199,10 +210,13 @@ std::vector<std::string> Bundle::PreparableFor(std::string_view name) const {
 Bundle::SceneSource Bundle::FindScene(std::string_view name) {
     BuiltIn();
     const std::string wanted = ToLower(name);
-    for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
-        for (const auto& [asset, entry] : (*bundle)->m_Entries) {
+    for (std::size_t newest = 0; newest < OpenBundles().size(); ++newest) {
+        const Ref<Bundle> bundle = OpenBundle(newest);
+        if (!bundle)
+            continue;
+        for (const auto& [asset, entry] : bundle->m_Entries) {
             if (entry.type->name == "scene" && std::filesystem::path(asset).stem() == wanted)
-                return {*bundle, asset};
+                return {bundle, asset};
         }
     }
     return {};
@@ -210,9 +224,12 @@ Bundle::SceneSource Bundle::FindScene(std::string_view name) {
 
 Ref<Entity> Bundle::FindAsset(std::string_view type, std::string_view name) {
     BuiltIn();
-    for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
-        for (const auto& [path, entry] : (*bundle)->m_Entries) {
-            const Ref<Entity> asset = entry.type->name == type ? (*bundle)->LoadAsset(path) : nullptr;
+    for (std::size_t newest = 0; newest < OpenBundles().size(); ++newest) {
+        const Ref<Bundle> bundle = OpenBundle(newest);
+        if (!bundle)
+            continue;
+        for (const auto& [path, entry] : bundle->m_Entries) {
+            const Ref<Entity> asset = entry.type->name == type ? bundle->LoadAsset(path) : nullptr;
             if (asset && asset->Name() == name)
                 return asset;
         }
