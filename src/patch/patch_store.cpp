@@ -42,6 +42,40 @@ void PatchStore::WriteList(std::span<const CheckSumData> entries) const {
     WriteFileAtomically(PathOf(CHECKSUM_FILENAME), WritePatchedList(entries));
 }
 
+void PatchStore::BeginDropping(std::span<const std::string> names) const {
+    std::vector<CheckSumData> record;
+    for (const std::string& name : names)
+        record.push_back(CheckSumData::DeletionOf(name));
+    if (!record.empty())
+        WriteFileAtomically(PathOf(DROPPED_FILENAME), WritePatchedList(record));
+}
+
+void PatchStore::EndDropping(std::span<const std::string> names) const {
+    for (const std::string& name : names)
+        Drop(name);
+    RemoveFileDurably(PathOf(DROPPED_FILENAME));
+}
+
+void PatchStore::ResumeDropping() const {
+    const std::optional<Bytes> record = ReadFileIfPresent(PathOf(DROPPED_FILENAME));
+    if (!record)
+        return;
+    std::vector<std::string> names;
+    // With a list that cannot be read nothing can be told apart, and the check that follows fails on the list.
+    try {
+        const Manifest listed =
+            ManifestOf(ReadPatchedList(ReadFileIfPresent(PathOf(CHECKSUM_FILENAME)).value_or(WritePatchedList({}))));
+        for (const CheckSumData& dropped : ReadPatchedList(*record)) {
+            const auto found = listed.find(dropped.filename);
+            if (found == listed.end() || found->second.IsDeleted())
+                names.push_back(dropped.filename);
+        }
+    } catch (const FormatError&) {
+        names.clear();
+    }
+    EndDropping(names);
+}
+
 void PatchStore::RemoveList() const {
     // The version goes first: one that is left without its list would fail every later update.
     RemoveFileDurably(PathOf(VERSION_FILENAME));
