@@ -108,11 +108,14 @@ Routine PatchMgr::Update(Owner owner) {
     }
 }
 
+// Whatever the new list does not name goes: the files that the new build drops, and any that an earlier cut left.
 void PatchMgr::Commit() {
-    m_Store.BeginDropping(m_Work.plan.dropped);
+    const std::vector<std::string> dropped =
+        m_Store.Unlisted(DifferenceOf(m_Work.packaged->files, m_Work.newest));
+    m_Store.BeginDropping(dropped);
     UpdateLocalChecksumInfo();
     UpdateVersion();
-    m_Store.EndDropping(m_Work.plan.dropped);
+    m_Store.EndDropping(dropped);
 }
 
 // Neither can fail the check: the store counts as it is, and what is left over only takes room.

@@ -27,6 +27,9 @@ public:
     ContentVersion ReadVersion(std::int32_t engineVersion) const;
     void WriteVersion(ContentVersion version) const;
     void WriteList(std::span<const CheckSumData> entries) const;
+    // The files that the store holds and that a list of this content would not call patched. They can only be left
+    // over, from an older build or from a cut.
+    std::vector<std::string> Unlisted(std::span<const CheckSumData> entries) const;
     // Drops the files, by way of a record that outlives a cut.
     void BeginDropping(std::span<const std::string> names) const;
     void EndDropping(std::span<const std::string> names) const;
