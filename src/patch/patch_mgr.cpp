@@ -110,8 +110,7 @@ Routine PatchMgr::Update(Owner owner) {
 
 // Whatever the new list does not name goes: the files that the new build drops, and any that an earlier cut left.
 void PatchMgr::Commit() {
-    const std::vector<std::string> dropped =
-        m_Store.Unlisted(DifferenceOf(m_Work.packaged->files, m_Work.newest));
+    const std::vector<std::string> dropped = m_Store.Unlisted(DifferenceOf(m_Work.packaged->files, m_Work.newest));
     m_Store.BeginDropping(dropped);
     UpdateLocalChecksumInfo();
     UpdateVersion();

@@ -5,12 +5,11 @@
 #include "engine/bundle.h"
 #include "engine/web_request.h"
 #include "support/frames.h"
+#include "support/memory.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
 #include <sys/stat.h>
-
-#include <sstream>
 
 namespace Plinth {
 namespace {
@@ -28,16 +27,6 @@ Ref<WebRequest> Fetch(std::string url, Receiving how = {}) {
     EXPECT_FALSE(request->IsDone());
     EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
     return request;
-}
-
-// The most memory that this process has held so far.
-std::int64_t PeakBytes() {
-    std::istringstream status(ReadFile("/proc/self/status"));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stoll(line.substr(6)) * 1024;
-    }
-    throw std::runtime_error("the peak memory is not known");
 }
 
 // Keeps what it is given, and fails as it is told to.
