@@ -206,6 +206,7 @@ EnumPatchResult PatchMgr::Result() const {
 }
 
 bool PatchMgr::NoSpaceLeft() const {
+    HOTFIX(PatchMgr, NoSpaceLeft);
     return m_Result != EnumPatchResult::Succeeded && m_NoSpace;
 }
 

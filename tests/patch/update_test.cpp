@@ -1,4 +1,5 @@
 #include "device/native_utility.h"
+#include "file_faults.h"
 #include "patch/file_names.h"
 #include "patch/resource_checksum_data.h"
 #include "patch/server_url.h"
@@ -226,6 +227,17 @@ TEST_F(Update, EndlessAndOverlongBodiesFailAtOnceWithFlatMemory) {
     server.ClearFaults();
     EXPECT_EQ(run.Update(), Succeeded);
     ExpectCurrent("410p2");
+}
+
+TEST_F(Update, FullDiscFailsTheDownloadAndSaysSo) {
+    Patch("a", "a1");
+    Testing::FileFaults::Arm(game.Home(), 1, Testing::FileFaults::Effect::NoSpace);
+    EXPECT_EQ(run.Update(), FailedDownloadPatch);
+    Testing::FileFaults::Disarm();
+    EXPECT_TRUE(run.mgr.NoSpaceLeft());
+    EXPECT_EQ(run.Update(), Succeeded);
+    EXPECT_FALSE(run.mgr.NoSpaceLeft());
+    ExpectCurrent("410p1");
 }
 
 TEST_F(Update, BadCodeBundleIsNotKept) {
