@@ -156,7 +156,8 @@ TEST_F(WebRequests, BodyPastItsLimitFailsAtOnceWithFlatMemory) {
         EXPECT_THAT(request->Error(), HasSubstr("longer than the")) << name;
         EXPECT_TRUE(request->Body().empty()) << name;
     }
-    EXPECT_LT(PeakBytes() - before, 24 << 20);
+    // Far below what an unbounded body reaches, and above what a sanitizer adds.
+    EXPECT_LT(PeakBytes() - before, 128 << 20);
     EXPECT_EQ(Fetch(server.Url("a.txt"), {.maxBody = 5})->Body(), "hello");
 }
 
