@@ -64,8 +64,12 @@ private:
     std::unique_ptr<Channel> m_Layer;
 
     CBuffer m_RecvBuffer;
-    // Enciphered already, where they are to be.
+    // Enciphered already, where they are to be. Small messages share a buffer, so that what waits costs about what it
+    // holds.
     std::deque<CBuffer> m_SendList;
+    // The bytes in `m_SendList`, which a peer that does not read may not drive past "net.send_limit_bytes".
+    std::int64_t m_Unsent = 0;
+    std::int64_t m_SendLimit = 0;
     bool m_RecvClosed = false;
     bool m_SendClosed = false;
     // Set from `Shutdown` until the send list has been written.

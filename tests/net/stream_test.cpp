@@ -1,9 +1,11 @@
 #include "base/settings.h"
 #include "loopback.h"
 
+#include <fmt/core.h>
 #include <sys/socket.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace Quill::Testing {
 namespace {
@@ -15,6 +17,9 @@ using testing::HasSubstr;
 class Stream : public Loopback {
 protected:
     static constexpr std::size_t LARGE = 400000;
+
+    // `Congest` leaves more waiting than a stream may have by default.
+    Stream() { Settings::Set("net.send_limit_bytes", "100000000"); }
 
     // Sends until the socket takes no more, and answers the messages.
     Bytes Congest() {
@@ -36,6 +41,16 @@ protected:
 
     Client client;
 };
+
+// The most that this process has held at once.
+std::int64_t PeakMemoryKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6));
+    }
+    throw std::runtime_error("the system does not tell the peak memory");
+}
 
 Bytes Deciphered(Bytes bytes, std::uint8_t key) {
     for (char& byte : bytes)
@@ -99,6 +114,37 @@ TEST_F(Stream, APeerThatNeverReadsIsGivenUpAfterShutdown) {
     client.conn->Shutdown();
     AwaitDisconnection();
     EXPECT_FALSE(HasSocket(1) || HasStream(1));
+}
+
+// Each ping is answered, and the server never reads the answers. The system's buffers fill first, then the stream's.
+TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
+    constexpr std::int64_t LIMIT = 1 << 20;
+    Settings::Set("net.send_limit_bytes", std::to_string(LIMIT));
+    client.conn->RegisterCSRPC(85, "ILL", *client.conn, "Ping");
+    Socket server = Open(client);
+    Pump();
+    ASSERT_EQ(client.events, "connected ");
+    const int smallest = 1;
+    setsockopt(server.Descriptor(), SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+
+    Engine::Common::CBuffer ping;
+    for (int i = 0; i < 1000; ++i) {
+        ping.Write(std::uint16_t{85});
+        Engine::RPC::LuaRPCDefine("ILL").Pack(ping, {7u, std::uint64_t{1000}, std::uint64_t{0}});
+    }
+    const std::int64_t before = PeakMemoryKilobytes();
+    ByteView pending;
+    PumpUntil([&] {
+        if (pending.empty())
+            pending = ping.Unread();
+        pending.remove_prefix(server.Write(pending));
+        return client.events != "connected ";
+    });
+    EXPECT_EQ(client.events, "connected disconnected ");
+    EXPECT_THAT(log.errors, Contains(HasSubstr(fmt::format("more than {} bytes waiting to be sent", LIMIT))));
+    EXPECT_FALSE(HasSocket(1));
+    // Without sharing buffers, the same bytes in pongs of 22 would hold some 50 MB.
+    EXPECT_LT(PeakMemoryKilobytes() - before, 16 * LIMIT / 1024);
 }
 
 TEST_F(Stream, APeerThatHalfClosesCanStillBeWrittenTo) {
