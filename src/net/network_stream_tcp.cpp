@@ -22,20 +22,45 @@ void NetworkStreamTcp_NetworkThread::Deadline::operator()() const {
 }
 
 void NetworkStreamTcp_NetworkThread::Connect(const std::string& ip, std::uint16_t port) {
-    const bool connected = LogFailureOf([&] {
+    m_Target = fmt::format("{}:{}", ip, port);
+    const bool started = LogFailureOf([&] {
         m_SendLimit = Settings::Integer("net.send_limit_bytes");
-        m_Socket.emplace(Socket::Connect(ip, port, Deadline("connecting")));
+        m_Connecting.emplace("connecting");
+        m_Lookup.emplace(ip, port);
+    });
+    if (started)
+        return TryConnect();
+    Destroy();
+    OnConnectFailed_MainThread::Post(m_StreamId);
+}
+
+void NetworkStreamTcp_NetworkThread::TryConnect() {
+    bool connected = false;
+    const bool failed = !LogFailureOf([&] {
+        const std::optional<NameLookup::Addresses> addresses = m_Lookup->Result();
+        if (!addresses)
+            return (*m_Connecting)();
+        m_Lookup.reset();
+        m_Socket.emplace(Socket::Connect(m_Target, *addresses, *m_Connecting));
+        if (m_RecvClosed)
+            m_Socket->CloseRecv();
         m_Layer = OnSocketConnected(*m_Socket);
+        connected = true;
     });
     if (connected) {
+        m_Connecting.reset();
         OnConnected_MainThread::Post(m_StreamId);
-    } else {
+    } else if (failed) {
         Destroy();
         OnConnectFailed_MainThread::Post(m_StreamId);
     }
 }
 
 bool NetworkStreamTcp_NetworkThread::Poll() {
+    if (m_Lookup) {
+        TryConnect();
+        return false;
+    }
     bool active = false;
     try {
         active = !IsDestroyed() && !m_RecvClosed && OnRead();
@@ -122,7 +147,7 @@ void NetworkStreamTcp_NetworkThread::Shutdown() {
 }
 
 void NetworkStreamTcp_NetworkThread::CloseRecv() {
-    if (!std::exchange(m_RecvClosed, true))
+    if (!std::exchange(m_RecvClosed, true) && m_Socket)
         m_Socket->CloseRecv();
 }
 
@@ -156,6 +181,7 @@ void NetworkStreamTcp_NetworkThread::OnError() {
 }
 
 void NetworkStreamTcp_NetworkThread::Destroy() {
+    m_Lookup.reset();
     m_Layer.reset();
     m_Socket.reset();
     m_SendList.clear();

@@ -6,11 +6,14 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
 namespace Quill::Testing {
 namespace {
 
 using Engine::NetSendRecvFlag;
+using Engine::Network::NameLookup;
+using Engine::RPC::ConnectionType;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -221,6 +224,57 @@ TEST_F(Stream, AConnectThatTakesTooLongFailsOnce) {
     Pump();
     Pump();
     EXPECT_EQ(client.events, "failed ");
+    EXPECT_FALSE(HasSocket(1));
+}
+
+// Names are looked up by a resolver that waits for the test to let it answer.
+class SlowNames : public Stream {
+protected:
+    SlowNames() {
+        NameLookup::SetResolver([answered = m_Answer.get_future().share()](const std::string&, std::uint16_t port) {
+            answered.wait();
+            return NameLookup::SystemResolver(DevServer::Listener::HOST, port);
+        });
+    }
+    ~SlowNames() override { Answer(); }
+
+    void Answer() {
+        if (!std::exchange(m_Answered, true))
+            m_Answer.set_value();
+    }
+
+    void ConnectByName(Client& each) const {
+        each.conn->Connect("game.invalid", static_cast<std::uint16_t>(listener.Port()), ConnectionType::TCP);
+        each.conn->DropSend(false);
+    }
+
+private:
+    std::promise<void> m_Answer;
+    bool m_Answered = false;
+};
+
+TEST_F(SlowNames, ALookupHoldsUpNoOtherStream) {
+    Client named;
+    ConnectByName(named);
+    client.Expect(9, "");
+    Socket server = Open(client);
+    Write(server, FromHex("0900 0900"));
+    PumpUntil([this] { return client.received.size() == 2; });
+    EXPECT_EQ(named.events, "");
+
+    Answer();
+    PumpUntil([&] { return !named.events.empty(); });
+    EXPECT_EQ(named.events, "connected ");
+    EXPECT_TRUE(listener.Accept());
+}
+
+TEST_F(SlowNames, ALookupCountsWithinTheConnectTime) {
+    Settings::Set("net.timeout_ms", "0");
+    Client named;
+    ConnectByName(named);
+    PumpUntil([&] { return !named.events.empty(); });
+    EXPECT_EQ(named.events, "failed ");
+    EXPECT_THAT(log.errors, Contains(HasSubstr("connecting took too long")));
     EXPECT_FALSE(HasSocket(1));
 }
 
