@@ -136,18 +136,20 @@ TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
         Engine::RPC::LuaRPCDefine("ILL").Pack(ping, {7u, std::uint64_t{1000}, std::uint64_t{0}});
     }
     const std::int64_t before = PeakMemoryKilobytes();
+    // A thousand pings a pass at most, and the log's lines let go of, so that what grows is what waits to be sent.
     ByteView pending;
     PumpUntil([&] {
         if (pending.empty())
             pending = ping.Unread();
         pending.remove_prefix(server.Write(pending));
+        log.lines.clear();
         return client.events != "connected ";
     });
     EXPECT_EQ(client.events, "connected disconnected ");
     EXPECT_THAT(log.errors, Contains(HasSubstr(fmt::format("more than {} bytes waiting to be sent", LIMIT))));
     EXPECT_FALSE(HasSocket(1));
     // Without sharing buffers, the same bytes in pongs of 22 would hold some 50 MB.
-    EXPECT_LT(PeakMemoryKilobytes() - before, 16 * LIMIT / 1024);
+    EXPECT_LT(PeakMemoryKilobytes() - before, 8 * LIMIT / 1024) << PeakMemoryKilobytes() - before;
 }
 
 TEST_F(Stream, APeerThatHalfClosesCanStillBeWrittenTo) {
