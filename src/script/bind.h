@@ -120,8 +120,11 @@ public:
         } else {
             // Hot-fix slots name the class itself, not its box.
             info.unboxedType = &typeid(T);
-            if constexpr (HAS_INSTANCES && std::equality_comparable<T>)
-                Operator("__eq", [](const Boxed<T>& a, const Boxed<T>& b) { return a.value == b.value; });
+            if constexpr (HAS_INSTANCES) {
+                ValueClassOf<T>();
+                if constexpr (std::equality_comparable<T>)
+                    Operator("__eq", [](const T& a, const T& b) { return a == b; });
+            }
         }
     }
 

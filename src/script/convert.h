@@ -233,19 +233,31 @@ struct Convert {
     static Fit Fits(Stack stack, int index) {
         if (stack.TypeAt(index) == Type::Table)
             return Fit::Loose;
-        return ExactIf(dynamic_cast<Boxed<T>*>(stack.ObjectAt(index)) != nullptr);
+        return ExactIf(stack.ValueAt(index, ValueClassOf<T>()) != nullptr);
+    }
+    // The script's own copy, which a method may change.
+    static T& At(Stack stack, int index) {
+        if (void* value = stack.ValueAt(index, ValueClassOf<T>())) [[likely]]
+            return *static_cast<T*>(value);
+        stack.Reject(index, ValueClassOf<T>().ShortName());
     }
     static T Get(Stack stack, int index) {
         if constexpr (std::is_default_constructible_v<T>) {
             if (stack.TypeAt(index) == Type::Table) {
-                const Ref<Boxed<T>> filled = New<Boxed<T>>();
-                stack.Fill(*filled, index);
-                return filled->value;
+                Push(stack, T{});
+                const int made = stack.Top();
+                stack.Fill(made, index);
+                return At(stack, made);
             }
         }
-        return GetInstance<Boxed<T>>(stack, index).value;
+        return At(stack, index);
     }
-    static void Push(Stack stack, const T& value) { stack.PushObject(New<Boxed<T>>(value).Get()); }
+    static void Push(Stack stack, const T& value) {
+        const ClassInfo& info = ValueClassOf<T>();
+        void* memory = stack.PushValue(info, sizeof(T));
+        new (memory) T(value);
+        ValueHeader::Of(memory).info = &info;
+    }
 };
 
 // A class is given as its table or as its name.

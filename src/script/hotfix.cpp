@@ -49,25 +49,31 @@ void Hotfixes::ReleaseEvery() {
         Empty(*slot);
 }
 
-int Hotfixes::Apply(lua_State* state) try {
+int Hotfixes::Apply(lua_State* state) {
     const Stack stack(state);
-    const ClassInfo& info = stack.ToClass(1);
-    if (stack.TypeAt(2) != Type::Table) {
-        HotfixSlot& slot = Find(info, stack.ToText(2));
-        ExpectFunctionOrNil(stack, 3);
-        Assign(slot, stack, 3);
-        slot.m_Recorded |= slot.IsSet();
+    try {
+        const ClassInfo& info = stack.ToClass(1);
+        if (stack.TypeAt(2) != Type::Table) {
+            HotfixSlot& slot = Find(info, stack.ToText(2));
+            ExpectFunctionOrNil(stack, 3);
+            Assign(slot, stack, 3);
+            slot.m_Recorded |= slot.IsSet();
+            return 0;
+        }
+        // A table with a mistake in it changes nothing.
+        stack.ForEachEntry(2, [&](int name, int function) {
+            Find(info, stack.ToText(name));
+            ExpectFunctionOrNil(stack, function);
+        });
+        stack.ForEachEntry(2, [&](int name, int function) { Assign(Find(info, stack.ToText(name)), stack, function); });
         return 0;
+    } catch (const Mismatch& mismatch) {
+        luaL_where(state, 1);
+        stack.PushError(fmt::format("bad argument #{} to 'hotfix' ({})", mismatch.index, mismatch.what()));
+        lua_concat(state, 2);
     }
-    // A table with a mistake in it changes nothing.
-    stack.ForEachEntry(2, [&](int name, int function) {
-        Find(info, stack.ToText(name));
-        ExpectFunctionOrNil(stack, function);
-    });
-    stack.ForEachEntry(2, [&](int name, int function) { Assign(Find(info, stack.ToText(name)), stack, function); });
-    return 0;
-} catch (const Mismatch& mismatch) {
-    return luaL_argerror(state, mismatch.index, mismatch.what());
+    // Raised once the exception is gone, as a Lua error skips every destructor on its way.
+    return lua_error(state);
 }
 
 HotfixSlot& Hotfixes::Find(const ClassInfo& info, std::string_view method) {

@@ -31,17 +31,21 @@ struct Argument<T&> {
 
 template <class T>
 struct Argument<Self<T>> {
-    using Instance = std::conditional_t<ObjectType<T>, T, Boxed<T>>;
     static constexpr bool IS_OUT = false;
     using Stored = T&;
     using Passed = T&;
 
-    static Fit Fits(Stack stack, int index) { return Parameter<Instance&>::Fits(stack, index); }
+    static Fit Fits(Stack stack, int index) {
+        if constexpr (ObjectType<T>)
+            return Parameter<T&>::Fits(stack, index);
+        else
+            return ExactIf(stack.ValueAt(index, ValueClassOf<T>()) != nullptr);
+    }
     static T& Get(Stack stack, int index) {
         if constexpr (ObjectType<T>)
             return GetInstance<T>(stack, index);
         else
-            return GetInstance<Instance>(stack, index).value;
+            return Convert<T>::At(stack, index);
     }
 };
 
