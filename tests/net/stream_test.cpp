@@ -148,8 +148,9 @@ TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
     EXPECT_EQ(client.events, "connected disconnected ");
     EXPECT_THAT(log.errors, Contains(HasSubstr(fmt::format("more than {} bytes waiting to be sent", LIMIT))));
     EXPECT_FALSE(HasSocket(1));
-    // Without sharing buffers, the same bytes in pongs of 22 would hold some 50 MB.
-    EXPECT_LT(PeakMemoryKilobytes() - before, 8 * LIMIT / 1024) << PeakMemoryKilobytes() - before;
+    // Without sharing buffers, the same bytes in pongs of 22 would hold some 50 MB. The bound leaves room for the
+    // sanitizers' shadow memory.
+    EXPECT_LT(PeakMemoryKilobytes() - before, 32 * LIMIT / 1024);
 }
 
 TEST_F(Stream, APeerThatHalfClosesCanStillBeWrittenTo) {
