@@ -28,7 +28,7 @@ Ref<Entity> ReadTexture(Bytes bytes, Bundle&) {
 }
 
 Ref<Entity> ReadMesh(Bytes bytes, Bundle& bundle) {
-    const Ref<Entity> mesh = Fill<Mesh>(std::move(bytes), bundle);
+    Ref<Entity> mesh = Fill<Mesh>(std::move(bytes), bundle);
     if (!mesh.As<Mesh>()->IsWellFormed())
         throw Quill::FormatError("the triangles do not fit the vertices");
     return mesh;

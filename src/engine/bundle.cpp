@@ -165,7 +165,7 @@ Ref<Entity> Bundle::FindAsset(std::string_view type, std::string_view name) {
     BuiltIn();
     for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
         for (const auto& [path, entry] : (*bundle)->m_Entries) {
-            const Ref<Entity> asset = entry.type->name == type ? (*bundle)->LoadAsset(path) : nullptr;
+            Ref<Entity> asset = entry.type->name == type ? (*bundle)->LoadAsset(path) : nullptr;
             if (asset && asset->Name() == name)
                 return asset;
         }
