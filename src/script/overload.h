@@ -199,8 +199,19 @@ int Call(Stack stack, const Overload& overload) {
     return results + arguments.PushOuts(stack);
 }
 
+template <class P>
+struct Crossed {
+    static void Cross() { Detail::Cross<P>(); }
+};
+template <class T>
+struct Crossed<Self<T>> {
+    static void Cross() {}
+};
+
 template <bool IS_GETTER, class F, class R, class... P>
 Overload Bind(F function, Signature<R, P...>) {
+    Cross<R>();
+    (Crossed<P>::Cross(), ...);
     return OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>);
 }
 
