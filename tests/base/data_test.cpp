@@ -55,7 +55,7 @@ TEST(Files, APathWithANulIsRefusedWhole) {
             use();
             ADD_FAILURE() << "nothing was refused";
         } catch (const FormatError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr("a\\0b\" holds a NUL"));
+            EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("/a\\0"), testing::EndsWith("\" holds a NUL")));
         }
     }
     EXPECT_EQ(ReadFile(dir / "a"), "kept");
