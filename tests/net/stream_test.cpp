@@ -135,7 +135,7 @@ TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
         ping.Write(std::uint16_t{85});
         Engine::RPC::LuaRPCDefine("ILL").Pack(ping, {7u, std::uint64_t{1000}, std::uint64_t{0}});
     }
-    const std::int64_t before = PeakMemoryKilobytes();
+    [[maybe_unused]] const std::int64_t before = PeakMemoryKilobytes();
     // A thousand pings a pass at most, and the log's lines let go of, so that what grows is what waits to be sent.
     ByteView pending;
     PumpUntil([&] {
@@ -149,8 +149,11 @@ TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
     EXPECT_THAT(log.errors, Contains(HasSubstr(fmt::format("more than {} bytes waiting to be sent", LIMIT))));
     EXPECT_FALSE(HasSocket(1));
     // Without sharing buffers, the same bytes in pongs of 22 would hold some 50 MB. The bound leaves room for the
-    // sanitizers' shadow memory.
+    // thread sanitizer's shadow memory; the address sanitizer keeps what is freed for a while, so there peaks say
+    // nothing.
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(PeakMemoryKilobytes() - before, 32 * LIMIT / 1024);
+#endif
 }
 
 TEST_F(Stream, APeerThatHalfClosesCanStillBeWrittenTo) {
