@@ -271,6 +271,7 @@ void AssetLoad::StartPreparing() try {
     if (m_Preparing.empty())
         return;
     std::vector<std::pair<const AssetType*, Bytes>> work;
+    work.reserve(m_Preparing.size());
     for (const std::string& name : m_Preparing)
         work.emplace_back(m_Bundle->m_Entries.find(name)->second.type, m_Bundle->ReadBytes(name));
     m_Prepared = std::async(std::launch::async, [work = std::move(work)]() mutable {
