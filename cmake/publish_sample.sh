@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# publish_sample.sh PACKER SAMPLE FONT CONTENT SITE
+# publish_sample.sh PACKER SAMPLE FONT CONTENT SITE CLIENT_CERTIFICATE
 # Packs the sample game into CONTENT, the content that ships beside the client, and publishes it into SITE, which the
 # development server serves: release 100, and as its first patch the release with the files of SAMPLE/patch.
+# The game's TLS identity is made here, since no private key lives in the sources: its certificate is also left in
+# CLIENT_CERTIFICATE, for the development server to admit that client alone.
 set -euo pipefail
-packer=$1 sample=$2 font=$3 content=$4 site=$5
+packer=$1 sample=$2 font=$3 content=$4 site=$5 certificate=$6
 work=$site.sources
 
 rm -rf "$work" "$site"
-mkdir -p "$work/font/assets/res/ui/font"
+mkdir -p "$work/font/assets/res/ui/font" "$work/identity/builtin/sslcert"
 cp "$font" "$work/font/assets/res/ui/font/default.ttf"
 
-"$packer" pack "$sample" "$work/font" -o "$content"
+identity=$work/identity/builtin/sslcert
+openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 -subj /CN=quill-sample \
+    -keyout "$work/key.pem" -out "$identity/gameclient_crt.bytes" 2>/dev/null
+openssl pkcs12 -export -nocerts -inkey "$work/key.pem" -passout pass: -out "$identity/gameclient_pfx.bytes"
+cp "$identity/gameclient_crt.bytes" "$certificate"
+
+"$packer" pack "$sample" "$work/font" "$work/identity" -o "$content"
 "$packer" release "$content" -o "$site" --version 100
-"$packer" pack "$sample" "$work/font" "$sample/patch" -o "$work/patched"
+"$packer" pack "$sample" "$work/font" "$work/identity" "$sample/patch" -o "$work/patched"
 "$packer" patch "$work/patched" -o "$site"
 rm -rf "$work"

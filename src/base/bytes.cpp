@@ -21,8 +21,10 @@ void ApplyMask(std::span<char> bytes, ByteView mask) {
             std::memcpy(at, &word, sizeof word);
         }
     }
-    for (const char byte : ByteView(stride).substr(0, bytes.size() % stride.size()))
-        *at++ ^= byte;
+    for (const char byte : ByteView(stride).substr(0, bytes.size() % stride.size())) {
+        *at = static_cast<char>(*at ^ byte);
+        ++at;
+    }
 }
 
 std::string ToHex(ByteView bytes) {

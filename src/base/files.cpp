@@ -20,7 +20,7 @@ namespace {
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags)
-        : m_Path(path), m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        : m_Path(path), m_Descriptor(open(RequireWholePath(path).c_str(), flags | O_CLOEXEC, 0644)) {
         if (m_Descriptor < 0)
             Fail("cannot open", m_Path);
     }
@@ -86,20 +86,30 @@ void MakeFolderOf(const fs::path& path) {
     SyncFolderOf(folder);
 }
 
+std::string Escaped(std::string_view text) {
+    return ReplaceAll(text, {"\0", 1}, "\\0");
+}
+
 } // namespace
+
+const fs::path& RequireWholePath(const fs::path& path) {
+    if (path.native().find('\0') != std::string::npos)
+        throw FormatError("the path \"" + Escaped(path.native()) + "\" holds a NUL");
+    return path;
+}
 
 Bytes ReadFile(const fs::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
 std::optional<Bytes> ReadFileIfPresent(const fs::path& path) {
-    if (!fs::exists(path))
+    if (!fs::exists(RequireWholePath(path)))
         return std::nullopt;
     return ReadFile(path);
 }
 
 void WriteFileAtomically(const fs::path& path, ByteView bytes) {
-    const fs::path temporary = fs::path(path) += PARTIAL_FILE_SUFFIX;
+    const fs::path temporary = fs::path(RequireWholePath(path)) += PARTIAL_FILE_SUFFIX;
     MakeFolderOf(path);
     try {
         OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
@@ -114,7 +124,7 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
 }
 
 void RemoveFileDurably(const fs::path& path) {
-    if (fs::remove(path))
+    if (fs::remove(RequireWholePath(path)))
         SyncFolderOf(path);
 }
 
@@ -127,7 +137,7 @@ bool IsSafeRelativeName(std::string_view name) {
 
 fs::path PathBelow(const fs::path& folder, std::string_view name) {
     if (!IsSafeRelativeName(name))
-        throw FormatError("the file name \"" + ReplaceAll(name, {"\0", 1}, "\\0") + "\" leaves its folder");
+        throw FormatError("the file name \"" + Escaped(name) + "\" leaves its folder");
     return folder / name;
 }
 

@@ -8,7 +8,10 @@
 
 namespace Quill {
 
-// Failures raise `std::filesystem::filesystem_error`, which names the file.
+// Failures raise `std::filesystem::filesystem_error`, which names the file. A path with a NUL in it, which the system
+// would take for its end, raises `FormatError` before anything is touched.
+
+const std::filesystem::path& RequireWholePath(const std::filesystem::path& path);
 
 Bytes ReadFile(const std::filesystem::path& path);
 // As `ReadFile`, but a file that does not exist is no error.

@@ -28,6 +28,7 @@ public:
     Object() = default;
     // A copy has an identity of its own.
     Object(const Object&) noexcept {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): there is nothing to assign, to oneself or from another.
     Object& operator=(const Object&) noexcept { return *this; }
     virtual ~Object();
 

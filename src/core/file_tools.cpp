@@ -23,7 +23,7 @@ NullableText CFileTools::LoadFile(const fs::path& path) {
 }
 
 std::optional<Bytes> CFileTools::LoadBinaryFile(const fs::path& path) {
-    return fs::is_directory(path) ? std::nullopt : ReadFileIfPresent(path);
+    return fs::is_directory(RequireWholePath(path)) ? std::nullopt : ReadFileIfPresent(path);
 }
 
 void CFileTools::SaveSerializableObj(const fs::path& path, const Script::Value& value) {

@@ -1,5 +1,6 @@
 #include "core/lua.h"
 
+#include "base/files.h"
 #include "core/event_manager.h"
 #include "core/log_mgr.h"
 #include "core/lua_natives.h"
@@ -22,7 +23,7 @@ T FieldOfType(const Table& table, const Key& key, Script::Type type) {
 // False when there is no such file to read.
 bool TryRunFile(const std::string& path) {
     const Script::Scope scope;
-    const int status = luaL_loadfilex(scope.stack.State(), path.c_str(), "t");
+    const int status = luaL_loadfilex(scope.stack.State(), RequireWholePath(path).c_str(), "t");
     if (status == LUA_ERRFILE)
         return false;
     if (status != LUA_OK)

@@ -52,7 +52,10 @@ public:
     // The first millisecond whose slot has not been taken yet.
     std::uint64_t Earliest() const { return m_Earliest; }
 
-    void Place(Ref<CTick> tick) { SlotFor(tick->NextTickTime()).Append(std::move(tick)); }
+    void Place(Ref<CTick> tick) {
+        const std::uint64_t due = tick->NextTickTime();
+        SlotFor(due).Append(std::move(tick));
+    }
 
     void Step() {
         if ((m_Now & CTickMgr::TVR_MASK) == 0)

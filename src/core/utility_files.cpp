@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "core/common_defs.h"
 #include "core/utility.h"
 #include "engine/bundle.h"
@@ -72,7 +73,7 @@ std::string Utility::RealStreamingAssetsPath() {
 }
 
 void Utility::GetDirsInDirRec(const std::string& path, std::vector<std::string>& folders) {
-    std::vector<fs::directory_entry> entries(fs::directory_iterator(path), {});
+    std::vector<fs::directory_entry> entries(fs::directory_iterator(RequireWholePath(path)), {});
     std::ranges::sort(entries);
     for (const fs::directory_entry& entry : entries) {
         if (!entry.is_directory())

@@ -36,7 +36,7 @@ Ref<Entity> WrapPicture(std::any picture) {
 }
 
 Ref<Entity> ReadMesh(Bytes bytes, Bundle& bundle) {
-    const Ref<Entity> mesh = Fill<Mesh>(std::move(bytes), bundle);
+    Ref<Entity> mesh = Fill<Mesh>(std::move(bytes), bundle);
     if (!mesh.As<Mesh>()->IsWellFormed())
         throw Quill::FormatError("the triangles do not fit the vertices");
     return mesh;

@@ -94,7 +94,7 @@ void Behaviour::Retire() {
 }
 
 Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {
-    const Ref<RunningRoutine> running = New<RunningRoutine>(*this, std::move(routine));
+    Ref<RunningRoutine> running = New<RunningRoutine>(*this, std::move(routine));
     if (m_Retired || !OwnerIsActive()) {
         Log::Error(fmt::format("A routine was not started, because \"{}\" is inactive", Name()));
         running->Stop();

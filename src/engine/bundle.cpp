@@ -229,7 +229,7 @@ Ref<Entity> Bundle::FindAsset(std::string_view type, std::string_view name) {
         if (!bundle)
             continue;
         for (const auto& [path, entry] : bundle->m_Entries) {
-            const Ref<Entity> asset = entry.type->name == type ? bundle->LoadAsset(path) : nullptr;
+            Ref<Entity> asset = entry.type->name == type ? bundle->LoadAsset(path) : nullptr;
             if (asset && asset->Name() == name)
                 return asset;
         }
@@ -271,6 +271,7 @@ void AssetLoad::StartPreparing() try {
     if (m_Preparing.empty())
         return;
     std::vector<std::pair<const AssetType*, Bytes>> work;
+    work.reserve(m_Preparing.size());
     for (const std::string& name : m_Preparing)
         work.emplace_back(m_Bundle->m_Entries.find(name)->second.type, m_Bundle->ReadBytes(name));
     m_Prepared = std::async(std::launch::async, [work = std::move(work)]() mutable {

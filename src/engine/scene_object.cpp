@@ -218,7 +218,7 @@ void SceneObject::MarkChanged() {
 Ref<Component> SceneObject::AddComponent(const Script::ClassInfo& type) {
     if (!type.create || !type.IsA(&Script::ClassOf<Component>()))
         throw std::invalid_argument(fmt::format("{} is not a component that can be added", type.ShortName()));
-    const Ref<Component> component = type.create().As<Component>();
+    Ref<Component> component = type.create().As<Component>();
     Attach(component);
     return component;
 }

@@ -6,6 +6,8 @@
 #include "richtext/emotion_mgr.h"
 #include "script/hotfix.h"
 
+#include <filesystem>
+
 namespace Quill {
 
 using Engine::CCoroutineMgr;

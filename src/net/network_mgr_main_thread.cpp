@@ -56,7 +56,7 @@ Ref<NetworkStream_MainThread> NetworkMgr_MainThread::CreateSSLClient(StreamTarge
 Ref<NetworkStream_MainThread> NetworkMgr_MainThread::CreateClient(StreamTarget target,
                                                                   std::optional<ClientCertificate> certificate,
                                                                   INetworkStreamHandler_MainThread& handler) {
-    auto stream = New<NetworkStream_MainThread>(GenerateStreamId(), handler);
+    auto stream = New<NetworkStream_MainThread>(GenerateStreamId(), handler, certificate.has_value());
     AddStream(*stream);
     NetworkMgr_NetworkThread::Inst().AddCommand(
         std::make_unique<CreateClient_NetworkThread>(stream->GetStreamId(), std::move(target), std::move(certificate)));

@@ -19,10 +19,12 @@ public:
 // is lost without a word. It hears nothing more once both of its halves are closed; a failed connect closes neither.
 class NetworkStream_MainThread final : public Object, public INetworkStream {
 public:
-    NetworkStream_MainThread(int streamId, INetworkStreamHandler_MainThread& handler)
-        : m_StreamId(streamId), m_Handler(&handler) {}
+    // A stream over TLS connects only to the server whose key is pinned, so all that it hears comes from there.
+    NetworkStream_MainThread(int streamId, INetworkStreamHandler_MainThread& handler, bool overPinnedTls = false)
+        : m_StreamId(streamId), m_Handler(&handler), m_OverPinnedTls(overPinnedTls) {}
 
     int GetStreamId() const override { return m_StreamId; }
+    bool IsOverPinnedTls() const { return m_OverPinnedTls; }
     void Send(CBuffer data) override;
     void Shutdown() override;
     // Reports a disconnection before it returns.
@@ -45,6 +47,7 @@ private:
 
     const int m_StreamId;
     Ref<INetworkStreamHandler_MainThread> m_Handler;
+    const bool m_OverPinnedTls;
     bool m_Connected = false;
     bool m_RecvClosed = false;
     bool m_SendClosed = false;

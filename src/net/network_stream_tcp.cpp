@@ -22,19 +22,45 @@ void NetworkStreamTcp_NetworkThread::Deadline::operator()() const {
 }
 
 void NetworkStreamTcp_NetworkThread::Connect(const std::string& ip, std::uint16_t port) {
-    const bool connected = LogFailureOf([&] {
-        m_Socket.emplace(Socket::Connect(ip, port, Deadline("connecting")));
+    m_Target = fmt::format("{}:{}", ip, port);
+    const bool started = LogFailureOf([&] {
+        m_SendLimit = Settings::Integer("net.send_limit_bytes");
+        m_Connecting.emplace("connecting");
+        m_Lookup.emplace(ip, port);
+    });
+    if (started)
+        return TryConnect();
+    Destroy();
+    OnConnectFailed_MainThread::Post(m_StreamId);
+}
+
+void NetworkStreamTcp_NetworkThread::TryConnect() {
+    bool connected = false;
+    const bool failed = !LogFailureOf([&] {
+        const std::optional<NameLookup::Addresses> addresses = m_Lookup->Result();
+        if (!addresses)
+            return (*m_Connecting)();
+        m_Lookup.reset();
+        m_Socket.emplace(Socket::Connect(m_Target, *addresses, *m_Connecting));
+        if (m_RecvClosed)
+            m_Socket->CloseRecv();
         m_Layer = OnSocketConnected(*m_Socket);
+        connected = true;
     });
     if (connected) {
+        m_Connecting.reset();
         OnConnected_MainThread::Post(m_StreamId);
-    } else {
+    } else if (failed) {
         Destroy();
         OnConnectFailed_MainThread::Post(m_StreamId);
     }
 }
 
 bool NetworkStreamTcp_NetworkThread::Poll() {
+    if (m_Lookup) {
+        TryConnect();
+        return false;
+    }
     bool active = false;
     try {
         active = !IsDestroyed() && !m_RecvClosed && OnRead();
@@ -87,6 +113,17 @@ void NetworkStreamTcp_NetworkThread::Send(CBuffer data) {
     // Here and not when it is written, so that keys and starts apply in the order given however slow the peer is.
     if (m_StartEncryptWrite)
         data.Encrypt(m_WriteCipher);
+    m_Unsent += data.DataLength();
+    if (m_Unsent > m_SendLimit) {
+        CLogMgr::LogException(FormatError(fmt::format(
+            "stream {} has more than {} bytes waiting to be sent: the peer does not read", m_StreamId, m_SendLimit)));
+        Common::CBufferMgr::Inst().ReleaseBuffer(std::move(data));
+        return OnError();
+    }
+    if (!m_SendList.empty() && m_SendList.back().writeableBytes() >= data.DataLength()) {
+        m_SendList.back().Write(data.Unread());
+        return Common::CBufferMgr::Inst().ReleaseBuffer(std::move(data));
+    }
     m_SendList.push_back(std::move(data));
 }
 
@@ -94,7 +131,9 @@ bool NetworkStreamTcp_NetworkThread::OnWrite() {
     bool wrote = false;
     for (; !m_SendList.empty(); m_SendList.pop_front()) {
         CBuffer& front = m_SendList.front();
-        wrote |= front.Skip(static_cast<int>(Wire().Write(front.Unread())));
+        const auto written = static_cast<int>(Wire().Write(front.Unread()));
+        m_Unsent -= written;
+        wrote |= front.Skip(written);
         if (front.DataLength() > 0)
             break;
         Common::CBufferMgr::Inst().ReleaseBuffer(std::move(front));
@@ -108,7 +147,7 @@ void NetworkStreamTcp_NetworkThread::Shutdown() {
 }
 
 void NetworkStreamTcp_NetworkThread::CloseRecv() {
-    if (!std::exchange(m_RecvClosed, true))
+    if (!std::exchange(m_RecvClosed, true) && m_Socket)
         m_Socket->CloseRecv();
 }
 
@@ -142,8 +181,11 @@ void NetworkStreamTcp_NetworkThread::OnError() {
 }
 
 void NetworkStreamTcp_NetworkThread::Destroy() {
+    m_Lookup.reset();
     m_Layer.reset();
     m_Socket.reset();
+    m_SendList.clear();
+    m_Unsent = 0;
 }
 
 } // namespace Quill::Engine::Network

@@ -17,11 +17,12 @@ public:
     NetworkStreamTcp_NetworkThread(int streamId, Parser parser) : m_StreamId(streamId), m_Parser(std::move(parser)) {}
     virtual ~NetworkStreamTcp_NetworkThread() = default;
 
-    // Reports the outcome to the main thread.
+    // Reports the outcome to the main thread. A host name is looked up while the thread serves the other streams,
+    // within the same time as the connect.
     void Connect(const std::string& ip, std::uint16_t port);
     // Reads and writes what can be without waiting, and answers whether there was any.
     bool Poll();
-    bool IsDestroyed() const { return !m_Socket; }
+    bool IsDestroyed() const { return !m_Socket && !m_Lookup; }
 
     int GetStreamId() const override { return m_StreamId; }
     void Send(CBuffer data) override;
@@ -49,6 +50,8 @@ protected:
     virtual std::unique_ptr<Channel> OnSocketConnected(Socket&) { return nullptr; }
 
 private:
+    // Goes on with the connect once the host's addresses are known.
+    void TryConnect();
     Channel& Wire() { return m_Layer ? *m_Layer : *m_Socket; }
     bool OnRead();
     void DoParse();
@@ -62,10 +65,18 @@ private:
     const Parser m_Parser;
     std::optional<Socket> m_Socket;
     std::unique_ptr<Channel> m_Layer;
+    // While connecting.
+    std::string m_Target;
+    std::optional<NameLookup> m_Lookup;
+    std::optional<Deadline> m_Connecting;
 
     CBuffer m_RecvBuffer;
-    // Enciphered already, where they are to be.
+    // Enciphered already, where they are to be. Small messages share a buffer, so that what waits costs about what it
+    // holds.
     std::deque<CBuffer> m_SendList;
+    // The bytes in `m_SendList`, which a peer that does not read may not drive past "net.send_limit_bytes".
+    std::int64_t m_Unsent = 0;
+    std::int64_t m_SendLimit = 0;
     bool m_RecvClosed = false;
     bool m_SendClosed = false;
     // Set from `Shutdown` until the send list has been written.

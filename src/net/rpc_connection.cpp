@@ -48,7 +48,9 @@ public:
             EventManager::Broadcast(EnumEventType::Disconnect);
     }
 
-    void OnDataReceived(Stream&, const LuaRPC& message) override { m_Conn->Dispatch(message); }
+    void OnDataReceived(Stream& stream, const LuaRPC& message) override {
+        m_Conn->Dispatch(message, stream.IsOverPinnedTls());
+    }
 
 private:
     // False for a stream that has been replaced, whose fate the listeners would take for that of its successor.
@@ -132,7 +134,9 @@ void RPCConnection::RegisterCSRPC(std::uint16_t id, std::string_view define, Obj
         throw RPCException(fmt::format("rpc not implemented {}; define: {}", methodName, define));
 }
 
-void RPCConnection::Dispatch(const LuaRPC& message) {
+void RPCConnection::Dispatch(const LuaRPC& message, bool overPinnedTls) {
+    const bool outer = std::exchange(m_DispatchingFromPinnedServer, overPinnedTls);
+    const ScopeExit restore([&] { m_DispatchingFromPinnedServer = outer; });
     const ValueList none;
     const ValueList& args = message.datas ? *message.datas : none;
     if (const RPCCallLua script = HandlerOf(m_RPCHandlerTable, message.id); script && m_Stream)

@@ -73,6 +73,8 @@ public:
     void SetMainScene();
     void CreateStillObject();
     void SendLoginTicket(std::string_view ticket, std::string_view ip, std::string_view port);
+    // Runs the patch only while handling a message from a TLS stream whose server had the pinned key: a patch is a
+    // script with the whole machine at hand, and anyone on the way of a plain connection could send one.
     void ApplyPatchEx(std::uint32_t serverGroupId, std::uint32_t patchId, ByteView patchString);
 
 private:
@@ -88,7 +90,7 @@ private:
 
     // Null when `target` offers none.
     static RPCDelegate FindHandler(Object& target, std::string_view name, const ParamTypes& types);
-    void Dispatch(const LuaRPC& message);
+    void Dispatch(const LuaRPC& message, bool overPinnedTls);
     bool RpcIntervalCheck(std::uint16_t rpcId, int interval);
 
     Ref<Network::NetworkStream_MainThread> m_Stream;
@@ -102,6 +104,7 @@ private:
     std::uint16_t m_LastPort = 0;
     ConnectionType m_LastType = ConnectionType::TCP;
     bool m_bPingFlag = true;
+    bool m_DispatchingFromPinnedServer = false;
 };
 
 } // namespace Quill::Engine::RPC

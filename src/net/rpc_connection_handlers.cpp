@@ -98,6 +98,12 @@ void RPCConnection::SendLoginTicket(std::string_view ticket, std::string_view ip
 }
 
 void RPCConnection::ApplyPatchEx(std::uint32_t serverGroupId, std::uint32_t patchId, ByteView patchString) {
+    if (!m_DispatchingFromPinnedServer) {
+        CLogMgr::LogError(fmt::format("ApplyPatchEx: refused patch {} of server group {}, which did not come over TLS "
+                                      "from the server with the pinned key",
+                                      patchId, serverGroupId));
+        return;
+    }
     CodePatchMgr::ApplyPatch(serverGroupId, patchId, patchString);
 }
 

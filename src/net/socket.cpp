@@ -1,7 +1,6 @@
 #include "net/socket.h"
 
 #include <fmt/core.h>
-#include <netdb.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -23,17 +22,10 @@ bool MustTryLater() {
     return errno == EAGAIN || errno == EINTR;
 }
 
-auto Resolve(const std::string& host, std::uint16_t port) {
-    const addrinfo wanted{.ai_flags = AI_NUMERICSERV, .ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (const int error = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found))
-        Fail(fmt::format("cannot resolve {} ({})", host, gai_strerror(error)), EHOSTUNREACH);
-    return std::unique_ptr<addrinfo, void (*)(addrinfo*)>(found, freeaddrinfo);
-}
-
 // Answers the error number, which is 0 on success.
-int TryConnect(const Socket& socket, const addrinfo& address, Socket::Patience patience) {
-    if (connect(socket.Descriptor(), address.ai_addr, address.ai_addrlen) != 0 && errno != EINPROGRESS)
+int TryConnect(const Socket& socket, const sockaddr_in& address, Socket::Patience patience) {
+    if (connect(socket.Descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        errno != EINPROGRESS)
         return errno;
     socket.Await(POLLOUT, patience);
     int error = 0;
@@ -61,16 +53,15 @@ Socket Socket::Create() {
     return Socket(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }
 
-Socket Socket::Connect(const std::string& host, std::uint16_t port, Patience patience) {
-    const auto addresses = Resolve(host, port);
-    int error = 0;
-    for (const addrinfo* address = addresses.get(); address; address = address->ai_next) {
+Socket Socket::Connect(const std::string& host, const NameLookup::Addresses& addresses, Patience patience) {
+    int error = EHOSTUNREACH;
+    for (const sockaddr_in& address : addresses) {
         Socket socket = Create();
-        error = TryConnect(socket, *address, patience);
+        error = TryConnect(socket, address, patience);
         if (error == 0)
             return socket;
     }
-    Fail(fmt::format("cannot connect to {}:{}", host, port), error);
+    Fail(fmt::format("cannot connect to {}", host), error);
 }
 
 int Socket::Available() const {

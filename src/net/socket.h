@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/function_ref.h"
+#include "net/name_lookup.h"
 
 #include <optional>
 #include <span>
@@ -34,7 +35,7 @@ public:
 
     static Socket Create();
     // Tries each address of `host` in turn.
-    static Socket Connect(const std::string& host, std::uint16_t port, Patience patience);
+    static Socket Connect(const std::string& host, const NameLookup::Addresses& addresses, Patience patience);
 
     int Descriptor() const { return m_Descriptor; }
     // How many bytes wait to be read.

@@ -68,7 +68,7 @@ Ref<SceneObject> CResourceMgr::Instantiate(WaitForResourceLoad& res, bool active
 Ref<SceneObject> CResourceMgr::TakeParked(const std::string& path) {
     std::vector<Handle<SceneObject>>& parked = m_DeactivedPool[path].pool;
     while (!parked.empty()) {
-        const Ref<SceneObject> instance = parked.back().Lock();
+        Ref<SceneObject> instance = parked.back().Lock();
         parked.pop_back();
         if (instance) {
             instance->SetParent(nullptr, false);

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "devserver/file_server.h"
 #include "devserver/game_server.h"
+#include "devserver/listener.h"
 #include "engine/graphics/picture.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -66,8 +67,9 @@ protected:
     Outcome Play(const std::string& script, const std::string& options = "") {
         WriteFileAtomically(dir / "script.lua", script);
         fs::remove(Screenshot());
-        const std::string servers = fmt::format("--set update.server={0} --set update.cdn={0} --set game.server={1}",
-                                                files.Url(), game.Address());
+        const std::string servers = fmt::format("--set update.server={0} --set update.cdn={0} --set game.server={1} "
+                                                "--set net.server_public_key={2}",
+                                                files.Url(), game.Address(), game.PublicKey());
         return RunProgram("quill",
                           fmt::format("--headless --home {0}/home --script {0}/script.lua --screenshot {1} {2} {3}",
                                       dir.Path().string(), Screenshot().string(), servers, options));
@@ -110,7 +112,11 @@ protected:
 
     TempDir dir;
     DevServer::FileServer files{dir / "site"};
-    DevServer::GameServer game;
+    // As ./run plays it: over TLS, for the client that the sample was packed with.
+    DevServer::GameServer game{
+        {.tls = DevServer::GameServer::Tls{
+             DevServer::Certificate::SelfSigned(DevServer::Listener::HOST, DevServer::Certificate::Key::Rsa),
+             ReadFile(QUILL_SAMPLE_CLIENT_CERTIFICATE)}}};
 };
 
 TEST_F(Road, FromTheLogosToTheServersAnswerAndTheSecondRunFetchesNothing) {

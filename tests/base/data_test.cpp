@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Quill {
 namespace {
 
@@ -34,6 +36,30 @@ TEST(Files, OutsideNamesCannotLeaveTheirFolder) {
     for (const auto name : {""sv, "/etc/passwd"sv, "../a"sv, "a/../../b"sv, "a\\..\\b"sv, "a\0b"sv, ".."sv})
         EXPECT_THROW(PathBelow("store", name), FormatError) << name;
     EXPECT_EQ(PathBelow("store", "a/b..c"), "store/a/b..c");
+}
+
+// Cut at the NUL, each of these paths would reach the file "a".
+TEST(Files, APathWithANulIsRefusedWhole) {
+    const Testing::TempDir dir;
+    WriteFileAtomically(dir / "a", "kept");
+    const std::filesystem::path cut = dir / "a\0b"sv;
+    const std::function<void()> uses[] = {
+        [&] { ReadFile(cut); },
+        [&] { ReadFileIfPresent(cut); },
+        [&] { WriteFileAtomically(cut, "lost"); },
+        [&] { WriteFileAtomically(dir / "a\0/b"sv, "lost"); },
+        [&] { RemoveFileDurably(cut); },
+    };
+    for (const auto& use : uses) {
+        try {
+            use();
+            ADD_FAILURE() << "nothing was refused";
+        } catch (const FormatError& error) {
+            EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("/a\\0"), testing::EndsWith("\" holds a NUL")));
+        }
+    }
+    EXPECT_EQ(ReadFile(dir / "a"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.partial"));
 }
 
 TEST(Files, AFailedWriteKeepsTheOldContent) {

@@ -113,6 +113,26 @@ TEST_F(Toolbox, FilesAreSavedWholeAndMissingOnesAreNil) {
     )");
 }
 
+// Cut at the NUL, each of these would reach the file or folder before it.
+TEST_F(Toolbox, APathFromAScriptWithANulIsRefused) {
+    RunScript(R"(
+        CFileTools.SaveFile(folder .. "a", "kept")
+        local function refused(f, ...)
+            local ok, problem = pcall(f, ...)
+            assert(not ok and problem:find("holds a NUL", 1, true), problem)
+        end
+        refused(CFileTools.LoadFile, folder .. "a\0b")
+        refused(CFileTools.LoadBinaryFile, folder .. "a\0b")
+        refused(CFileTools.SaveFile, folder .. "a\0b", "lost")
+        refused(Quill.LineReader.Open, folder .. "a\0b")
+        refused(Quill.Engine.Utility.GetDirsInDirRec, folder .. "\0b", {})
+        refused(Quill.Engine.Lua.VynDoFile, Quill.Engine.Lua.Inst, "\0")
+        CFileTools.SaveSerializableObj(folder .. "a\0b", "lost")
+        assert(CFileTools.LoadFile(folder .. "a") == "kept")
+    )");
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("holds a NUL")));
+}
+
 TEST_F(Toolbox, SavedValuesComeBackAndFailuresAreOnlyLogged) {
     RunScript(R"(
         Save, Load, path = CFileTools.SaveSerializableObj, CFileTools.LoadSerializableObj, folder .. "saved"

@@ -216,10 +216,11 @@ TEST(DynamicValue, ScriptsBuildReadAndWalkIt) {
         byDouble.Data.mapData.Data[4] = nil
         assert(byDouble:Size() == 0)
     )");
-    EXPECT_THAT(ScriptError("return nothing[12]"), HasSubstr("Try index a non-table value!12"));
-    EXPECT_THAT(ScriptError("nothing:ToNumber()"), HasSubstr("ToNumber not a value!"));
-    EXPECT_THAT(ScriptError("return nothing < 1"), HasSubstr("CompareTo not a value!"));
-    EXPECT_THAT(ScriptError("Var(1):Size()"), HasSubstr("EnumVarType not a VAR_TYPE_MAP!"));
+    EXPECT_THAT(ScriptError("return nothing[12]"),
+                HasSubstr("SerializableVarType.Item: Try index a non-table value!12"));
+    EXPECT_THAT(ScriptError("nothing:ToNumber()"), HasSubstr("SerializableVarType.ToNumber: ToNumber not a value!"));
+    EXPECT_THAT(ScriptError("return nothing < 1"), HasSubstr("SerializableVarType.CompareTo: CompareTo not a value!"));
+    EXPECT_THAT(ScriptError("Var(1):Size()"), HasSubstr("SerializableVarType.Size: EnumVarType not a VAR_TYPE_MAP!"));
     EXPECT_THAT(ScriptError("nothing[1] = {}"), HasSubstr("SerializableVarType expected"));
 }
 

@@ -69,9 +69,9 @@ TEST_F(Design, NativeFunctionsAnswerInReferenceForm) {
         assert(_bdd_next(gaps) == 1 and _bdd_next(gaps, 4) == "x" and count(_bdd_next(gaps, 3)) == 0)
         assert(count(_bdd_next(gaps, "x")) == 2 and _bdd_next_with_strKeyRef(gaps, x) == nil)
 
-        fails("Unsuported lua type:LUA_TBOOLEAN", _bdd_next, gaps, true)
-        fails("index type must be number or string or nil!", _bdd_tbl_getvalue_from_bin, gaps, {})
-        fails("expect a table as input!", _lua_get_table_pointer, 1)
+        fails("_bdd_next: Unsuported lua type:LUA_TBOOLEAN", _bdd_next, gaps, true)
+        fails("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!", _bdd_tbl_getvalue_from_bin, gaps, {})
+        fails("_lua_get_table_pointer: expect a table as input!", _lua_get_table_pointer, 1)
         fails("out of range", _bdd_next, -1)
         for _, foreign in ipairs { io.stdout, BddKey(), {}, gaps } do fails("design table expected", _bdd_len, foreign) end
         _bdd_common_metatable = 1
@@ -102,14 +102,14 @@ TEST_F(Design, CompiledCodeReadsTypedValues) {
     RunScript(R"(
         local sword = Quill.Engine.Lua._G.Item_Item[1001]
         assert(sword.Name.StrValue == "Sword" and sword.TblValue:IsBinTbl() and sword[BddKey()].IsNil)
-        fails("try get a non-num value", function() return sword.Name.IntValue end)
-        fails("try get a non-string value", function() return sword.Rare.StrValue end)
-        fails("Try index a non-table value!5", function() return sword.Weight[5] end)
-        fails("Try foreach a non-table value!", sword.GetEnumerator, sword.Weight)
-        fails("try set a read only bdd-value", function() sword.Weight.NumValue = 1 end)
-        fails("try set a read only bdd-value", function() sword.ReadOnly = false end)
+        fails("BddValue.IntValue: try get a non-num value", function() return sword.Name.IntValue end)
+        fails("BddValue.StrValue: try get a non-string value", function() return sword.Rare.StrValue end)
+        fails("BddValue.Item: Try index a non-table value!5", function() return sword.Weight[5] end)
+        fails("BddValue.GetEnumerator: Try foreach a non-table value!", sword.GetEnumerator, sword.Weight)
+        fails("BddValue.NumValue: try set a read only bdd-value", function() sword.Weight.NumValue = 1 end)
+        fails("BddValue.ReadOnly: try set a read only bdd-value", function() sword.ReadOnly = false end)
         fails("Binary design data can not be set", function() sword.Name = 1 end)
-        fails("Can not be set!", function() BddReader.Inst = nil end))");
+        fails("BddReader.Inst: Can not be set!", function() BddReader.Inst = nil end))");
 }
 
 TEST_F(Design, CompiledCodeWalksTheRootAndTablesThatScriptsReplaced) {

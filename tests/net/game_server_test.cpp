@@ -42,17 +42,18 @@ protected:
     const DevServer::GameServer server;
 };
 
-TEST_F(Playing, ALoginBringsTicketPatchAndPlayerAndAButtonIsEchoed) {
+// Over plain TCP the server's code patch is refused.
+TEST_F(Playing, ALoginBringsTicketAndPlayerAndAButtonIsEchoed) {
     RunScript(R"(
         assert(Quill.Engine.VynEncryptionAlgo.s_Secret ~= 0)
-        assert(DevServerPatched and Quill.Engine.CodePatchMgr.CurrentPatchId == 1)
+        assert(not DevServerPatched and Quill.Engine.CodePatchMgr.CurrentPatchId == 0)
         assert(player.Name == "Wanderer" and player.Grade == 12)
 
         protocol:RegisterLuaRpc(204, "IS", "Echoed", function(_, args) echoed = args[0] .. " " .. args[1] end)
         net:SendRpc(client, 102, "IS", { 1, "你好" })
     )");
     PumpUntil("echoed == '1 你好'");
-    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("ApplyPatchEx: refused patch 1")));
 }
 
 TEST_F(Playing, AHundredThousandCipheredMessagesComeBackOnceAndInOrder) {

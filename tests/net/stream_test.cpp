@@ -1,20 +1,28 @@
 #include "base/settings.h"
 #include "loopback.h"
 
+#include <fmt/core.h>
 #include <sys/socket.h>
 
 #include <csignal>
+#include <fstream>
+#include <future>
 
 namespace Quill::Testing {
 namespace {
 
 using Engine::NetSendRecvFlag;
+using Engine::Network::NameLookup;
+using Engine::RPC::ConnectionType;
 using testing::Contains;
 using testing::HasSubstr;
 
 class Stream : public Loopback {
 protected:
     static constexpr std::size_t LARGE = 400000;
+
+    // `Congest` leaves more waiting than a stream may have by default.
+    Stream() { Settings::Set("net.send_limit_bytes", "100000000"); }
 
     // Sends until the socket takes no more, and answers the messages.
     Bytes Congest() {
@@ -36,6 +44,16 @@ protected:
 
     Client client;
 };
+
+// The most that this process has held at once.
+std::int64_t PeakMemoryKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6));
+    }
+    throw std::runtime_error("the system does not tell the peak memory");
+}
 
 Bytes Deciphered(Bytes bytes, std::uint8_t key) {
     for (char& byte : bytes)
@@ -99,6 +117,43 @@ TEST_F(Stream, APeerThatNeverReadsIsGivenUpAfterShutdown) {
     client.conn->Shutdown();
     AwaitDisconnection();
     EXPECT_FALSE(HasSocket(1) || HasStream(1));
+}
+
+// Each ping is answered, and the server never reads the answers. The system's buffers fill first, then the stream's.
+TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
+    constexpr std::int64_t LIMIT = 1 << 20;
+    Settings::Set("net.send_limit_bytes", std::to_string(LIMIT));
+    client.conn->RegisterCSRPC(85, "ILL", *client.conn, "Ping");
+    Socket server = Open(client);
+    Pump();
+    ASSERT_EQ(client.events, "connected ");
+    const int smallest = 1;
+    setsockopt(server.Descriptor(), SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+
+    Engine::Common::CBuffer ping;
+    for (int i = 0; i < 1000; ++i) {
+        ping.Write(std::uint16_t{85});
+        Engine::RPC::LuaRPCDefine("ILL").Pack(ping, {7u, std::uint64_t{1000}, std::uint64_t{0}});
+    }
+    [[maybe_unused]] const std::int64_t before = PeakMemoryKilobytes();
+    // A thousand pings a pass at most, and the log's lines let go of, so that what grows is what waits to be sent.
+    ByteView pending;
+    PumpUntil([&] {
+        if (pending.empty())
+            pending = ping.Unread();
+        pending.remove_prefix(server.Write(pending));
+        log.lines.clear();
+        return client.events != "connected ";
+    });
+    EXPECT_EQ(client.events, "connected disconnected ");
+    EXPECT_THAT(log.errors, Contains(HasSubstr(fmt::format("more than {} bytes waiting to be sent", LIMIT))));
+    EXPECT_FALSE(HasSocket(1));
+    // Without sharing buffers, the same bytes in pongs of 22 would hold some 50 MB. The bound leaves room for the
+    // thread sanitizer's shadow memory; the address sanitizer keeps what is freed for a while, so there peaks say
+    // nothing.
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(PeakMemoryKilobytes() - before, 32 * LIMIT / 1024);
+#endif
 }
 
 TEST_F(Stream, APeerThatHalfClosesCanStillBeWrittenTo) {
@@ -175,6 +230,57 @@ TEST_F(Stream, AConnectThatTakesTooLongFailsOnce) {
     Pump();
     Pump();
     EXPECT_EQ(client.events, "failed ");
+    EXPECT_FALSE(HasSocket(1));
+}
+
+// Names are looked up by a resolver that waits for the test to let it answer.
+class SlowNames : public Stream {
+protected:
+    SlowNames() {
+        NameLookup::SetResolver([answered = m_Answer.get_future().share()](const std::string&, std::uint16_t port) {
+            answered.wait();
+            return NameLookup::SystemResolver(DevServer::Listener::HOST, port);
+        });
+    }
+    ~SlowNames() override { Answer(); }
+
+    void Answer() {
+        if (!std::exchange(m_Answered, true))
+            m_Answer.set_value();
+    }
+
+    void ConnectByName(Client& each) const {
+        each.conn->Connect("game.invalid", static_cast<std::uint16_t>(listener.Port()), ConnectionType::TCP);
+        each.conn->DropSend(false);
+    }
+
+private:
+    std::promise<void> m_Answer;
+    bool m_Answered = false;
+};
+
+TEST_F(SlowNames, ALookupHoldsUpNoOtherStream) {
+    Client named;
+    ConnectByName(named);
+    client.Expect(9, "");
+    Socket server = Open(client);
+    Write(server, FromHex("0900 0900"));
+    PumpUntil([this] { return client.received.size() == 2; });
+    EXPECT_EQ(named.events, "");
+
+    Answer();
+    PumpUntil([&] { return !named.events.empty(); });
+    EXPECT_EQ(named.events, "connected ");
+    EXPECT_TRUE(listener.Accept());
+}
+
+TEST_F(SlowNames, ALookupCountsWithinTheConnectTime) {
+    Settings::Set("net.timeout_ms", "0");
+    Client named;
+    ConnectByName(named);
+    PumpUntil([&] { return !named.events.empty(); });
+    EXPECT_EQ(named.events, "failed ");
+    EXPECT_THAT(log.errors, Contains(HasSubstr("connecting took too long")));
     EXPECT_FALSE(HasSocket(1));
 }
 

@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/settings.h"
+#include "core/code_patch_mgr.h"
 #include "devserver/game_server.h"
 #include "engine/bundle.h"
 #include "engine/paths.h"
@@ -75,6 +76,8 @@ TEST_F(Tls, AnOldServerIsTrustedByItsRsaKey) {
 
 TEST_F(Tls, DeciphersWhatArrivesButNeverEnciphers) {
     Serve();
+    // All of the echoes below wait at once.
+    Settings::Set("net.send_limit_bytes", "100000000");
     ASSERT_TRUE(Connects());
     client.Expect(200, "SSS");
     client.Expect(201, "CC");
@@ -125,6 +128,45 @@ TEST_F(Tls, TheClientNeedsTheCertificateThatTheServerKnowsAndItsKey) {
     container.clear();
     EXPECT_FALSE(Connects());
     EXPECT_TRUE(MessageMgr::bSSLCertSucc);
+}
+
+// The development server sends its patch once the cipher is on, and the player's record after it.
+TEST_F(Tls, ACodePatchRunsOnlyWhenItCameOverTlsFromThePinnedServer) {
+    const auto logIn = [this] {
+        client.received.clear();
+        client.Expect(200, "SSS");
+        client.Expect(203, "U");
+        client.conn->RegisterCSRPC(202, "IIU", *client.conn, "ApplyPatchEx");
+        client.Send(100, "S", {TaggedValue::Text("guest")});
+        PumpUntil([this] { return client.received.size() == 3 || !client.conn->IsAlive(); });
+        ASSERT_EQ(client.received.size(), 3u) << "the ticket, the cipher keys and the player";
+    };
+    const auto patched = [] { return RunScript<bool>("return DevServerPatched == true"); };
+
+    // Over plain TCP as over TLS the server enciphers from the keys on.
+    server.emplace(GameServer::Options{.patch = "DevServerPatched = true"});
+    client.conn->RegisterLuaRPC(201, "CC", "", [this](int, const ValueList& args) {
+        client.received.push_back(args);
+        client.conn->SetRecvEncryptCipher(static_cast<std::uint8_t>(args[0].AsInteger()));
+        client.conn->SetSendEncryptCipher(static_cast<std::uint8_t>(args[1].AsInteger()));
+        client.conn->StartDecrypt();
+        client.Send(101);
+        client.conn->StartEncrypt();
+    });
+    client.Connect(server->Port());
+    PumpUntil([this] { return !client.received.empty(); });
+    client.received.clear();
+    logIn();
+    EXPECT_FALSE(patched());
+    EXPECT_EQ(Engine::CodePatchMgr::CurrentPatchId, 0u);
+    EXPECT_TRUE(Engine::CodePatchMgr::RetryList.empty()) << "a refused patch is not kept to run later";
+    EXPECT_THAT(log.errors, Contains(HasSubstr("ApplyPatchEx: refused patch 1")));
+
+    Serve();
+    ASSERT_TRUE(Connects());
+    logIn();
+    EXPECT_TRUE(patched());
+    EXPECT_EQ(Engine::CodePatchMgr::CurrentPatchId, 1u);
 }
 
 TEST_F(Tls, ReconnectingStaysWithTls) {

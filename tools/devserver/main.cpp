@@ -59,7 +59,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     if (useTls)
-        gameOptions.tls.emplace().certificate = Certificate::SelfSigned(Listener::HOST, Certificate::Key::Rsa);
+        gameOptions.tls = GameServer::Tls{Certificate::SelfSigned(Listener::HOST, Certificate::Key::Rsa)};
     if (!clientCertificate.empty())
         gameOptions.tls->clientCertificate = Quill::ReadFile(clientCertificate);
 

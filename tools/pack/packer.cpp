@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Plinth::ZipEntry;
-using Script::FieldValue;
 
 constexpr std::string_view BUNDLE_EXTENSION = ".assetbundle";
 constexpr std::string_view STAMP = ".packed";

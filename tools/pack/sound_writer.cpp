@@ -122,7 +122,7 @@ FileTree PackSounds(ByteView description) try {
     bool hasMaster = false;
     const Json& described = source.at("banks");
     for (auto entry = described.begin(); entry != described.end(); ++entry) {
-        const std::string name = entry.key();
+        const std::string& name = entry.key();
         const Json& listed = entry.value();
         if (name == STRINGS_BANK || name.find('/') != std::string::npos || !name.ends_with(".bank"))
             throw FormatError(fmt::format("\"{}\" cannot be the name of a bank", name));

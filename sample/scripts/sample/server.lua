@@ -1,4 +1,5 @@
 -- The connection to the game server: log in, switch the cipher on, take the player's record, and echo questions.
+-- It is made over TLS, since only a server with the pinned key may send code patches.
 
 local Net = Quill.Engine.Network.NetworkMgr.Inst
 
@@ -43,7 +44,7 @@ function Server.Connect(address, home)
     function callback:OnDisconnected()
         home:ShowDisconnected("服务器已断开")
     end
-    self.client = Net:CreateTCPClient(0, address, protocol, { m_Callback = callback })
+    self.client = Net:CreateSSLClient(0, nil, address, protocol, { m_Callback = callback })
     return self
 end
 

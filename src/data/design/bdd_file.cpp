@@ -139,14 +139,14 @@ BddFile::BddFile(Bytes stored) : m_Data(std::move(stored)) {
 }
 
 BddFile::BddFile(BddFile&& other) noexcept
-    : Object(std::move(other)),
+    : Object(other),
       m_Data(std::move(other.m_Data)),
       m_GHandle(other.m_GHandle),
       m_Colname2Addr(std::move(other.m_Colname2Addr)),
       m_NumberIndexes(std::move(other.m_NumberIndexes)) {}
 
 BddFile& BddFile::operator=(BddFile&& other) noexcept {
-    Object::operator=(std::move(other));
+    Object::operator=(other);
     m_Data = std::move(other.m_Data);
     m_GHandle = other.m_GHandle;
     m_Colname2Addr = std::move(other.m_Colname2Addr);

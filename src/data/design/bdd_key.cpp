@@ -6,23 +6,35 @@
 
 namespace Quill {
 
-double BddKey::NumKey() const {
+namespace {
+
+[[noreturn]] void Refuse(std::string_view property, std::string_view complaint) {
+    throw BddError(fmt::format("BddKey.{}: {}", property, complaint));
+}
+
+} // namespace
+
+double BddKey::Number(std::string_view property) const {
     if (KeyType != BddKeyType::NumKey)
-        throw BddError("try get a non-num key");
+        Refuse(property, "try get a non-num key");
     return m_NumKey;
 }
 
+double BddKey::NumKey() const {
+    return Number("NumKey");
+}
+
 std::int32_t BddKey::IntKey() const {
-    return Saturate<std::int32_t>(NumKey());
+    return Saturate<std::int32_t>(Number("IntKey"));
 }
 
 std::uint32_t BddKey::UIntKey() const {
-    return Saturate<std::uint32_t>(NumKey());
+    return Saturate<std::uint32_t>(Number("UIntKey"));
 }
 
 const std::string& BddKey::StrKey() const {
     if (KeyType != BddKeyType::StrKey)
-        throw BddError("try get a non-string key");
+        Refuse("StrKey", "try get a non-string key");
     return m_StrKey;
 }
 

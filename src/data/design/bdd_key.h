@@ -44,6 +44,8 @@ public:
     BddKeyType KeyType = BddKeyType::NilKey;
 
 private:
+    double Number(std::string_view property) const;
+
     double m_NumKey = 0;
     std::string m_StrKey;
 };

@@ -100,7 +100,7 @@ int GetValueFromBin(lua_State* state) {
     const TableArgument table(state);
     const std::optional<std::uint32_t> index = table.FindKey();
     if (!index)
-        throw BddError("index type must be number or string or nil!");
+        throw BddError("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!");
     return table.PushValueAt(*index);
 }
 
@@ -115,7 +115,7 @@ int Next(lua_State* state) {
         return table.PushEntryAfter(0);
     const std::optional<std::uint32_t> index = table.FindKey();
     if (!index)
-        throw BddError("Unsuported lua type:" + TypeNameAt(Stack(state), 2));
+        throw BddError("_bdd_next: Unsuported lua type:" + TypeNameAt(Stack(state), 2));
     return *index != 0 ? table.PushEntryAfter(*index) : 0;
 }
 
@@ -195,7 +195,7 @@ int GetHandleFromUD(lua_State* state) {
 
 int GetLuaTblPointer(lua_State* state) {
     if (!lua_istable(state, 1))
-        throw BddError("expect a table as input!");
+        throw BddError("_lua_get_table_pointer: expect a table as input!");
     return Push(Stack(state), TableAddressAt(Stack(state), 1));
 }
 

@@ -30,7 +30,7 @@ void BddReader::_BddLoad(Bytes stored) {
 }
 
 void BddReader::BddUnload() {
-    throw BddError("Can not be set!");
+    throw BddError("BddReader.Inst: Can not be set!");
 }
 
 BddReader::Found BddReader::Read(std::uint32_t tblHandle, double key, BddValue& value) const {

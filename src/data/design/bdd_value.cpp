@@ -9,78 +9,82 @@ namespace Quill {
 
 using enum BddValueType;
 
-void BddValue::Expect(BddValueType type, const char* complaint) const {
+void BddValue::Expect(BddValueType type, std::string_view operation, std::string_view complaint) const {
     if (m_ValueType != type)
-        throw BddError(complaint);
+        throw BddError(fmt::format("BddValue.{}: {}", operation, complaint));
 }
 
-void BddValue::ExpectWritable() const {
+void BddValue::ExpectWritable(std::string_view property) const {
     if (m_ReadOnly)
-        throw BddError("try set a read only bdd-value");
+        throw BddError(fmt::format("BddValue.{}: try set a read only bdd-value", property));
 }
 
-double BddValue::NumValue() const {
-    Expect(NumVal, "try get a non-num value");
+double BddValue::Number(std::string_view property) const {
+    Expect(NumVal, property, "try get a non-num value");
     return m_NumValue;
 }
 
+double BddValue::NumValue() const {
+    return Number("NumValue");
+}
+
 std::int32_t BddValue::IntValue() const {
-    return Saturate<std::int32_t>(NumValue());
+    return Saturate<std::int32_t>(Number("IntValue"));
 }
 
 std::uint32_t BddValue::UIntValue() const {
-    return Saturate<std::uint32_t>(NumValue());
+    return Saturate<std::uint32_t>(Number("UIntValue"));
 }
 
 float BddValue::FloatValue() const {
-    return static_cast<float>(NumValue());
+    return static_cast<float>(Number("FloatValue"));
 }
 
 NullableText BddValue::StrValue() const {
     if (IsNil())
         return std::nullopt;
-    Expect(StrVal, "try get a non-string value");
+    Expect(StrVal, "StrValue", "try get a non-string value");
     return m_StrValue;
 }
 
 bool BddValue::BoolValue() const {
-    Expect(BoolVal, "try get a non-bool value");
+    Expect(BoolVal, "BoolValue", "try get a non-bool value");
     return m_BoolValue;
 }
 
 Ref<BddTable> BddValue::TblValue() const {
-    Expect(TblVal, "try get a non-table value");
+    Expect(TblVal, "TblValue", "try get a non-table value");
     return m_TblValue;
 }
 
 void BddValue::SetValueType(BddValueType type) {
-    ExpectWritable();
+    ExpectWritable("ValueType");
     m_ValueType = type;
 }
 
 void BddValue::SetNumValue(double number) {
-    ExpectWritable();
+    ExpectWritable("NumValue");
     m_NumValue = number;
 }
 
 void BddValue::SetStrValue(std::optional<std::string_view> text) {
-    ExpectWritable();
+    ExpectWritable("StrValue");
     m_StrValue = text;
 }
 
 void BddValue::SetBoolValue(bool truth) {
-    ExpectWritable();
+    ExpectWritable("BoolValue");
     m_BoolValue = truth;
 }
 
 void BddValue::SetTblValue(Ref<BddTable> table) {
-    ExpectWritable();
+    ExpectWritable("TblValue");
     m_TblValue = std::move(table);
 }
 
 void BddValue::SetReadOnly(bool readOnly) {
     if (!readOnly)
-        ExpectWritable();
+        ExpectWritable("ReadOnly");
     m_ReadOnly = readOnly;
 }
 
@@ -98,7 +102,7 @@ Ref<BddValue> BddValue::Index(const Key& key) const {
     if constexpr (std::is_base_of_v<Object, Key>)
         return Index(key.ToString());
     else
-        throw BddError(fmt::format("Try index a non-table value!{}", key));
+        throw BddError(fmt::format("BddValue.Item: Try index a non-table value!{}", key));
 }
 
 Ref<BddValue> BddValue::Item(double key) const {
@@ -118,7 +122,7 @@ Ref<BddValue> BddValue::Item(const BddValue& key) const {
 }
 
 Ref<BddEnumerator> BddValue::GetEnumerator() const {
-    Expect(TblVal, "Try foreach a non-table value!");
+    Expect(TblVal, "GetEnumerator", "Try foreach a non-table value!");
     return m_TblValue->GetEnumerator();
 }
 

@@ -49,8 +49,10 @@ public:
     std::string ToString() const;
 
 private:
-    void Expect(BddValueType type, const char* complaint) const;
-    void ExpectWritable() const;
+    // Raise errors that name the property or operation.
+    void Expect(BddValueType type, std::string_view operation, std::string_view complaint) const;
+    void ExpectWritable(std::string_view property) const;
+    double Number(std::string_view property) const;
     template <class Key>
     Ref<BddValue> Index(const Key& key) const;
 

@@ -48,13 +48,13 @@ VarTypeMap& VarTypeData::MapData() const {
 
 double SerializableVarType::ToNumber() const {
     if (DataType != VAR_TYPE_DOUBLE)
-        throw std::runtime_error("ToNumber not a value!");
+        throw std::runtime_error("SerializableVarType.ToNumber: ToNumber not a value!");
     return Data.doubleData;
 }
 
 int SerializableVarType::CompareTo(double other) const {
     if (DataType != VAR_TYPE_DOUBLE)
-        throw std::runtime_error("CompareTo not a value!");
+        throw std::runtime_error("SerializableVarType.CompareTo: CompareTo not a value!");
     if (Data.doubleData == other)
         return 0;
     return Data.doubleData < other ? -1 : 1;
@@ -62,7 +62,7 @@ int SerializableVarType::CompareTo(double other) const {
 
 SerializableVarType* SerializableVarType::operator[](const MapKey& key) const {
     if (DataType != VAR_TYPE_MAP)
-        throw std::runtime_error("Try index a non-table value!" + TextOf(key));
+        throw std::runtime_error("SerializableVarType.Item: Try index a non-table value!" + TextOf(key));
     return Data.MapData().Get(key);
 }
 
@@ -70,18 +70,18 @@ void SerializableVarType::SetAt(MapKey key, double number) {
     SetAt(std::move(key), *New<SerializableVarType>(number));
 }
 
-void SerializableVarType::RequireTable() const {
+void SerializableVarType::RequireTable(std::string_view operation) const {
     if (DataType != VAR_TYPE_MAP)
-        throw std::runtime_error("EnumVarType not a VAR_TYPE_MAP!");
+        throw std::runtime_error(fmt::format("SerializableVarType.{}: EnumVarType not a VAR_TYPE_MAP!", operation));
 }
 
 int SerializableVarType::Size() const {
-    RequireTable();
+    RequireTable("Size");
     return static_cast<int>(Data.MapData().Data.Size());
 }
 
 void SerializableVarType::Pairs() {
-    RequireTable();
+    RequireTable("Pairs");
     HelpItr = 0;
 }
 

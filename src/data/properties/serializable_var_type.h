@@ -87,7 +87,8 @@ public:
     std::size_t HelpItr = 0;
 
 private:
-    void RequireTable() const;
+    // Raises for `operation` unless this is a map.
+    void RequireTable(std::string_view operation) const;
 };
 
 inline bool operator<(const SerializableVarType& left, double right) {

@@ -61,6 +61,7 @@ JavaRef MakePlayer() {
         frame->Set("bottom", Plinth::Screen::height);
     });
     JavaRef player = New<JavaObject>(std::string(JavaClass::PLAYER));
+    // NOLINTNEXTLINE(performance-no-automatic-move): each call answers the same view.
     player->Define("getView", [view] { return view; }).DefineField("b", JavaRef());
     return player;
 }

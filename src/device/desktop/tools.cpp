@@ -106,8 +106,7 @@ fs::path PicturesFolder() {
     for (std::string line; std::getline(list, line);) {
         if (!line.starts_with(ENTRY) || !line.ends_with('"'))
             continue;
-        const fs::path folder =
-            ReplaceAll(line.substr(ENTRY.size(), line.size() - ENTRY.size() - 1), "$HOME", home.native());
+        fs::path folder = ReplaceAll(line.substr(ENTRY.size(), line.size() - ENTRY.size() - 1), "$HOME", home.native());
         if (folder.is_absolute())
             return folder;
     }

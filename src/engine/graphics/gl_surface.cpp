@@ -63,7 +63,7 @@ Quill::Ref<GlSurface> GlSurface::OnDisplay(const std::string& title, int width, 
     // Left to itself, SDL falls back to a window that nobody can see or close.
     if (SDL_GetCurrentVideoDriver() == OFF_SCREEN_DRIVER && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("cannot open a window: there is no display");
-    const auto surface = Quill::Ref<GlSurface>::Adopt(
+    auto surface = Quill::Ref<GlSurface>::Adopt(
         new GlSurface(title, FitToDisplay(0, width, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_SetWindowMinimumSize(surface->Native(), MIN_SIDE, MIN_SIDE);
     SDL_GL_SetSwapInterval(1);
