@@ -75,17 +75,34 @@ void HashAndWrite(benchmark::State& state) {
 // A client that is one release and one patch behind: a tenth of the files are new in the release, and the patch
 // changes or deletes another tenth.
 template <int ENTRIES>
+struct Builds {
+    Builds() {
+        std::vector<CheckSumData> installed, released, patched;
+        for (int i = 0; i < ENTRIES; ++i) {
+            const std::string name = fmt::format("assets/res/folder{:04}/file{:06}.prefab.assetbundle", i / 100, i);
+            installed.push_back({name, 20000, 1, 2, i % 7, 0});
+            released.push_back({name, 20000, 1, 2, i % 10 == 0 ? 7 : i % 7, 0});
+            if (i % 10 == 5)
+                patched.push_back(i % 100 == 5 ? CheckSumData::DeletionOf(name)
+                                               : CheckSumData{name, 20000, 3, 4, 7, 1});
+        }
+        packaged = ManifestOf(installed);
+        release = ManifestOf(released);
+        patch = ManifestOf(patched);
+    }
+
+    static const Builds& Inst() {
+        static const Builds builds;
+        return builds;
+    }
+
+    Manifest packaged, release, patch;
+};
+
+template <int ENTRIES>
 void Plan(benchmark::State& state) {
     constexpr PackageMetaInfo LIMITS{3, 200, 8 << 20, 1000, 64 << 20};
-    std::vector<CheckSumData> installed, released, patched;
-    for (int i = 0; i < ENTRIES; ++i) {
-        const std::string name = fmt::format("assets/res/folder{:03}/file{:05}.prefab.assetbundle", i / 100, i);
-        installed.push_back({name, 20000, 1, 2, i % 7, 0});
-        released.push_back({name, 20000, 1, 2, i % 10 == 0 ? 7 : i % 7, 0});
-        if (i % 10 == 5)
-            patched.push_back(i % 100 == 5 ? CheckSumData::DeletionOf(name) : CheckSumData{name, 20000, 3, 4, 7, 1});
-    }
-    const Manifest packaged = ManifestOf(installed), release = ManifestOf(released), patch = ManifestOf(patched);
+    const auto& [packaged, release, patch] = Builds<ENTRIES>::Inst();
     const Testing::TempDir folder;
     const PatchStore store(folder.Path());
 
@@ -99,7 +116,7 @@ void Plan(benchmark::State& state) {
 }
 
 const Measure g_Apply("patch.apply", Apply, HashAndWrite);
-const Measure g_PlanGrowth("patch.plan_growth", Plan<50000>, Plan<5000>);
+const Measure g_PlanGrowth("patch.plan_growth", Plan<500000>, Plan<50000>);
 
 } // namespace
 } // namespace Quill::Bench

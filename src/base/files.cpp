@@ -118,11 +118,19 @@ void RemoveFileDurably(const fs::path& path) {
         SyncFolderOf(path);
 }
 
+// Checked for every file of a build while an update is planned, so it walks the name without copying it.
 bool IsSafeRelativeName(std::string_view name) {
-    const std::string slashed = ReplaceAll(name, "\\", "/");
-    if (slashed.empty() || slashed.front() == '/' || slashed.find('\0') != std::string::npos)
+    const auto isSeparator = [](char c) { return c == '/' || c == '\\'; };
+    if (name.empty() || isSeparator(name.front()) || name.find('\0') != std::string_view::npos)
         return false;
-    return std::ranges::count(Split(slashed, '/'), "..") == 0;
+    for (auto step = name.begin();;) {
+        const auto end = std::find_if(step, name.end(), isSeparator);
+        if (std::string_view(step, end) == "..")
+            return false;
+        if (end == name.end())
+            return true;
+        step = end + 1;
+    }
 }
 
 fs::path PathBelow(const fs::path& folder, std::string_view name) {

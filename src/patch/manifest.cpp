@@ -40,7 +40,6 @@ Manifest ManifestOf(std::span<const CheckSumData> entries) {
 // A patch is small beside its base, so the base is copied whole rather than looked up name by name.
 Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
     Manifest merged = base;
-    merged.reserve(base.size() + patch.size());
     std::vector<bool> deleted;
     for (const auto& [name, entry] : patch) {
         if (!entry.IsDeleted()) {

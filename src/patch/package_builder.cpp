@@ -89,7 +89,8 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
                         std::int32_t gameVersion) {
     if (limits.recentPatchCount < 0)
         throw FormatError("the manifest's count of recent versions is negative");
-    filePackages.reserve(filePackages.size() + manifest.size());
+    // A patch names mostly files that the release placed already.
+    filePackages.reserve(std::max(filePackages.size(), manifest.size()));
 
     // Places are kept by the entry's position and recorded in the manifest's order, which reads the names in turn.
     std::vector<FilePackageInfo> places(manifest.size());
@@ -106,12 +107,19 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         }
         ++age;
 
+        // The figures of the package being filled, so that the maps are looked up once a package.
+        const std::string* package = nullptr;
+        std::int32_t* size = nullptr;
         for (const Member& member : group) {
             FilePackageInfo& place = places[member.position];
             builder->Append(member.size, place);
             isPlaced[member.position] = true;
+            if (!package || place.package != *package) {
+                package = &place.package;
+                size = &packageSizes[place.package];
+            }
             // Not the builder's answer: with markers in it, a package can close at the very size that means "open".
-            packageSizes[place.package] = WrappingAdd(place.offset, member.size);
+            *size = WrappingAdd(place.offset, member.size);
             if (member.isDeletion)
                 ++markerCounts[place.package];
         }

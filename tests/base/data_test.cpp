@@ -31,7 +31,8 @@ TEST(Text, MalformedUnicodeBecomesTheReplacementCharacter) {
 }
 
 TEST(Files, OutsideNamesCannotLeaveTheirFolder) {
-    for (const auto name : {""sv, "/etc/passwd"sv, "../a"sv, "a/../../b"sv, "a\\..\\b"sv, "a\0b"sv, ".."sv})
+    for (const auto name : {""sv, "/etc/passwd"sv, "../a"sv, "a/../../b"sv, "a\\..\\b"sv, "a\0b"sv, ".."sv,
+                            "\\server\\share"sv, "a/.."sv})
         EXPECT_THROW(PathBelow("store", name), FormatError) << name;
     EXPECT_EQ(PathBelow("store", "a/b..c"), "store/a/b..c");
 }
