@@ -199,6 +199,8 @@ private:
     bool ExpectsPatchedList() const;
     Manifest ReadStoredList() const;
     void StoreFile(const std::string& name, ByteView content);
+    void StorePackage(const PlannedPackage& package, ByteView body);
+    void MakeWayInStore(const std::string& name);
     void DropFromList(std::span<const std::string> names);
     Urls RemoteUrls(Origin origin, std::string_view name) const;
     void Write(const std::filesystem::path& path, ByteView bytes);

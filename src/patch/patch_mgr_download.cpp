@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "base/numbers.h"
 #include "engine/behaviour.h"
 #include "engine/web_request.h"
@@ -77,9 +78,33 @@ Routine PatchMgr::DownloadItem(Urls urls, std::int64_t size, Callback<void(ByteV
         m_DownloadedSize += size;
 }
 
-void PatchMgr::StoreFile(const std::string& name, ByteView content) {
+void PatchMgr::MakeWayInStore(const std::string& name) {
     MakeWayFor(LOCAL_PATCH_DIR, name, [this](std::span<const std::string> inTheWay) { DropFromList(inTheWay); });
+}
+
+void PatchMgr::StoreFile(const std::string& name, ByteView content) {
+    MakeWayInStore(name);
     Write(m_Store.PathOf(name), content);
+}
+
+// The files of a package are written first and then synced, renamed and made to last together.
+void PatchMgr::StorePackage(const PlannedPackage& package, ByteView body) {
+    // A script that stands in for the writing of files is given each of them.
+    if (Script::Detail::g_Slot<PatchMgr, "WriteAllBytes">.IsSet())
+        return package.Unpack(body, [this](const std::string& name, ByteView content) { StoreFile(name, content); });
+
+    FileBatch batch;
+    try {
+        package.Unpack(body, [&](const std::string& name, ByteView content) {
+            MakeWayInStore(name);
+            batch.Write(m_Store.PathOf(name), content);
+        });
+    } catch (const std::exception&) {
+        // The files that were verified before the fault stay, so that a later check need not fetch them again.
+        batch.Commit();
+        throw;
+    }
+    batch.Commit();
 }
 
 Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
@@ -96,8 +121,8 @@ Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
         if (m_Error)
             co_return;
         const Urls urls = RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, name);
-        const Callback<void(ByteView)> unpack = [store, package = planned.second](ByteView body) {
-            package.Unpack(body, store);
+        const Callback<void(ByteView)> unpack = [this, package = planned.second](ByteView body) {
+            StorePackage(package, body);
         };
         co_yield DownloadItem(urls, planned.second.bodySize, unpack);
     }

@@ -203,6 +203,19 @@ TEST_F(Update, BadPackageFailsAndTheFilesBeforeItAreNotFetchedAgain) {
     ExpectCurrent("410p2");
 }
 
+TEST_F(Update, FilesOfAPackageThatAreVerifiedBeforeItsFaultAreKept) {
+    game.sources["files/a"] = "a1";
+    game.sources["files/b"] = "b1";
+    game.Patch();
+    // The package holds a and then b, so this breaks b only.
+    server.Fail({.path = "patch-410p1.package0", .corruptAt = 9});
+    EXPECT_EQ(run.Update(), FailedDownloadPatch);
+    EXPECT_THAT(Pack::ReadTree(store), ElementsAre(testing::Pair("a", "a1")));
+    server.ClearFaults();
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p1");
+}
+
 TEST_F(Update, BadCodeBundleIsNotKept) {
     Patch(CODE, "code1");
     server.Fail({.path = "code.bytes", .corruptAt = 2});
