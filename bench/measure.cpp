@@ -13,9 +13,14 @@ namespace {
 constexpr int REPETITIONS = 5;
 constexpr double SECONDS_PER_RUN = 0.2;
 
-std::vector<std::string>& Names() {
-    static std::vector<std::string> names;
-    return names;
+struct Row {
+    std::string name;
+    std::string size;
+};
+
+std::vector<Row>& Rows() {
+    static std::vector<Row> rows;
+    return rows;
 }
 
 struct Figure {
@@ -50,15 +55,17 @@ public:
         }
     }
 
-    bool PrintRow(const std::string& name) const {
-        const auto ours = m_Figures.find(name + "/ours");
-        const auto yardstick = m_Figures.find(name + "/yardstick");
+    bool PrintRow(const Row& row) const {
+        const auto ours = m_Figures.find(row.name + "/ours");
+        const auto yardstick = m_Figures.find(row.name + "/yardstick");
         if (ours == m_Figures.end() || yardstick == m_Figures.end()) {
-            fmt::print(stderr, "{} could not be measured\n", name);
+            fmt::print(stderr, "{} could not be measured\n", row.name);
             return false;
         }
-        fmt::print("{:<24} {:>14} {:>14} {:>7.2f}\n", name, ours->second.Text(), yardstick->second.Text(),
-                   ours->second.value / yardstick->second.value);
+        const std::string line =
+            fmt::format("{:<24} {:>14} {:>14} {:>7.2f}  {}", row.name, ours->second.Text(), yardstick->second.Text(),
+                        ours->second.value / yardstick->second.value, row.size);
+        fmt::print("{}\n", line.substr(0, line.find_last_not_of(' ') + 1));
         return true;
     }
 
@@ -72,10 +79,10 @@ void Register(const std::string& name, Measure::Side side) {
 
 } // namespace
 
-Measure::Measure(const char* name, Side ours, Side yardstick) {
-    Names().emplace_back(name);
-    Register(Names().back() + "/ours", ours);
-    Register(Names().back() + "/yardstick", yardstick);
+Measure::Measure(const char* name, Side ours, Side yardstick, const char* size) {
+    Rows().push_back({name, size});
+    Register(Rows().back().name + "/ours", ours);
+    Register(Rows().back().name + "/yardstick", yardstick);
 }
 
 } // namespace Quill::Bench
@@ -85,7 +92,7 @@ int main(int argc, char** argv) {
     Quill::Bench::BestFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     bool complete = true;
-    for (const std::string& name : Quill::Bench::Names())
-        complete &= figures.PrintRow(name);
+    for (const Quill::Bench::Row& row : Quill::Bench::Rows())
+        complete &= figures.PrintRow(row);
     return complete ? 0 : 1;
 }
