@@ -38,8 +38,9 @@ private:
     bool m_IsFolderMissing = false;
 };
 
-void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLayout& layout) {
-    const auto found = layout.filePackages.find(entry.filename);
+void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLayout& layout,
+                  NameCursor<FilePackageInfo>& places) {
+    const auto found = places.find(entry.filename);
     if (found == layout.filePackages.end())
         throw FormatError(fmt::format("\"{}\" is in no package", entry.filename));
     const FilePackageInfo& place = found->second;
@@ -77,6 +78,7 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
                                 const PatchStore& store) {
     DownloadPlan plan;
     NameCursor installed(local);
+    NameCursor places(layout.filePackages);
     StoreProbe stored(store);
     for (const auto& [name, entry] : remote) {
         if (entry.IsDeleted())
@@ -89,7 +91,7 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
             plan.code = entry;
             plan.totalSize += entry.filesize;
         } else {
-            AddToPackage(plan, entry, layout);
+            AddToPackage(plan, entry, layout, places);
         }
     }
     NameCursor newest(remote);

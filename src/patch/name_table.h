@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace Quill::Engine {
@@ -22,6 +23,17 @@ public:
     using mapped_type = Value;
     using value_type = std::pair<std::string, Value>;
     using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    // A table of entries whose names are known to differ, such as those of another table, indexed at once.
+    static NameTable OfDistinct(std::vector<value_type> entries) {
+        NameTable table;
+        if (entries.empty())
+            return table;
+        const std::size_t count = entries.size();
+        table.Own().entries = std::move(entries);
+        table.Index(std::bit_ceil(count * 2));
+        return table;
+    }
 
     const_iterator begin() const { return Entries().begin(); }
     const_iterator end() const { return Entries().end(); }
@@ -47,6 +59,8 @@ public:
         slot = {hash, static_cast<std::uint32_t>(size() - 1)};
         return true;
     }
+
+    void replace_at(std::size_t position, Value value) { Own().entries.at(position).second = std::move(value); }
 
     void erase(std::string_view name) {
         if (const const_iterator found = find(name); found != end()) {
@@ -152,13 +166,29 @@ private:
         slots[gap] = {};
     }
 
+    // The names differ, so each takes the first free slot from its own. They are placed in the order of those slots,
+    // which writes a large index from front to back instead of all over.
     void Index(std::size_t slotCount) {
         Tables& own = Own();
         own.slots.assign(slotCount, {});
-        for (std::uint32_t position = 0; position < own.entries.size(); ++position) {
-            const std::string& name = own.entries[position].first;
-            const std::uint32_t hash = HashOf(name);
-            own.slots[Probe(name, hash)] = {hash, position};
+        const std::size_t mask = slotCount - 1;
+        const int bucketBits = std::min(std::countr_zero(slotCount), 12);
+        const int shift = std::countr_zero(slotCount) - bucketBits;
+        std::vector<std::uint32_t> starts((std::size_t{1} << bucketBits) + 1);
+        std::vector<Slot> hashed(own.entries.size());
+        for (std::uint32_t position = 0; position < hashed.size(); ++position) {
+            hashed[position] = {HashOf(own.entries[position].first), position};
+            ++starts[((hashed[position].hash & mask) >> shift) + 1];
+        }
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<Slot> ordered(hashed.size());
+        for (const Slot& slot : hashed)
+            ordered[starts[(slot.hash & mask) >> shift]++] = slot;
+        for (const Slot& slot : ordered) {
+            std::size_t at = slot.hash & mask;
+            while (!own.slots[at].IsFree())
+                at = (at + 1) & mask;
+            own.slots[at] = slot;
         }
     }
 
@@ -166,7 +196,8 @@ private:
 };
 
 // Looks names up in a table that holds them mostly in the order in which they are asked for, such as two manifests of
-// one game: the entry after the last one found is tried before the name is looked up.
+// one game, or a manifest and the few files of it that a patch changes: the entries after the last one found are tried
+// before the name is looked up, which reads memory in turn where a lookup of a large table would wait for it.
 template <class Value>
 class NameCursor {
 public:
@@ -175,13 +206,19 @@ public:
     explicit NameCursor(const NameTable<Value>& table) : m_Table(table), m_Next(table.begin()) {}
 
     const_iterator find(std::string_view name) {
-        const_iterator found = m_Next != m_Table.end() && m_Next->first == name ? m_Next : m_Table.find(name);
+        const auto ahead = std::min<std::ptrdiff_t>(LOOK_AHEAD, m_Table.end() - m_Next);
+        const_iterator found =
+            std::find_if(m_Next, m_Next + ahead, [&](const auto& entry) { return entry.first == name; });
+        if (found == m_Next + ahead)
+            found = m_Table.find(name);
         if (found != m_Table.end())
             m_Next = found + 1;
         return found;
     }
 
 private:
+    static constexpr std::ptrdiff_t LOOK_AHEAD = 16;
+
     const NameTable<Value>& m_Table;
     const_iterator m_Next;
 };

@@ -90,7 +90,8 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
     if (limits.recentPatchCount < 0)
         throw FormatError("the manifest's count of recent versions is negative");
     // A patch names mostly files that the release placed already.
-    filePackages.reserve(std::max(filePackages.size(), manifest.size()));
+    if (filePackages.size() != 0)
+        filePackages.reserve(std::max(filePackages.size(), manifest.size()));
 
     // Places are kept by the entry's position and recorded in the manifest's order, which reads the names in turn.
     std::vector<FilePackageInfo> places(manifest.size());
@@ -123,6 +124,17 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
             if (member.isDeletion)
                 ++markerCounts[place.package];
         }
+    }
+    if (filePackages.size() == 0) {
+        // The release's names, which are many and all new, are indexed at once.
+        std::vector<std::pair<std::string, FilePackageInfo>> placed;
+        placed.reserve(places.size());
+        for (std::size_t position = 0; position < places.size(); ++position) {
+            if (isPlaced[position])
+                placed.emplace_back(manifest.begin()[position].first, std::move(places[position]));
+        }
+        filePackages = NameTable<FilePackageInfo>::OfDistinct(std::move(placed));
+        return;
     }
     for (std::size_t position = 0; position < places.size(); ++position) {
         if (isPlaced[position])

@@ -128,6 +128,12 @@ TEST(NameTable, ErasingManyKeepsEveryOtherNameFindable) {
     EXPECT_EQ(before.size(), 5000u);
     EXPECT_EQ(before.find("0")->second, 0);
     EXPECT_EQ(before.find("4999") - before.begin(), 4999);
+
+    // Near the last name found, far from it, and behind it.
+    NameCursor cursor(before);
+    for (const int number : {0, 10, 4000, 17, 4001})
+        EXPECT_EQ(cursor.find(std::to_string(number)) - before.begin(), number);
+    EXPECT_EQ(cursor.find("5000"), before.end());
 }
 
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
