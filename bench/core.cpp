@@ -155,9 +155,9 @@ void CallFunctions(benchmark::State& state) {
     benchmark::DoNotOptimize(totals);
 }
 
-const Measure g_Tick("tick.register_cancel", RegisterAndCancelTick, StartAndStopTimer, "10000 pending");
-const Measure g_TickWheel("tick.register_vs_wheel", RegisterAndCancelTick, StartAndStopWheelTimer, "10000 pending");
-const Measure g_Broadcast("event.broadcast", BroadcastEvent, CallFunctions, "10 listeners");
+const Measure g_Tick("tick.register_cancel", RegisterAndCancelTick, StartAndStopTimer);
+const Measure g_TickWheel("tick.register_vs_wheel", RegisterAndCancelTick, StartAndStopWheelTimer);
+const Measure g_Broadcast("event.broadcast", BroadcastEvent, CallFunctions);
 
 } // namespace
 } // namespace Quill::Bench

@@ -14,6 +14,8 @@ namespace {
 using Script::Machine;
 
 constexpr int ROWS = 50'000;
+constexpr int FEW_ROWS = 5'000;
+constexpr int MANY_ROWS = 500'000;
 constexpr int ID_STEP = 7;
 constexpr int PATTERNS = 2'000;
 
@@ -22,29 +24,34 @@ int IdOfRow(int row) {
 }
 
 // One table of 12 mixed columns, as a designer's export would write it.
-const std::string& Source() {
-    static const std::string source = [] {
-        std::string rows;
-        for (int i = 0; i < ROWS; ++i) {
-            rows += fmt::format("[{0}]={{Id={0},Name='item {1}',Type={2},Level={3},Price={4},Weight={5},Stack={6},"
-                                "Bound={7},Icon='icon/{8}.png',Quality={9},Note='a thing of kind {10}',Bonus={11}}},\n",
-                                IdOfRow(i), i, i % 20, i % 150, i * 13, i * 0.37, i % 999, i % 3 == 0, i % 500, i % 6,
-                                i % 4000, -(i % 300));
-        }
-        return "{ Items = {" + rows + "} }";
-    }();
-    return source;
+std::string Source(int rows) {
+    std::string source = "{ Items = {";
+    for (int i = 0; i < rows; ++i) {
+        fmt::format_to(std::back_inserter(source),
+                       "[{0}]={{Id={0},Name='item {1}',Type={2},Level={3},Price={4},Weight={5},Stack={6},"
+                       "Bound={7},Icon='icon/{8}.png',Quality={9},Note='a thing of kind {10}',Bonus={11}}},\n",
+                       IdOfRow(i), i, i % 20, i % 150, i * 13, i * 0.37, i % 999, i % 3 == 0, i % 500, i % 6, i % 4000,
+                       -(i % 300));
+    }
+    return source + "} }";
 }
 
+template <int Rows>
 const Bytes& StoredFile() {
-    static const Bytes file = Testing::PackTables(Source());
+    static const Bytes file = Testing::PackTables(Source(Rows));
     return file;
 }
 
+template <int Rows>
 const Bytes& PrecompiledChunk() {
-    static const auto chunk =
-        Machine::Inst().Load("return string.dump(..., true)").Call<Bytes>(Machine::Inst().Load("return " + Source()));
+    static const auto chunk = Machine::Inst()
+                                  .Load("return string.dump(..., true)")
+                                  .Call<Bytes>(Machine::Inst().Load("return " + Source(Rows)));
     return chunk;
+}
+
+void LoadDesign(const Bytes& file) {
+    Testing::LoadDesignFile(file);
 }
 
 // Leaves the tables in the global `Plain`.
@@ -89,36 +96,58 @@ void Memory(benchmark::State& state) {
     }
 }
 
-// Reads a number or a text of every row, again and again as a running game does.
-void ReadFields(benchmark::State& state, std::string_view table) {
+// Reads a number of one row and a text of the next, for every pair of rows, as a running game does.
+Script::Function ReadLoop(std::string_view table, int rows) {
     constexpr std::string_view LOOP = R"(
         local t, result = {}
         for id = {}, {}, {} do
             result = t[id].Price
             result = t[id + {}].Name
         end)";
-    const Script::Function loop =
-        Machine::Inst().Load(fmt::format(LOOP, table, IdOfRow(0), IdOfRow(ROWS - 1), 2 * ID_STEP, ID_STEP));
-    while (state.KeepRunningBatch(ROWS))
+    return Machine::Inst().Load(fmt::format(LOOP, table, IdOfRow(0), IdOfRow(rows - 1), 2 * ID_STEP, ID_STEP));
+}
+
+template <int Rows, auto Load, const Bytes& (*Input)(), const char* Table>
+void ReadFields(benchmark::State& state) {
+    Unload();
+    Load(Input());
+    const Script::Function loop = ReadLoop(Table, Rows);
+    while (state.KeepRunningBatch(Rows))
         loop.Call();
 }
 
-const Measure g_Load("design.load", LoadTime<StoredFile, Testing::LoadDesignFile>,
-                     LoadTime<PrecompiledChunk, LoadChunk>);
-const Measure g_Memory("design.memory", Memory<StoredFile, Testing::LoadDesignFile>,
-                       Memory<PrecompiledChunk, LoadChunk>);
-const Measure g_Read(
-    "design.read",
-    [](benchmark::State& state) {
+// Every row is read once, right after the load, as a game that starts does.
+template <int Rows, auto Load, const Bytes& (*Input)(), const char* Table>
+void LoadAndRead(benchmark::State& state) {
+    const Bytes& input = Input();
+    const Script::Function loop = ReadLoop(Table, Rows);
+    for (auto _ : state) {
+        state.PauseTiming();
         Unload();
-        Testing::LoadDesignFile(StoredFile());
-        ReadFields(state, "Items");
-    },
-    [](benchmark::State& state) {
-        Unload();
-        LoadChunk(PrecompiledChunk());
-        ReadFields(state, "Plain.Items");
-    });
+        state.ResumeTiming();
+        Load(input);
+        loop.Call();
+    }
+}
+
+constexpr char DESIGN_TABLE[] = "Items";
+constexpr char PLAIN_TABLE[] = "Plain.Items";
+
+template <int Rows>
+constexpr Measure::Side OursRead = ReadFields<Rows, LoadDesign, StoredFile<Rows>, DESIGN_TABLE>;
+template <int Rows>
+constexpr Measure::Side PlainRead = ReadFields<Rows, LoadChunk, PrecompiledChunk<Rows>, PLAIN_TABLE>;
+
+const Measure g_Load("design.load", "50000 rows", LoadTime<StoredFile<ROWS>, LoadDesign>,
+                     LoadTime<PrecompiledChunk<ROWS>, LoadChunk>);
+const Measure g_Memory("design.memory", "50000 rows", Memory<StoredFile<ROWS>, LoadDesign>,
+                       Memory<PrecompiledChunk<ROWS>, LoadChunk>);
+const Measure g_LoadRead("design.load_read", "50000 rows",
+                         LoadAndRead<ROWS, LoadDesign, StoredFile<ROWS>, DESIGN_TABLE>,
+                         LoadAndRead<ROWS, LoadChunk, PrecompiledChunk<ROWS>, PLAIN_TABLE>);
+const Measure g_ReadFew("design.read", "5000 rows", OursRead<FEW_ROWS>, PlainRead<FEW_ROWS>);
+const Measure g_Read("design.read", "50000 rows", OursRead<ROWS>, PlainRead<ROWS>);
+const Measure g_ReadMany("design.read", "500000 rows", OursRead<MANY_ROWS>, PlainRead<MANY_ROWS>);
 
 // No pattern matches it, so every one is tried.
 constexpr std::string_view CHAT_LINE = "今晚八点帮会副本，还差两个治疗，来的私聊我 level 60+ only, bring potions";
@@ -132,36 +161,81 @@ std::vector<std::string> WordPatterns() {
     return patterns;
 }
 
-void FilterLine(benchmark::State& state) {
-    Testing::LoadDesignTables(fmt::format("{{ WordFilter_Replace = {{}}, WordFilter_Match = {{ {{ Data = '{}' }} }} }}",
-                                          fmt::join(WordPatterns(), "' }, { Data = '")));
+void LoadFilters() {
+    const std::string patterns = fmt::format("{{ Data = '{}' }}", fmt::join(WordPatterns(), "' }, { Data = '"));
+    Testing::LoadDesignTables(
+        fmt::format("{{ WordFilter_Replace = {{ {0} }}, WordFilter_Match = {{ {0} }} }}", patterns));
+    Game::WordFilterMgr::Inst().ReloadWords();
+}
+
+void RefuseLine(benchmark::State& state) {
+    LoadFilters();
     const NullableText line(CHAT_LINE);
     const Game::WordFilterMgr& filter = Game::WordFilterMgr::Inst();
     for (auto _ : state)
         benchmark::DoNotOptimize(filter.ApplyRefuseFilter(line));
 }
 
-void BareLoop(benchmark::State& state) {
-    const auto units = [](std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.data()); };
-    std::vector<pcre2_code*> codes;
-    for (const std::string& pattern : WordPatterns()) {
-        int error = 0;
-        PCRE2_SIZE position = 0;
-        codes.push_back(
-            pcre2_compile(units(pattern), pattern.size(), PCRE2_UTF | PCRE2_DOTALL, &error, &position, nullptr));
-        pcre2_jit_compile(codes.back(), PCRE2_JIT_COMPLETE);
-    }
+void MaskLine(benchmark::State& state) {
+    LoadFilters();
+    const NullableText line(CHAT_LINE);
+    const Game::WordFilterMgr& filter = Game::WordFilterMgr::Inst();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filter.ApplyReplaceFilter(line));
+}
+
+PCRE2_SPTR Units(std::string_view text) {
+    return reinterpret_cast<PCRE2_SPTR>(text.data());
+}
+
+pcre2_code* Compile(std::string_view pattern) {
+    int error = 0;
+    PCRE2_SIZE position = 0;
+    pcre2_code* code =
+        pcre2_compile(Units(pattern), pattern.size(), PCRE2_UTF | PCRE2_DOTALL, &error, &position, nullptr);
+    if (code)
+        pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    return code;
+}
+
+void MatchAlternation(benchmark::State& state) {
+    pcre2_code* code = Compile(fmt::format("(?:{})", fmt::join(WordPatterns(), ")|(?:")));
+    if (!code)
+        return state.SkipWithError("the alternation does not compile");
     pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pcre2_jit_match(code, Units(CHAT_LINE), CHAT_LINE.size(), 0, 0, data, nullptr));
+    pcre2_match_data_free(data);
+    pcre2_code_free(code);
+}
+
+// Each pattern in turn replaces its matches in what the ones before it left.
+void ReplaceInOrder(benchmark::State& state) {
+    std::vector<pcre2_code*> codes;
+    std::ranges::transform(WordPatterns(), std::back_inserter(codes), Compile);
+    pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
+    constexpr std::string_view MASK = "#76";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(std::ranges::any_of(codes, [&](const pcre2_code* code) {
-            return pcre2_jit_match(code, units(CHAT_LINE), CHAT_LINE.size(), 0, 0, data, nullptr) >= 0;
-        }));
+        std::string text(CHAT_LINE);
+        for (const pcre2_code* code : codes) {
+            if (pcre2_jit_match(code, Units(text), text.size(), 0, 0, data, nullptr) < 0)
+                continue;
+            std::string replaced(2 * text.size() + MASK.size(), '\0');
+            PCRE2_SIZE size = replaced.size();
+            pcre2_substitute(code, Units(text), text.size(), 0, PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL,
+                             data, nullptr, Units(MASK), MASK.size(), reinterpret_cast<PCRE2_UCHAR*>(replaced.data()),
+                             &size);
+            replaced.resize(size);
+            text = std::move(replaced);
+        }
+        benchmark::DoNotOptimize(text);
     }
     pcre2_match_data_free(data);
     std::ranges::for_each(codes, pcre2_code_free);
 }
 
-const Measure g_Filter("filter.line", FilterLine, BareLoop);
+const Measure g_Filter("filter.line", "2000 patterns", RefuseLine, MatchAlternation);
+const Measure g_Mask("filter.replace", "2000 patterns", MaskLine, ReplaceInOrder);
 
 } // namespace
 } // namespace Quill::Bench

@@ -16,6 +16,9 @@ constexpr double SECONDS_PER_RUN = 0.2;
 struct Row {
     std::string name;
     std::string size;
+
+    // What the benchmarks of its two sides are called.
+    std::string Key() const { return size.empty() ? name : name + "[" + size + "]"; }
 };
 
 std::vector<Row>& Rows() {
@@ -56,16 +59,14 @@ public:
     }
 
     bool PrintRow(const Row& row) const {
-        const auto ours = m_Figures.find(row.name + "/ours");
-        const auto yardstick = m_Figures.find(row.name + "/yardstick");
+        const auto ours = m_Figures.find(row.Key() + "/ours");
+        const auto yardstick = m_Figures.find(row.Key() + "/yardstick");
         if (ours == m_Figures.end() || yardstick == m_Figures.end()) {
-            fmt::print(stderr, "{} could not be measured\n", row.name);
+            fmt::print(stderr, "{} could not be measured\n", row.Key());
             return false;
         }
-        const std::string line =
-            fmt::format("{:<24} {:>14} {:>14} {:>7.2f}  {}", row.name, ours->second.Text(), yardstick->second.Text(),
-                        ours->second.value / yardstick->second.value, row.size);
-        fmt::print("{}\n", line.substr(0, line.find_last_not_of(' ') + 1));
+        fmt::print("{:<24} {:>14} {:>14} {:>7.2f}{}{}\n", row.name, ours->second.Text(), yardstick->second.Text(),
+                   ours->second.value / yardstick->second.value, row.size.empty() ? "" : "  ", row.size);
         return true;
     }
 
@@ -79,10 +80,12 @@ void Register(const std::string& name, Measure::Side side) {
 
 } // namespace
 
-Measure::Measure(const char* name, Side ours, Side yardstick, const char* size) {
-    Rows().push_back({name, size});
-    Register(Rows().back().name + "/ours", ours);
-    Register(Rows().back().name + "/yardstick", yardstick);
+Measure::Measure(const char* name, Side ours, Side yardstick) : Measure(name, "", ours, yardstick) {}
+
+Measure::Measure(const char* name, const char* size, Side ours, Side yardstick) {
+    const Row& row = Rows().emplace_back(Row{name, size});
+    Register(row.Key() + "/ours", ours);
+    Register(row.Key() + "/yardstick", yardstick);
 }
 
 } // namespace Quill::Bench

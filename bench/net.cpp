@@ -85,14 +85,15 @@ void UnpackValues(benchmark::State& state) {
         benchmark::DoNotOptimize(MsgPackImpl::unpack(packed, false));
 }
 
-void UnpackAndConvert(benchmark::State& state) {
+// Its own tree of objects in one zone, which is what ours builds too.
+void UnpackObjects(benchmark::State& state) {
     const Bytes packed = PackedDocument();
     for (auto _ : state)
-        benchmark::DoNotOptimize(msgpack::unpack(packed.data(), packed.size())->as<Document>());
+        benchmark::DoNotOptimize(msgpack::unpack(packed.data(), packed.size()).get());
 }
 
 const Measure g_Parse("rpc.parse", ParseRpcs, ParseDelimitedMessages);
-const Measure g_Unpack("msgpack.unpack", UnpackValues, UnpackAndConvert);
+const Measure g_Unpack("msgpack.unpack", UnpackValues, UnpackObjects);
 
 } // namespace
 } // namespace Quill::Bench

@@ -122,8 +122,8 @@ void Plan(benchmark::State& state) {
     }
 }
 
-const Measure g_Apply("patch.apply", Apply, HashWriteAndSyncOnce, "1000 files of 64 KiB");
-const Measure g_PlanGrowth("patch.plan_growth", Plan<500000>, Plan<50000>, "500000 / 50000 entries");
+const Measure g_Apply("patch.apply", Apply, HashWriteAndSyncOnce);
+const Measure g_PlanGrowth("patch.plan_growth", "500000 / 50000 entries", Plan<500000>, Plan<50000>);
 
 } // namespace
 } // namespace Quill::Bench

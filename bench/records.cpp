@@ -12,8 +12,6 @@ using namespace Game::Properties;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
-constexpr int ENTRIES_PER_MAP = 8;
-
 void Copy(PropertySerializable& record, Message& message);
 
 void CopyValue(const Cell& value, Message& message, const FieldDescriptor* field) {
@@ -73,11 +71,12 @@ void Copy(PropertySerializable& record, Message& message) {
     }
 }
 
-// The same guild, with every field set, on both sides.
+// The same guild, with every field set and `Entries` entries in each map, on both sides.
+template <int Entries>
 struct Guild {
     Guild() {
         PropertiesRegister::RegisterProperties();
-        Testing::RecordFiller(ENTRIES_PER_MAP, 1).Fill(record);
+        Testing::RecordFiller(Entries, 1).Fill(record);
         recordImage = record.SaveToString();
         Yardstick::CGuildInfo reflected;
         Copy(record, reflected);
@@ -88,6 +87,8 @@ struct Guild {
 
     static Guild& Inst() {
         static Guild& guild = *new Guild;
+        if (guild.recordImage.size() > 512 << 10)
+            throw std::length_error("the guild is too big to be saved");
         return guild;
     }
 
@@ -97,36 +98,53 @@ struct Guild {
     Bytes messageImage;
 };
 
+template <int Entries>
 void LoadRecord(benchmark::State& state) {
-    const Bytes& image = Guild::Inst().recordImage;
+    const Bytes& image = Guild<Entries>::Inst().recordImage;
     for (auto _ : state) {
         if (!CGuildInfo().LoadFromString(image))
             state.SkipWithError("the record does not load");
     }
 }
 
+// Protobuf at its fastest: every message of the tree, and the arena's first block, in one reused arena.
+template <int Entries>
 void ParseMessage(benchmark::State& state) {
-    const Bytes& image = Guild::Inst().messageImage;
+    const Bytes& image = Guild<Entries>::Inst().messageImage;
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 2 * image.size();
+    google::protobuf::Arena arena(options);
     for (auto _ : state) {
-        if (!Yardstick::CGuildInfo().ParseFromString(image))
+        auto* message = google::protobuf::Arena::CreateMessage<Yardstick::CGuildInfo>(&arena);
+        if (!message->ParseFromString(image))
             state.SkipWithError("the message does not parse");
+        arena.Reset();
     }
 }
 
+template <int Entries>
 void SaveRecord(benchmark::State& state) {
-    CGuildInfo& record = Guild::Inst().record;
+    CGuildInfo& record = Guild<Entries>::Inst().record;
     for (auto _ : state)
         benchmark::DoNotOptimize(record.SaveToString());
 }
 
+template <int Entries>
 void SerializeMessage(benchmark::State& state) {
-    const Yardstick::CGuildInfo& message = Guild::Inst().message;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(message.SerializeAsString());
+    const Yardstick::CGuildInfo& message = Guild<Entries>::Inst().message;
+    std::string output;
+    for (auto _ : state) {
+        message.SerializeToString(&output);
+        benchmark::DoNotOptimize(output.data());
+    }
 }
 
-const Measure g_Load("record.load", LoadRecord, ParseMessage);
-const Measure g_Save("record.save", SaveRecord, SerializeMessage);
+const Measure g_Load8("record.load", "8 entries", LoadRecord<8>, ParseMessage<8>);
+const Measure g_Load64("record.load", "64 entries", LoadRecord<64>, ParseMessage<64>);
+const Measure g_Load128("record.load", "128 entries", LoadRecord<128>, ParseMessage<128>);
+const Measure g_Save8("record.save", "8 entries", SaveRecord<8>, SerializeMessage<8>);
+const Measure g_Save64("record.save", "64 entries", SaveRecord<64>, SerializeMessage<64>);
+const Measure g_Save128("record.save", "128 entries", SaveRecord<128>, SerializeMessage<128>);
 
 } // namespace
 } // namespace Quill::Bench

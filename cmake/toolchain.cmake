@@ -14,6 +14,8 @@ add_compile_options(-pthread -ffp-contract=off
   -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
   -Wno-missing-field-initializers -Wno-error=invalid-pch)
 add_link_options(-pthread -Wl,--as-needed)
+# Checks that cost memory or time in every object, for the debug build and those built on it.
+add_compile_definitions($<$<CONFIG:Debug>:QUILL_DEBUG>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports these two falsely, inside std::string and in reference counting.
   add_compile_options(-Wno-restrict -Wno-use-after-free)

@@ -1,5 +1,7 @@
 #include "base/object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -49,6 +51,13 @@ void Vacate(std::uint32_t index) {
 } // namespace
 
 Object::~Object() {
+#ifdef QUILL_DEBUG
+    // Its own count is the one that nobody releases, and the script machine lets go of its own below; any other
+    // belongs to a `Ref` that would be left dangling.
+    const std::uint32_t lent = m_ScriptPointer && *m_ScriptPointer ? 2 : 1;
+    if (!m_Counted && m_RefCount > lent)
+        FailUncounted("went while a reference still held it");
+#endif
     Invalidate();
     if (m_ScriptPointer)
         *m_ScriptPointer = nullptr;
@@ -59,6 +68,13 @@ void Object::Invalidate() {
         Vacate(m_Slot);
     m_Slot = DEAD;
 }
+
+#ifdef QUILL_DEBUG
+void Object::FailUncounted(const char* what) const {
+    std::fprintf(stderr, "An object that New did not make %s\n", what);
+    std::abort();
+}
+#endif
 
 void RaiseNullObject() {
     throw std::runtime_error("the object is missing or has been destroyed");

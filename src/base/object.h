@@ -19,7 +19,8 @@ struct Peer;
 // Memory and life are separate. `Ref` counts keep the memory, so code that runs on a referenced object is safe
 // whatever its callbacks do. Life ends with `Invalidate` or with the memory: from then on every `Handle` reads as
 // null and every use by a script is an error. An object that is a local, a member or a singleton starts with a
-// count that nobody releases, so it may be lent out like one made by `New`.
+// count that nobody releases, so it may be lent out like one made by `New` while a call lasts; a `Ref` to it that
+// outlives it, or that releases it, stops a debug build at once.
 //
 // Counts and handles are not synchronised: an object belongs to one thread at a time, handles to the main thread.
 class Object {
@@ -35,8 +36,13 @@ public:
 
     void AddRef() const { ++m_RefCount; }
     void DropRef() const {
-        if (--m_RefCount == 0)
+        if (--m_RefCount == 0) {
+#ifdef QUILL_DEBUG
+            if (!m_Counted)
+                FailUncounted("was released by a count it never had");
+#endif
             delete this;
+        }
     }
 
     // Overridden where one C++ type stands for many script classes; null means the class bound to the C++ type.
@@ -48,6 +54,12 @@ protected:
 private:
     friend class HandleBase;
     friend struct Script::Peer;
+    template <class T>
+    friend class Ref;
+
+#ifdef QUILL_DEBUG
+    [[noreturn]] void FailUncounted(const char* what) const;
+#endif
 
     static constexpr std::uint32_t NO_SLOT = 0;
     static constexpr std::uint32_t DEAD = UINT32_MAX;
@@ -56,6 +68,10 @@ private:
     mutable std::uint32_t m_Slot = NO_SLOT;
     // The script machine's pointer to this object, cleared when the memory goes.
     Object** m_ScriptPointer = nullptr;
+#ifdef QUILL_DEBUG
+    // Whether its count owns its memory: it was made by `New` or handed to `Ref::Adopt`.
+    mutable bool m_Counted = false;
+#endif
 };
 
 [[noreturn]] void RaiseNullObject();
@@ -90,6 +106,10 @@ public:
     static Ref Adopt(T* object) {
         Ref adopted;
         adopted.m_Object = object;
+#ifdef QUILL_DEBUG
+        if (object)
+            static_cast<const Object*>(object)->m_Counted = true;
+#endif
         return adopted;
     }
     // Hands the count to the caller.

@@ -1,5 +1,6 @@
 #include "core/local_string.h"
 
+#include "base/bytes.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 

@@ -42,12 +42,20 @@ int LuaGetHostByName(lua_State* state) {
     return Push(stack, IPManager::Resolve(std::string(stack.ToText(1))).value_or("LuaGetHostByName error"));
 }
 
-int LuaVynDoFile(lua_State* state) {
+// Pushes the loaded chunk, or nothing when no loader has the file.
+bool PushChunk(lua_State* state) {
     const NullableText source = Lua::Loader(CheckText(state, 1));
     if (!source)
-        return 0;
+        return false;
     lua_settop(state, 0);
     Push(Stack(state), Lua::LuaLoadString(*source));
+    return true;
+}
+
+// The chunk's errors reach the caller as they are, so it runs once no local here needs destroying.
+int LuaVynDoFile(lua_State* state) {
+    if (!PushChunk(state))
+        return 0;
     lua_call(state, 0, LUA_MULTRET);
     return lua_gettop(state);
 }

@@ -1,5 +1,6 @@
 #include "core/table_view_data_source.h"
 
+#include "script/convert.h"
 #include "script/hotfix.h"
 
 namespace Quill {

@@ -42,6 +42,7 @@ void Application::Step(double seconds) {
     Frame::AdvanceClock(seconds);
     Frame::Guard(FrameBegan());
     Frame::LatchInput();
+    Frame::DispatchInput();
     Frame::DeliverLog();
     Frame::RunJobs();
     Frame::DeliverMessages();

@@ -6,8 +6,8 @@ namespace Plinth {
 
 class Behaviour;
 
-// The frame loop. A frame goes: `FrameBegan`, input, jobs, messages, starts, updates, routines, late updates,
-// deferred destruction, `FrameEnded`.
+// The frame loop. A frame goes: `FrameBegan`, input and its dispatch, jobs, messages, starts, updates, routines, late
+// updates, deferred destruction, `FrameEnded`.
 class Application {
 public:
     // Runs frames at the target rate until `Quit`, shuts down, and answers the exit code.

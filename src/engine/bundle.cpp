@@ -23,9 +23,20 @@ constexpr const char* ASSET_FOLDER = "assets/";
 // How long a chain of assets that refer to each other may be.
 constexpr int MAX_READ_DEPTH = 16;
 
-std::vector<Bundle*>& OpenBundles() {
-    static auto& open = *new std::vector<Bundle*>;
+// Newest last. A bundle leaves when it is unloaded, and one that dies otherwise reads as null.
+std::vector<Handle<Bundle>>& OpenBundles() {
+    static auto& open = *new std::vector<Handle<Bundle>>;
     return open;
+}
+
+void Close(const Bundle* bundle) {
+    std::erase_if(OpenBundles(), [&](const Handle<Bundle>& open) { return !open || open == bundle; });
+}
+
+// Newest first. By index, since reading an asset may open other bundles.
+Ref<Bundle> OpenBundle(std::size_t newest) {
+    const std::vector<Handle<Bundle>>& open = OpenBundles();
+    return newest < open.size() ? open[open.size() - 1 - newest].Lock() : nullptr;
 }
 
 std::vector<Ref<Entity>>& LoadedAssets() {
@@ -58,7 +69,7 @@ Bundle::Bundle(Bytes bytes) : m_Archive(std::make_unique<ZipReader>(std::move(by
 }
 
 Bundle::~Bundle() {
-    std::erase(OpenBundles(), this);
+    Close(this);
 }
 
 Ref<Bundle> Bundle::LoadFromMemory(Bytes bytes) try {
@@ -145,17 +156,20 @@ void Bundle::Unload(bool destroyAssets) {
 }
 
 void Bundle::Dismantle() {
-    std::erase(OpenBundles(), this);
+    Close(this);
     m_Archive.reset();
 }
 
 Bundle::SceneSource Bundle::FindScene(std::string_view name) {
     BuiltIn();
     const std::string wanted = ToLower(name);
-    for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
-        for (const auto& [asset, entry] : (*bundle)->m_Entries) {
+    for (std::size_t newest = 0; newest < OpenBundles().size(); ++newest) {
+        const Ref<Bundle> bundle = OpenBundle(newest);
+        if (!bundle)
+            continue;
+        for (const auto& [asset, entry] : bundle->m_Entries) {
             if (entry.type->name == "scene" && std::filesystem::path(asset).stem() == wanted)
-                return {*bundle, asset};
+                return {bundle, asset};
         }
     }
     return {};
@@ -163,9 +177,12 @@ Bundle::SceneSource Bundle::FindScene(std::string_view name) {
 
 Ref<Entity> Bundle::FindAsset(std::string_view type, std::string_view name) {
     BuiltIn();
-    for (auto bundle = OpenBundles().rbegin(); bundle != OpenBundles().rend(); ++bundle) {
-        for (const auto& [path, entry] : (*bundle)->m_Entries) {
-            const Ref<Entity> asset = entry.type->name == type ? (*bundle)->LoadAsset(path) : nullptr;
+    for (std::size_t newest = 0; newest < OpenBundles().size(); ++newest) {
+        const Ref<Bundle> bundle = OpenBundle(newest);
+        if (!bundle)
+            continue;
+        for (const auto& [path, entry] : bundle->m_Entries) {
+            const Ref<Entity> asset = entry.type->name == type ? bundle->LoadAsset(path) : nullptr;
             if (asset && asset->Name() == name)
                 return asset;
         }

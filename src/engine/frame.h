@@ -7,6 +7,7 @@ namespace Plinth::Frame {
 
 void AdvanceClock(double seconds);
 void LatchInput();
+void DispatchInput();
 void DeliverLog();
 void RunJobs();
 void DeliverMessages();

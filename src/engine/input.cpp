@@ -8,44 +8,153 @@
 namespace Plinth {
 namespace {
 
-std::vector<Touch> g_Injected;
-std::vector<Touch> g_ThisFrame;
+// What was injected, and what counts in this frame. The two trade places when a frame begins, so that a steady
+// frame keeps its memory.
+struct Latched {
+    std::vector<Touch> touches;
+    std::vector<KeyPress> keys;
+    std::string text;
+    Vector2 wheel;
+    bool backKey = false;
+
+    void Clear() {
+        touches.clear();
+        keys.clear();
+        text.clear();
+        wheel = {};
+        backKey = false;
+    }
+};
+
+Latched g_Injected;
+Latched g_ThisFrame;
 std::vector<Touch> g_Down;
-bool g_BackKeyInjected = false;
-bool g_BackKeyPressed = false;
+std::vector<Key> g_KeysDown;
+std::optional<Vector2> g_InjectedMouse;
+std::optional<Vector2> g_Mouse;
+std::optional<Composition> g_InjectedComposition;
+Composition g_Composition;
+std::optional<Rect> g_TextInputArea;
 
-} // namespace
-
-const std::vector<Touch>& Input::Touches() {
-    return g_ThisFrame;
+void LatchHeldKeys() {
+    for (const KeyPress& press : g_ThisFrame.keys) {
+        const auto held = std::ranges::find(g_KeysDown, press.key);
+        if (press.isDown && held == g_KeysDown.end())
+            g_KeysDown.push_back(press.key);
+        else if (!press.isDown && held != g_KeysDown.end())
+            g_KeysDown.erase(held);
+    }
 }
 
-bool Input::BackKeyPressed() {
-    return g_BackKeyPressed;
-}
-
-void Input::InjectTouch(Touch touch) {
-    g_Injected.push_back(touch);
-}
-
-void Input::InjectBackKey() {
-    g_BackKeyInjected = true;
-}
-
-void Frame::LatchInput() {
-    g_BackKeyPressed = std::exchange(g_BackKeyInjected, false);
-    g_ThisFrame.swap(g_Injected);
-    g_Injected.clear();
-
-    for (const Touch& touch : g_ThisFrame) {
+void LatchTouches() {
+    for (const Touch& touch : g_ThisFrame.touches) {
         std::erase_if(g_Down, [&](const Touch& down) { return down.finger == touch.finger; });
         if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled)
             g_Down.push_back({touch.finger, TouchPhase::Stationary, touch.position});
     }
     for (const Touch& down : g_Down) {
-        if (std::ranges::find(g_ThisFrame, down.finger, &Touch::finger) == g_ThisFrame.end())
-            g_ThisFrame.push_back(down);
+        if (std::ranges::find(g_ThisFrame.touches, down.finger, &Touch::finger) == g_ThisFrame.touches.end())
+            g_ThisFrame.touches.push_back(down);
     }
+}
+
+} // namespace
+
+const std::vector<Touch>& Input::Touches() {
+    return g_ThisFrame.touches;
+}
+
+bool Input::BackKeyPressed() {
+    return g_ThisFrame.backKey;
+}
+
+std::optional<Vector2> Input::MousePosition() {
+    return g_Mouse;
+}
+
+Vector2 Input::Wheel() {
+    return g_ThisFrame.wheel;
+}
+
+const std::vector<KeyPress>& Input::Keys() {
+    return g_ThisFrame.keys;
+}
+
+bool Input::IsKeyDown(Key key) {
+    return std::ranges::find(g_KeysDown, key) != g_KeysDown.end();
+}
+
+const std::string& Input::TypedText() {
+    return g_ThisFrame.text;
+}
+
+const Composition& Input::CurrentComposition() {
+    return g_Composition;
+}
+
+void Input::StartTextInput(Rect area) {
+    g_TextInputArea = area;
+}
+
+void Input::StopTextInput() {
+    g_TextInputArea.reset();
+}
+
+std::optional<Rect> Input::TextInputArea() {
+    return g_TextInputArea;
+}
+
+void Input::InjectTouch(Touch touch) {
+    g_Injected.touches.push_back(touch);
+}
+
+void Input::InjectBackKey() {
+    g_Injected.backKey = true;
+}
+
+void Input::InjectMouse(std::optional<Vector2> position) {
+    g_InjectedMouse = position;
+}
+
+void Input::InjectWheel(Vector2 turn) {
+    g_Injected.wheel = g_Injected.wheel + turn;
+}
+
+void Input::InjectKey(KeyPress press) {
+    if (g_Injected.keys.size() < MAX_KEY_PRESSES)
+        g_Injected.keys.push_back(press);
+}
+
+void Input::InjectText(std::string_view text) {
+    g_Injected.text += CutText(text, MAX_TEXT_BYTES - g_Injected.text.size());
+}
+
+void Input::InjectComposition(Composition composition) {
+    composition.text = CutText(composition.text, MAX_TEXT_BYTES);
+    const auto size = static_cast<int>(composition.text.size());
+    composition.cursor = std::clamp(composition.cursor, 0, size);
+    composition.selectionLength = std::clamp(composition.selectionLength, 0, size - composition.cursor);
+    g_InjectedComposition = std::move(composition);
+}
+
+std::string_view Input::CutText(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit)
+        return text;
+    std::size_t end = limit;
+    // Continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+void Frame::LatchInput() {
+    std::swap(g_ThisFrame, g_Injected);
+    g_Injected.Clear();
+    g_Mouse = g_InjectedMouse;
+    if (g_InjectedComposition)
+        g_Composition = *std::exchange(g_InjectedComposition, std::nullopt);
+    LatchTouches();
+    LatchHeldKeys();
 }
 
 } // namespace Plinth

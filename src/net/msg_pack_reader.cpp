@@ -7,13 +7,29 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace Quill {
 namespace {
 
 using Kind = TaggedValue::Kind;
+
+// Most keys and names are, and eight bytes at a time tell it faster than decoding them.
+bool IsAscii(ByteView bytes) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        seen |= word;
+    }
+    for (; at < bytes.size(); ++at)
+        seen |= static_cast<std::uint8_t>(bytes[at]);
+    return (seen & HIGH_BITS) == 0;
+}
 
 // A cursor that tells a visitor what the next item is: a `Scalar`, a `String`, or the start of an `Array` or a `Map`,
 // whose contents the visitor then asks for.
@@ -82,9 +98,21 @@ public:
 private:
     template <class T>
     T Read() {
-        std::array<char, sizeof(T)> bytes;
-        std::ranges::reverse_copy(m_Input.Take(sizeof(T)), bytes.begin());
-        return std::bit_cast<T>(bytes);
+        using Unsigned =
+            std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                               std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+        Unsigned bits;
+        std::memcpy(&bits, m_Input.Take(sizeof bits).data(), sizeof bits);
+        if constexpr (std::endian::native == std::endian::little && sizeof bits > 1) {
+            if constexpr (sizeof bits == 2)
+                bits = __builtin_bswap16(bits);
+            else if constexpr (sizeof bits == 4)
+                bits = __builtin_bswap32(bits);
+            else
+                bits = __builtin_bswap64(bits);
+        }
+        return std::bit_cast<T>(bits);
     }
 
     // A length or count of 1, 2 or 4 bytes for a `form` of 0, 1 or 2.
@@ -109,7 +137,8 @@ private:
         const ByteView bytes = m_Input.Take(size);
         if (m_NeedBytes)
             return visitor.String(Kind::ByteString, bytes);
-        return IsWellFormed(bytes) ? visitor.String(Kind::Text, bytes) : visitor.String(Kind::Text, WellFormed(bytes));
+        return IsAscii(bytes) || IsWellFormed(bytes) ? visitor.String(Kind::Text, bytes)
+                                                     : visitor.String(Kind::Text, WellFormed(bytes));
     }
 
     template <class Visitor>
@@ -138,6 +167,13 @@ private:
     throw FormatError("a MessagePack map has a key that is no value");
 }
 
+// Equality of values, with the commonest keys, texts, compared without visiting the variant.
+bool SameKey(const TaggedValue& a, const TaggedValue& b) {
+    if (a.GetKind() != b.GetKind())
+        return false;
+    return a.HasBytes() ? a.AsBytes() == b.AsBytes() : a == b;
+}
+
 struct ValueBuilder {
     using Result = TaggedValue;
 
@@ -163,9 +199,10 @@ struct ValueBuilder {
             TaggedValue key = items.Next(*this);
             if (key.GetKind() == Kind::None)
                 RaiseBadKey();
-            const auto earlier = count <= FEW_KEYS
-                                     ? std::ranges::find(entries, key, &TaggedValue::Dictionary::value_type::first)
-                                     : entries.begin() + positions.try_emplace(key, std::ssize(entries)).first->second;
+            const auto earlier =
+                count <= FEW_KEYS
+                    ? std::ranges::find_if(entries, [&key](const auto& entry) { return SameKey(entry.first, key); })
+                    : entries.begin() + positions.try_emplace(key, std::ssize(entries)).first->second;
             if (earlier != entries.end())
                 earlier->second = items.Next(*this);
             else

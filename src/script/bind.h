@@ -61,6 +61,7 @@ public:
     // Read-only when the variable is const.
     template <class T>
     Builder& StaticField(std::string_view name, T* variable) {
+        Detail::Cross<T>();
         if constexpr (Detail::IS_ASSIGNABLE<T>)
             Add(MemberKind::StaticSetter, name, Detail::OverloadOf(variable, Detail::SetStaticField<T>));
         return Add(MemberKind::StaticGetter, name, Detail::OverloadOf(variable, Detail::GetStaticField<T>));
@@ -120,8 +121,12 @@ public:
         } else {
             // Hot-fix slots name the class itself, not its box.
             info.unboxedType = &typeid(T);
-            if constexpr (HAS_INSTANCES && std::equality_comparable<T>)
-                Operator("__eq", [](const Boxed<T>& a, const Boxed<T>& b) { return a.value == b.value; });
+            if constexpr (HAS_INSTANCES) {
+                ValueClassOf<T>();
+                Detail::Cross<T>();
+                if constexpr (std::equality_comparable<T>)
+                    Operator("__eq", [](const T& a, const T& b) { return a == b; });
+            }
         }
     }
 
@@ -153,6 +158,7 @@ public:
     // Read-only when the field is const.
     template <class F, class C>
     Class& Field(std::string_view name, F C::*field) {
+        Detail::Cross<F>();
         if constexpr (Detail::IS_ASSIGNABLE<F>)
             this->Add(MemberKind::Setter, name, Detail::OverloadOf(field, Detail::SetField<C, F>));
         return this->Add(MemberKind::Getter, name, Detail::OverloadOf(field, Detail::GetField<C, F>));
@@ -215,6 +221,12 @@ private:
              [set](Object& self, const FieldValue& value) { std::invoke(set, Unbox(self), Restore<F>(value)); }});
     }
 };
+
+// Lets the hot-fix slots of methods that scripts do not call convert these types too.
+template <class... T>
+void CrossTypes() {
+    (Detail::Cross<T>(), ...);
+}
 
 // An enumeration, as a table of integers. Templates may give its values by name.
 template <class E>

@@ -93,6 +93,11 @@ void ClassInfo::Add(MemberKind kind, std::string_view name, const Overload& over
     member->second.overloads.push_back(overload);
 }
 
+void ClassInfo::MakeValueClass(void (*destroy)(void*)) {
+    m_IsValue = true;
+    destroyValue = destroy;
+}
+
 std::string_view ClassInfo::ShortName() const {
     return m_Name.empty() ? "Object" : std::string_view(m_Name).substr(m_Name.rfind('.') + 1);
 }

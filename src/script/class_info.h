@@ -97,6 +97,11 @@ public:
     // Assigns a record by name, or a list in order. An unknown name or a wrong value raises `FormatError`.
     void Write(Object& instance, const FieldValue& fields) const;
 
+    // A class of values lives inside its userdata, and this destroys one there (null where nothing needs to).
+    void MakeValueClass(void (*destroy)(void*));
+    bool IsValueClass() const { return m_IsValue; }
+    void (*destroyValue)(void*) = nullptr;
+
     // Null where the class does not have them.
     Ref<Object> (*create)() = nullptr;
     Ref<Object> (*adapt)(const Table&) = nullptr;
@@ -111,12 +116,13 @@ private:
 
     std::string m_Name;
     const ClassInfo* m_Base = nullptr;
+    bool m_IsValue = false;
     std::vector<const ClassInfo*> m_Derived;
     // One name may be several members, such as a getter and a setter.
     std::unordered_multimap<std::string, Member, TextHash, std::equal_to<>> m_Members;
 };
 
-// A value type while a script holds it. Scripts get and give copies.
+// A value type as templates and clones read and write its stored fields. Scripts hold values in their userdata.
 template <class T>
 struct Boxed final : Object {
     Boxed() = default;
@@ -132,9 +138,23 @@ inline ClassInfo* g_ClassOf = nullptr;
 
 template <class T>
 ClassInfo& ClassOf() {
-    if (!Detail::g_ClassOf<T>)
+    if (!Detail::g_ClassOf<T>) [[unlikely]]
         Detail::g_ClassOf<T> = &ClassInfo::OfType(typeid(T));
     return *Detail::g_ClassOf<T>;
+}
+
+// The class of a value type, which scripts hold by copy.
+template <class T>
+const ClassInfo& ValueClassOf() {
+    static_assert(alignof(T) <= alignof(double), "a script's userdata is aligned for a double at most");
+    ClassInfo& info = ClassOf<Boxed<T>>();
+    if (!info.IsValueClass()) [[unlikely]] {
+        if constexpr (std::is_trivially_destructible_v<T>)
+            info.MakeValueClass(nullptr);
+        else
+            info.MakeValueClass([](void* value) { static_cast<T*>(value)->~T(); });
+    }
+    return info;
 }
 
 } // namespace Quill::Script

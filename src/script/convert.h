@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "script/class_info.h"
+#include "script/crossing.h"
 #include "script/value.h"
 #include "script/views.h"
 
@@ -233,19 +234,31 @@ struct Convert {
     static Fit Fits(Stack stack, int index) {
         if (stack.TypeAt(index) == Type::Table)
             return Fit::Loose;
-        return ExactIf(dynamic_cast<Boxed<T>*>(stack.ObjectAt(index)) != nullptr);
+        return ExactIf(stack.ValueAt(index, ValueClassOf<T>()) != nullptr);
+    }
+    // The script's own copy, which a method may change.
+    static T& At(Stack stack, int index) {
+        if (void* value = stack.ValueAt(index, ValueClassOf<T>())) [[likely]]
+            return *static_cast<T*>(value);
+        stack.Reject(index, ValueClassOf<T>().ShortName());
     }
     static T Get(Stack stack, int index) {
         if constexpr (std::is_default_constructible_v<T>) {
             if (stack.TypeAt(index) == Type::Table) {
-                const Ref<Boxed<T>> filled = New<Boxed<T>>();
-                stack.Fill(*filled, index);
-                return filled->value;
+                Push(stack, T{});
+                const int made = stack.Top();
+                stack.Fill(made, index);
+                return At(stack, made);
             }
         }
-        return GetInstance<Boxed<T>>(stack, index).value;
+        return At(stack, index);
     }
-    static void Push(Stack stack, const T& value) { stack.PushObject(New<Boxed<T>>(value).Get()); }
+    static void Push(Stack stack, const T& value) {
+        const ClassInfo& info = ValueClassOf<T>();
+        void* memory = stack.PushValue(info, sizeof(T));
+        new (memory) T(value);
+        ValueHeader::Of(memory).info = &info;
+    }
 };
 
 // A class is given as its table or as its name.
@@ -530,6 +543,52 @@ constexpr int RESULT_COUNT = [] {
     else
         return std::is_void_v<R> ? 0 : 1;
 }();
+
+namespace Detail {
+
+template <class T>
+void PushErased(Stack stack, const void* value) {
+    Script::Push(stack, *static_cast<const T*>(value));
+}
+
+template <class T>
+void GetErased(Stack stack, int index, void* into) {
+    new (into) T(Script::Get<T>(stack, index));
+}
+
+template <class T>
+inline constexpr Crossing CROSSING{PushErased<T>, GetErased<T>};
+
+// Whether a `T` can cross both ways; text as `const char*` can only be pushed.
+template <class T>
+constexpr bool CROSSES_BOTH_WAYS =
+    !std::is_void_v<T> && !std::is_array_v<T> && !std::is_null_pointer_v<T> && !std::is_same_v<T, Stack> &&
+    !std::is_same_v<T, ClassInfo> && (!std::is_pointer_v<T> || ObjectType<std::remove_cv_t<std::remove_pointer_t<T>>>);
+template <class... T>
+constexpr bool CROSSES_BOTH_WAYS<std::tuple<T...>> = (CROSSES_BOTH_WAYS<std::remove_cvref_t<T>> && ...);
+template <class A, class B>
+constexpr bool CROSSES_BOTH_WAYS<std::pair<A, B>> =
+    CROSSES_BOTH_WAYS<std::remove_cvref_t<A>> && CROSSES_BOTH_WAYS<std::remove_cvref_t<B>>;
+
+// Lets the hot-fix slots convert what crosses as a `T`, or for an object as a reference to it.
+template <class T>
+void Cross() {
+    using Plain = std::remove_cvref_t<T>;
+    if constexpr (!CROSSES_BOTH_WAYS<Plain>)
+        return;
+    else if constexpr (ObjectType<Plain>)
+        g_Crossing<Ref<Plain>> = &CROSSING<Ref<Plain>>;
+    else if constexpr (IS_VARIADIC<Plain> || TupleType<Plain>)
+        g_Crossing<Plain> = &CROSSING<Plain>;
+    // Some types are only read, such as the byte views that a call fills in.
+    else if constexpr (std::is_copy_constructible_v<Plain> && requires(Stack stack, const Plain& value) {
+                           Convert<Plain>::Push(stack, value);
+                           Convert<Plain>::Get(stack, 1);
+                       })
+        g_Crossing<Plain> = &CROSSING<Plain>;
+}
+
+} // namespace Detail
 
 template <class T>
 Value Value::From(const T& value) {

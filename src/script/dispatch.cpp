@@ -64,11 +64,11 @@ std::string Describe(const Member& member, const Mismatch& mismatch) {
 [[gnu::cold]] void PushFailure(lua_State* state, const Member& member, const std::exception& error) {
     const auto* mismatch = dynamic_cast<const Mismatch*>(&error);
     if (!mismatch) {
-        lua_pushstring(state, error.what());
+        Stack(state).PushError(error.what());
         return;
     }
     luaL_where(state, 1);
-    lua_pushstring(state, Describe(member, *mismatch).c_str());
+    Stack(state).PushError(Describe(member, *mismatch));
     lua_concat(state, 2);
 }
 
@@ -134,12 +134,23 @@ void PushFunction(lua_State* state, const Member& member) {
     return type != LUA_TNIL ? type : Resolve(state, kinds);
 }
 
-int RaiseNotWritable(lua_State* state, MemberKind getter) {
+[[gnu::noinline]] void PushNotWritable(lua_State* state, MemberKind getter) {
     const ClassInfo& info = PointerAt<ClassInfo>(state, CLASS);
-    const char* name = luaL_tolstring(state, 2, nullptr);
-    const std::string owner(info.ShortName());
-    return luaL_error(state, info.FindMember(getter, name) ? "'%s.%s' is read-only" : "%s has no field '%s'",
-                      owner.c_str(), name);
+    const int type = lua_type(state, 2);
+    const std::string name = type == LUA_TSTRING   ? std::string(Stack(state).ToText(2))
+                             : type == LUA_TNUMBER ? std::string(lua_tostring(state, 2))
+                                                   : DescribeValue(state, 2);
+    const std::string message = info.FindMember(getter, name)
+                                    ? fmt::format("'{}.{}' is read-only", info.ShortName(), name)
+                                    : fmt::format("{} has no field '{}'", info.ShortName(), name);
+    luaL_where(state, 1);
+    Stack(state).PushError(message);
+    lua_concat(state, 2);
+}
+
+int RaiseNotWritable(lua_State* state, MemberKind getter) {
+    PushNotWritable(state, getter);
+    return lua_error(state);
 }
 
 int IndexInstance(lua_State* state) {
@@ -228,8 +239,10 @@ void PushInstanceMetatable(lua_State* state, const ClassInfo& info) {
         return;
     lua_pop(state, 1);
     PushMetatable(state, info, IndexInstance, AssignInstance);
-    lua_pushcfunction(state, Peer::Collect);
-    lua_setfield(state, -2, "__gc");
+    if (lua_CFunction collect = info.IsValueClass() ? (info.destroyValue ? CollectValue : nullptr) : Peer::Collect) {
+        lua_pushcfunction(state, collect);
+        lua_setfield(state, -2, "__gc");
+    }
     for (const char* name : OPERATORS) {
         if (const Member* member = info.FindMember(MemberKind::StaticMethod, name)) {
             PushFunction(state, *member);
@@ -241,7 +254,7 @@ void PushInstanceMetatable(lua_State* state, const ClassInfo& info) {
 }
 
 void PushClassTable(lua_State* state, const ClassInfo& info) {
-    luaL_checkstack(state, 8, nullptr);
+    Stack(state).Reserve(8);
     if (lua_rawgetp(state, LUA_REGISTRYINDEX, &info) == LUA_TTABLE || info.Name().empty())
         return;
     lua_pop(state, 1);

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "script/convert.h"
+#include "script/crossing.h"
+#include "script/value.h"
+
+#include <new>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 // A hot-fix slot lets a script function stand in for a method, for compiled callers too. It is the first line of
 // the method, and names the class, the method and the parameters:
@@ -52,6 +58,86 @@ constexpr bool IS_OUT = false;
 template <class T>
 constexpr bool IS_OUT<Out<T>> = true;
 
+namespace Detail {
+
+// Reads a replacement's result through its crossing; a wrong value raises as a wrong result.
+void GetResultThrough(const Crossing* crossing, const std::type_info& type, Stack stack, int index, void* into);
+void PushArgumentThrough(const Crossing* crossing, const std::type_info& type, Stack stack, const void* value);
+
+// Notes at start-up each type that a slot converts through its crossing, so that a test can prove every one has it.
+bool RecordSlotType(const std::type_info& type, const Crossing* const& crossing);
+template <class T>
+inline const bool g_SlotType = RecordSlotType(typeid(T), g_Crossing<T>);
+
+template <class T>
+concept TextType = std::same_as<T, std::string> || std::same_as<T, std::string_view> || std::same_as<T, const char*>;
+
+template <class T>
+concept ObjectLink = requires(const T& link) {
+    { link.Get() } -> std::convertible_to<const Object*>;
+};
+
+template <class T>
+void PushArgument(Stack stack, const T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        stack.PushBool(value);
+    else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
+        stack.PushInteger(static_cast<std::int64_t>(value));
+    else if constexpr (std::is_floating_point_v<T>)
+        stack.PushNumber(value);
+    else if constexpr (TextType<T>)
+        stack.PushText(value);
+    else if constexpr (std::is_null_pointer_v<T>)
+        stack.PushNil();
+    else if constexpr (std::is_same_v<T, const ClassInfo*>)
+        value ? stack.PushClass(*value) : stack.PushNil();
+    else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_cvref_t<std::remove_pointer_t<T>>>)
+        stack.PushObject(value);
+    else if constexpr (std::is_base_of_v<Object, T>)
+        stack.PushObject(&value);
+    else if constexpr (ObjectLink<T>)
+        stack.PushObject(value.Get());
+    else {
+        [[maybe_unused]] const bool recorded = g_SlotType<T>;
+        PushArgumentThrough(g_Crossing<T>, typeid(T), stack, &value);
+    }
+}
+
+template <class T>
+T GetResult(Stack stack, int index) {
+    [[maybe_unused]] const bool recorded = g_SlotType<T>;
+    alignas(T) std::byte storage[sizeof(T)];
+    GetResultThrough(g_Crossing<T>, typeid(T), stack, index, storage);
+    T& result = *std::launder(reinterpret_cast<T*>(storage));
+    T moved = std::move(result);
+    result.~T();
+    return moved;
+}
+
+template <class T>
+constexpr bool IS_TUPLE = false;
+template <class... T>
+constexpr bool IS_TUPLE<std::tuple<T...>> = true;
+template <class A, class B>
+constexpr bool IS_TUPLE<std::pair<A, B>> = true;
+
+template <class R>
+constexpr int SLOT_RESULTS = [] {
+    if constexpr (std::is_void_v<R>)
+        return 0;
+    else if constexpr (IS_TUPLE<R>)
+        return static_cast<int>(std::tuple_size_v<R>);
+    else if constexpr (requires { typename R::value_type; }) {
+        if constexpr (std::is_same_v<R, Variadic<typename R::value_type>>)
+            return Scope::ALL_RESULTS;
+        else
+            return 1;
+    } else
+        return 1;
+}();
+
+} // namespace Detail
+
 // Holds the replacement of one method. Slots live as long as the process.
 class HotfixSlot {
 public:
@@ -69,8 +155,11 @@ public:
     }
 
     template <class... Args>
-    Routine AsRoutine(const Args&... args) const {
-        return Function(Ref<Anchor>(m_Replacement)).AsRoutine(args...);
+    [[gnu::cold, gnu::noinline]] Routine AsRoutine(const Args&... args) const {
+        const Scope scope;
+        m_Replacement->Push(scope.stack);
+        (Detail::PushArgument(scope.stack, args), ...);
+        return RoutineOf(scope);
     }
 
 private:
@@ -82,39 +171,42 @@ private:
         const Scope scope;
         m_Replacement->Push(scope.stack);
         (PushUnlessOut(scope.stack, args), ...);
-        scope.Call(RESULT_COUNT<Plain> + (0 + ... + IS_OUT<std::remove_cvref_t<Args>>));
-        [[maybe_unused]] int next = scope.First() + RESULT_COUNT<Plain>;
+        scope.Call(Detail::SLOT_RESULTS<Plain> + (0 + ... + IS_OUT<std::remove_cvref_t<Args>>));
+        [[maybe_unused]] int next = scope.First() + Detail::SLOT_RESULTS<Plain>;
         (TakeIfOut(scope.stack, next, args), ...);
 
         // A result that is a reference or a view is kept here until the next call of this form.
-        if constexpr (ObjectType<Plain> && std::is_reference_v<R>) {
+        if constexpr (std::is_base_of_v<Object, Plain> && std::is_reference_v<R>) {
             static auto& kept = *new Ref<Plain>;
-            kept = GetResult<Ref<Plain>>(scope.stack, scope.First());
+            kept = Detail::GetResult<Ref<Plain>>(scope.stack, scope.First());
             return *kept;
         } else if constexpr (std::is_reference_v<R> || std::is_same_v<R, std::string_view>) {
             using Kept = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
             static auto& kept = *new Kept;
-            return kept = GetResult<Kept>(scope.stack, scope.First());
+            return kept = Detail::GetResult<Kept>(scope.stack, scope.First());
         } else if constexpr (std::is_same_v<R, bool>) {
             // A replacement may return nothing for false.
-            return scope.stack.TypeAt(scope.First()) != Type::Nil && GetResult<bool>(scope.stack, scope.First());
-        } else {
-            return GetResult<Plain>(scope.stack, scope.First());
+            return scope.stack.TypeAt(scope.First()) != Type::Nil &&
+                   Detail::GetResult<bool>(scope.stack, scope.First());
+        } else if constexpr (!std::is_void_v<R>) {
+            return Detail::GetResult<Plain>(scope.stack, scope.First());
         }
     }
 
     template <class T>
     static void PushUnlessOut([[maybe_unused]] Stack stack, [[maybe_unused]] const T& argument) {
         if constexpr (!IS_OUT<T>)
-            Push(stack, argument);
+            Detail::PushArgument(stack, argument);
     }
 
     template <class T>
     static void TakeIfOut([[maybe_unused]] Stack stack, [[maybe_unused]] int& next,
                           [[maybe_unused]] const T& argument) {
         if constexpr (IS_OUT<T>)
-            argument.target = GetResult<std::remove_reference_t<decltype(argument.target)>>(stack, next++);
+            argument.target = Detail::GetResult<std::remove_reference_t<decltype(argument.target)>>(stack, next++);
     }
+
+    Routine RoutineOf(const Scope& scope) const;
 
     Anchor* m_Replacement = nullptr;
     const std::type_info* m_Type = nullptr;
@@ -123,6 +215,10 @@ private:
     bool m_Recorded = false;
     HotfixSlot* m_Next;
 };
+
+// The types that some slot converts and no declaration has made crossable, by name. Once every floor has declared
+// its classes this is empty; a type that only a slot uses is made crossable with `CrossTypes` in the floor's bindings.
+std::vector<std::string> UncrossedSlotTypes();
 
 // Empties the slots that scripts filled one by one. Those filled from a table stay until the machine goes.
 void ReleaseAllHotFix();

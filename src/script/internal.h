@@ -35,6 +35,11 @@ private:
     static constexpr char SIGNATURE = 0;
 };
 
+// The header of the value at `index`, if it is one of our values.
+ValueHeader* ValueHeaderAt(lua_State* state, int index);
+// The finaliser of values whose class has a destructor.
+int CollectValue(lua_State* state);
+
 // Pushes the metatable that the instances of a class share.
 void PushInstanceMetatable(lua_State* state, const ClassInfo& info);
 // Pushes a class's table, and puts it under its name among the globals when it is first made.

@@ -2,8 +2,6 @@
 
 #include "script/internal.h"
 
-#include <lualib.h>
-
 namespace Quill::Script {
 namespace {
 
@@ -96,8 +94,9 @@ Machine::Machine() : m_State(luaL_newstate()) {
         throw std::bad_alloc();
     lua_atpanic(m_State, Panic);
     luaL_openlibs(m_State);
-    luaL_loadbuffer(m_State, CONFINEMENT.data(), CONFINEMENT.size(), "=confinement");
-    lua_call(m_State, 0, 0);
+    if (luaL_loadbuffer(m_State, CONFINEMENT.data(), CONFINEMENT.size(), "=confinement") != LUA_OK ||
+        lua_pcall(m_State, 0, 0, 0) != LUA_OK)
+        throw Error(lua_tostring(m_State, -1));
     lua_register(m_State, "isalive", TestAlive);
     Peer::OpenRegistry(m_State);
     Hotfixes::Open(m_State);

@@ -31,17 +31,21 @@ struct Argument<T&> {
 
 template <class T>
 struct Argument<Self<T>> {
-    using Instance = std::conditional_t<ObjectType<T>, T, Boxed<T>>;
     static constexpr bool IS_OUT = false;
     using Stored = T&;
     using Passed = T&;
 
-    static Fit Fits(Stack stack, int index) { return Parameter<Instance&>::Fits(stack, index); }
+    static Fit Fits(Stack stack, int index) {
+        if constexpr (ObjectType<T>)
+            return Parameter<T&>::Fits(stack, index);
+        else
+            return ExactIf(stack.ValueAt(index, ValueClassOf<T>()) != nullptr);
+    }
     static T& Get(Stack stack, int index) {
         if constexpr (ObjectType<T>)
             return GetInstance<T>(stack, index);
         else
-            return GetInstance<Instance>(stack, index).value;
+            return Convert<T>::At(stack, index);
     }
 };
 
@@ -195,8 +199,19 @@ int Call(Stack stack, const Overload& overload) {
     return results + arguments.PushOuts(stack);
 }
 
+template <class P>
+struct Crossed {
+    static void Cross() { Detail::Cross<P>(); }
+};
+template <class T>
+struct Crossed<Self<T>> {
+    static void Cross() {}
+};
+
 template <bool IS_GETTER, class F, class R, class... P>
 Overload Bind(F function, Signature<R, P...>) {
+    Cross<R>();
+    (Crossed<P>::Cross(), ...);
     return OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>);
 }
 

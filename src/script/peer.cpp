@@ -20,7 +20,7 @@ void Peer::OpenRegistry(lua_State* state) {
 void Peer::Push(lua_State* state, Object& object) {
     // Making the userdata may collect garbage, and with it the last reference to the object.
     Ref<Object> counted = &object;
-    luaL_checkstack(state, 8, nullptr);
+    Stack(state).Reserve(8);
     lua_rawgetp(state, LUA_REGISTRYINDEX, &USERDATA);
 
     Peer* peer = nullptr;
@@ -48,7 +48,8 @@ void Peer::Push(lua_State* state, Object& object) {
 }
 
 int Peer::Collect(lua_State* state) {
-    if (Object* object = std::exchange(At(state, 1)->object, nullptr)) {
+    Peer* peer = At(state, 1);
+    if (Object* object = peer ? std::exchange(peer->object, nullptr) : nullptr) {
         object->m_ScriptPointer = nullptr;
         object->DropRef();
     }

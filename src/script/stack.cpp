@@ -11,6 +11,9 @@ namespace Quill::Script {
 namespace {
 
 constexpr double LARGEST_EXACT_INTEGER = 9007199254740992.0;
+constexpr char VALUE_SIGNATURE = 0;
+constexpr std::size_t MAX_ERROR_LINE = 400;
+constexpr std::size_t MAX_ERROR_LINES = 40;
 
 using CallbackThunk = int (*)(Stack, CallTarget&);
 
@@ -41,6 +44,39 @@ lua_Integer PushTableKeys(lua_State* state, int index) {
     return count;
 }
 
+int ReadTable(lua_State* state) {
+    lua_gettable(state, 1);
+    return 1;
+}
+
+int AssignTable(lua_State* state) {
+    lua_settable(state, 1);
+    return 0;
+}
+
+int CompareEqual(lua_State* state) {
+    lua_pushboolean(state, lua_compare(state, 1, 2, LUA_OPEQ));
+    return 1;
+}
+
+bool HasMetatable(lua_State* state, int index) {
+    if (!lua_getmetatable(state, index))
+        return false;
+    lua_pop(state, 1);
+    return true;
+}
+
+// Runs `function` on `arguments` values pushed after it, leaving `results`; a script error raises.
+void CallProtected(lua_State* state, lua_CFunction function, int arguments, int results = 1) {
+    lua_pushcfunction(state, function);
+    lua_insert(state, -arguments - 1);
+    if (lua_pcall(state, arguments, results, 0) == LUA_OK)
+        return;
+    std::string message = lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "a script failed";
+    lua_pop(state, 1);
+    throw Error(std::move(message));
+}
+
 // Blames a mismatch inside a collection on the collection.
 void Within(int collection, FunctionRef<void()> convert) {
     try {
@@ -52,9 +88,25 @@ void Within(int collection, FunctionRef<void()> convert) {
 
 } // namespace
 
+ValueHeader* ValueHeaderAt(lua_State* state, int index) {
+    auto* header = static_cast<ValueHeader*>(lua_touserdata(state, index));
+    return header && header->signature == &VALUE_SIGNATURE && lua_rawlen(state, index) >= ValueHeader::VALUE_OFFSET
+               ? header
+               : nullptr;
+}
+
+int CollectValue(lua_State* state) {
+    ValueHeader* header = ValueHeaderAt(state, 1);
+    if (const ClassInfo* info = header ? std::exchange(header->info, nullptr) : nullptr)
+        info->destroyValue(reinterpret_cast<std::byte*>(header) + ValueHeader::VALUE_OFFSET);
+    return 0;
+}
+
 std::string DescribeValue(lua_State* state, int index) {
     if (const Peer* peer = Peer::At(state, index))
         return fmt::format("{}{}", peer->Live() ? "" : "destroyed ", peer->info->ShortName());
+    if (const ValueHeader* header = ValueHeaderAt(state, index); header && header->info)
+        return std::string(header->info->ShortName());
     return luaL_typename(state, index);
 }
 
@@ -91,7 +143,7 @@ Type Stack::TypeAt(int index) const {
     case LUA_TFUNCTION:
         return Type::Function;
     default:
-        return Peer::At(m_State, index) ? Type::Object : Type::Other;
+        return Peer::At(m_State, index) || ValueHeaderAt(m_State, index) ? Type::Object : Type::Other;
     }
 }
 
@@ -144,6 +196,22 @@ Object* Stack::ObjectAt(int index) const {
     return peer ? peer->Live() : nullptr;
 }
 
+void* Stack::ValueAt(int index, const ClassInfo& info) const {
+    auto* header = static_cast<ValueHeader*>(lua_touserdata(m_State, index));
+    if (header && header->info == &info && header->signature == &VALUE_SIGNATURE) [[likely]]
+        return reinterpret_cast<std::byte*>(header) + ValueHeader::VALUE_OFFSET;
+    return nullptr;
+}
+
+void* Stack::PushValue(const ClassInfo& info, std::size_t size) const {
+    Reserve(2);
+    auto* header = static_cast<ValueHeader*>(lua_newuserdatauv(m_State, ValueHeader::VALUE_OFFSET + size, 0));
+    *header = {&VALUE_SIGNATURE, nullptr};
+    PushInstanceMetatable(m_State, info);
+    lua_setmetatable(m_State, -2);
+    return reinterpret_cast<std::byte*>(header) + ValueHeader::VALUE_OFFSET;
+}
+
 Object* Stack::InstanceAt(int index, const ClassInfo* expected) const {
     const Peer* peer = Peer::At(m_State, index);
     return peer && peer->info->IsA(expected) ? peer->Live() : nullptr;
@@ -178,21 +246,22 @@ Object* Stack::AdaptTable(int index, const ClassInfo* interface) const {
     return adapter.Get();
 }
 
-void Stack::Fill(Object& target, int index) const {
-    const ClassInfo& info = ClassInfo::Of(target);
-    const std::vector<const StoredField*> ordered = info.AllStoredFields();
-    ForEachEntry(index, [&](int key, int value) {
+void Stack::Fill(int target, int index) const {
+    target = lua_absindex(m_State, target);
+    const Peer* peer = Peer::At(m_State, target);
+    const ValueHeader* value = ValueHeaderAt(m_State, target);
+    if (peer ? !peer->Live() : !(value && value->info))
+        Reject(target, "object or value");
+    const std::vector<const StoredField*> ordered = (peer ? *peer->info : *value->info).AllStoredFields();
+    ForEachEntry(index, [&](int key, int content) {
         const std::string_view name = TypeAt(key) == Type::Integer
                                           ? std::string_view(ordered[ToInteger(key, 1, std::ssize(ordered)) - 1]->name)
                                           : ToText(key);
         // Setters read their arguments from a frame of their own, which a protected assignment gives them.
         try {
-            const Value content(*this, value);
-            const Scope scope;
-            scope.stack.PushObject(&target);
-            scope.stack.PushText(name);
-            content.Push(scope.stack);
-            scope.SetField();
+            PushText(name);
+            PushCopy(content);
+            SetTable(target);
         } catch (const Error& error) {
             const std::string_view message = error.what();
             throw Mismatch(index, std::string(message.substr(0, message.find('\n'))));
@@ -286,6 +355,75 @@ void Stack::PushCallback(CallTarget& target, CallbackThunk call) const {
 
 void Stack::PushCopy(int index) const {
     lua_pushvalue(m_State, index);
+}
+
+void Stack::PushError(std::string_view message) const {
+    if (message.size() <= MAX_ERROR_LINE) {
+        PushText(message);
+        return;
+    }
+    std::string limited;
+    std::size_t lines = 0;
+    for (std::string_view rest = message; !rest.empty() && lines < MAX_ERROR_LINES; ++lines) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.size() > MAX_ERROR_LINE) {
+            // Cut between characters, never inside one.
+            std::size_t cut = MAX_ERROR_LINE;
+            while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+                --cut;
+            limited += fmt::format("{}... ({} bytes more)", line.substr(0, cut), line.size() - cut);
+        } else {
+            limited += line;
+        }
+        if (!rest.empty())
+            limited += '\n';
+    }
+    PushText(limited);
+}
+
+void Stack::GetTable(int table) const {
+    table = lua_absindex(m_State, table);
+    if (lua_type(m_State, table) == LUA_TTABLE && !HasMetatable(m_State, table)) {
+        lua_rawget(m_State, table);
+        return;
+    }
+    Reserve(2);
+    lua_pushvalue(m_State, table);
+    lua_insert(m_State, -2);
+    CallProtected(m_State, ReadTable, 2);
+}
+
+void Stack::SetTable(int table) const {
+    table = lua_absindex(m_State, table);
+    Reserve(2);
+    lua_pushvalue(m_State, table);
+    lua_insert(m_State, -3);
+    CallProtected(m_State, AssignTable, 3, 0);
+}
+
+void Stack::PushGlobal(std::string_view name) const {
+    Reserve(2);
+    lua_pushglobaltable(m_State);
+    PushText(name);
+    GetTable(-2);
+    lua_remove(m_State, -2);
+}
+
+bool Stack::Equal(int a, int b) const {
+    if (lua_rawequal(m_State, a, b))
+        return true;
+    const int type = lua_type(m_State, a);
+    if ((type != LUA_TTABLE && type != LUA_TUSERDATA) || type != lua_type(m_State, b))
+        return false;
+    Reserve(3);
+    lua_pushvalue(m_State, a);
+    lua_pushvalue(m_State, b);
+    CallProtected(m_State, CompareEqual, 2);
+    const bool equal = lua_toboolean(m_State, -1);
+    lua_pop(m_State, 1);
+    return equal;
 }
 
 } // namespace Quill::Script

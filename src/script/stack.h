@@ -30,8 +30,22 @@ public:
 
 [[noreturn]] void RaiseWrongResult(const Mismatch& mismatch);
 
-// `Other` is a coroutine, or userdata that is not one of our objects.
+// `Other` is a coroutine, or userdata that is not one of our objects or values.
 enum class Type { Nil, Boolean, Integer, Number, String, Table, Function, Object, Other };
+
+class ClassInfo;
+
+// What comes before a value in its userdata. The value itself follows at `VALUE_OFFSET`.
+struct ValueHeader {
+    const void* signature;
+    // Null until the value is constructed, so that a value whose construction failed is never destroyed.
+    const ClassInfo* info;
+
+    static ValueHeader& Of(void* value) {
+        return *reinterpret_cast<ValueHeader*>(static_cast<std::byte*>(value) - VALUE_OFFSET);
+    }
+    static constexpr std::size_t VALUE_OFFSET = 16;
+};
 
 // The values of one call, counted from 1, without Lua's headers. Reading the wrong type raises `Mismatch`.
 // Only conversions and views use it: bindings are declarations.
@@ -56,6 +70,8 @@ public:
     std::string_view ToText(int index) const;
     // The live object at `index`; null for any other value.
     Object* ObjectAt(int index) const;
+    // The value of the class `info` at `index`; null for any other.
+    void* ValueAt(int index, const ClassInfo& info) const;
     // The same, and only if it is known to be of the class `expected`.
     Object* InstanceAt(int index, const ClassInfo* expected) const;
     // What the function at `index` calls, if `PushCallback` made it.
@@ -64,8 +80,9 @@ public:
     const ClassInfo& ToClass(int index) const;
     // Replaces the table at `index` by an object that implements `interface` with it; null if tables cannot.
     Object* AdaptTable(int index, const ClassInfo* interface) const;
-    // Assigns the entries of the table at `index` to the fields of `target`, by name or in stored order.
-    void Fill(Object& target, int index) const;
+    // Assigns the entries of the table at `index` to the fields of the object or value at `target`, by name or
+    // in stored order.
+    void Fill(int target, int index) const;
 
     // Visits a sequence or a list view, passing the stack index of each element.
     void ForEachElement(int index, FunctionRef<void(int element)> visit) const;
@@ -81,8 +98,23 @@ public:
     // Nil for a null or dead object. An object always arrives as the same userdata.
     void PushObject(const Object* object) const;
     void PushClass(const ClassInfo& info) const;
+    // Pushes a value of the class `info` and answers the memory, `size` bytes aligned for any scalar, for the caller
+    // to construct it in. Then it sets `ValueHeader::Of(memory).info`.
+    void* PushValue(const ClassInfo& info, std::size_t size) const;
     void PushCallback(CallTarget& target, int (*call)(Stack, CallTarget&)) const;
     void PushCopy(int index) const;
+    // An error message on its way to a script. Each line is cut to a few hundred characters, so that an argument
+    // that a message quotes cannot make it huge.
+    void PushError(std::string_view message) const;
+
+    // These run what a script may have put in a metatable, so they are protected: a script error raises `Error`.
+    // Replaces the key on top by the value that the table at `table` has under it, as a script's read would.
+    void GetTable(int table) const;
+    // Consumes a key and a value on top, and assigns them in the table or object at `table`.
+    void SetTable(int table) const;
+    void PushGlobal(std::string_view name) const;
+    // a == b, as a script compares.
+    bool Equal(int a, int b) const;
 
 private:
     lua_State* m_State;

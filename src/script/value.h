@@ -92,6 +92,8 @@ public:
     Routine AsRoutine(const Args&... args) const;
 
 private:
+    friend class HotfixSlot;
+
     static Routine RoutineOfPushedCall(const Scope& scope);
 };
 

@@ -35,7 +35,7 @@ std::int64_t IndexOf(Stack stack) {
     for (std::size_t i = 0; i < list.Count(); ++i) {
         stack.SetTop(2);
         list.Push(stack, i);
-        if (lua_compare(stack.State(), 2, 3, LUA_OPEQ))
+        if (stack.Equal(2, 3))
             return static_cast<std::int64_t>(i);
     }
     return -1;

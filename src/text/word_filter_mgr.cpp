@@ -5,21 +5,85 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <span>
+
 namespace Quill::Game {
 namespace {
 
-std::vector<Pattern> CompilePatterns(std::string_view table) {
+std::vector<Pattern> CompilePatterns(std::string_view table, std::vector<std::string>* sources = nullptr) {
     std::vector<Pattern> patterns;
     for (const auto rows = Engine::DesignData::_G->Item(table)->GetEnumerator(); rows->MoveNext();) {
         const NullableText source = rows->Current()->Value->Item("Data")->StrValue();
         if (!source)
             throw PatternError(fmt::format("row {} of {} has no pattern", rows->Current()->Key->ToString(), table));
         patterns.emplace_back(*source, Pattern::Mode::SingleLine);
+        if (sources)
+            sources->push_back(*source);
     }
     return patterns;
 }
 
+// Whether a pattern that compiles alone means the same as a branch of an alternation: nothing in it refers to a
+// group, sets an option or a verb that would reach the other branches, or quotes to the end of the pattern. Any
+// parenthesis with a question mark but the plain group and the assertions is taken to be such a thing.
+bool CanBeBranch(std::string_view source) {
+    constexpr std::string_view PLAIN_GROUPS[] = {":", "=", "!", "<=", "<!", ">"};
+    for (std::size_t at = 0; at + 1 < source.size(); ++at) {
+        const char next = source[at + 1];
+        if (source[at] == '\\') {
+            if (next == 'Q' || next == 'g' || next == 'k' || (next >= '1' && next <= '9'))
+                return false;
+            ++at;
+        } else if (source[at] == '(' && (next == '*' || next == '?')) {
+            const std::string_view group = source.substr(at + 2);
+            if (next == '*' || std::ranges::none_of(PLAIN_GROUPS, [&](auto plain) { return group.starts_with(plain); }))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::string Alternative(std::span<const std::string> sources) {
+    std::string joined;
+    for (const std::string& source : sources)
+        joined.append(joined.empty() ? "(?:" : "|(?:").append(source).append(")");
+    return joined;
+}
+
 } // namespace
+
+// An alternation too large for the compiler is split in halves until each part compiles.
+std::vector<WordFilterMgr::Alternation> WordFilterMgr::Join(const std::vector<std::string>& sources,
+                                                            const Patterns& patterns) {
+    std::vector<Alternation> joined;
+    std::vector<std::string> branches;
+    Patterns branchPatterns;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        if (CanBeBranch(sources[i])) {
+            branches.push_back(sources[i]);
+            branchPatterns.push_back(patterns[i]);
+        } else {
+            joined.push_back({patterns[i], {patterns[i]}});
+        }
+    }
+    const auto add = [&](auto& self, std::size_t first, std::size_t count) -> void {
+        if (count == 0)
+            return;
+        const Patterns members(branchPatterns.begin() + first, branchPatterns.begin() + first + count);
+        if (count == 1)
+            return joined.push_back({members.front(), members});
+        try {
+            joined.push_back(
+                {Pattern(Alternative(std::span(branches).subspan(first, count)), Pattern::Mode::SingleLine), members});
+        } catch (const PatternError&) {
+            self(self, first, count / 2);
+            self(self, first + count / 2, count - count / 2);
+        }
+    };
+    add(add, 0, branches.size());
+    return joined;
+}
 
 WordFilterMgr& WordFilterMgr::Inst() {
     // Not a static's initialiser, which must not be re-entered: making the instance runs scripts.
@@ -36,9 +100,12 @@ WordFilterMgr::WordFilterMgr() {
 
 void WordFilterMgr::ReloadWords() {
     HOTFIX(WordFilterMgr, ReloadWords);
-    Patterns refuse = CompilePatterns("WordFilter_Match");
+    std::vector<std::string> sources;
+    Patterns refuse = CompilePatterns("WordFilter_Match", &sources);
+    std::vector<Alternation> alternations = Join(sources, refuse);
     m_ReplaceFilters = CompilePatterns("WordFilter_Replace");
     m_RefuseFilters = std::move(refuse);
+    m_RefuseAlternations = std::move(alternations);
 }
 
 bool WordFilterMgr::ApplyRefuseFilter(const NullableText& msg) const {
@@ -56,7 +123,17 @@ bool WordFilterMgr::_DoSearch(const Patterns& filters, const NullableText& conte
     if (!contentString || contentString->empty())
         return false;
     const Pattern::Subject subject(*contentString);
-    return std::ranges::any_of(filters, [&subject](const Pattern& filter) { return filter.IsMatch(subject); });
+    const auto matches = [&subject](const Pattern& filter) { return filter.IsMatch(subject); };
+    if (&filters != &m_RefuseFilters)
+        return std::ranges::any_of(filters, matches);
+    // An alternation may take more steps than the limit allows where none of its patterns alone would.
+    return std::ranges::any_of(m_RefuseAlternations, [&](const Alternation& alternation) {
+        try {
+            return matches(alternation.pattern);
+        } catch (const PatternError&) {
+            return std::ranges::any_of(alternation.patterns, matches);
+        }
+    });
 }
 
 NullableText WordFilterMgr::_DoReplace(const Patterns& filters, const NullableText& contentString) const {

@@ -4,11 +4,14 @@
 #include "base/pattern.h"
 #include "base/text.h"
 
+#include <string>
+#include <vector>
+
 namespace Quill::Game {
 
 // Checks and masks text with the patterns in the column "Data" of the design tables "WordFilter_Match" and
-// "WordFilter_Replace". It catches nothing: a pattern that runs away raises, so no text is passed unchecked.
-// Main thread only.
+// "WordFilter_Replace". A pattern that runs away raises, so no text is passed unchecked. The refusing patterns are
+// also joined into alternations, which look at each place in the text once for all of them. Main thread only.
 class WordFilterMgr final : public Object {
 public:
     // The code of an emoticon.
@@ -28,12 +31,21 @@ public:
 private:
     using Patterns = std::vector<Pattern>;
 
+    // Matches where one of `patterns` would.
+    struct Alternation {
+        Pattern pattern;
+        Patterns patterns;
+    };
+
     WordFilterMgr();
+
+    static std::vector<Alternation> Join(const std::vector<std::string>& sources, const Patterns& patterns);
 
     bool _DoSearch(const Patterns& filters, const NullableText& contentString) const;
     NullableText _DoReplace(const Patterns& filters, const NullableText& contentString) const;
 
     Patterns m_RefuseFilters;
+    std::vector<Alternation> m_RefuseAlternations;
     Patterns m_ReplaceFilters;
 };
 

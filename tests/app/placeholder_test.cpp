@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "script/hotfix.h"
 #include "support/scripting.h"
 
 namespace Quill {
@@ -14,6 +15,11 @@ TEST(Placeholders, AreConstructedThroughTheirOwnSlots) {
         assert(#made == 2 and made[1] == login and made[2] == manager and tostring(other):find("YuanQiWnd"))
         hotfix(Quill.UI.LoginWnd, "ctor")
         assert(Quill.UI.LoginWnd() ~= login and #made == 2))");
+}
+
+TEST(Slots, EveryTypeThatASlotConvertsCanCross) {
+    Wire();
+    EXPECT_THAT(Script::UncrossedSlotTypes(), testing::IsEmpty());
 }
 
 } // namespace

@@ -41,6 +41,33 @@ TEST(Handle, ReadsAsNullOnceTheObjectIsDeadEvenIfItsSlotIsReused) {
     EXPECT_FALSE(fresh);
 }
 
+#ifdef QUILL_DEBUG
+TEST(Ref, ToAnObjectThatNewDidNotMakeStopsADebugBuildWhenItWouldDangle) {
+    {
+        // Lent while a call lasts, as a member or a local may be.
+        Lamp lent;
+        Ref<Lamp>(&lent)->Switch();
+        Ref<Lamp> adopted = New<Lamp>();
+        Ref<Lamp>::Adopt(adopted.Detach());
+    }
+    EXPECT_DEATH(
+        {
+            Ref<Lamp> kept;
+            {
+                Lamp local;
+                kept = &local;
+            }
+        },
+        "New did not make");
+    EXPECT_DEATH(
+        {
+            Lamp local;
+            local.DropRef();
+        },
+        "New did not make");
+}
+#endif
+
 TEST(Callback, MethodCallbacksCompareEqualAndOutliveTheirObject) {
     Ref<Lamp> lamp = New<Lamp>();
     Lamp other;

@@ -228,5 +228,53 @@ TEST_F(Design, AFailingImportLeavesTheRootEmpty) {
     EXPECT_FALSE(DesignData::_G->IsBinTbl());
 }
 
+// Tables with many integer keys are found through a hash, which must answer as the sorted search does.
+TEST(DesignIndex, LongTablesFindWhatTheSearchFinds) {
+    LoadDesignTables(R"({
+        Bytes = (function() local t = {} for k = 0, 250, 2 do t[k] = k end return t end)(),
+        Signed = (function() local t = {} for k = -30000, 30000, 401 do t[k] = k end return t end)(),
+        Wide = (function() local t = {} for k = 0, 99 do t[4000000000 - k * 7] = k end return t end)(),
+        Halves = (function() local t = {} for k = 0, 99 do t[k + 0.5] = k end return t end)(),
+    })");
+    RunScript(R"(
+        local get = _bdd_tbl_getvalue_from_bin
+        local function same(name, key, expected)
+            local found = get(_G[name], key)
+            assert(found == expected, name .. "[" .. tostring(key) .. "] is " .. tostring(found))
+        end
+        for _, case in ipairs({ { "Bytes", 0, 250, 2 }, { "Signed", -30000, 30000, 401 }, { "Wide", 3999999307, 4000000000, 7 } }) do
+            local name, first, last, step = table.unpack(case)
+            for key = first, last, step do
+                local expected = name == "Wide" and (4000000000 - key) // 7 or key
+                same(name, key, expected)
+                same(name, key + 0.000009, expected)
+                same(name, key - 0.000009, expected)
+                same(name, key + 0.00002, nil)
+                same(name, key + 1, nil)
+            end
+            same(name, first - step, nil)
+            same(name, last + 2 ^ 40, nil)
+            same(name, 0 / 0, nil)
+            same(name, -2 ^ 63, nil)
+        end
+        same("Halves", 10.5, 10)
+        same("Halves", 10.500001, 10)
+        same("Halves", 10, nil))");
+}
+
+// The texts that were looked up last are remembered by address, which a new file or a reused address must not fool.
+TEST(DesignIndex, ColumnNamesAreFoundAfterAReload) {
+    LoadDesignTables("{ Row = { Price = 5, Name = 'a' } }");
+    RunScript("assert(Row.Price == 5 and Row.Name == 'a')");
+    LoadDesignTables("{ Row = { Name = 'b', Extra = 1, Price = 6 }, Other = { Cost = 2 } }");
+    RunScript(R"(
+        assert(Row.Price == 6 and Row.Name == 'b' and Row.Extra == 1 and Other.Cost == 2 and Other.Price == nil)
+        for i = 1, 200 do
+            local name = "Pri" .. string.rep("c", i % 2) .. "e"
+            assert(Row[name] == (i % 2 == 1 and 6 or nil))
+            collectgarbage()
+        end)");
+}
+
 } // namespace
 } // namespace Quill

@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/graphics/null_device.h"
+#include "engine/input.h"
 #include "stage.h"
 #include "support/allocations.h"
 
@@ -170,6 +171,29 @@ TEST_F(CanvasTest, AClickIsOneFingerGoingDownAndUpOnTheButton) {
         Finger(phase, ON_BUTTON, 1);
     }
     EXPECT_EQ(TakeClicks(), 1);
+}
+
+TEST_F(CanvasTest, AFingerReleasedOverAnotherButtonClicksNeitherWhileASecondFingerClicks) {
+    UseNullDevice();
+    ShowOnCanvas(R"(
+        {"name": "Left", "position": [-50, 0, 0], "components": [{"class": "Button", "Size": [80, 80]}]},
+        {"name": "Right", "position": [50, 0, 0], "components": [{"class": "Button", "Size": [80, 80]}]})");
+    RunScript(R"(
+        clicks = ""
+        for _, name in ipairs({ "Left", "Right" }) do
+            root:Find(name):GetComponent("Button").Clicked:Add(function() clicks = clicks .. name end)
+        end)");
+    constexpr Vector2 ON_LEFT{25, 100};
+    constexpr Vector2 ON_RIGHT{75, 100};
+    Finger(TouchPhase::Began, ON_LEFT, 0);
+    Finger(TouchPhase::Moved, ON_RIGHT, 0);
+    EXPECT_FALSE(Button::At(ON_LEFT)->IsPressed());
+    EXPECT_FALSE(Button::At(ON_RIGHT)->IsPressed());
+    Finger(TouchPhase::Began, ON_RIGHT, 1);
+    EXPECT_TRUE(Button::At(ON_RIGHT)->IsPressed());
+    Finger(TouchPhase::Ended, ON_RIGHT, 1);
+    Finger(TouchPhase::Ended, ON_RIGHT, 0);
+    EXPECT_EQ(RunScript<std::string>("return clicks"), "Right");
 }
 
 TEST_F(CanvasTest, ATouchGoesOnlyToWhatIsInFront) {

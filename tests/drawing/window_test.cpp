@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace Plinth::Testing {
 namespace {
 
@@ -63,6 +65,45 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingQuits) {
     EXPECT_FALSE(Application::IsQuitting());
     Send({.type = SDL_QUIT});
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(WindowTest, KeysRepeatAndAnInputMethodComposesWithItsCursor) {
+    Send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_LEFT, .mod = KMOD_LSHIFT}}});
+    ASSERT_EQ(Input::Keys().size(), 1U);
+    EXPECT_EQ(Input::Keys()[0].key, Key::Left);
+    EXPECT_TRUE(Input::Keys()[0].isRepeat && Input::Keys()[0].shift && !Input::Keys()[0].control);
+    Send({.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_a}}});
+    EXPECT_EQ(Input::Keys().at(0).key, static_cast<Key>('a'));
+    EXPECT_FALSE(Input::Keys()[0].isDown);
+    EXPECT_TRUE(Input::IsKeyDown(Key::Left));
+
+    // The system counts the cursor in characters.
+    SDL_Event editing{.edit = {.type = SDL_TEXTEDITING, .start = 1, .length = 1}};
+    std::strcpy(editing.edit.text, "中文字");
+    Send(editing);
+    EXPECT_EQ(Input::CurrentComposition(), (Composition{"中文字", 3, 3}));
+    SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+    std::strcpy(typed.text.text, "中文字");
+    Send(typed);
+    EXPECT_EQ(Input::TypedText(), "中文字");
+    EXPECT_EQ(Input::CurrentComposition(), Composition{});
+
+    Input::StartTextInput({0, 0, 100, 20});
+    StepFrames();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Input::StopTextInput();
+    StepFrames();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(WindowTest, TheMouseHoversAndItsWheelTurns) {
+    Send({.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 399}});
+    EXPECT_EQ(Input::MousePosition(), (Vector2{20.5F, 0.5F}));
+    EXPECT_EQ(Phase(), std::nullopt);
+    Send({.wheel = {.type = SDL_MOUSEWHEEL, .direction = SDL_MOUSEWHEEL_FLIPPED, .preciseX = 0, .preciseY = 2}});
+    EXPECT_EQ(Input::Wheel(), (Vector2{0, -2}));
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}});
+    EXPECT_EQ(Input::MousePosition(), std::nullopt);
 }
 
 TEST_F(WindowTest, TheScreenFollowsTheWindowAndTurnsOnlyWhenAsked) {

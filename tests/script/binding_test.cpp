@@ -68,6 +68,29 @@ TEST_F(Binding, MistakesAreErrorsThatNameThePlace) {
         EXPECT_THAT(ScriptError(source), HasSubstr(message)) << source;
 }
 
+TEST_F(Binding, ErrorsLeaveCompiledFramesBeforeTheyReachTheScript) {
+    RunScript(R"(
+        local Animal = Zoo.Animal
+        local ok, message = pcall(Animal.Hold, function() Animal.Hold(function() error("deep") end) end)
+        assert(not ok and message:find("deep") and message:find("traceback"), message)
+        assert(Animal.s_Held == 0)
+        ok, message = pcall(Animal.Hold, function() return cat:Grow(-1) end)
+        assert(not ok and message:find("animals do not shrink") and Animal.s_Held == 0)
+        local routine = coroutine.wrap(function() return Animal.Hold(function() coroutine.yield() end) end)
+        ok, message = pcall(routine)
+        assert(not ok and message:find("attempt to yield") and Animal.s_Held == 0, message)
+        assert(Animal.Hold(function() return 1 end) == 101)
+    )");
+    EXPECT_EQ(Animal::s_Held, 0);
+}
+
+TEST_F(Binding, AnErrorQuotesOnlyTheStartOfAHugeArgument) {
+    const std::string message = ScriptError("hotfix(string.rep('x', 10000000), 'Grow', print)");
+    EXPECT_THAT(message, HasSubstr("there is no class \"xxx"));
+    EXPECT_THAT(message, HasSubstr("bytes more"));
+    EXPECT_LT(message.size(), 4000U);
+}
+
 TEST_F(Binding, CollectionsAreLiveAndMayChangeDuringAWalk) {
     cat->marks = {10, 20, 30};
     for (const char* food : {"milk", "fish", "Count"})
@@ -154,6 +177,7 @@ TEST_F(Binding, FunctionsAreRoutines) {
         return function()
             coroutine.yield(cat)
             coroutine.yield()
+            cat.spot = { 3, y = 4 }
             return cat:Wander(1)
         end)");
     ASSERT_TRUE(routine.Step());
@@ -162,6 +186,7 @@ TEST_F(Binding, FunctionsAreRoutines) {
     EXPECT_EQ(routine.Current(), nullptr);
     EXPECT_TRUE(routine.Step());
     EXPECT_FALSE(routine.Step());
+    EXPECT_EQ(cat->spot, (Spot{3, 4}));
 
     const auto failing = RunScript<Routine>("return function() error('tripped') end");
     EXPECT_THAT([&] { failing.Step(); }, testing::ThrowsMessage<Script::Error>(HasSubstr("tripped")));

@@ -5,6 +5,19 @@
 namespace Quill::Testing {
 namespace {
 
+struct Holding {
+    Holding() { ++Animal::s_Held; }
+    Holding(const Holding&) = delete;
+    ~Holding() { --Animal::s_Held; }
+};
+
+// Calls `inner` while its own frame holds an object with a destructor.
+int HoldWhileCalling(const Script::Function& inner) {
+    const Holding held;
+    const std::string text(100, 'x');
+    return inner.Call<int>() + static_cast<int>(text.size());
+}
+
 class ScriptKeeper final : public IKeeper {
 public:
     explicit ScriptKeeper(Script::Table table) : m_Table(std::move(table)) {}
@@ -85,6 +98,8 @@ Menagerie::Menagerie() {
         .Static("Half", [](double value) { return value / 2; })
         .Static("Count", [](int first, const Variadic<>& rest) { return std::tuple(first, rest.size()); })
         .Static("Visit", [](IKeeper& keeper) { return keeper.Feed(2); })
+        .StaticField("s_Held", &Animal::s_Held)
+        .Static("Hold", HoldWhileCalling)
         .Method("Grow", &Animal::Grow)
         .Method("Describe", Pick<int>(&Animal::Describe))
         .Method("Describe", Pick<const std::string&>(&Animal::Describe))

@@ -37,6 +37,8 @@ public:
     static std::uint64_t Echo(std::uint64_t id);
 
     static inline int s_Born = 0;
+    // Objects with a destructor that live in compiled frames.
+    static inline int s_Held = 0;
 
     int age = 0;
     std::string name;

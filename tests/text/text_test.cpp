@@ -134,6 +134,28 @@ TEST(WordFilter, AFailedLoadRaisesAndKeepsTheOldLists) {
     EXPECT_THROW(filter.ApplyRefuseFilter(std::string(60, 'a') + "!"), PatternError);
 }
 
+// The refusing patterns are searched as alternations, which must refuse exactly what the patterns one by one do,
+// also for patterns that refer to their own groups or set options.
+TEST(WordFilter, RefusesWhatOnePatternAfterAnotherWould) {
+    const std::vector<std::string> patterns = {R"((a)\1)",    "(?i)abc",         R"(x\Qy)", "b.d",
+                                               R"((c)(d)\2)", R"((?<n>q)\k<n>)", "e(?=f)",  "(*COMMIT)g|h",
+                                               "[(?]z",       "(?:k|l)m",        R"(\d{3})"};
+    std::string rows;
+    for (const std::string& pattern : patterns)
+        rows += fmt::format("{{ Data = [[{}]] }}, ", pattern);
+    LoadWords("{ " + rows + "}", "{}");
+    const WordFilterMgr& filter = WordFilterMgr::Inst();
+    filter.ApplyRefuseFilter("warm up");
+    std::vector<Pattern> alone;
+    for (const std::string& pattern : patterns)
+        alone.emplace_back(pattern, Pattern::Mode::SingleLine);
+    for (const char* text : {"aa", "ab", "ABC", "xy", "x", "b\nd", "cdd", "cd", "qq",  "q",  "ef",   "e",
+                             "g",  "h",  "(z",  "?z", "z", "lm",   "km",  "m",  "123", "12", "hello"}) {
+        const bool expected = std::ranges::any_of(alone, [&](const Pattern& p) { return p.IsMatch(text); });
+        EXPECT_EQ(filter.ApplyRefuseFilter(text), expected) << text;
+    }
+}
+
 TEST(WordMonitor, ForwardsInOrderAndRemembersTheLastAnswer) {
     using Text = const std::string&;
     std::string calls;

@@ -21,8 +21,9 @@ void BindPos() {
         .Method("Magnitude", &CPos::Magnitude)
         .Method("GetHashCode", &CPos::GetHashCode)
         .Method("ToString", &CPos::ToString)
-        .Method("Equals", [](const CPos& self, const Boxed<CPos>& other) { return self == other.value; })
+        // Declared in this order, a table that could be read as a position is no position.
         .Method("Equals", [](const CPos&, const Value&) { return false; })
+        .Method("Equals", [](const CPos& self, const CPos& other) { return self == other; })
         .Operator("__add", &CPos::operator+)
         .Operator("__sub", &CPos::operator-)
         .Operator("__tostring", &CPos::ToString);

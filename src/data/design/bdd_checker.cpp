@@ -86,7 +86,8 @@ private:
         for (BddEnumerator entries(m_Design); entries.MoveNext(); m_Stack.SetTop(top)) {
             const BddKeyValue& entry = *entries.Current();
             BddKey2LuaKey(m_Stack, *entry.Key);
-            if (lua_gettable(m_State, m_Table) == LUA_TNIL)
+            m_Stack.GetTable(m_Table);
+            if (lua_isnil(m_State, -1))
                 return Fail("9 {}", entry.Key->ToString());
             if (!TopMatches(*entry.Key, *entry.Value, ON_DESIGN_SIDE))
                 return false;
@@ -162,7 +163,7 @@ bool TestCheckMatch(Stack stack, int table, const BddTable& design) {
 void CheckFail(Stack stack, int table) {
     lua_State* state = stack.State();
     table = lua_absindex(state, table);
-    lua_getglobal(state, "_printFather");
+    stack.PushGlobal("_printFather");
     stack.PushCopy(table);
     if (lua_pcall(state, 1, 0, 0) != LUA_OK)
         lua_pop(state, 1);

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace Quill {
 namespace {
@@ -37,6 +40,10 @@ std::uint32_t LowerBound(const char* array, std::uint32_t count, auto wanted) {
 struct NumberType {
     double (*read)(const char* array, std::size_t index);
     std::uint32_t (*search)(const char* keys, std::uint32_t count, double key);
+    // Whether every key is a whole number that fits 32 bits.
+    bool integral;
+    double lowest;
+    double highest;
 };
 
 template <class T>
@@ -48,7 +55,16 @@ constexpr NumberType NUMBER_TYPE = {
         if (count != 0 && std::abs(key - Load<T>(keys, above)) < KEY_TOLERANCE)
             return above + 1;
         return above != 0 && std::abs(key - Load<T>(keys, above - 1)) < KEY_TOLERANCE ? above : 0;
-    }};
+    },
+    std::is_integral_v<T>, static_cast<double>(std::numeric_limits<T>::lowest()),
+    static_cast<double>(std::numeric_limits<T>::max())};
+
+// Below this many keys, a search of the sorted keys is as fast as a hash.
+constexpr std::uint32_t INDEXED_KEYS = 64;
+
+std::uint64_t SlotOf(std::uint32_t key) {
+    return key * std::uint64_t{0x9E3779B97F4A7C15} >> 32;
+}
 
 // By raw value type.
 constexpr std::array NUMBER_TYPES = {NUMBER_TYPE<double>,        NUMBER_TYPE<std::uint8_t>, NUMBER_TYPE<std::int8_t>,
@@ -95,21 +111,70 @@ inline BddFile::KeyBlock BddFile::ReadKeyBlock(std::uint64_t position) const {
     return {NUMBER_TYPES[code], numbers, entries - numbers, keys, keys + numbersSize, position + KEY_BLOCK_HEAD + size};
 }
 
+void BddFile::NumberIndex::Add(std::uint32_t key, std::uint32_t entry) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = SlotOf(key) & mask;
+    for (; slots[at] != 0; at = (at + 1) & mask) {
+        // Keys are sorted, so in a sound file this never happens; the search would give the first.
+        if (static_cast<std::uint32_t>(slots[at] >> 32) == key)
+            return;
+    }
+    slots[at] = std::uint64_t{key} << 32 | entry;
+}
+
+std::uint32_t BddFile::NumberIndex::Find(std::uint32_t key) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = SlotOf(key) & mask; slots[at] != 0; at = (at + 1) & mask) {
+        if (static_cast<std::uint32_t>(slots[at] >> 32) == key)
+            return static_cast<std::uint32_t>(slots[at]);
+    }
+    return 0;
+}
+
 BddFile::BddFile(Bytes stored) : m_Data(std::move(stored)) {
     ApplyMask(m_Data, Mask());
     const char* trailer = Span(m_Data.size() - TRAILER_SIZE, TRAILER_SIZE);
     m_GHandle = Load<std::uint32_t>(trailer + TRAILER_SIZE - sizeof m_GHandle);
-    IndexTextKeys(Load<std::uint32_t>(trailer, 0), Load<std::uint32_t>(trailer, 1));
+    IndexKeys(Load<std::uint32_t>(trailer, 0), Load<std::uint32_t>(trailer, 1));
 }
 
-void BddFile::IndexTextKeys(std::uint32_t firstBlock, std::uint32_t lastBlock) {
+BddFile::BddFile(BddFile&& other) noexcept
+    : Object(std::move(other)),
+      m_Data(std::move(other.m_Data)),
+      m_GHandle(other.m_GHandle),
+      m_Colname2Addr(std::move(other.m_Colname2Addr)),
+      m_NumberIndexes(std::move(other.m_NumberIndexes)) {}
+
+BddFile& BddFile::operator=(BddFile&& other) noexcept {
+    Object::operator=(std::move(other));
+    m_Data = std::move(other.m_Data);
+    m_GHandle = other.m_GHandle;
+    m_Colname2Addr = std::move(other.m_Colname2Addr);
+    m_NumberIndexes = std::move(other.m_NumberIndexes);
+    // They point at texts that an earlier file's lookups were given.
+    m_RecentTexts.fill({});
+    return *this;
+}
+
+void BddFile::IndexKeys(std::uint32_t firstBlock, std::uint32_t lastBlock) {
     for (std::uint64_t position = firstBlock; position <= lastBlock;) {
         const KeyBlock block = ReadKeyBlock(position);
         for (std::uint32_t i = 0; i < block.textCount; ++i) {
             const auto reference = Load<std::uint32_t>(block.references, i);
             m_Colname2Addr[ReadString(reference)] = reference;
         }
+        if (block.numberCount >= INDEXED_KEYS && block.numberType.integral)
+            IndexNumbers(static_cast<std::uint32_t>(position), block);
         position = block.end;
+    }
+}
+
+void BddFile::IndexNumbers(std::uint32_t keyStart, const KeyBlock& block) {
+    NumberIndex& index = m_NumberIndexes[keyStart];
+    index.slots.assign(std::bit_ceil(std::uint64_t{block.numberCount} * 2), 0);
+    for (std::uint32_t i = 0; i < block.numberCount; ++i) {
+        const auto key = static_cast<std::int64_t>(block.numberType.read(block.numbers, i));
+        index.Add(static_cast<std::uint32_t>(key), i + 1);
     }
 }
 
@@ -123,12 +188,36 @@ std::uint32_t BddFile::GetTblLen(std::uint32_t handle) const {
 
 std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, double key) const {
     const KeyBlock block = ReadKeyBlock(keyStart);
+    if (block.numberCount >= INDEXED_KEYS && block.numberType.integral) {
+        // The only whole number that can lie within the tolerance of `key`.
+        const double nearest = std::nearbyint(key);
+        if (!(std::abs(key - nearest) < KEY_TOLERANCE) || nearest < block.numberType.lowest ||
+            nearest > block.numberType.highest)
+            return 0;
+        const auto index = m_NumberIndexes.find(keyStart);
+        if (index != m_NumberIndexes.end())
+            return index->second.Find(static_cast<std::uint32_t>(static_cast<std::int64_t>(nearest)));
+    }
     return block.numberType.search(block.numbers, block.numberCount, key);
 }
 
 std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, std::string_view key) const {
-    const auto known = m_Colname2Addr.find(key);
-    return known != m_Colname2Addr.end() ? SearchKeyByStrRef(keyStart, known->second) : 0;
+    const std::optional<std::uint32_t> reference = ReferenceOf(key);
+    return reference ? SearchKeyByStrRef(keyStart, *reference) : 0;
+}
+
+std::optional<std::uint32_t> BddFile::ReferenceOf(std::string_view text) const {
+    RecentText& recent = m_RecentTexts[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % m_RecentTexts.size()];
+    // The characters may have been freed and their place reused for another text, so they are compared too.
+    if (recent.data == text.data() && recent.size == text.size() && recent.reference + text.size() < m_Data.size() &&
+        std::memcmp(m_Data.data() + recent.reference, text.data(), text.size()) == 0 &&
+        m_Data[recent.reference + text.size()] == '\0')
+        return recent.reference;
+    const auto known = m_Colname2Addr.find(text);
+    if (known == m_Colname2Addr.end())
+        return std::nullopt;
+    recent = {text.data(), text.size(), known->second};
+    return known->second;
 }
 
 std::uint32_t BddFile::SearchKeyByStrRef(std::uint32_t keyStart, std::uint32_t strKeyRef) const {

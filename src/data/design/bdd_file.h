@@ -2,7 +2,10 @@
 
 #include "data/design/bdd_format.h"
 
+#include <array>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace Quill {
 
@@ -22,6 +25,10 @@ struct BddCell {
 
 // The bytes of one design-data file; see bdd_format.h. No lookup allocates, and none trusts the file: whatever
 // points outside it raises `FormatError`. An entry of an unknown type or offset width is nil.
+//
+// A table with many integer keys gets a hashed index at load, so that finding one of its rows costs the same at
+// any size; it answers exactly what a search of the sorted keys would. The texts that scripts look up are
+// remembered by where the script engine keeps them, which spares hashing a column's name at every read.
 class BddFile : public Object {
 public:
     using KeyReferences = std::unordered_map<std::string_view, std::uint32_t>;
@@ -30,7 +37,8 @@ public:
     BddFile() = default;
     // Descrambles `stored` in place and indexes the text keys.
     explicit BddFile(Bytes stored);
-    BddFile& operator=(BddFile&&) = default;
+    BddFile(BddFile&& other) noexcept;
+    BddFile& operator=(BddFile&& other) noexcept;
 
     std::uint32_t GetGTblHandle() const { return m_GHandle; }
     // Every text that is a key in some table, with its reference.
@@ -57,16 +65,35 @@ public:
 private:
     struct KeyBlock;
 
+    // Open addressing over the integer keys of one table: each slot holds a key's bits and its entry, 0 if empty.
+    struct NumberIndex {
+        std::vector<std::uint64_t> slots;
+
+        void Add(std::uint32_t key, std::uint32_t entry);
+        std::uint32_t Find(std::uint32_t key) const;
+    };
+
+    // A text that was looked up lately, by the address of its characters; checked against the file before use.
+    struct RecentText {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        std::uint32_t reference = 0;
+    };
+
     const char* Span(std::uint64_t position, std::uint64_t size) const;
     template <class T>
     T ReadAt(std::uint64_t position) const;
     KeyBlock ReadKeyBlock(std::uint64_t position) const;
-    void IndexTextKeys(std::uint32_t firstBlock, std::uint32_t lastBlock);
+    void IndexKeys(std::uint32_t firstBlock, std::uint32_t lastBlock);
+    void IndexNumbers(std::uint32_t keyStart, const KeyBlock& block);
+    std::optional<std::uint32_t> ReferenceOf(std::string_view text) const;
 
     Bytes m_Data;
     std::uint32_t m_GHandle = 0;
     // Its keys view `m_Data`, which is too long to lie inside the string object and so stays put when moved.
     KeyReferences m_Colname2Addr;
+    std::unordered_map<std::uint32_t, NumberIndex> m_NumberIndexes;
+    mutable std::array<RecentText, 64> m_RecentTexts{};
 };
 
 } // namespace Quill

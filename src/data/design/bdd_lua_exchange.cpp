@@ -88,9 +88,11 @@ int BddValue2LuaRefValue(Stack stack, const BddValue& value, std::uint32_t strVa
 
 void BddValue2LuaValue(Stack stack, const BddValue& value, std::uint32_t strValRef) {
     lua_State* state = stack.State();
-    lua_getglobal(state, "_bdd_ref2val");
-    if (lua_pcall(state, BddValue2LuaRefValue(stack, value, strValRef), 1, 0) != LUA_OK)
-        throw BddError(std::string("BddValue2LuaValue Error: ") + luaL_tolstring(state, -1, nullptr));
+    stack.PushGlobal("_bdd_ref2val");
+    if (lua_pcall(state, BddValue2LuaRefValue(stack, value, strValRef), 1, 0) != LUA_OK) {
+        const char* text = lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "a script error";
+        throw BddError(std::string("BddValue2LuaValue Error: ") + text);
+    }
 }
 
 void PushTableUserdata(Stack stack, std::uint32_t handle) {
@@ -98,7 +100,8 @@ void PushTableUserdata(Stack stack, std::uint32_t handle) {
     new (lua_newuserdatauv(state, sizeof handle, 1)) std::uint32_t(handle);
     lua_pushlightuserdata(state, &g_TableMark);
     lua_setiuservalue(state, -2, 1);
-    if (lua_getglobal(state, "_bdd_common_metatable") != LUA_TTABLE)
+    stack.PushGlobal("_bdd_common_metatable");
+    if (lua_type(state, -1) != LUA_TTABLE)
         throw BddError("the scripts define no table _bdd_common_metatable");
     lua_setmetatable(state, -2);
 }

@@ -9,6 +9,8 @@
 #include "engine/screen.h"
 #include "script/bind.h"
 
+#include <fmt/core.h>
+
 namespace Plinth {
 namespace {
 
@@ -24,11 +26,66 @@ void BindInputAndScreen() {
         .Field("finger", &Touch::finger)
         .Field("phase", &Touch::phase)
         .Field("position", &Touch::position);
+    // Keys that write a character are that character's code, as `string.byte` gives it.
+    Enum<Key> keys("Plinth.Key", {{"None", Key::None},
+                                  {"Backspace", Key::Backspace},
+                                  {"Tab", Key::Tab},
+                                  {"Return", Key::Return},
+                                  {"Escape", Key::Escape},
+                                  {"Space", Key::Space},
+                                  {"Delete", Key::Delete},
+                                  {"Left", Key::Left},
+                                  {"Right", Key::Right},
+                                  {"Up", Key::Up},
+                                  {"Down", Key::Down},
+                                  {"Home", Key::Home},
+                                  {"End", Key::End},
+                                  {"PageUp", Key::PageUp},
+                                  {"PageDown", Key::PageDown},
+                                  {"Insert", Key::Insert},
+                                  {"LeftShift", Key::LeftShift},
+                                  {"RightShift", Key::RightShift},
+                                  {"LeftControl", Key::LeftControl},
+                                  {"RightControl", Key::RightControl},
+                                  {"LeftAlt", Key::LeftAlt},
+                                  {"RightAlt", Key::RightAlt},
+                                  {"LeftCommand", Key::LeftCommand},
+                                  {"RightCommand", Key::RightCommand},
+                                  {"Back", Key::Back},
+                                  {"Paste", Key::Paste}});
+    for (int function = 1; function <= 12; ++function)
+        keys.Add(fmt::format("F{}", function), static_cast<Key>(static_cast<int>(Key::F1) + function - 1));
+    Class<KeyPress>("Plinth.KeyPress")
+        .Field("key", &KeyPress::key)
+        .Field("isDown", &KeyPress::isDown)
+        .Field("isRepeat", &KeyPress::isRepeat)
+        .Field("shift", &KeyPress::shift)
+        .Field("control", &KeyPress::control)
+        .Field("alt", &KeyPress::alt)
+        .Field("command", &KeyPress::command);
+    Class<Composition>("Plinth.Composition")
+        .Field("text", &Composition::text)
+        .Field("cursor", &Composition::cursor)
+        .Field("selectionLength", &Composition::selectionLength);
     Module("Plinth.Input")
         .StaticProperty("Touches", Input::Touches)
         .StaticProperty("BackKeyPressed", Input::BackKeyPressed)
+        .StaticProperty("MousePosition", Input::MousePosition)
+        .StaticProperty("Wheel", Input::Wheel)
+        .StaticProperty("Keys", Input::Keys)
+        .Static("IsKeyDown", Input::IsKeyDown)
+        .StaticProperty("TypedText", Input::TypedText)
+        .StaticProperty("Composition", Input::CurrentComposition)
+        .Static("StartTextInput", Input::StartTextInput)
+        .Static("StopTextInput", Input::StopTextInput)
+        .StaticProperty("TextInputArea", Input::TextInputArea)
         .Static("InjectTouch", Input::InjectTouch)
-        .Static("InjectBackKey", Input::InjectBackKey);
+        .Static("InjectBackKey", Input::InjectBackKey)
+        .Static("InjectMouse", Input::InjectMouse)
+        .Static("InjectWheel", Input::InjectWheel)
+        .Static("InjectKey", Input::InjectKey)
+        .Static("InjectText", Input::InjectText)
+        .Static("InjectComposition", Input::InjectComposition);
 
     Enum<ScreenOrientation>("Plinth.ScreenOrientation",
                             {{"Portrait", ScreenOrientation::Portrait}, {"Landscape", ScreenOrientation::Landscape}});

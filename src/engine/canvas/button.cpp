@@ -1,70 +1,40 @@
 #include "engine/canvas/button.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/clock.h"
-#include "engine/frame.h"
+#include "engine/pointer_dispatcher.h"
 #include "engine/scene_object.h"
 
-#include <algorithm>
-
 namespace Plinth {
-namespace {
 
-struct Hold {
-    int finger;
-    Button* button;
-};
-
-// A button that stops running takes itself off this list.
-std::vector<Hold>& Holds() {
-    static auto& holds = *new std::vector<Hold>;
-    return holds;
-}
-
-Button* HeldBy(int finger) {
-    const auto hold = std::ranges::find(Holds(), finger, &Hold::finger);
-    return hold != Holds().end() ? hold->button : nullptr;
-}
-
-Button* ButtonAt(Vector2 point) {
-    const CanvasElement* element = Canvas::ElementAt(point);
+Button* Button::At(Vector2 screenPoint) {
+    const CanvasElement* element = Canvas::ElementAt(screenPoint);
     Button* button = element ? element->Owner().GetComponent<Button>(SceneObject::Reach::Parents) : nullptr;
     return button && button->IsActiveAndEnabled() ? button : nullptr;
 }
 
-} // namespace
-
-void Button::RouteTouches() {
-    static std::optional<std::uint64_t> routedFrame;
-    if (std::exchange(routedFrame, Clock::FrameCount()) == Clock::FrameCount())
+void Button::OnPointer(const PointerEvent& event) {
+    if (event.phase == PointerPhase::Pressed && !m_Finger)
+        m_Finger = event.finger;
+    if (m_Finger != event.finger)
         return;
-    for (const Touch& touch : Input::Touches())
-        Frame::Guard([&] { Route(touch); });
-}
-
-void Button::Route(const Touch& touch) {
-    Ref<Button> held = HeldBy(touch.finger);
-    if (touch.phase == TouchPhase::Began) {
-        if (held)
-            held->LetGo();
-        held = ButtonAt(touch.position);
-        if (!held || std::ranges::count(Holds(), held.Get(), &Hold::button) > 0)
-            return;
-        Holds().push_back({touch.finger, held.Get()});
+    const bool isOnIt = At(event.position) == this;
+    switch (event.phase) {
+    case PointerPhase::Pressed:
+    case PointerPhase::Moved:
+        return Change(m_Pressed, isOnIt);
+    case PointerPhase::Released:
+    case PointerPhase::Cancelled:
+        LetGo();
+        if (event.phase == PointerPhase::Released && isOnIt)
+            m_Clicked();
+        return;
+    default:
+        return;
     }
-    if (!held)
-        return;
-
-    const bool isOnIt = held == ButtonAt(touch.position);
-    held->Change(held->m_Pressed, isOnIt);
-    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled)
-        held->LetGo();
-    if (touch.phase == TouchPhase::Ended && isOnIt)
-        held->m_Clicked();
 }
 
 void Button::LetGo() {
-    std::erase_if(Holds(), [this](const Hold& hold) { return hold.button == this; });
+    m_Finger.reset();
     Change(m_Pressed, false);
 }
 

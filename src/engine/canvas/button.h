@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/canvas/raw_image.h"
-#include "engine/input.h"
+
+#include <optional>
 
 namespace Plinth {
 
-// An image that is clicked by a finger going down and up again on it. Its caption is a child.
+struct PointerEvent;
+
+// An image that is clicked by a finger going down and up again on it. Its caption is a child. It heeds one finger at
+// a time: the first that goes down on it, until that one comes up.
 class Button final : public RawImage {
 public:
-    // Gives this frame's touches to the buttons of every canvas. Further calls in one frame do nothing.
-    static void RouteTouches();
+    // The active button that takes a touch at that pixel, if one does.
+    static Button* At(Vector2 screenPoint);
 
     Event<>& Clicked() { return m_Clicked; }
 
@@ -19,8 +23,10 @@ public:
     Plinth::Color PressedTint() const { return m_PressedTint; }
     void SetPressedTint(Plinth::Color tint) { Change(m_PressedTint, tint); }
 
+    // A finger that went down on it, from the canvases' pointer tester.
+    void OnPointer(const PointerEvent& event);
+
 private:
-    static void Route(const Touch& touch);
     void LetGo();
 
     Plinth::Color ShownColor() const override;
@@ -28,6 +34,7 @@ private:
 
     Event<> m_Clicked;
     Plinth::Color m_PressedTint{0.78F, 0.78F, 0.78F, 1};
+    std::optional<int> m_Finger;
     bool m_Pressed = false;
 };
 

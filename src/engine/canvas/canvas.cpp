@@ -1,6 +1,6 @@
 #include "engine/canvas/canvas.h"
 
-#include "engine/canvas/button.h"
+#include "engine/canvas/canvas_pointers.h"
 #include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/render_pass.h"
 #include "engine/scene_object.h"
@@ -72,8 +72,8 @@ void Canvas::Draw(RenderPass& pass) {
     }
 }
 
-void Canvas::OnUpdate() {
-    Button::RouteTouches();
+void Canvas::OnCreate() {
+    CanvasPointers::Register();
 }
 
 void Canvas::LayOut() {

@@ -59,7 +59,7 @@ private:
         std::size_t indexCount;
     };
 
-    void OnUpdate() override;
+    void OnCreate() override;
     void LayOut();
     // `earlier` holds the entries of the children as they were laid out in the same layout, if they were. Those that
     // are taken over are left empty.

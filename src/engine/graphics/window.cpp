@@ -4,8 +4,8 @@
 #include "engine/graphics/gl_device.h"
 #include "engine/graphics/gl_surface.h"
 #include "engine/graphics/graphics.h"
-#include "engine/input.h"
 #include "engine/screen.h"
+#include "engine/window_input.h"
 
 namespace Plinth {
 namespace {
@@ -61,6 +61,7 @@ private:
         Screen::neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         for (SDL_Event event; SDL_PollEvent(&event);)
             Dispatch(event);
+        WindowInput::Follow(m_Size.width, m_Size.height);
     }
 
     void EndFrame() override {
@@ -72,23 +73,11 @@ private:
     }
 
     void Dispatch(const SDL_Event& event) {
-        switch (event.type) {
-        case SDL_QUIT:
+        WindowInput::Take(event, m_Size.width, m_Size.height);
+        if (event.type == SDL_QUIT)
             return Application::Quit();
-        case SDL_WINDOWEVENT:
+        if (event.type == SDL_WINDOWEVENT)
             return DispatchWindowEvent(event.window.event);
-        case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                Input::InjectBackKey();
-            return;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                MoveFinger(event.button.state ? TouchPhase::Began : TouchPhase::Ended, event.button.x, event.button.y);
-            return;
-        case SDL_MOUSEMOTION:
-            return MoveFinger(TouchPhase::Moved, event.motion.x, event.motion.y);
-        }
     }
 
     void DispatchWindowEvent(Uint8 kind) {
@@ -98,18 +87,8 @@ private:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             return Application::SetFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            MoveFinger(TouchPhase::Cancelled, 0, 0);
             return Application::SetFocus(false);
         }
-    }
-
-    void MoveFinger(TouchPhase phase, int x, int y) {
-        if (phase != TouchPhase::Began && !m_FingerIsDown)
-            return;
-        m_FingerIsDown = phase == TouchPhase::Began || phase == TouchPhase::Moved;
-        const float pixelsPerPoint = static_cast<float>(Screen::width) / static_cast<float>(m_Size.width);
-        const Vector2 point{static_cast<float>(x) + 0.5F, static_cast<float>(m_Size.height - y) - 0.5F};
-        Input::InjectTouch({0, phase, point * pixelsPerPoint});
     }
 
     void Measure() {
@@ -120,7 +99,6 @@ private:
     Ref<GlSurface> m_Surface;
     // In the desktop's points, of which a dense display has fewer than pixels.
     PixelSize m_Size;
-    bool m_FingerIsDown = false;
 };
 
 void Install(const Ref<Display>& display) {

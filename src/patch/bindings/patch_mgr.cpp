@@ -57,6 +57,8 @@ void BindPatchMgr() {
         .Field("bundle", &WaitForBundleLoadPatch::bundle)
         .Field("Done", &WaitForBundleLoadPatch::Done);
 
+    // What replacements of GenPatchedDict fill in.
+    CrossTypes<TextMap<bool>>();
     Class<PatchMgr>("Quill.Engine.PatchMgr")
         .StaticProperty("Inst", &PatchMgr::Inst)
         .StaticProperty("DevPatchTest", &PatchMgr::DevPatchTest)

@@ -36,6 +36,7 @@ void BindWordFilter() {
         .Method("Replace", [](const Pattern& self, std::string_view text, std::string_view replacement) {
             return self.Replace(text, replacement);
         });
+    CrossTypes<std::vector<Pattern>>();
 }
 
 void BindWordMonitor() {

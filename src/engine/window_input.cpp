@@ -1,0 +1,180 @@
+#include "engine/window_input.h"
+
+#include "engine/input.h"
+#include "engine/screen.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace Plinth {
+namespace {
+
+struct NamedKey {
+    SDL_Keycode code;
+    Key key;
+};
+
+constexpr std::array NAMED_KEYS{
+    NamedKey{SDLK_LEFT, Key::Left},
+    NamedKey{SDLK_RIGHT, Key::Right},
+    NamedKey{SDLK_UP, Key::Up},
+    NamedKey{SDLK_DOWN, Key::Down},
+    NamedKey{SDLK_HOME, Key::Home},
+    NamedKey{SDLK_END, Key::End},
+    NamedKey{SDLK_PAGEUP, Key::PageUp},
+    NamedKey{SDLK_PAGEDOWN, Key::PageDown},
+    NamedKey{SDLK_INSERT, Key::Insert},
+    NamedKey{SDLK_LSHIFT, Key::LeftShift},
+    NamedKey{SDLK_RSHIFT, Key::RightShift},
+    NamedKey{SDLK_LCTRL, Key::LeftControl},
+    NamedKey{SDLK_RCTRL, Key::RightControl},
+    NamedKey{SDLK_LALT, Key::LeftAlt},
+    NamedKey{SDLK_RALT, Key::RightAlt},
+    NamedKey{SDLK_LGUI, Key::LeftCommand},
+    NamedKey{SDLK_RGUI, Key::RightCommand},
+    NamedKey{SDLK_F1, Key::F1},
+    NamedKey{SDLK_F2, Key::F2},
+    NamedKey{SDLK_F3, Key::F3},
+    NamedKey{SDLK_F4, Key::F4},
+    NamedKey{SDLK_F5, Key::F5},
+    NamedKey{SDLK_F6, Key::F6},
+    NamedKey{SDLK_F7, Key::F7},
+    NamedKey{SDLK_F8, Key::F8},
+    NamedKey{SDLK_F9, Key::F9},
+    NamedKey{SDLK_F10, Key::F10},
+    NamedKey{SDLK_F11, Key::F11},
+    NamedKey{SDLK_F12, Key::F12},
+    NamedKey{SDLK_AC_BACK, Key::Back},
+    NamedKey{SDLK_PASTE, Key::Paste},
+    NamedKey{SDLK_KP_ENTER, Key::Return},
+};
+
+Key KeyOf(SDL_Keycode code) {
+    if (code == SDLK_BACKSPACE || code == SDLK_TAB || code == SDLK_RETURN || code == SDLK_ESCAPE ||
+        (code >= SDLK_SPACE && code <= SDLK_DELETE))
+        return static_cast<Key>(code);
+    const auto named = std::ranges::find(NAMED_KEYS, code, &NamedKey::code);
+    return named != NAMED_KEYS.end() ? named->key : Key::None;
+}
+
+// The byte at which the `characters`th character of `text` starts, or its end.
+int ByteOf(std::string_view text, int characters) {
+    std::size_t at = 0;
+    for (int counted = 0; at < text.size() && counted < characters; ++counted) {
+        do
+            ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    }
+    return static_cast<int>(at);
+}
+
+void Compose(std::string_view text, int start, int length) {
+    text = Input::CutText(text, Input::MAX_TEXT_BYTES);
+    const int cursor = ByteOf(text, std::max(start, 0));
+    const int end = length > 0 ? cursor + ByteOf(text.substr(static_cast<std::size_t>(cursor)), length) : cursor;
+    Input::InjectComposition({std::string(text), cursor, end - cursor});
+}
+
+void Press(const SDL_KeyboardEvent& event) {
+    const bool isDown = event.type == SDL_KEYDOWN;
+    const SDL_Keycode code = event.keysym.sym;
+    if (isDown && !event.repeat && (code == SDLK_ESCAPE || code == SDLK_AC_BACK))
+        Input::InjectBackKey();
+    const Key key = KeyOf(code);
+    if (key == Key::None)
+        return;
+    const Uint16 mod = event.keysym.mod;
+    Input::InjectKey({key, isDown, isDown && event.repeat != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0,
+                      (mod & KMOD_ALT) != 0, (mod & KMOD_GUI) != 0});
+}
+
+// The one finger that the left button is, and its place.
+bool g_FingerIsDown = false;
+
+Vector2 PixelOf(int x, int y, int width, int height) {
+    const float pixelsPerPoint = static_cast<float>(Screen::width) / static_cast<float>(width);
+    return Vector2{static_cast<float>(x) + 0.5F, static_cast<float>(height - y) - 0.5F} * pixelsPerPoint;
+}
+
+void MoveFinger(TouchPhase phase, Vector2 position) {
+    if (phase != TouchPhase::Began && !g_FingerIsDown)
+        return;
+    g_FingerIsDown = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+    Input::InjectTouch({Input::MOUSE_FINGER, phase, position});
+}
+
+void TakeWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return MoveFinger(TouchPhase::Cancelled, Input::MousePosition().value_or(Vector2{}));
+    case SDL_WINDOWEVENT_LEAVE:
+        return Input::InjectMouse(std::nullopt);
+    }
+}
+
+} // namespace
+
+void WindowInput::Take(const SDL_Event& event, int width, int height) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        return TakeWindowEvent(event.window);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return Press(event.key);
+    case SDL_TEXTINPUT:
+        // What an input method hands over ends its composition.
+        Input::InjectComposition({});
+        return Input::InjectText(event.text.text);
+    case SDL_TEXTEDITING:
+        return Compose(event.edit.text, event.edit.start, event.edit.length);
+    case SDL_TEXTEDITING_EXT: {
+        const std::unique_ptr<char, decltype(&SDL_free)> text(event.editExt.text, SDL_free);
+        return Compose(text ? text.get() : "", event.editExt.start, event.editExt.length);
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const Vector2 position = PixelOf(event.button.x, event.button.y, width, height);
+        Input::InjectMouse(position);
+        if (event.button.button == SDL_BUTTON_LEFT)
+            MoveFinger(event.button.state ? TouchPhase::Began : TouchPhase::Ended, position);
+        return;
+    }
+    case SDL_MOUSEMOTION: {
+        const Vector2 position = PixelOf(event.motion.x, event.motion.y, width, height);
+        Input::InjectMouse(position);
+        return MoveFinger(TouchPhase::Moved, position);
+    }
+    case SDL_MOUSEWHEEL: {
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+        return Input::InjectWheel(Vector2{event.wheel.preciseX, event.wheel.preciseY} * flip);
+    }
+    }
+}
+
+void WindowInput::Follow(int width, int height) {
+    static std::optional<std::optional<Rect>> followed;
+    const std::optional<Rect> wanted = Input::TextInputArea();
+    if (followed == wanted)
+        return;
+    if (!followed)
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    followed = wanted;
+    if (!wanted) {
+        SDL_StopTextInput();
+        return;
+    }
+    // In the window's points, from its top left corner.
+    const float pointsPerPixel = static_cast<float>(width) / static_cast<float>(std::max(Screen::width, 1));
+    SDL_Rect area{static_cast<int>(wanted->x * pointsPerPixel),
+                  height - static_cast<int>((wanted->y + wanted->height) * pointsPerPixel),
+                  static_cast<int>(wanted->width * pointsPerPixel), static_cast<int>(wanted->height * pointsPerPixel)};
+    SDL_SetTextInputRect(&area);
+    if (!SDL_IsTextInputActive())
+        SDL_StartTextInput();
+}
+
+} // namespace Plinth
