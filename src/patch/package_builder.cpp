@@ -136,8 +136,20 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         filePackages = NameTable<FilePackageInfo>::OfDistinct(std::move(placed));
         return;
     }
+    // A patch is mostly in the release's order, so the places that it moves are found in turn. They are all found
+    // before any changes, since adding a name may move the others.
+    std::vector<std::size_t> placedAt(places.size(), SIZE_MAX);
+    NameCursor placedBefore(filePackages);
     for (std::size_t position = 0; position < places.size(); ++position) {
-        if (isPlaced[position])
+        if (!isPlaced[position])
+            continue;
+        if (const auto found = placedBefore.find(manifest.begin()[position].first); found != filePackages.end())
+            placedAt[position] = static_cast<std::size_t>(found - filePackages.begin());
+    }
+    for (std::size_t position = 0; position < places.size(); ++position) {
+        if (placedAt[position] != SIZE_MAX)
+            filePackages.replace_at(placedAt[position], std::move(places[position]));
+        else if (isPlaced[position])
             filePackages.insert_or_assign(manifest.begin()[position].first, std::move(places[position]));
     }
 }
