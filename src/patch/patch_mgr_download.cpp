@@ -88,14 +88,14 @@ void PatchMgr::StoreFile(const std::string& name, ByteView content) {
 }
 
 // The files of a package are written first and then synced, renamed and made to last together.
-void PatchMgr::StorePackage(const PlannedPackage& package, ByteView body) {
+void PatchMgr::StorePackage(FunctionRef<void(KeepFile)> unpack) {
     // A script that stands in for the writing of files is given each of them.
     if (Script::Detail::g_Slot<PatchMgr, "WriteAllBytes">.IsSet())
-        return package.Unpack(body, [this](const std::string& name, ByteView content) { StoreFile(name, content); });
+        return unpack([this](const std::string& name, ByteView content) { StoreFile(name, content); });
 
     FileBatch batch;
     try {
-        package.Unpack(body, [&](const std::string& name, ByteView content) {
+        unpack([&](const std::string& name, ByteView content) {
             MakeWayInStore(name);
             batch.Write(m_Store.PathOf(name), content);
         });
@@ -122,7 +122,7 @@ Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
             co_return;
         const Urls urls = RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, name);
         const Callback<void(ByteView)> unpack = [this, package = planned.second](ByteView body) {
-            StorePackage(package, body);
+            StorePackage([&](KeepFile keep) { package.Unpack(body, keep); });
         };
         co_yield DownloadItem(urls, planned.second.bodySize, unpack);
     }
