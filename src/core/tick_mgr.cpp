@@ -5,6 +5,8 @@
 #include "core/tick_list.h"
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <span>
 #include <stdexcept>
 
@@ -159,7 +161,7 @@ struct Scheduler {
 
 Scheduler g_Scheduler;
 
-inline Action Schedule(Action&& action, std::uint32_t interval, std::uint32_t duration, ETickType type) {
+Action Schedule(Action&& action, std::uint32_t interval, std::uint32_t duration, ETickType type) {
     if (!g_Scheduler.inited)
         throw std::logic_error("a tick cannot be registered before CTickMgr.Init");
     const std::uint64_t now = g_Scheduler.wheel.Now();
