@@ -63,7 +63,8 @@ void StartAndStopTimer(benchmark::State& state) {
 // tick, a timer holds a copy of any callable until it is stopped.
 class HandWrittenWheel {
 public:
-    struct Timer {
+    // A line of the cache each, so that the figure does not hang on where the heap happens to put the timers.
+    struct alignas(64) Timer {
         Timer* previous = this;
         Timer* next = this;
         std::uint64_t due = 0;
