@@ -1,7 +1,7 @@
 #include "engine/application.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/raw_image.h"
-#include "engine/graphics/render_pass.h"
+#include "engine/graphics/draw_order.h"
 #include "engine/graphics/window.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
@@ -16,7 +16,8 @@ using namespace Plinth;
 
 constexpr int IMAGES = 2000;
 constexpr int COLUMNS = 40;
-constexpr int ICON_SIDE = 16;
+// Images of one pixel, so that filling them, which both sides share, does not hide what batching costs.
+constexpr int ICON_SIDE = 1;
 constexpr int ICONS_PER_SIDE = 16;
 constexpr int ATLAS_SIDE = ICON_SIDE * ICONS_PER_SIDE;
 
@@ -80,12 +81,15 @@ void CanvasFrame(benchmark::State& state) {
         image->SetUvRect(UvOf(i));
     }
 
+    DrawOrder order;
     MeasureFrames(state, [&](float shift) {
         root.Children().front()->SetLocalPosition({shift, 0, 0});
         Application::Step(0);
         RenderPass pass(Target());
-        pass.Clear(Color{0, 0, 0, 1});
-        canvas->Draw(pass);
+        order.Begin(pass);
+        order.Clear(Color{0, 0, 0, 1});
+        canvas->Submit(order);
+        order.Finish();
     });
     root.DestroyImmediate();
 }

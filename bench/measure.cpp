@@ -30,6 +30,14 @@ struct Figure {
     double value = 0;
     bool isBytes = false;
 
+    static Figure Of(const benchmark::BenchmarkReporter::Run& run) {
+        if (const auto bytes = run.counters.find("bytes"); bytes != run.counters.end())
+            return {bytes->second, true};
+        if (const auto seconds = run.counters.find("seconds"); seconds != run.counters.end())
+            return {seconds->second * 1e9};
+        return {run.GetAdjustedRealTime()};
+    }
+
     std::string Text() const {
         if (isBytes)
             return fmt::format("{:.0f} KiB", value / 1024);
@@ -50,9 +58,7 @@ public:
                 fmt::print(stderr, "{}: {}\n", run.run_name.function_name, run.error_message);
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
-            const auto bytes = run.counters.find("bytes");
-            const Figure figure =
-                bytes != run.counters.end() ? Figure{bytes->second, true} : Figure{run.GetAdjustedRealTime()};
+            const Figure figure = Figure::Of(run);
             Figure& best = m_Figures.try_emplace(run.run_name.function_name, figure).first->second;
             best.value = std::min(best.value, figure.value);
         }

@@ -5,7 +5,8 @@
 namespace Quill::Bench {
 
 // One row of `./check bench`: our code and a yardstick doing the same work in each iteration.
-// The row compares the best wall time of several runs or, where both sides set it, the counter "bytes".
+// The row compares the best wall time of several runs or, where both sides set it, the counter "bytes" or "seconds"
+// (for a time that is not that of an iteration).
 // A row that measures one size of a growing input names that size, which is printed after the ratio.
 //
 //     const Measure g_Call("script.call", CallBoundMethod, CallHandWrittenFunction);

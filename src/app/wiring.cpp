@@ -15,6 +15,7 @@
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
+#include "resources/local_bundle_loader.h"
 #include "resources/script_bundle_source.h"
 #include "text/bindings/bindings.h"
 #include "text/desktop_review.h"
@@ -52,6 +53,7 @@ void Wire() {
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
+    Plinth::Bundle::s_NamedBundleSource = Engine::ReadPatchedOrPacked;
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();

@@ -18,6 +18,7 @@ constexpr int NOT_QUITTING = -1;
 std::atomic<int> g_ExitCode = NOT_QUITTING;
 bool g_HasFocus = true;
 bool g_Paused = false;
+double g_LastFrameSeconds = 0;
 
 } // namespace
 
@@ -39,6 +40,7 @@ int Application::Run() {
 }
 
 void Application::Step(double seconds) {
+    const double began = Clock::RealTime();
     Frame::AdvanceClock(seconds);
     Frame::Guard(FrameBegan());
     Frame::LatchInput();
@@ -52,6 +54,7 @@ void Application::Step(double seconds) {
     Frame::LateUpdateBehaviours();
     Frame::DestroyCondemned();
     Frame::Guard(FrameEnded());
+    g_LastFrameSeconds = Clock::RealTime() - began;
 }
 
 void Application::Shutdown() {
@@ -72,6 +75,10 @@ void Application::Quit(int exitCode) {
 
 bool Application::IsQuitting() {
     return g_ExitCode != NOT_QUITTING;
+}
+
+double Application::LastFrameSeconds() {
+    return g_LastFrameSeconds;
 }
 
 bool Application::HasFocus() {

@@ -20,6 +20,8 @@ public:
     // Ends `Run` after this frame; the first exit code that is not 0 holds. A signal handler may call it.
     static void Quit(int exitCode = 0);
     static bool IsQuitting();
+    // How long the last whole frame kept the main thread, without the wait for the target frame rate.
+    static double LastFrameSeconds();
 
     static bool HasFocus();
     // These tell the running behaviours of a change.

@@ -27,6 +27,14 @@ Ref<Entity> ReadTexture(Bytes bytes, Bundle&) {
     return PictureTexture::Decode(bytes);
 }
 
+std::any DecodePicture(Bytes bytes) {
+    return Picture::Decode(bytes);
+}
+
+Ref<Entity> WrapPicture(std::any picture) {
+    return New<PictureTexture>(std::any_cast<Picture&&>(std::move(picture)));
+}
+
 Ref<Entity> ReadMesh(Bytes bytes, Bundle& bundle) {
     const Ref<Entity> mesh = Fill<Mesh>(std::move(bytes), bundle);
     if (!mesh.As<Mesh>()->IsWellFormed())
@@ -44,8 +52,8 @@ constexpr AssetType TYPES[] = {
     {"template", ".prefab", true, ReadWith<ReadTemplate>},
     {"scene", ".plinth", true, nullptr},
     {"data", ".asset", true, ReadWith<ReadDataAsset>},
-    {"texture", ".png .jpg .jpeg", false, ReadTexture},
-    {"font", ".ttf .ttc .otf", false, Construct<Font>},
+    {"texture", ".png .jpg .jpeg", false, ReadTexture, false, DecodePicture, WrapPicture},
+    {"font", ".ttf .ttc .otf", false, Construct<Font>, true},
     {"shader", ".shader", false, Construct<Shader>},
     {"material", ".mat", true, Fill<Material>},
     {"mesh", ".mesh", true, ReadMesh},

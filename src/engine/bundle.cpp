@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 namespace Plinth {
 namespace {
 
@@ -20,6 +22,7 @@ using Script::FieldValue;
 
 constexpr const char* INDEX = "index.json";
 constexpr const char* ASSET_FOLDER = "assets/";
+constexpr const char* BUNDLE_EXTENSION = ".assetbundle";
 // How long a chain of assets that refer to each other may be.
 constexpr int MAX_READ_DEPTH = 16;
 
@@ -120,7 +123,8 @@ Ref<Entity> Bundle::LoadAsset(std::string_view name) {
         --m_ReadDepth;
     });
     try {
-        const Ref<Entity> asset = entry.type->read(ReadBytes(name), *this);
+        const Ref<Entity> asset = entry.prepared.has_value() ? entry.type->finish(std::exchange(entry.prepared, {}))
+                                                             : entry.type->read(ReadBytes(name), *this);
         if (asset->Name().empty())
             asset->SetName(std::filesystem::path(found->first).stem());
         entry.loaded = asset;
@@ -158,6 +162,49 @@ void Bundle::Unload(bool destroyAssets) {
 void Bundle::Dismantle() {
     Close(this);
     m_Archive.reset();
+    m_NamedBundles.clear();
+}
+
+Ref<Entity> Bundle::LoadReferenced(std::string_view name) {
+    if (Contains(name))
+        return LoadAsset(name);
+    for (std::size_t newest = 0; newest < OpenBundles().size(); ++newest) {
+        if (const Ref<Bundle> bundle = OpenBundle(newest); bundle && bundle->Contains(name))
+            return bundle->LoadAsset(name);
+    }
+    const std::string file = ToLower(name) + BUNDLE_EXTENSION;
+    const std::optional<Bytes> bytes = s_NamedBundleSource
+                                           ? s_NamedBundleSource(file)
+                                           : Quill::ReadFileIfPresent(Paths::StreamingAssets() + "/" + file);
+    if (!bytes)
+        return nullptr;
+    Ref<Bundle> named = LoadFromMemory(*bytes);
+    if (!named->Contains(name))
+        return nullptr;
+    m_NamedBundles.push_back(named);
+    return named->LoadAsset(name);
+}
+
+std::vector<std::string> Bundle::PreparableFor(std::string_view name) const {
+    std::vector<std::string> preparable;
+    std::vector<std::string> pending{ToLower(name)};
+    std::set<std::string> seen(pending.begin(), pending.end());
+    while (!pending.empty()) {
+        const std::string next = std::move(pending.back());
+        pending.pop_back();
+        const auto found = m_Entries.find(next);
+        if (found == m_Entries.end() || found->second.loaded || found->second.prepared.has_value())
+            continue;
+        if (found->second.type->prepare) {
+            preparable.push_back(next);
+        } else if (found->second.type->isJson) {
+            for (std::string& reference : AssetReferences(ParseJson(ReadBytes(next)))) {
+                if (seen.insert(reference).second)
+                    pending.push_back(std::move(reference));
+            }
+        }
+    }
+    return preparable;
 }
 
 Bundle::SceneSource Bundle::FindScene(std::string_view name) {
@@ -196,8 +243,58 @@ bool BundleLoad::Advance() {
 }
 
 bool AssetLoad::Advance() {
-    m_Result = std::exchange(m_Bundle, nullptr)->LoadAsset(m_Name, m_Kind);
+    if (!std::exchange(m_Started, true)) {
+        StartPreparing();
+        if (m_Prepared.valid())
+            return false;
+    }
+    if (m_Prepared.valid()) {
+        if (m_Prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        AdoptPrepared();
+    }
+    const Ref<Bundle> bundle = std::exchange(m_Bundle, nullptr);
+    // What the read did not use would otherwise stay as long as the bundle.
+    const Quill::ScopeExit forget([&] {
+        for (const std::string& name : m_Preparing) {
+            if (const auto entry = bundle->m_Entries.find(name); entry != bundle->m_Entries.end())
+                entry->second.prepared.reset();
+        }
+    });
+    m_Result = bundle->LoadAsset(m_Name, m_Kind);
     return true;
+}
+
+// A damaged index or reference is left to the read, which reports it with its place.
+void AssetLoad::StartPreparing() try {
+    m_Preparing = m_Bundle->PreparableFor(m_Name);
+    if (m_Preparing.empty())
+        return;
+    std::vector<std::pair<const AssetType*, Bytes>> work;
+    for (const std::string& name : m_Preparing)
+        work.emplace_back(m_Bundle->m_Entries.find(name)->second.type, m_Bundle->ReadBytes(name));
+    m_Prepared = std::async(std::launch::async, [work = std::move(work)]() mutable {
+        std::vector<std::any> prepared;
+        for (auto& [type, bytes] : work) {
+            try {
+                prepared.push_back(type->prepare(std::move(bytes)));
+            } catch (const std::exception&) {
+                prepared.emplace_back();
+            }
+        }
+        return prepared;
+    });
+} catch (const std::exception&) {
+    m_Preparing.clear();
+}
+
+void AssetLoad::AdoptPrepared() {
+    std::vector<std::any> prepared = m_Prepared.get();
+    for (std::size_t i = 0; i < m_Preparing.size(); ++i) {
+        const auto entry = m_Bundle->m_Entries.find(m_Preparing[i]);
+        if (m_Bundle->IsAlive() && entry != m_Bundle->m_Entries.end() && !entry->second.loaded)
+            entry->second.prepared = std::move(prepared[i]);
+    }
 }
 
 Ref<AsyncOperation> UnloadUnusedAssets() {
@@ -207,12 +304,27 @@ Ref<AsyncOperation> UnloadUnusedAssets() {
 Bytes WriteBundle(const std::vector<ZipEntry>& files) {
     FieldValue::Record index;
     std::vector<ZipEntry> entries(1);
-    for (const auto& [name, content] : files) {
+    for (const auto& [name, content, stored] : files) {
         index.emplace_back(ToLower(name), FieldValue{std::string(AssetType::OfFile(name).name)});
-        entries.push_back({ASSET_FOLDER + ToLower(name), content});
+        entries.push_back({ASSET_FOLDER + ToLower(name), content, stored || AssetType::OfFile(name).stored});
     }
     entries.front() = {INDEX, ToJson({std::move(index)})};
     return WriteZip(entries);
+}
+
+std::vector<std::string> AssetReferences(const FieldValue& json) {
+    std::vector<std::string> names;
+    if (const FieldValue* reference = FindMember(json, "$asset")) {
+        if (const auto* name = std::get_if<std::string>(&reference->content))
+            names.push_back(ToLower(*name));
+    } else if (const auto* list = std::get_if<FieldValue::List>(&json.content)) {
+        for (const FieldValue& element : *list)
+            std::ranges::move(AssetReferences(element), std::back_inserter(names));
+    } else if (const auto* record = std::get_if<FieldValue::Record>(&json.content)) {
+        for (const auto& [key, member] : *record)
+            std::ranges::move(AssetReferences(member), std::back_inserter(names));
+    }
+    return names;
 }
 
 void Frame::UnloadAllAssets() {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "base/callback.h"
 #include "base/ordered_map.h"
 #include "engine/async_operation.h"
 #include "engine/zip.h"
 
+#include <any>
+#include <future>
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace Quill::Script {
+struct FieldValue;
+}
 
 namespace Plinth {
 
@@ -36,7 +44,15 @@ public:
     Ref<T> LoadAsset(std::string_view name) {
         return LoadAsset(name).As<T>();
     }
+    // Decodes the pictures that the asset needs on another thread, over the frames to come, and reads it then.
     Ref<AssetLoad> LoadAssetAsync(std::string name, const Script::ClassInfo& kind);
+    // What one of this bundle's assets means by `name`: its own asset of that name, else that of the newest open
+    // bundle that has one, else that of the bundle named for it, which this bundle then keeps open. So a font that
+    // many refer to is packed once. Null when none has it.
+    Ref<Entity> LoadReferenced(std::string_view name);
+    // Where the bundle named for an asset comes from: the bytes of that bundle file, or none. Unless set, the file of
+    // the packed game.
+    static inline Quill::Callback<std::optional<Bytes>(const std::string& file)> s_NamedBundleSource;
     // The asset's file as it was packed. Raises when there is none.
     Bytes ReadBytes(std::string_view name) const;
 
@@ -53,17 +69,24 @@ public:
     static Ref<Entity> FindAsset(std::string_view type, std::string_view name);
 
 private:
+    friend AssetLoad;
+
     struct Entry {
         const AssetType* type;
         Handle<Entity> loaded;
         bool reading = false;
+        // What another thread made ready for the coming read, for a type that has such a step.
+        std::any prepared;
     };
 
     explicit Bundle(Bytes bytes);
     void Dismantle() override;
+    // The unread assets with a preparing step that reading `name` would read, found through the references of JSON.
+    std::vector<std::string> PreparableFor(std::string_view name) const;
 
     std::unique_ptr<ZipReader> m_Archive;
     Quill::OrderedMap<std::string, Entry> m_Entries;
+    std::vector<Ref<Bundle>> m_NamedBundles;
     int m_ReadDepth = 0;
 };
 
@@ -88,11 +111,17 @@ public:
 
 private:
     bool Advance() override;
+    void StartPreparing();
+    void AdoptPrepared();
 
     Ref<Bundle> m_Bundle;
     std::string m_Name;
     const Script::ClassInfo& m_Kind;
     Ref<Entity> m_Result;
+    bool m_Started = false;
+    std::vector<std::string> m_Preparing;
+    // Empty where the work failed: the read raises that failure again, saying where.
+    std::future<std::vector<std::any>> m_Prepared;
 };
 
 // Collects the scripts' garbage, then destroys the assets that nothing holds.
@@ -100,5 +129,7 @@ Ref<AsyncOperation> UnloadUnusedAssets();
 
 // Makes a bundle of files. Each gets the type of its extension, and its name in lower case.
 Bytes WriteBundle(const std::vector<ZipEntry>& files);
+// The names of the assets that JSON refers to, in lower case, in the order in which they appear.
+std::vector<std::string> AssetReferences(const Quill::Script::FieldValue& json);
 
 } // namespace Plinth

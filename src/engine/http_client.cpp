@@ -1,5 +1,6 @@
 #include "engine/http_client.h"
 
+#include "base/function_ref.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "engine/url.h"
@@ -15,7 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t MAX_BODY_SIZE = std::size_t{1} << 31;
 // Once this much of the promised length has come, room is made for all of it, which saves copying a growing body.
 constexpr float CREDIBLE_PROGRESS = 1.0f / 32;
 constexpr long RECEIVE_BUFFER_SIZE = 512 * 1024;
@@ -34,12 +34,19 @@ bool IsLoopback(std::string_view url) {
     return url.substr(SchemeOf(url).size()).starts_with("://127.0.0.1:");
 }
 
+std::string TooLong(std::int64_t limit) {
+    return fmt::format("the answer is longer than the {} bytes allowed", limit);
+}
+
 } // namespace
 
 // One request and its answer. It is set up on the main thread, and belongs to the client's thread from then on.
 class HttpClient::Exchange {
 public:
-    Exchange(std::string_view url, Transfer& transfer) : m_Status(transfer.status) {
+    Exchange(std::string_view url, Transfer& transfer, Receiving how)
+        : m_Status(transfer.status),
+          m_Sink(std::move(how.sink)),
+          m_MaxBody(how.maxBody > 0 ? how.maxBody : Settings::Integer("http.max_body_size")) {
         transfer.outcome = m_Outcome.get_future();
         Set(CURLOPT_URL, ReplaceAll(url, " ", "%20").c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -58,6 +65,7 @@ public:
         // Without this, giving up waits for a name lookup that hangs.
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_SIZE);
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_MaxBody));
         Set(CURLOPT_ERRORBUFFER, m_Detail);
         Set(CURLOPT_WRITEFUNCTION, Receive);
         Set(CURLOPT_WRITEDATA, this);
@@ -79,17 +87,26 @@ public:
 
     void Complete(CURLcode code) {
         const long status = Info<long>(m_Easy.get(), CURLINFO_RESPONSE_CODE);
-        if (code != CURLE_OK)
+        if (code == CURLE_FILESIZE_EXCEEDED)
+            End({.error = TooLong(m_MaxBody)});
+        else if (code != CURLE_OK)
             End({.error = *m_Detail ? m_Detail : curl_easy_strerror(code)});
         else if (status / 100 != 2)
             End({.error = fmt::format("the server answered with status {}", status)});
-        else
+        else if (!m_Sink || EndBy([this] { m_Sink->Close(); }))
             End({.body = std::move(m_Body)});
     }
 
-    void EndIfStalled() {
-        if (Clock::now() - m_LastHeard > m_StallTimeout)
-            End({.error = "the server has stopped sending"});
+    void EndIfTooSlow() {
+        const Clock::time_point now = Clock::now();
+        if (now - m_LastHeard > m_StallTimeout)
+            return End({.error = "the server has stopped sending"});
+        if (now - m_WindowStart < m_RateWindow)
+            return;
+        if (m_WindowBytes * 1000 < m_MinRate * m_RateWindow.count())
+            return End({.error = fmt::format("the server sends fewer than {} bytes a second", m_MinRate)});
+        m_WindowStart = now;
+        m_WindowBytes = 0;
     }
 
     bool IsOver() const { return m_Ended || m_Status->abandoned; }
@@ -108,27 +125,42 @@ private:
             throw std::runtime_error(curl_easy_strerror(code));
     }
 
-    static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange) try {
-        static_cast<Exchange*>(exchange)->Append({data, count});
-        return count;
-    } catch (const std::exception& error) {
-        static_cast<Exchange*>(exchange)->End({.error = error.what()});
-        return CURL_WRITEFUNC_ERROR;
+    static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        return self.EndBy([&] { self.Append({data, count}); }) ? count : CURL_WRITEFUNC_ERROR;
+    }
+
+    // Ends the transfer with what the work raises, if it raises.
+    bool EndBy(FunctionRef<void()> work) {
+        try {
+            work();
+            return true;
+        } catch (const std::system_error& error) {
+            End({.error = error.what(), .cause = error.code()});
+        } catch (const std::exception& error) {
+            End({.error = error.what()});
+        }
+        return false;
     }
 
     void Append(ByteView bytes) {
-        if (m_Body.size() + bytes.size() > MAX_BODY_SIZE)
-            throw std::length_error("the answer is too large");
-        m_Body += bytes;
+        const auto promised = Info<curl_off_t>(m_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (m_Received + static_cast<std::int64_t>(bytes.size()) > m_MaxBody || promised > m_MaxBody)
+            throw std::length_error(TooLong(m_MaxBody));
+        if (m_Sink)
+            m_Sink->Take(bytes);
+        else
+            m_Body += bytes;
+        m_Received += static_cast<std::int64_t>(bytes.size());
+        m_WindowBytes += static_cast<std::int64_t>(bytes.size());
         m_LastHeard = Clock::now();
 
-        const auto promised = Info<curl_off_t>(m_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         if (promised <= 0)
             return;
-        const float progress = static_cast<float>(m_Body.size()) / static_cast<float>(promised);
+        const float progress = static_cast<float>(m_Received) / static_cast<float>(promised);
         m_Status->progress = progress;
-        if (progress >= CREDIBLE_PROGRESS)
-            m_Body.reserve(std::min(static_cast<std::size_t>(promised), MAX_BODY_SIZE));
+        if (progress >= CREDIBLE_PROGRESS && !m_Sink)
+            m_Body.reserve(static_cast<std::size_t>(promised));
     }
 
     void End(Transfer::Outcome outcome) {
@@ -137,8 +169,15 @@ private:
     }
 
     const std::shared_ptr<Transfer::Status> m_Status;
+    const std::shared_ptr<BodySink> m_Sink;
+    const std::int64_t m_MaxBody;
     const std::chrono::milliseconds m_StallTimeout{Settings::Integer("http.stall_timeout_ms")};
+    const std::int64_t m_MinRate = Settings::Integer("http.min_rate");
+    const std::chrono::milliseconds m_RateWindow{Settings::Integer("http.min_rate_window_ms")};
     Clock::time_point m_LastHeard = Clock::now();
+    Clock::time_point m_WindowStart = m_LastHeard;
+    std::int64_t m_WindowBytes = 0;
+    std::int64_t m_Received = 0;
     std::promise<Transfer::Outcome> m_Outcome;
     bool m_Ended = false;
     Bytes m_Body;
@@ -156,9 +195,9 @@ HttpClient::~HttpClient() {
     curl_multi_cleanup(m_Multi);
 }
 
-Transfer HttpClient::Get(std::string_view url) {
+Transfer HttpClient::Get(std::string_view url, Receiving how) {
     Transfer transfer;
-    auto exchange = std::make_unique<Exchange>(url, transfer);
+    auto exchange = std::make_unique<Exchange>(url, transfer, std::move(how));
     const std::scoped_lock lock(m_Mutex);
     m_Submitted.push_back(std::move(exchange));
     curl_multi_wakeup(m_Multi);
@@ -178,7 +217,7 @@ void HttpClient::Run(const std::stop_token& stop) {
         while (const CURLMsg* done = curl_multi_info_read(m_Multi, &count))
             Exchange::Of(done->easy_handle).Complete(done->data.result);
         for (const auto& exchange : running)
-            exchange->EndIfStalled();
+            exchange->EndIfTooSlow();
         std::erase_if(running, [](const auto& exchange) { return exchange->IsOver(); });
         curl_multi_poll(m_Multi, nullptr, 0, running.empty() ? INT_MAX : WATCH_INTERVAL_MS, nullptr);
     }

@@ -1,6 +1,8 @@
 #include "engine/preferences.h"
 
 #include "base/files.h"
+#include "engine/application.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 
@@ -19,8 +21,32 @@ constexpr std::string_view MAGIC = "QPRF1";
 // A value is held as the file holds it: the letter of its kind, then its bytes.
 using Values = std::map<std::string, Bytes, std::less<>>;
 
+// A change reaches the disc at the end of its frame, but no sooner than this after the last save, so that a value
+// that moves every frame costs a few writes a second.
+constexpr double SAVE_INTERVAL_SECONDS = 0.25;
+
 std::optional<Values> g_Values;
 bool g_Changed = false;
+bool g_SavesAtFrameEnd = false;
+double g_LastSave = -SAVE_INTERVAL_SECONDS;
+
+void SaveWhenDue() {
+    const double now = Clock::RealTime();
+    if (!g_Changed || now - g_LastSave < SAVE_INTERVAL_SECONDS)
+        return;
+    g_LastSave = now;
+    try {
+        Preferences::Save();
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("The preferences are not saved yet: {}", error.what()));
+    }
+}
+
+void MarkChanged() {
+    g_Changed = true;
+    if (!std::exchange(g_SavesAtFrameEnd, true))
+        Application::FrameEnded().Add(Callback<void()>([] { SaveWhenDue(); }));
+}
 
 std::string FilePath() {
     return Paths::PersistentData() + "/preferences";
@@ -66,7 +92,7 @@ T GetNumber(std::string_view key, char kind, T fallback) {
 
 void Put(std::string_view key, char kind, ByteView bytes) {
     Loaded().insert_or_assign(std::string(key), Bytes(1, kind).append(bytes));
-    g_Changed = true;
+    MarkChanged();
 }
 
 template <class T>
@@ -107,7 +133,8 @@ bool Preferences::HasKey(std::string_view key) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    g_Changed |= Loaded().erase(std::string(key)) != 0;
+    if (Loaded().erase(std::string(key)) != 0)
+        MarkChanged();
 }
 
 void Preferences::Save() {

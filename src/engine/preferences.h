@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Small values that are kept from run to run. A key holds one value of one kind; reading it as another kind gives
-// the fallback. They are written by `Save` and at shutdown, whole or not at all.
+// the fallback. They are written, whole or not at all, by `Save`, at the end of the frame of a change (at most a few
+// times a second), and at shutdown.
 namespace Plinth::Preferences {
 
 int GetInt(std::string_view key, int fallback = 0);

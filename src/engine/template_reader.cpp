@@ -139,7 +139,7 @@ private:
     }
 
     Ref<Object> AssetNamed(const std::string& name) {
-        if (Ref<Entity> asset = m_Bundle.LoadAsset(name))
+        if (Ref<Entity> asset = m_Bundle.LoadReferenced(name))
             return asset;
         throw FormatError(fmt::format("the bundle has no asset \"{}\"", name));
     }

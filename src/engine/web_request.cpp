@@ -16,30 +16,38 @@ constexpr std::string_view FILE_PREFIX = "file://";
 // Up to here a file is read in about a millisecond, which a frame can spare.
 constexpr std::uintmax_t MAX_FILE_SIZE_IN_FRAME = 4 << 20;
 
-Transfer::Outcome Read(const fs::path& path) try {
-    return {.body = Quill::ReadFile(path)};
+Transfer::Outcome Read(const fs::path& path, const std::shared_ptr<BodySink>& sink) try {
+    Bytes body = Quill::ReadFile(path);
+    if (sink) {
+        sink->Take(body);
+        sink->Close();
+        body.clear();
+    }
+    return {.body = std::move(body)};
+} catch (const std::system_error& error) {
+    return {.error = error.what(), .cause = error.code()};
 } catch (const std::exception& error) {
     return {.error = error.what()};
 }
 
-Transfer StartReading(const fs::path& path) {
+Transfer StartReading(const fs::path& path, const std::shared_ptr<BodySink>& sink) {
     // Asking for the size also refuses pipes and devices, whose reading might never end.
     const bool large = fs::file_size(path) > MAX_FILE_SIZE_IN_FRAME;
-    return {std::async(large ? std::launch::async : std::launch::deferred, Read, path)};
+    return {std::async(large ? std::launch::async : std::launch::deferred, Read, path, sink)};
 }
 
-Transfer Start(std::string_view url) try {
+Transfer Start(std::string_view url, Receiving how) try {
     const std::string scheme = SchemeOf(url);
     if (HasControlCharacters(url))
         throw std::invalid_argument("the address is malformed");
     if (url.starts_with('/'))
-        return StartReading(url);
+        return StartReading(url, how.sink);
     if (url.starts_with(FILE_PREFIX))
-        return StartReading(url.substr(FILE_PREFIX.size()));
+        return StartReading(url.substr(FILE_PREFIX.size()), how.sink);
     if (scheme != "http" && scheme != "https")
         throw std::invalid_argument("the address is not an http, https or file address");
     static HttpClient client;
-    return client.Get(url);
+    return client.Get(url, std::move(how));
 } catch (const std::exception& error) {
     std::promise<Transfer::Outcome> failure;
     failure.set_value({.error = error.what()});
@@ -78,12 +86,17 @@ private:
     std::vector<Ref<WebRequest>> m_Requests;
 };
 
-WebRequest::WebRequest(std::string url) : m_Url(std::move(url)), m_Transfer(std::make_unique<Transfer>(Start(m_Url))) {}
+WebRequest::WebRequest(std::string url, Receiving how)
+    : m_Url(std::move(url)), m_Sink(how.sink), m_Transfer(std::make_unique<Transfer>(Start(m_Url, std::move(how)))) {}
 
 WebRequest::~WebRequest() = default;
 
 Ref<WebRequest> WebRequest::Get(std::string url) {
-    const auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url)));
+    return Get(std::move(url), {});
+}
+
+Ref<WebRequest> WebRequest::Get(std::string url, Receiving how) {
+    const auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url), std::move(how)));
     Pending::Inst().Add(request);
     return request;
 }
@@ -115,9 +128,10 @@ void WebRequest::Poll() {
     m_Progress = std::min(m_Transfer->status->progress.load(), 1.0f);
     if (m_Transfer->outcome.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return;
-    auto [body, error] = m_Transfer->outcome.get();
+    auto [body, error, cause] = m_Transfer->outcome.get();
     m_Body = std::move(body);
     m_Error = std::move(error);
+    m_Cause = cause;
     m_Transfer = nullptr;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/async_operation.h"
+#include "engine/transfer.h"
 
 #include <memory>
 
 namespace Plinth {
 
 class Bundle;
-struct Transfer;
 
 // Fetches a whole body without blocking the frame, from an http, https or file address or an absolute path.
 // What follows "file://" is taken as a path, without unescaping.
@@ -15,9 +15,12 @@ struct Transfer;
 // A request changes only at the start of a frame, so none is done in the frame that made it; a file of ordinary
 // size always is in the next. It goes on until it is done or disposed of, or the application quits.
 // Nothing raises: a bad address, like a status outside 2xx, is an error of the request.
+// A body from a server has a limit past which the request fails at once; one that is given a sink goes there as it
+// comes, and leaves `Body` empty.
 class WebRequest final : public AsyncOperation {
 public:
     static Ref<WebRequest> Get(std::string url);
+    static Ref<WebRequest> Get(std::string url, Receiving how);
     ~WebRequest() override;
 
     const std::string& Url() const { return m_Url; }
@@ -27,6 +30,9 @@ public:
     bool Failed() const { return !m_Error.empty(); }
     // Empty unless the request has failed.
     const std::string& Error() const { return m_Error; }
+    // What the system gave as the cause of the error, where it gave one.
+    std::error_code Cause() const { return m_Cause; }
+    const std::shared_ptr<BodySink>& Sink() const { return m_Sink; }
 
     // Empty unless the request has succeeded.
     const Bytes& Body() const { return m_Body; }
@@ -42,13 +48,16 @@ public:
 private:
     class Pending;
 
-    explicit WebRequest(std::string url);
+    WebRequest(std::string url, Receiving how);
     void Poll();
 
     const std::string m_Url;
+    // Before the transfer, which takes it over.
+    const std::shared_ptr<BodySink> m_Sink;
     std::unique_ptr<Transfer> m_Transfer;
     float m_Progress = 0;
     std::string m_Error;
+    std::error_code m_Cause;
     Bytes m_Body;
     Ref<Bundle> m_Bundle;
 };

@@ -63,7 +63,8 @@ bool Add(zip_t* archive, const ZipEntry& entry) {
     const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0)
         zip_source_free(source);
-    return index >= 0 && zip_file_set_mtime(archive, index, FixedDate(), 0) == 0;
+    return index >= 0 && zip_file_set_mtime(archive, index, FixedDate(), 0) == 0 &&
+           (!entry.stored || zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0);
 }
 
 } // namespace

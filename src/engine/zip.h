@@ -26,6 +26,8 @@ private:
 struct ZipEntry {
     std::string name;
     Quill::Bytes content;
+    // Kept as it is in place of deflated, for what is read whole and often, or does not shrink.
+    bool stored = false;
 };
 
 // The same entries always give the same bytes, so that an unchanged bundle is never part of a patch.

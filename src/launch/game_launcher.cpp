@@ -5,6 +5,7 @@
 #include "core/lua.h"
 #include "core/utility.h"
 #include "data/design/bdd_lua_api.h"
+#include "engine/log.h"
 #include "launch/game_main.h"
 #include "launch/launch_bundles.h"
 #include "launch/launcher.h"
@@ -13,6 +14,8 @@
 #include "richtext/emotion_mgr.h"
 #include "script/hotfix.h"
 
+#include <cstdio>
+
 namespace Quill {
 namespace {
 
@@ -20,6 +23,28 @@ using namespace Engine;
 using Plinth::SceneObject;
 
 constexpr const char* DESIGN_DATA = "DesignBinary/data99.bytes";
+
+// The last error of the launch, which a failed launch leaves on standard error even when the log is off.
+class LaunchErrors final : public Object {
+public:
+    static LaunchErrors& Inst() {
+        static LaunchErrors& inst = *new LaunchErrors;
+        return inst;
+    }
+
+    std::string last;
+
+private:
+    LaunchErrors() { Plinth::Log::Written().Add({this, &LaunchErrors::Hear}); }
+
+    void Hear(const std::string& message, const std::string&, Plinth::LogType type) {
+        if (type != Plinth::LogType::Log && type != Plinth::LogType::Warning)
+            last = message;
+    }
+};
+
+// Errors come before the failure that they cause, so the listener is there from the start.
+[[maybe_unused]] const LaunchErrors& g_LaunchErrors = LaunchErrors::Inst();
 
 void RunScripts() try {
     GameLauncher::UpdateProgress(0.2F);
@@ -108,8 +133,15 @@ void GameLauncher::SetSucceeded() {
 
 void GameLauncher::SetFailed() {
     HOTFIX_STATIC(GameLauncher, SetFailed);
+    const bool hadFailed =
+        Launcher::Inst().Status == EnumLauncherStatus::Done && Launcher::Inst().Result == EnumLauncherResult::Failed;
     Launcher::Inst().Status = EnumLauncherStatus::Done;
     Launcher::Inst().Result = EnumLauncherResult::Failed;
+    // With the log on, the cause is on standard error already.
+    if (!hadFailed && !Plinth::Log::Enabled()) {
+        const std::string& cause = LaunchErrors::Inst().last;
+        std::fprintf(stderr, "error: %s\n", cause.empty() ? "The game cannot be launched" : cause.c_str());
+    }
 }
 
 void GameLauncher::UpdateProgress(float progress) {

@@ -46,10 +46,7 @@ Ref<Plinth::Entity> TakeAsset(const OpenedBundle& opened, std::string_view name)
 }
 
 void FailLaunch(std::string_view cause) {
-    const bool wasEnabled = Plinth::Log::Enabled();
-    Plinth::Log::SetEnabled(true);
     Plinth::Log::Error("The game cannot be launched: " + std::string(cause));
-    Plinth::Log::SetEnabled(wasEnabled);
     GameLauncher::SetFailed();
 }
 

@@ -31,6 +31,8 @@ std::string Amount(std::int32_t bytes, std::int32_t total) {
 }
 
 const char* FailureText(EnumPatchResult result) {
+    if (result == EnumPatchResult::FailedDownloadPatch && PatchMgr::Inst().NoSpaceLeft())
+        return "存储空间不足，请清理后重试";
     switch (result) {
     case EnumPatchResult::FailedDownloadRemoteVersion:
         return NativeUtility::GetNetworkInfo() != EnumNetworkType::None ? "获取版本文件错误，是否重试"

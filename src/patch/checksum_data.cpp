@@ -18,7 +18,10 @@ int Utf16Rank(unsigned char byte) {
 } // namespace
 
 void ComputeChecksum(ByteView content, std::uint64_t& checksum1, std::uint64_t& checksum2) {
-    const Md5Digest digest = Md5(content);
+    SplitDigest(Md5(content), checksum1, checksum2);
+}
+
+void SplitDigest(const Md5Digest& digest, std::uint64_t& checksum1, std::uint64_t& checksum2) {
     const auto shiftIn = [](std::uint64_t number, std::uint8_t byte) { return number << 8 | byte; };
     checksum1 = std::accumulate(digest.begin(), digest.begin() + 8, std::uint64_t{0}, shiftIn);
     checksum2 = std::accumulate(digest.begin() + 8, digest.end(), std::uint64_t{0}, shiftIn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/hash.h"
 
 #include <cstdint>
 #include <string>
@@ -46,5 +47,6 @@ struct PackageMetaInfo {
 };
 
 void ComputeChecksum(ByteView content, std::uint64_t& checksum1, std::uint64_t& checksum2);
+void SplitDigest(const Md5Digest& digest, std::uint64_t& checksum1, std::uint64_t& checksum2);
 
 } // namespace Quill

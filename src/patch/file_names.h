@@ -10,6 +10,8 @@ inline constexpr std::string_view VERSION_FILENAME = "version.txt";
 // The list in the patch store, and also the asset inside a manifest's bundle.
 inline constexpr std::string_view CHECKSUM_FILENAME = "checksum.asset";
 inline constexpr std::string_view CHECKSUM_BUNDLE_NAME = "checksum.asset.assetbundle";
+// In the patch store while an update removes the files that its build no longer has.
+inline constexpr std::string_view DROPPED_FILENAME = "dropped.asset";
 inline constexpr std::string_view BUILD_CONFIG_FILENAME = "build_config.txt";
 
 // The one file that is in no package. It is served alone, under its last name, and is stored but never run.

@@ -61,8 +61,9 @@ Routine PatchMgr::Check(Owner owner) {
     if (EngineVersion() < 0)
         co_return Finish(EnumPatchResult::Succeeded);
 
-    m_Error = false;
+    m_Error = m_NoSpace = false;
     m_Status = EnumPatchStatus::CheckVersion;
+    ResumeInterrupted();
     co_yield Attempt(UpdateVersion(owner));
     if (m_Error)
         co_return Finish(EnumPatchResult::FailedDownloadRemoteVersion);
@@ -107,11 +108,20 @@ Routine PatchMgr::Update(Owner owner) {
     }
 }
 
+// Whatever the new list does not name goes: the files that the new build drops, and any that an earlier cut left.
 void PatchMgr::Commit() {
+    const std::vector<std::string> dropped = m_Store.Unlisted(DifferenceOf(m_Work.packaged->files, m_Work.newest));
+    m_Store.BeginDropping(dropped);
     UpdateLocalChecksumInfo();
     UpdateVersion();
-    for (const std::string& name : m_Work.plan.dropped)
-        m_Store.Drop(name);
+    m_Store.EndDropping(dropped);
+}
+
+// Neither can fail the check: the store counts as it is, and what is left over only takes room.
+void PatchMgr::ResumeInterrupted() {
+    LogFailureOf([&] { m_Store.ResumeDropping(); });
+    std::error_code ignored;
+    std::filesystem::remove(DownloadPath(), ignored);
 }
 
 void PatchMgr::FinishWell() {
@@ -143,12 +153,26 @@ void PatchMgr::EndWork() {
         check->Stop();
     m_Work = {};
     m_WWW = nullptr;
+    m_Receiving = nullptr;
 }
 
 bool PatchMgr::Attempt(FunctionRef<void()> work) {
-    if (!LogFailureOf(work))
+    const auto noted = [&] {
+        try {
+            work();
+        } catch (const std::system_error& error) {
+            NoteCause(error.code());
+            throw;
+        }
+    };
+    if (!LogFailureOf(noted))
         m_Error = true;
     return !m_Error;
+}
+
+void PatchMgr::NoteCause(std::error_code cause) {
+    if (cause == std::errc::no_space_on_device && !std::exchange(m_NoSpace, true))
+        CLogMgr::LogError("The update stops: no space is left on the disc");
 }
 
 Routine PatchMgr::Attempt(Routine step) {
@@ -179,6 +203,11 @@ EnumPatchStatus PatchMgr::Status() const {
 EnumPatchResult PatchMgr::Result() const {
     HOTFIX(PatchMgr, Result);
     return m_Result;
+}
+
+bool PatchMgr::NoSpaceLeft() const {
+    HOTFIX(PatchMgr, NoSpaceLeft);
+    return m_Result != EnumPatchResult::Succeeded && m_NoSpace;
 }
 
 bool PatchMgr::DevPatchTest() {

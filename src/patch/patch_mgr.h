@@ -3,6 +3,7 @@
 #include "base/callback.h"
 #include "base/date_time.h"
 #include "base/routine.h"
+#include "engine/transfer.h"
 #include "patch/build_config.h"
 #include "patch/download_plan.h"
 
@@ -59,6 +60,8 @@ public:
     EnumPatchStatus Status() const;
     // That of the last check that finished.
     EnumPatchResult Result() const;
+    // Whether that check ran out of room on the disc.
+    bool NoSpaceLeft() const;
     std::int32_t NeedDownloadSize() const;
     std::int32_t DownloadedSize() const;
     void ConfirmDownloadPatch();
@@ -189,12 +192,18 @@ private:
     Routine Attempt(Routine step);
 
     // Leaves the request in `m_WWW`. Taking it gives null when it failed.
-    Routine Fetch(std::string url);
+    Routine Fetch(std::string url, Plinth::Receiving how = {});
     Ref<Plinth::WebRequest> TakeResponse();
     // From the first address that has it.
     Routine LoadManifest(Urls urls, Ref<LoadedManifest> loaded);
     Routine LoadPackagedManifest(Ref<LoadedManifest> loaded);
-    Routine DownloadItem(Urls urls, std::int64_t size, Callback<void(ByteView)> apply);
+    Routine DownloadItem(Urls urls, std::int64_t size, Callback<void(Plinth::WebRequest&)> apply);
+    Routine DownloadPackage(Urls urls, PlannedPackage package);
+    // Where a package is received. Beside the store, so that it can never take the name of a patched file.
+    std::filesystem::path DownloadPath() const;
+    // Tidies up after a check that was cut off.
+    void ResumeInterrupted();
+    void NoteCause(std::error_code cause);
     Routine CopyPackagedFiles();
     bool ExpectsPatchedList() const;
     Manifest ReadStoredList() const;
@@ -226,7 +235,10 @@ private:
     std::int64_t m_NeedDownloadTotalSize = 0;
     std::int64_t m_DownloadedSize = 0;
     std::int32_t m_CurrentDownloadSize = 0;
+    // How `DownloadFile` takes the item that it fetches.
+    std::function<Plinth::Receiving()> m_Receiving;
     bool m_Error = false;
+    bool m_NoSpace = false;
     bool m_DownloadConfirmed = false;
 };
 

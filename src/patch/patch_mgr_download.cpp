@@ -1,9 +1,11 @@
 #include "base/files.h"
 #include "base/numbers.h"
+#include "core/log_mgr.h"
 #include "engine/behaviour.h"
 #include "engine/web_request.h"
 #include "patch/file_names.h"
 #include "patch/make_way.h"
+#include "patch/package_download.h"
 #include "patch/patch_mgr.h"
 #include "patch/server_url.h"
 #include "script/hotfix.h"
@@ -38,12 +40,16 @@ PatchMgr::Urls PatchMgr::RemoteUrls(Origin origin, std::string_view name) const 
     return urls;
 }
 
-Routine PatchMgr::Fetch(std::string url) {
+Routine PatchMgr::Fetch(std::string url, Plinth::Receiving how) {
     m_WWW = nullptr;
     if (url.empty())
         co_return;
-    const Ref<Plinth::WebRequest> request = m_WWW = Plinth::WebRequest::Get(url);
+    const Ref<Plinth::WebRequest> request = m_WWW = Plinth::WebRequest::Get(url, std::move(how));
     co_yield request;
+    if (request->Failed()) {
+        CLogMgr::LogWarning(fmt::format("{} failed: {}", url, request->Error()));
+        NoteCause(request->Cause());
+    }
     co_yield nullptr;
     // A launcher that starts over may have fetched something else meanwhile.
     m_WWW = request;
@@ -57,8 +63,12 @@ Ref<Plinth::WebRequest> PatchMgr::TakeResponse() {
 Routine PatchMgr::DownloadFile(std::vector<std::string> urls) {
     HOTFIX_ROUTINE(PatchMgr, DownloadFile, urls);
     for (std::size_t i = 0; i < urls.size(); ++i) {
-        for (int tries = i == 0 ? TRIES_OF_PRIMARY : 1; tries > 0 && !urls[i].empty(); --tries) {
-            co_yield Fetch(urls[i]);
+        // No server can mend a full disc.
+        for (int tries = i == 0 ? TRIES_OF_PRIMARY : 1; tries > 0 && !urls[i].empty() && !m_NoSpace; --tries) {
+            Plinth::Receiving how;
+            if (m_Receiving)
+                how = m_Receiving();
+            co_yield Fetch(urls[i], std::move(how));
             m_WWW = TakeResponse();
             if (m_WWW)
                 co_return;
@@ -69,13 +79,39 @@ Routine PatchMgr::DownloadFile(std::vector<std::string> urls) {
     m_Error = true;
 }
 
-Routine PatchMgr::DownloadItem(Urls urls, std::int64_t size, Callback<void(ByteView)> apply) {
+// No item may be longer than the plan says.
+Routine PatchMgr::DownloadItem(Urls urls, std::int64_t size, Callback<void(Plinth::WebRequest&)> apply) {
     m_CurrentDownloadSize = Saturate<std::int32_t>(static_cast<double>(size));
+    if (!m_Receiving)
+        m_Receiving = [limit = std::max<std::int64_t>(size, 1)] { return Plinth::Receiving{.maxBody = limit}; };
     co_yield DownloadFile(urls);
+    m_Receiving = nullptr;
     const Ref<Plinth::WebRequest> response = TakeResponse();
     m_Error |= !response;
-    if (!m_Error && Attempt([&] { apply(response->Body()); }))
+    if (!m_Error && Attempt([&] { apply(*response); }))
         m_DownloadedSize += size;
+}
+
+std::filesystem::path PatchMgr::DownloadPath() const {
+    return std::filesystem::path(LOCAL_PATCH_DIR).parent_path() += ".download";
+}
+
+Routine PatchMgr::DownloadPackage(Urls urls, PlannedPackage package) {
+    const std::filesystem::path file = DownloadPath();
+    m_Receiving = [file, package] {
+        return Plinth::Receiving{.maxBody = package.bodySize, .sink = std::make_shared<PackageDownload>(file, package)};
+    };
+    const Callback<void(Plinth::WebRequest&)> unpack = [this, package](Plinth::WebRequest& response) {
+        StorePackage([&](KeepFile keep) {
+            if (const auto download = std::dynamic_pointer_cast<PackageDownload>(response.Sink()))
+                download->Unpack(keep);
+            else
+                package.Unpack(response.Body(), keep);
+        });
+    };
+    co_yield DownloadItem(std::move(urls), package.bodySize, unpack);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
 }
 
 void PatchMgr::MakeWayInStore(const std::string& name) {
@@ -120,19 +156,15 @@ Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {
         m_Error |= !ofPatch && !name.starts_with("release-");
         if (m_Error)
             co_return;
-        const Urls urls = RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, name);
-        const Callback<void(ByteView)> unpack = [this, package = planned.second](ByteView body) {
-            StorePackage([&](KeepFile keep) { package.Unpack(body, keep); });
-        };
-        co_yield DownloadItem(urls, planned.second.bodySize, unpack);
+        co_yield DownloadPackage(RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, name), planned.second);
     }
 
     if (plan.code && !m_Error) {
         const bool ofPatch = m_Work.patch->files.contains(CODE_BUNDLE_PATH);
         const Urls urls = RemoteUrls(ofPatch ? Origin::Patch : Origin::Release, CODE_BUNDLE_FILENAME);
-        const Callback<void(ByteView)> keep = [store, entry = *plan.code](ByteView body) {
-            entry.Verify(body);
-            store(entry.filename, body);
+        const Callback<void(Plinth::WebRequest&)> keep = [store, entry = *plan.code](Plinth::WebRequest& response) {
+            entry.Verify(response.Body());
+            store(entry.filename, response.Body());
         };
         co_yield DownloadItem(urls, plan.code->filesize, keep);
     }

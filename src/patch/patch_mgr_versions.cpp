@@ -14,6 +14,12 @@
 
 // The build configuration, and the versions that the client has and could have.
 namespace Quill::Engine {
+namespace {
+
+// A version line is a few dozen characters; this leaves room for spaces and line ends.
+constexpr std::int64_t MAX_VERSION_FILE_SIZE = 4096;
+
+} // namespace
 
 Routine PatchMgr::LoadBuildConfig() {
     HOTFIX_ROUTINE(PatchMgr, LoadBuildConfig);
@@ -104,7 +110,8 @@ Routine PatchMgr::DownloadRemoteVersionCoroutine() {
     for (const bool backup : PRIMARY_THEN_BACKUP) {
         const std::string url = GetRemoteVersionURL(backup);
         CLogMgr::Log("!!!!!!" + url);
-        co_yield Fetch(url);
+        const Plinth::Receiving limited{.maxBody = MAX_VERSION_FILE_SIZE};
+        co_yield Fetch(url, limited);
         if (const Ref<Plinth::WebRequest> response = TakeResponse()) {
             text = response->Body();
             break;

@@ -100,4 +100,16 @@ std::string SyncLoadFileOf(const std::string& path) {
     return (status == EnumFilePatchStatus::Patched ? patcher.PatchPath() : patcher.SyncLoadPath()) + path;
 }
 
+std::optional<Bytes> ReadPatchedOrPacked(const std::string& path) {
+    const PatchMgr& patcher = PatchMgr::Inst();
+    switch (patcher.GetFilePatchStatus(path)) {
+    case EnumFilePatchStatus::Deleted:
+        return std::nullopt;
+    case EnumFilePatchStatus::Patched:
+        return ReadFileIfPresent(patcher.PatchPath() + path);
+    default:
+        return ReadFileIfPresent(Plinth::Paths::StreamingAssets() + "/" + path);
+    }
+}
+
 } // namespace Quill::Engine

@@ -35,5 +35,7 @@ private:
 
 // The file from which `path` is read without waiting; empty when a patch has deleted it.
 std::string SyncLoadFileOf(const std::string& path);
+// The bundle that a patch left, or else the packed game's; none when a patch has deleted it or there is none.
+std::optional<Bytes> ReadPatchedOrPacked(const std::string& path);
 
 } // namespace Quill::Engine

@@ -2,7 +2,7 @@
 
 #include "base/bytes.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
@@ -17,6 +17,8 @@ struct Registry {
     std::unordered_map<std::type_index, ClassInfo*> byType;
     std::unordered_map<const std::type_info*, const ClassInfo*> nearestDeclared;
     TextMap<const ClassInfo*> byName;
+    // Classes by the last part of their names, which several may share.
+    TextMap<std::vector<const ClassInfo*>> byShortName;
 };
 
 Registry& Classes() {
@@ -59,8 +61,18 @@ const ClassInfo& ClassInfo::Of(const Object& object) {
 }
 
 const ClassInfo* ClassInfo::Find(std::string_view name) {
-    const auto found = Classes().byName.find(name);
-    return found != Classes().byName.end() ? found->second : nullptr;
+    const Registry& registry = Classes();
+    if (const auto found = registry.byName.find(name); found != registry.byName.end())
+        return found->second;
+    const auto shared = registry.byShortName.find(name);
+    if (shared == registry.byShortName.end())
+        return nullptr;
+    if (shared->second.size() == 1)
+        return shared->second.front();
+    std::vector<std::string_view> names;
+    for (const ClassInfo* info : shared->second)
+        names.push_back(info->Name());
+    throw Error(fmt::format("the class name \"{}\" is ambiguous: give one of {}", name, fmt::join(names, ", ")));
 }
 
 const std::vector<const ClassInfo*>& ClassInfo::Declared() {
@@ -68,18 +80,18 @@ const std::vector<const ClassInfo*>& ClassInfo::Declared() {
 }
 
 void ClassInfo::Declare(std::string_view name, ClassInfo* base) {
-    const ClassInfo* namesake = Find(name);
-    if (!m_Name.empty() || (namesake && namesake->m_Name == name))
+    Registry& registry = Classes();
+    if (!m_Name.empty() || registry.byName.contains(name))
         throw std::logic_error(fmt::format("the class {} is declared twice", name));
     m_Name = name;
     m_Base = base;
     if (base)
         base->m_Derived.push_back(this);
 
-    Registry& registry = Classes();
     registry.declared.push_back(this);
-    registry.byName.insert_or_assign(m_Name, this);
-    registry.byName.try_emplace(std::string(ShortName()), this);
+    registry.byName.emplace(m_Name, this);
+    if (ShortName() != m_Name)
+        registry.byShortName[std::string(ShortName())].push_back(this);
     if (!registry.nearestDeclared.empty())
         registry.nearestDeclared.clear();
 }

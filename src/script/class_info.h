@@ -67,7 +67,7 @@ public:
     static ClassInfo& OfType(const std::type_info& type);
     // The most derived declared class that `object` is an instance of.
     static const ClassInfo& Of(const Object& object);
-    // By full name or by the last part of it.
+    // By full name or by the last part of it. A last part that several classes share raises `Error`, naming them.
     static const ClassInfo* Find(std::string_view name);
     // In order of declaration.
     static const std::vector<const ClassInfo*>& Declared();

@@ -89,7 +89,7 @@ Machine& Machine::Inst() {
     return machine;
 }
 
-Machine::Machine() : m_State(luaL_newstate()) {
+Machine::Machine() : m_State(lua_newstate(ScriptMemory::Allocate, &m_Memory)) {
     if (!m_State)
         throw std::bad_alloc();
     lua_atpanic(m_State, Panic);

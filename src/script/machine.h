@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/convert.h"
+#include "script/script_memory.h"
 
 namespace Quill::Script {
 
@@ -48,6 +49,7 @@ private:
     void Leave();
     void Close();
 
+    ScriptMemory m_Memory;
     lua_State* m_State;
     bool m_Disposed = false;
     int m_Depth = 0;

@@ -105,12 +105,32 @@ TEST_F(MainBehaviour, SteadyFramesAllocateNothing) {
     CTickMgr::RegisterUpdate([&](std::uint32_t) { broadcast(); }, ETickType::Loop);
     const Ref<CCoroutine> counter = CCoroutineMgr::Inst().StartCoroutine(CountFrames(&frames));
     CCoroutineMgr::Inst().StartCoroutine(Await(counter));
+    // Script routines that wait for the next frame, one of them inside a function that it calls.
+    const auto scripted = RunScript<Script::Variadic<Routine>>(R"(
+        scriptFrames = 0
+        local function waiter()
+            local frame = Quill.Engine.WaitForNextUpdate()
+            return function() frame:Reset() coroutine.yield(frame) end
+        end
+        local function count()
+            local wait = waiter()
+            while true do scriptFrames = scriptFrames + 1 wait() end
+        end
+        local function idle()
+            local wait = waiter()
+            while true do pcall(wait) end
+        end
+        return count, idle)");
+    for (const Routine& routine : scripted)
+        CCoroutineMgr::Inst().StartCoroutine(routine);
     StepFrames(3);
 
     heard = frames = 0;
+    RunScript("scriptFrames = 0");
     EXPECT_EQ(CountAllocations([] { StepFrames(80); }), 0u);
     EXPECT_EQ(frames, 80);
     EXPECT_EQ(heard, 400 + 2 + 80);
+    EXPECT_EQ(RunScript<int>("return scriptFrames"), 80);
 }
 
 TEST_F(MainBehaviour, LimiterSleepsOnlyWhenItsFlagIsClearedAndTheCapIsLow) {

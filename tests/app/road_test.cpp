@@ -267,6 +267,16 @@ TEST_F(Road, AScriptErrorAtTheStartEndsTheLaunchWithItsCause) {
     EXPECT_THAT(outcome.output, HasSubstr("the launch has failed: 加载游戏错误，请关闭游戏重试"));
 }
 
+TEST_F(Road, DesignDataThatCannotBeImportedEndsTheLaunchWithItsCause) {
+    fs::copy(fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content", dir / "content",
+             fs::copy_options::recursive);
+    WriteFileAtomically(dir / "content/assets/res/designbinary/data99.bytes.assetbundle", "junk");
+    const Outcome outcome = Play("", fmt::format("--content {}/content --set update.server=", dir.Path().string()));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("error: The start-up failed: "));
+    EXPECT_THAT(outcome.output, HasSubstr("the launch has failed: 加载游戏错误，请关闭游戏重试"));
+}
+
 TEST_F(Road, AMissingOrDamagedPartOfTheGameEndsTheLaunchWithItsCause) {
     struct Case {
         const char* file;

@@ -1,3 +1,5 @@
+#include "engine/graphics/material.h"
+#include "engine/graphics/texture.h"
 #include "probe.h"
 
 namespace Plinth {
@@ -5,6 +7,7 @@ namespace {
 
 using namespace Quill::Testing;
 using Quill::FormatError;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -76,6 +79,64 @@ TEST(Bundle, AsynchronousLoadsEndInALaterFrameWithOrWithoutAResult) {
     const Ref<AssetLoad> note = good->Result()->LoadAssetAsync("note.txt", Script::ClassOf<Asset>());
     StepFrames();
     EXPECT_EQ(note->Result().As<TextAsset>()->Content(), "hello");
+}
+
+TEST(Bundle, AnAssetThatABundleDoesNotHoldIsReadOnceFromTheBundleNamedForIt) {
+    int opened = 0;
+    Bundle::s_NamedBundleSource = [&](const std::string& file) -> std::optional<Bytes> {
+        ++opened;
+        if (file != "shared/note.txt.assetbundle")
+            return std::nullopt;
+        return WriteBundle({{"shared/note.txt", "hello"}});
+    };
+    const std::string door = R"({"components": [{"class": "Probe", "note": {"$asset": "Shared/Note.txt"}}]})";
+    const Ref<Bundle> first = Open({{"first.prefab", door}});
+    const Ref<Bundle> second = Bundle::LoadFromMemory(WriteBundle({{"second.prefab", door}}));
+    const Ref<SceneObject> one = first->LoadAsset<SceneObject>("first.prefab");
+    const Ref<SceneObject> other = second->LoadAsset<SceneObject>("second.prefab");
+    ASSERT_TRUE(one && other);
+    EXPECT_EQ(one->GetComponent<Probe>()->note->Text(), "hello");
+    EXPECT_EQ(one->GetComponent<Probe>()->note, other->GetComponent<Probe>()->note);
+    EXPECT_EQ(opened, 1) << "the second finds it open";
+
+    const Ref<Bundle> lost = Bundle::LoadFromMemory(
+        WriteBundle({{"lost.prefab", R"({"components": [{"class": "Probe", "note": {"$asset": "x.txt"}}]})"}}));
+    EXPECT_THAT([&] { lost->LoadAsset("lost.prefab"); },
+                ThrowsMessage<FormatError>(HasSubstr("the bundle has no asset \"x.txt\"")));
+}
+
+TEST(Bundle, AFontIsKeptAsItIsAndTheRestIsDeflated) {
+    const Bytes font(4096, 'f');
+    const Bytes archive = WriteBundle({{"ui/a.ttf", font}, {"note.txt", Bytes(4096, 'n')}});
+    EXPECT_NE(archive.find(font), Bytes::npos);
+    EXPECT_EQ(archive.find(Bytes(4096, 'n')), Bytes::npos);
+    EXPECT_EQ(Bundle::LoadFromMemory(archive)->ReadBytes("ui/a.ttf"), font);
+}
+
+TEST(Bundle, AnAsynchronousReadDecodesItsPicturesInLaterFramesAndReportsDamageWithItsPlace) {
+    BindEngine();
+    const LogCapture log;
+    Picture dot(2, 1, {10, 20, 30, 255});
+    dot.Set(1, 0, {200, 100, 50, 255});
+    const Ref<Bundle> bundle = Open({
+        {"dot.png", dot.EncodePng()},
+        {"bad.png", "\x89PNG junk"},
+        {"dotted.mat", R"({"ShaderName": "Plinth/Transparent", "mainTexture": {"$asset": "dot.png"}})"},
+        {"spoilt.mat", R"({"ShaderName": "Plinth/Transparent", "mainTexture": {"$asset": "bad.png"}})"},
+    });
+    const Ref<AssetLoad> dotted = bundle->LoadAssetAsync("dotted.mat", Script::ClassOf<Material>());
+    const Ref<AssetLoad> spoilt = bundle->LoadAssetAsync("spoilt.mat", Script::ClassOf<Material>());
+    StepFrames();
+    EXPECT_FALSE(dotted->IsDone()) << "the pictures are decoded elsewhere in the meantime";
+    ASSERT_TRUE(StepUntil([&] { return dotted->IsDone() && spoilt->IsDone(); }));
+
+    const auto* texture = dynamic_cast<PictureTexture*>(dotted->Result().As<Material>()->mainTexture.Get());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Size(), (PixelSize{2, 1}));
+    EXPECT_EQ(Pixel::From(texture->GetPixel(1, 0)), (Pixel{200, 100, 50, 255}));
+    EXPECT_EQ(bundle->LoadAsset("dot.png"), texture) << "the bundle holds what was decoded for it";
+    EXPECT_FALSE(spoilt->Result());
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("bad.png"), HasSubstr("the PNG is damaged"))));
 }
 
 TEST(Bundle, DamageIsAnErrorThatSaysWhere) {

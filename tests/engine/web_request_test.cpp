@@ -5,6 +5,7 @@
 #include "engine/bundle.h"
 #include "engine/web_request.h"
 #include "support/frames.h"
+#include "support/memory.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
@@ -21,12 +22,27 @@ using DevServer::FileServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-Ref<WebRequest> Fetch(std::string url) {
-    Ref<WebRequest> request = WebRequest::Get(std::move(url));
+Ref<WebRequest> Fetch(std::string url, Receiving how = {}) {
+    Ref<WebRequest> request = WebRequest::Get(std::move(url), std::move(how));
     EXPECT_FALSE(request->IsDone());
     EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
     return request;
 }
+
+// Keeps what it is given, and fails as it is told to.
+class Collector final : public BodySink {
+public:
+    void Take(ByteView piece) override {
+        if (failure)
+            throw std::filesystem::filesystem_error("cannot write", std::make_error_code(*failure));
+        body += piece;
+    }
+    void Close() override { closed = true; }
+
+    Bytes body;
+    bool closed = false;
+    std::optional<std::errc> failure;
+};
 
 class WebRequests : public testing::Test {
 protected:
@@ -124,6 +140,50 @@ TEST_F(WebRequests, SilentServerTimesOutAndHoldsNobodyElseUp) {
     Settings::Set("http.stall_timeout_ms", "20");
     EXPECT_THAT(Fetch(server.Url("silent"))->Error(), HasSubstr("stopped sending"));
     EXPECT_FALSE(patient->IsDone());
+}
+
+TEST_F(WebRequests, BodyPastItsLimitFailsAtOnceWithFlatMemory) {
+    for (const char* name : {"endless", "promising"})
+        WriteFileAtomically(root / name, Bytes(1 << 20, 'x'));
+    Settings::Set("http.max_body_size", std::to_string(8 << 20));
+    server.Fail({.path = "endless", .endless = true});
+    server.Fail({.path = "promising", .promise = 1'000'000'000'000});
+    const std::int64_t before = PeakBytes();
+    const std::pair<std::string, std::int64_t> cases[] = {
+        {"endless", 0}, {"promising", 0}, {"endless", 4096}, {"a.txt", 4}};
+    for (const auto& [name, limit] : cases) {
+        const Ref<WebRequest> request = Fetch(server.Url(name), {.maxBody = limit});
+        EXPECT_THAT(request->Error(), HasSubstr("longer than the")) << name;
+        EXPECT_TRUE(request->Body().empty()) << name;
+    }
+    // Far below what an unbounded body reaches, and above what a sanitizer adds.
+    EXPECT_LT(PeakBytes() - before, 128 << 20);
+    EXPECT_EQ(Fetch(server.Url("a.txt"), {.maxBody = 5})->Body(), "hello");
+}
+
+TEST_F(WebRequests, SinkTakesTheBodyAndItsFaultIsTheRequestsError) {
+    for (const std::string& url : {server.Url("a.txt"), (root / "a.txt").native()}) {
+        const auto sink = std::make_shared<Collector>();
+        const Ref<WebRequest> taken = Fetch(url, {.sink = sink});
+        EXPECT_EQ(taken->Error(), "") << url;
+        EXPECT_EQ(taken->Body(), "") << url;
+        EXPECT_EQ(taken->Sink(), sink);
+        EXPECT_TRUE(sink->body == "hello" && sink->closed) << url;
+
+        sink->failure = std::errc::no_space_on_device;
+        const Ref<WebRequest> refused = Fetch(url, {.sink = sink});
+        EXPECT_THAT(refused->Error(), HasSubstr("cannot write")) << url;
+        EXPECT_EQ(refused->Cause(), std::errc::no_space_on_device) << url;
+    }
+}
+
+TEST_F(WebRequests, DrippingServerFailsByTheRateAndAPromptOneDoesNot) {
+    WriteFileAtomically(root / "long", Bytes(64 << 10, 'x'));
+    Settings::Set("http.min_rate", "100000");
+    Settings::Set("http.min_rate_window_ms", "100");
+    server.Fail({.path = "long", .times = 1, .drip = 2ms});
+    EXPECT_THAT(Fetch(server.Url("long"))->Error(), HasSubstr("fewer than 100000 bytes a second"));
+    EXPECT_EQ(Fetch(server.Url("long"))->Body().size(), 64 << 10);
 }
 
 TEST_F(WebRequests, HttpsVerifiesPeerAndHost) {

@@ -2,8 +2,13 @@
 #include "engine/preferences.h"
 #include "game/bindings/bindings.h"
 #include "game/player_settings.h"
+#include "support/frames.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace Quill {
 namespace {
@@ -16,6 +21,32 @@ protected:
 
     Testing::TempDir home;
 };
+
+TEST_F(StoredSettings, ChangesOutliveAKillOnceAFrameHasEnded) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t player = fork();
+    if (player == 0) {
+        PlayerSettings::SetVolumeSetting(0.25F);
+        PlayerSettings::SetIsNewPlayer(false);
+        Testing::StepFrames();
+        // Changes within the interval after a save reach the disc once it is over.
+        for (int i = 0; i < 100; ++i)
+            PlayerSettings::SetMusicVolumeSetting(static_cast<float>(i) / 100);
+        Testing::StepFrames(4);
+        write(ready[1], "!", 1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    kill(player, SIGKILL);
+    waitpid(player, nullptr, 0);
+
+    Preferences::Reload();
+    EXPECT_EQ(PlayerSettings::VolumeSetting(), 0.25F);
+    EXPECT_FALSE(PlayerSettings::IsNewPlayer());
+    EXPECT_EQ(PlayerSettings::MusicVolumeSetting(), 0.99F);
+}
 
 TEST_F(StoredSettings, EveryReadDecodesWhatIsInTheStoreNow) {
     EXPECT_TRUE(PlayerSettings::IsNewPlayer() && PlayerSettings::DisplayWorldChannel());

@@ -37,8 +37,8 @@ constexpr const char* WINDOW = R"({"components": [
       "m_OkButton": {"$object": "", "$component": "CLaunchButton"},
       "m_CancelButton": {"$object": "", "$component": "CLaunchButton"}}]}]})";
 
-// The patcher's state is whatever the globals `status`, `result`, `need` and `done` say; the window's answers are
-// counted in `checks`, `launches`, `reinstalls` and `quits`.
+// The patcher's state is whatever the globals `status`, `result`, `full`, `need` and `done` say; the window's answers
+// are counted in `checks`, `launches`, `reinstalls` and `quits`.
 constexpr const char* FAKE_PATCHER = R"(
     status, result, need, done, network = Quill.Engine.EnumPatchStatus.CheckVersion, nil, 0, 0, EnumNetworkType.Wifi
     checks, launches, reinstalls, quits = 0, 0, 0, 0
@@ -46,6 +46,7 @@ constexpr const char* FAKE_PATCHER = R"(
         StartUp = function() checks = checks + 1 end,
         Status = function() return status end,
         Result = function() return result end,
+        NoSpaceLeft = function() return full == true end,
         NeedDownloadSize = function() return need end,
         DownloadedSize = function() return done end,
         ConfirmDownloadPatch = function() status = Quill.Engine.EnumPatchStatus.DownloadPatch end,
@@ -147,6 +148,7 @@ TEST_F(PatchWindow, EachFailureHasItsBoxAndItsAnswers) {
         const char* network;
         const char* text;
         const char* okCounter;
+        bool full = false;
     };
     const Case cases[] = {
         {"FailedDownloadRemoteVersion", "Wifi", "获取版本文件错误，是否重试", "checks"},
@@ -155,12 +157,13 @@ TEST_F(PatchWindow, EachFailureHasItsBoxAndItsAnswers) {
         {"FailedDownloadPatchList", "Wifi", "获取更新列表错误，是否重试", "checks"},
         {"FailedParsePatchList", "Wifi", "解析更新列表错误，是否重试", "checks"},
         {"FailedDownloadPatch", "Wifi", "下载更新文件错误，是否重试", "checks"},
+        {"FailedDownloadPatch", "Wifi", "存储空间不足，请清理后重试", "checks", true},
         {"FailedUnknown", "Wifi", "未知错误", "checks"},
     };
     for (const Case& failure : cases) {
-        Patcher(fmt::format("network = EnumNetworkType.{} result = Quill.Engine.EnumPatchResult.{} "
+        Patcher(fmt::format("network = EnumNetworkType.{} result = Quill.Engine.EnumPatchResult.{} full = {} "
                             "status = Quill.Engine.EnumPatchStatus.Done",
-                            failure.network, failure.result));
+                            failure.network, failure.result, failure.full));
         EXPECT_EQ(Box(), failure.text);
         const int quits = RunScript<int>("return quits");
         window->m_MessageBox->CancelButtonClick(nullptr);

@@ -22,7 +22,16 @@ struct Plan {
 thread_local Plan* g_Plan = nullptr;
 
 bool IsDue(const char* path) {
-    return g_Plan && std::string_view(path).starts_with(g_Plan->folder) && --g_Plan->countdown == 0;
+    return g_Plan && g_Plan->effect != Effect::NoSpace && std::string_view(path).starts_with(g_Plan->folder) &&
+           --g_Plan->countdown == 0;
+}
+
+bool IsFull(int descriptor) {
+    std::error_code error;
+    return g_Plan && g_Plan->effect == Effect::NoSpace &&
+           std::string_view(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).c_str())
+               .starts_with(g_Plan->folder) &&
+           --g_Plan->countdown <= 0;
 }
 
 bool IsDue(int descriptor) {
@@ -67,6 +76,10 @@ int open(const char* path, int flags, ...) {
 }
 
 ssize_t write(int descriptor, const void* bytes, std::size_t count) {
+    if (IsFull(descriptor)) {
+        errno = ENOSPC;
+        return -1;
+    }
     const bool due = IsDue(descriptor);
     const ssize_t written = REAL(write)(descriptor, bytes, due ? count / 2 : count);
     return due ? Strike() : written;

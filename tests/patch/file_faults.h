@@ -5,7 +5,8 @@
 // Makes one of the C library's file operations go wrong, underneath the code that is tested.
 namespace Quill::Testing::FileFaults {
 
-enum class Effect { Fail, EndProcess };
+// `NoSpace` strikes every write from the given one on, as a full disc would.
+enum class Effect { Fail, EndProcess, NoSpace };
 
 // The exit code of a process that a fault has ended.
 inline constexpr int ENDED = 99;

@@ -98,6 +98,18 @@ protected:
         return files;
     }
 
+    // The store must hold the list, the version and the files that the list calls patched, and nothing else.
+    Pack::FileTree Leftovers() const {
+        Pack::FileTree files = Stored();
+        for (const std::string_view own : {VERSION_FILENAME, CHECKSUM_FILENAME})
+            files.erase(std::string(own));
+        if (fs::exists(store / CHECKSUM_FILENAME)) {
+            for (const CheckSumData& entry : ReadPatchedList(ReadFile(store / CHECKSUM_FILENAME)))
+                files.erase(entry.filename);
+        }
+        return files;
+    }
+
     void InterruptEveryOperation(const NullableText& finalVersion) {
         const Pack::FileTree storeBefore = Stored();
         const NullableText versionBefore = ReadFileIfPresent(store / VERSION_FILENAME);
@@ -129,6 +141,7 @@ protected:
             Restore(files);
             ASSERT_EQ(Start(), UNDISTURBED) << testing::PrintToString(files);
             EXPECT_EQ(InstalledGame(), after);
+            EXPECT_THAT(Leftovers(), testing::IsEmpty()) << testing::PrintToString(files);
             EXPECT_EQ(ReadFileIfPresent(store / VERSION_FILENAME), finalVersion);
         }
     }
@@ -154,6 +167,16 @@ TEST_P(Interruption, OfAPatchThatReplacesAndDropsPatchedFiles) {
     PatchOnce();
     ASSERT_EQ(StartMortal(), UNDISTURBED);
     game.sources = {{"files/a", "later patch"}, {"files/new", "added later"}};
+    game.Patch();
+    InterruptEveryOperation("410p2");
+}
+
+TEST_P(Interruption, OfAPatchThatAddsAndDropsFiles) {
+    PatchOnce();
+    ASSERT_EQ(StartMortal(), UNDISTURBED);
+    game.sources.erase("files/extra/e");
+    game.sources["files/later/f"] = "added later";
+    game.sources["files/g"] = "and this";
     game.Patch();
     InterruptEveryOperation("410p2");
 }

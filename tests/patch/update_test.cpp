@@ -1,8 +1,10 @@
 #include "device/native_utility.h"
+#include "file_faults.h"
 #include "patch/file_names.h"
 #include "patch/resource_checksum_data.h"
 #include "patch/server_url.h"
 #include "patch_run.h"
+#include "support/memory.h"
 #include "support/published_game.h"
 #include "support/scripting.h"
 
@@ -203,16 +205,53 @@ TEST_F(Update, BadPackageFailsAndTheFilesBeforeItAreNotFetchedAgain) {
     ExpectCurrent("410p2");
 }
 
-TEST_F(Update, FilesOfAPackageThatAreVerifiedBeforeItsFaultAreKept) {
+TEST_F(Update, FilesOfAPackageThatAreWrittenBeforeAFaultAreKept) {
     game.sources["files/a"] = "a1";
     game.sources["files/b"] = "b1";
     game.Patch();
-    // The package holds a and then b, so this breaks b only.
-    server.Fail({.path = "patch-410p1.package0", .corruptAt = 9});
+    // The package holds a and then b, and b cannot be written.
+    fs::create_directories(store / "b.partial");
     EXPECT_EQ(run.Update(), FailedDownloadPatch);
-    EXPECT_THAT(Pack::ReadTree(store), ElementsAre(testing::Pair("a", "a1")));
+    EXPECT_EQ(ReadFileIfPresent(store / "a"), "a1");
+    EXPECT_FALSE(fs::exists(store / "b"));
+    fs::remove(store / "b.partial");
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p1");
+}
+
+TEST_F(Update, EndlessAndOverlongBodiesFailAtOnceWithFlatMemory) {
+    Patch("a", Bytes(64 << 10, 'a'));
+    Patch(CODE, "code");
+    const std::int64_t before = Testing::PeakBytes();
+    const std::vector<DevServer::Fault> faults{{.path = ".package", .endless = true},
+                                               {.path = ".package", .promise = 1'000'000'000'000},
+                                               {.path = "code.bytes", .endless = true}};
+    for (const DevServer::Fault& fault : faults) {
+        server.Fail(fault);
+        EXPECT_EQ(run.Update(), FailedDownloadPatch) << fault.path;
+        EXPECT_FALSE(fs::exists(run.mgr.PatchPath() + "../patch.download"));
+        server.ClearFaults();
+    }
+    // With no version to go by, the game starts with what it has.
+    server.Fail({.path = "ad_version.txt", .endless = true});
+    EXPECT_EQ(run.Update(), Succeeded);
+    EXPECT_EQ(run.mgr.GameVersion(), "410p0");
+    // Far below what an unbounded body reaches, and above what a sanitizer adds.
+    EXPECT_LT(Testing::PeakBytes() - before, 128 << 20);
+
     server.ClearFaults();
     EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p2");
+}
+
+TEST_F(Update, FullDiscFailsTheDownloadAndSaysSo) {
+    Patch("a", "a1");
+    Testing::FileFaults::Arm(game.Home(), 1, Testing::FileFaults::Effect::NoSpace);
+    EXPECT_EQ(run.Update(), FailedDownloadPatch);
+    Testing::FileFaults::Disarm();
+    EXPECT_TRUE(run.mgr.NoSpaceLeft());
+    EXPECT_EQ(run.Update(), Succeeded);
+    EXPECT_FALSE(run.mgr.NoSpaceLeft());
     ExpectCurrent("410p1");
 }
 

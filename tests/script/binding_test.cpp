@@ -1,4 +1,5 @@
 #include "menagerie.h"
+#include "script/bind.h"
 #include "support/allocations.h"
 
 namespace Quill::Testing {
@@ -89,6 +90,16 @@ TEST_F(Binding, AnErrorQuotesOnlyTheStartOfAHugeArgument) {
     EXPECT_THAT(message, HasSubstr("there is no class \"xxx"));
     EXPECT_THAT(message, HasSubstr("bytes more"));
     EXPECT_LT(message.size(), 4000U);
+}
+
+TEST_F(Binding, AShortNameThatTwoClassesShareIsAnErrorWhereItIsUsed) {
+    struct Twin : Object {};
+    Script::Class<Twin>("Park.Animal");
+    EXPECT_THAT(ScriptError("hotfix('Animal', 'Grow', print)"),
+                HasSubstr("the class name \"Animal\" is ambiguous: give one of Zoo.Animal, Park.Animal"));
+    RunScript("hotfix('Zoo.Animal', 'Grow', function() return 7 end)");
+    EXPECT_EQ(cat->Grow(1), 7);
+    EXPECT_EQ(Script::ClassInfo::Find("Cat"), Script::ClassInfo::Find("Zoo.Cat"));
 }
 
 TEST_F(Binding, CollectionsAreLiveAndMayChangeDuringAWalk) {

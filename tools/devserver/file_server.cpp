@@ -38,7 +38,28 @@ void ReuseAddressOnly(int socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault, const std::function<void()>& pause) {
+// What hostile servers send: the file repeated, without end or towards a length far beyond it.
+void SendRepeated(httplib::Response& response, Bytes bytes, const Fault& fault) {
+    response.status = 200;
+    const auto provide = [body = bytes.empty() ? Bytes(1, '?') : std::move(bytes)](std::size_t offset,
+                                                                                   httplib::DataSink& sink) {
+        const std::size_t start = offset % body.size();
+        return sink.write(body.data() + start, body.size() - start);
+    };
+    if (fault.endless)
+        response.set_chunked_content_provider(
+            "application/octet-stream",
+            [provide](std::size_t offset, httplib::DataSink& sink) { return provide(offset, sink); });
+    else
+        response.set_content_provider(
+            *fault.promise, "application/octet-stream",
+            [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); });
+}
+
+void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault, const std::function<void()>& pause,
+              const std::function<bool()>& drip) {
+    if (fault.endless || fault.promise)
+        return SendRepeated(response, std::move(bytes), fault);
     if (fault.corruptAt && *fault.corruptAt < bytes.size())
         bytes[*fault.corruptAt] ^= '\xff';
     response.status = 200;
@@ -49,9 +70,14 @@ void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault, cons
     const std::size_t pauseAt = fault.pauseAfter.value_or(promised);
     response.set_content_provider(
         promised, "application/octet-stream",
-        [body = std::move(bytes), pauseAt, pause](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        [body = std::move(bytes), pauseAt, pause, drip,
+         dripping = fault.drip.count() > 0](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
             if (offset == pauseAt)
                 pause();
+            if (dripping && offset > 0 && !drip())
+                length = body.size();
+            else if (dripping)
+                length = 1;
             const std::size_t end = offset < pauseAt ? std::min(pauseAt, body.size()) : body.size();
             return offset < end && sink.write(body.data() + offset, std::min(length, end - offset));
         });
@@ -142,6 +168,11 @@ void FileServer::Answer(const httplib::Request& request, httplib::Response& resp
         std::unique_lock lock(m_Mutex);
         m_FaultsCleared.wait(lock, [&] { return m_TimesCleared != before; });
     };
+    // Whether the faults still hold after a pause.
+    const auto drip = [this, before = TimesCleared(), interval = fault.drip] {
+        std::unique_lock lock(m_Mutex);
+        return !m_FaultsCleared.wait_for(lock, interval, [&] { return m_TimesCleared != before; });
+    };
     std::string_view name = request.path;
     name.remove_prefix(std::min(name.find_first_not_of('/'), name.size()));
 
@@ -154,7 +185,7 @@ void FileServer::Answer(const httplib::Request& request, httplib::Response& resp
     else if (!IsSafeRelativeName(name) || !std::filesystem::is_regular_file(PathBelow(m_Root, name)))
         response.status = 404;
     else
-        SendBody(response, ReadFile(PathBelow(m_Root, name)), fault, pause);
+        SendBody(response, ReadFile(PathBelow(m_Root, name)), fault, pause, drip);
 }
 
 } // namespace Quill::DevServer

@@ -40,6 +40,12 @@ struct Fault {
     std::optional<std::size_t> pauseAfter;
     // Inverts the byte at this offset.
     std::optional<std::size_t> corruptAt;
+    // Sends the file over and over for ever, without promising a length.
+    bool endless = false;
+    // Promises this many bytes, and sends the file over and over towards them.
+    std::optional<std::uint64_t> promise;
+    // Sends one byte at a time, with this pause after each, until the faults are cleared.
+    std::chrono::milliseconds drip{0};
 };
 
 // Serves the files below a folder on the loopback address, from its own threads, for as long as it lives.

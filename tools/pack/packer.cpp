@@ -34,19 +34,6 @@ constexpr std::string_view COPIED = "files/";
 constexpr std::string_view DESIGN = "design/";
 constexpr std::string_view DESIGN_ASSET = "assets/res/designbinary/data99.bytes";
 
-void CollectReferences(const FieldValue& value, std::vector<std::string>& names) {
-    if (const FieldValue* reference = Plinth::FindMember(value, "$asset")) {
-        if (const auto* name = std::get_if<std::string>(&reference->content))
-            names.push_back(ToLower(*name));
-    } else if (const auto* list = std::get_if<FieldValue::List>(&value.content)) {
-        for (const FieldValue& element : *list)
-            CollectReferences(element, names);
-    } else if (const auto* record = std::get_if<FieldValue::Record>(&value.content)) {
-        for (const auto& [key, member] : *record)
-            CollectReferences(member, names);
-    }
-}
-
 // Finds a damaged picture, font or shader before a player does. JSON may name classes that only the client has.
 void TryToRead(const Bytes& archive) {
     const Ref<Plinth::Bundle> bundle = Plinth::Bundle::LoadFromMemory(archive);
@@ -121,7 +108,8 @@ private:
         }
     }
 
-    // The client opens one bundle at a time, so each carries what its assets refer to.
+    // The client opens one bundle at a time, so each carries what its assets refer to. A font is the exception: it is
+    // large, so the client reads it from the bundle of its own name, once for all that refer to it.
     void AddReferencedAssets(std::vector<ZipEntry>& files) const {
         std::set<std::string> present;
         for (const ZipEntry& file : files)
@@ -133,16 +121,18 @@ private:
                 const auto asset = m_Assets.find(name);
                 if (asset == m_Assets.end())
                     throw FormatError(fmt::format("{}: there is no asset \"{}\"", files[i].name, name));
-                files.push_back({name, *asset->second});
+                if (!IsShared(name) || !m_Bundles.contains(name + std::string(BUNDLE_EXTENSION)))
+                    files.push_back({name, *asset->second});
             }
         }
     }
 
+    static bool IsShared(const std::string& name) { return Plinth::AssetType::OfFile(name).name == "font"; }
+
     static std::vector<std::string> ReferencesOf(const ZipEntry& file) try {
-        std::vector<std::string> names;
         if (Plinth::AssetType::OfFile(file.name).isJson)
-            CollectReferences(Plinth::ParseJson(file.content), names);
-        return names;
+            return Plinth::AssetReferences(Plinth::ParseJson(file.content));
+        return {};
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("{}: {}", file.name, error.what()));
     }

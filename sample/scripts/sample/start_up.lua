@@ -18,7 +18,7 @@ local function WaitUntil(condition)
     end
 end
 
-function StartUp.Run()
+local function Launch()
     GameLauncher.UpdateProgress(0.4)
     Wait(GameLauncher.LoadDesignData())
     GameLauncher.UpdateProgress(0.7)
@@ -34,6 +34,17 @@ function StartUp.Run()
     GameLauncher.UpdateProgress(1)
     GameLauncher.SetSucceeded()
     EventManager.Broadcast(UIEvents.HomeShown, {})
+    return home
+end
+
+function StartUp.Run()
+    -- A start-up that fails must end the launch, which would otherwise wait for it for ever.
+    local launched, home = pcall(Launch)
+    if not launched then
+        Plinth.Log.Error("The start-up failed: " .. tostring(home))
+        GameLauncher.SetFailed()
+        return
+    end
 
     local address = Plinth.Settings.Text("game.server")
     if address == "" then

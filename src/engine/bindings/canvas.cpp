@@ -53,6 +53,7 @@ void BindCanvas() {
     Class<Canvas, View>("Plinth.Canvas")
         .Static("ElementAt", &Canvas::ElementAt)
         .Stored("ReferenceSize", &Canvas::ReferenceSize, &Canvas::SetReferenceSize)
+        .Stored("RenderQueue", &Canvas::RenderQueue, &Canvas::SetRenderQueue)
         .Property("Scale", &Canvas::Scale)
         .Property("Area", &Canvas::Area);
 

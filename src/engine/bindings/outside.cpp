@@ -13,7 +13,7 @@ using namespace Script;
 
 void BindWebRequest() {
     Class<WebRequest, AsyncOperation>("Plinth.WebRequest")
-        .Static("Get", &WebRequest::Get)
+        .Static("Get", static_cast<Ref<WebRequest> (*)(std::string)>(&WebRequest::Get))
         .Property("Url", &WebRequest::Url)
         .Property("Failed", &WebRequest::Failed)
         .Property("Error", &WebRequest::Error)

@@ -142,7 +142,8 @@ void BindServices() {
     Module("Plinth.Application")
         .Static("Quit", &Application::Quit)
         .Static("Quit", [] { Application::Quit(); })
-        .StaticProperty("HasFocus", &Application::HasFocus);
+        .StaticProperty("HasFocus", &Application::HasFocus)
+        .StaticProperty("LastFrameSeconds", &Application::LastFrameSeconds);
 
     Module("Plinth.Clock")
         .StaticProperty("DeltaTime", Clock::DeltaTime)

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/canvas_pointers.h"
 #include "engine/graphics/glyph_atlas.h"
-#include "engine/graphics/render_pass.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 
@@ -22,9 +21,9 @@ Vector2 ScreenSize() {
 } // namespace
 
 CanvasElement* Canvas::ElementAt(Vector2 screenPoint) {
-    const std::span<View* const> views = Running();
+    const std::span<const Handle<View>> views = Running();
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        auto* canvas = dynamic_cast<Canvas*>(*view);
+        auto* canvas = dynamic_cast<Canvas*>(view->Get());
         if (!canvas)
             continue;
         canvas->LayOut();
@@ -58,7 +57,7 @@ Layout Canvas::RootLayout() const {
     return {Area(), Matrix4::Compose({middle.x, middle.y, 0}, {}, {Scale(), Scale(), 1})};
 }
 
-void Canvas::Draw(RenderPass& pass) {
+void Canvas::Submit(DrawOrder& order) {
     LayOut();
     for (int builds = 0; m_BuiltEpoch != GlyphAtlas::Epoch() && builds < MAX_BUILDS; ++builds)
         Rebuild();
@@ -66,10 +65,7 @@ void Canvas::Draw(RenderPass& pass) {
 
     // On the near plane, where it passes any depth test.
     const Matrix4 pixelsToClip = Matrix4::Compose({-1, -1, -1}, {}, {2 / ScreenSize().x, 2 / ScreenSize().y, 1});
-    for (const auto& [material, texture, firstIndex, indexCount] : m_Batches) {
-        pass.Draw(m_Mesh, material ? *material : Material::Default(), pixelsToClip,
-                  {firstIndex, indexCount, texture.Get()});
-    }
+    m_Batcher.Submit(order, pixelsToClip, {m_RenderQueue, Depth()});
 }
 
 void Canvas::OnCreate() {
@@ -154,67 +150,21 @@ void Canvas::PlaceChild(SceneObject& child, const Layout& layout, Laid* earlier)
 
 void Canvas::Rebuild() {
     m_BuiltEpoch = GlyphAtlas::Epoch();
-    const bool refilled = Refill();
+    // Glyphs that moved spoil even the elements that have not changed.
+    m_Batcher.Update(*this, m_MeshEpoch != *m_BuiltEpoch);
     m_MeshEpoch = *m_BuiltEpoch;
-    if (refilled)
-        return;
-    m_Batches.clear();
-    m_Built.clear();
-    Geometry& all = m_Mesh.Edit();
-    all.Clear();
-    for (auto& [element, placement, settled] : m_Placed) {
-        settled = true;
-        const Geometry& own = element->ScreenGeometry(placement);
-        Material* material = element->Material();
-        Texture* texture = element->ShownTexture();
-        const bool shows = !own.indices.empty();
-        m_Built.push_back(
-            {element.Get(), element->m_Shapes, material, texture, shows ? own.vertices.size() : 0, own.indices.size()});
-        if (!shows)
-            continue;
-        if (m_Batches.empty() || m_Batches.back().material != material || m_Batches.back().texture != texture)
-            m_Batches.push_back({material, texture, all.indices.size(), 0});
-        m_Batches.back().indexCount += own.indices.size();
-        all.Append(own);
-    }
 }
 
-bool Canvas::Refill() {
-    const auto sameElement = [](const Placed& placed, const Built& built) { return placed.element == built.element; };
-    if (!std::ranges::equal(m_Placed, m_Built, sameElement))
-        return false;
-    // Untouched unless something has changed. A settled element is not even asked, as long as the glyphs stay where
-    // they were.
-    Geometry* all = nullptr;
-    const bool sameGlyphs = m_MeshEpoch == GlyphAtlas::Epoch();
-    std::size_t firstVertex = 0;
-    std::size_t firstIndex = 0;
-    for (std::size_t i = 0; i < m_Placed.size(); ++i) {
-        auto& [element, placement, settled] = m_Placed[i];
-        Built& built = m_Built[i];
-        if (std::exchange(settled, true) && sameGlyphs) {
-            firstVertex += built.vertexCount;
-            firstIndex += built.indexCount;
-            continue;
-        }
-        const Geometry& own = element->ScreenGeometry(placement);
-        if (element->m_Shapes != built.shapes) {
-            const std::size_t vertexCount = own.indices.empty() ? 0 : own.vertices.size();
-            if (vertexCount != built.vertexCount || own.indices.size() != built.indexCount ||
-                element->Material() != built.material || element->ShownTexture() != built.texture)
-                return false;
-            all = all ? all : &m_Mesh.Edit();
-            std::ranges::copy(std::span(own.vertices).first(vertexCount),
-                              all->vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex));
-            std::ranges::transform(
-                own.indices, all->indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-                [&](std::uint32_t index) { return static_cast<std::uint32_t>(firstVertex + index); });
-            built.shapes = element->m_Shapes;
-        }
-        firstVertex += built.vertexCount;
-        firstIndex += built.indexCount;
-    }
-    return true;
+const Geometry& Canvas::Shape(std::size_t piece, std::uint64_t& shaping) {
+    auto& [element, placement, settled] = m_Placed[piece];
+    const Geometry& geometry = element->ScreenGeometry(placement);
+    shaping = element->m_Shaping;
+    return geometry;
+}
+
+Batcher::Look Canvas::LookOf(std::size_t piece) const {
+    const CanvasElement& element = *m_Placed[piece].element;
+    return {element.Material(), element.ShownTexture()};
 }
 
 } // namespace Plinth

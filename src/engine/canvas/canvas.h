@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/canvas_element.h"
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/batcher.h"
 #include "engine/graphics/view.h"
 #include "engine/scene_object.h"
 
@@ -9,8 +9,8 @@ namespace Plinth {
 
 // Draws the elements below its owner over the whole screen, wherever the owner is, and works their buttons.
 // Neighbours that share a material and a texture are drawn in one call, and while nothing changes nothing is rebuilt.
-// A canvas below another is independent of it.
-class Canvas final : public View {
+// All its calls stand at its render queue in the screen's draw order. A canvas below another is independent of it.
+class Canvas final : public View, private Batcher::Source {
 public:
     static constexpr int DEFAULT_DEPTH = 100;
 
@@ -30,7 +30,10 @@ public:
     Rect Area() const;
     Layout RootLayout() const;
 
-    void Draw(RenderPass& pass) override;
+    int RenderQueue() const { return m_RenderQueue; }
+    void SetRenderQueue(int queue) { m_RenderQueue = queue; }
+
+    void Submit(DrawOrder& order) override;
 
 private:
     struct Placed {
@@ -52,13 +55,6 @@ private:
         std::size_t entries;
     };
 
-    struct Batch {
-        Ref<Material> material;
-        Ref<Texture> texture;
-        std::size_t firstIndex;
-        std::size_t indexCount;
-    };
-
     void OnCreate() override;
     void LayOut();
     // `earlier` holds the entries of the children as they were laid out in the same layout, if they were. Those that
@@ -66,11 +62,15 @@ private:
     void PlaceChildren(const SceneObject& parent, const Layout& layout, std::span<Laid> earlier);
     void PlaceChild(SceneObject& child, const Layout& layout, Laid* earlier);
     void Rebuild();
-    // Writes over the geometry of the elements that were shaped again, and answers false if the mesh has to be built
-    // anew: when other elements are shown, or one has another size, material or texture.
-    bool Refill();
+
+    std::size_t PieceCount() const override { return m_Placed.size(); }
+    const void* PieceIdentity(std::size_t piece) const override { return m_Placed[piece].element.Get(); }
+    bool TakeUnsettled(std::size_t piece) override { return !std::exchange(m_Placed[piece].settled, true); }
+    const Geometry& Shape(std::size_t piece, std::uint64_t& shaping) override;
+    Batcher::Look LookOf(std::size_t piece) const override;
 
     Vector2 m_ReferenceSize{1080, 1920};
+    int m_RenderQueue = RenderQueues::TRANSPARENT;
 
     // In drawing order. They are read only after `LayOut`, which drops those that have been destroyed.
     std::vector<Placed> m_Placed;
@@ -82,19 +82,7 @@ private:
     std::vector<Placed> m_EarlierPlaced;
     std::vector<Laid> m_EarlierLaid;
 
-    // What each of `m_Placed` added to the mesh.
-    struct Built {
-        const CanvasElement* element;
-        std::uint64_t shapes;
-        const Plinth::Material* material;
-        const Texture* texture;
-        std::size_t vertexCount;
-        std::size_t indexCount;
-    };
-
-    Mesh m_Mesh;
-    std::vector<Batch> m_Batches;
-    std::vector<Built> m_Built;
+    Batcher m_Batcher;
     // Of the glyph atlases, when the mesh was last written.
     std::uint64_t m_MeshEpoch = 0;
     // Empty after a new layout.

@@ -9,7 +9,8 @@ const Geometry& CanvasElement::ScreenGeometry(const Placement& placement) {
         return m_Geometry;
     m_Placement = placement;
     m_AtlasEpoch = GlyphAtlas::Epoch();
-    ++m_Shapes;
+    static std::uint64_t lastShaping = 0;
+    m_Shaping = ++lastShaping;
     m_Geometry.Clear();
     Shape(placement, m_Geometry);
     for (Vertex& vertex : m_Geometry.vertices) {

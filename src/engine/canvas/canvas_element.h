@@ -39,8 +39,8 @@ private:
     Geometry m_Geometry;
     Placement m_Placement;
     std::uint64_t m_AtlasEpoch = 0;
-    // How often it has been shaped.
-    std::uint64_t m_Shapes = 0;
+    // Numbers its shapings among those of all elements.
+    std::uint64_t m_Shaping = 0;
 };
 
 } // namespace Plinth

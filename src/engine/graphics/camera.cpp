@@ -1,7 +1,7 @@
 #include "engine/graphics/camera.h"
 
+#include "engine/graphics/draw_order.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/render_pass.h"
 #include "engine/scene_object.h"
 
 #include <algorithm>
@@ -16,14 +16,17 @@ struct Visible {
     // Near things first where they hide others, which saves filling; far things first where they blend.
     float distanceRank;
     std::size_t serial;
-    const MeshRenderer* renderer;
+    MeshRenderer* renderer;
     const Material* material;
 };
 
 std::span<const Visible> InDrawingOrder(const Matrix4& worldToCamera, int layerMask) {
     static auto& visible = *new std::vector<Visible>;
     visible.clear();
-    for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+    for (const Handle<MeshRenderer>& each : MeshRenderer::Running()) {
+        MeshRenderer* renderer = each.Get();
+        if (!renderer)
+            continue;
         const SceneObject& owner = renderer->Owner();
         if (!renderer->mesh || !(layerMask >> owner.Layer() & 1))
             continue;
@@ -43,21 +46,30 @@ void Camera::Render() {
     if (!m_Target || !m_Target->IsAlive())
         throw std::logic_error("the camera has no target texture");
     RenderPass pass(*m_Target);
-    Draw(pass);
+    DrawOrder order;
+    order.Begin(pass);
+    Submit(order);
+    order.Finish();
 }
 
-void Camera::Draw(RenderPass& pass) {
+void Camera::Submit(DrawOrder& order) {
     Color background = backgroundColor;
     // Nothing lies behind the screen.
     if (!m_Target)
         background.a = 1;
     if (clearMode != ClearMode::Nothing)
-        pass.Clear(clearMode == ClearMode::ColorAndDepth ? std::optional(background) : std::nullopt);
+        order.Clear(clearMode == ClearMode::ColorAndDepth ? std::optional(background) : std::nullopt);
 
     const Matrix4 worldToCamera = Matrix4::Compose(Owner().Position(), Owner().Rotation(), {1, 1, 1}).Inverse();
-    const Matrix4 worldToClip = Projection(pass.Size()) * worldToCamera;
-    for (const Visible& each : InDrawingOrder(worldToCamera, layerMask))
-        pass.Draw(*each.renderer->mesh, *each.material, worldToClip * each.renderer->Owner().LocalToWorld());
+    const Matrix4 worldToClip = Projection(order.Size()) * worldToCamera;
+    for (const auto& [queue, rank, serial, renderer, material] : InDrawingOrder(worldToCamera, layerMask)) {
+        Mesh& mesh = *renderer->mesh;
+        order.Submit({&mesh,
+                      material,
+                      worldToClip * renderer->Owner().LocalToWorld(),
+                      {0, mesh.Triangles().size()},
+                      {queue, Depth()}});
+    }
 }
 
 Matrix4 Camera::Projection(PixelSize size) const {

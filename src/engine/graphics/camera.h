@@ -7,7 +7,7 @@ namespace Plinth {
 
 enum class ClearMode { ColorAndDepth, Depth, Nothing };
 
-// Draws the mesh renderers of its layers, queue by queue, looking along its owner's +Z.
+// Submits the mesh renderers of its layers, each at its material's queue, looking along its owner's +Z.
 class Camera final : public View {
 public:
     Camera() : View(0) {}
@@ -17,7 +17,7 @@ public:
 
     // Draws into the target texture now, enabled or not. Raises when there is none.
     void Render();
-    void Draw(RenderPass& pass) override;
+    void Submit(DrawOrder& order) override;
 
     ClearMode clearMode = ClearMode::ColorAndDepth;
     Color backgroundColor{0, 0, 0, 1};

@@ -152,7 +152,11 @@ void LinkedProgram::Link(const Program& source) {
         GLint elements = 0;
         GLenum type = 0;
         glGetActiveUniform(m_Program, static_cast<GLuint>(index), name.size(), nullptr, &elements, &type, name.data());
-        m_Inputs.push_back({name.data(), glGetUniformLocation(m_Program, name.data()), type});
+        const std::string_view named = name.data();
+        const Source source = named == "u_ClipArea"       ? Source::ClipArea
+                              : named == "u_ClipSoftness" ? Source::ClipSoftness
+                                                          : Source::Named;
+        m_Inputs.push_back({name.data(), glGetUniformLocation(m_Program, name.data()), type, source});
     }
 }
 
@@ -198,6 +202,20 @@ void Buffers::Fill(const Geometry& geometry) {
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     send(GL_ARRAY_BUFFER, geometry.vertices);
     send(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+}
+
+void Buffers::Update(const Geometry& geometry, ElementRun vertices, ElementRun indices) {
+    const auto send = [](GLenum buffer, const auto& elements, ElementRun run) {
+        if (run.count == 0)
+            return;
+        const auto part = std::span(elements).subspan(run.first, run.count);
+        glBufferSubData(buffer, static_cast<GLintptr>(run.first * sizeof(part[0])),
+                        static_cast<GLsizeiptr>(part.size_bytes()), part.data());
+    };
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    send(GL_ARRAY_BUFFER, geometry.vertices, vertices);
+    send(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, indices);
 }
 
 void Buffers::Draw(std::size_t firstIndex, std::size_t indexCount) const {

@@ -42,11 +42,15 @@ private:
 
 class LinkedProgram final : public Resource {
 public:
+    // What the device feeds a uniform from: the draw call's named values, or its clip.
+    enum class Source { Named, ClipArea, ClipSoftness };
+
     // One of the program's uniforms.
     struct Input {
         std::string name;
         GLint location;
         GLenum type;
+        Source source;
     };
 
     ~LinkedProgram() override { glDeleteProgram(m_Program); }
@@ -70,6 +74,8 @@ public:
     ~Buffers() override;
 
     void Fill(const Geometry& geometry);
+    // Of a geometry that has kept the sizes it was filled with.
+    void Update(const Geometry& geometry, ElementRun vertices, ElementRun indices);
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:

@@ -1,9 +1,11 @@
 #include "engine/graphics/graphics.h"
 
+#include "engine/graphics/draw_order.h"
 #include "engine/graphics/null_device.h"
-#include "engine/graphics/render_pass.h"
 #include "engine/graphics/view.h"
 #include "engine/screen.h"
+
+#include <algorithm>
 
 namespace Plinth {
 namespace {
@@ -18,12 +20,20 @@ State& Current() {
     return state;
 }
 
+// The views of one target, in order of depth, into its one order.
+void DrawViewsOf(std::span<const Handle<View>> views, const RenderTexture* target, RenderPass& pass) {
+    static auto& order = *new DrawOrder;
+    order.Begin(pass);
+    for (const Handle<View>& view : views) {
+        if (view->TargetTexture() == target)
+            view->Submit(order);
+    }
+    order.Finish();
+}
+
 void DrawScreenViews(RenderPass& pass) {
     pass.Clear(Color{0, 0, 0, 1});
-    for (View* view : View::Running()) {
-        if (!view->TargetTexture())
-            view->Draw(pass);
-    }
+    DrawViewsOf(View::Running(), nullptr, pass);
 }
 
 } // namespace
@@ -42,11 +52,15 @@ void Graphics::SetDeviceSource(Callback<Ref<GraphicsDevice>()> source) {
 }
 
 void Graphics::DrawTextures() {
-    for (View* view : View::Running()) {
-        if (RenderTexture* target = view->TargetTexture(); target && target->IsAlive()) {
-            RenderPass pass(*target);
-            view->Draw(pass);
-        }
+    const std::span<const Handle<View>> views = View::Running();
+    for (auto view = views.begin(); view != views.end(); ++view) {
+        RenderTexture* target = (*view)->TargetTexture();
+        const auto sameTarget = [&](const Handle<View>& other) { return other->TargetTexture() == target; };
+        // A target is drawn once, when its first view comes up.
+        if (!target || !target->IsAlive() || std::any_of(views.begin(), view, sameTarget))
+            continue;
+        RenderPass pass(*target);
+        DrawViewsOf(views, target, pass);
     }
 }
 

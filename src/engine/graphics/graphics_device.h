@@ -40,6 +40,15 @@ struct Uniform {
     ResourceId texture = 0;
 };
 
+// Where a draw may leave pixels, in the target's pixels from its bottom-left corner. Within `softness` of an edge
+// (per axis) what is drawn fades out towards it, in the programs that call the shared `ClipFade`.
+struct Clip {
+    Rect area;
+    Vector2 softness;
+
+    bool operator==(const Clip&) const = default;
+};
+
 struct DrawCall {
     ResourceId program;
     ResourceId geometry;
@@ -47,6 +56,16 @@ struct DrawCall {
     std::size_t indexCount;
     Matrix4 transform;
     std::span<const Uniform> uniforms;
+    // None: the whole target.
+    std::optional<Clip> clip;
+};
+
+// A run of vertices or indices.
+struct ElementRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    bool operator==(const ElementRun&) const = default;
 };
 
 // What draws. Textures and targets hold colour multiplied by alpha, so that filtering leaves no dark edges and a
@@ -66,6 +85,9 @@ public:
     // Raises `FormatError` with the compiler's message.
     virtual void SetProgram(ResourceId program, const Program& source) = 0;
     virtual void SetGeometry(ResourceId geometry, const Geometry& content) = 0;
+    // Sends again only the given runs of a geometry whose sizes have not changed since it was set.
+    virtual void UpdateGeometry(ResourceId geometry, const Geometry& content, ElementRun vertices,
+                                ElementRun indices) = 0;
 
     // Chooses where `Clear` and `Draw` go.
     virtual void BeginPass(ResourceId target, PixelSize size) = 0;

@@ -15,6 +15,10 @@ public:
 
     // Counts as a change. Do not keep the reference across a draw.
     Geometry& Edit();
+    // Writes over part of the geometry, which keeps its sizes, so that only what differs is sent again. The indices
+    // count from `firstVertex`. Raises for a part that is not there or an index past the vertices.
+    void Overwrite(std::size_t firstVertex, std::span<const Vertex> vertices, std::size_t firstIndex,
+                   std::span<const std::uint32_t> indices);
 
     // Whether the indices make whole triangles of vertices that exist.
     bool IsWellFormed() const;
@@ -25,7 +29,18 @@ public:
 private:
     void Dismantle() override { m_Copy.Release(); }
 
+    // Written over since the device last had all of it: from the first to the last element touched.
+    struct Touched {
+        std::size_t first = SIZE_MAX;
+        std::size_t end = 0;
+
+        void Add(std::size_t from, std::size_t count);
+        ElementRun Run() const { return end > first ? ElementRun{first, end - first} : ElementRun{}; }
+    };
+
     Geometry m_Geometry;
+    Touched m_TouchedVertices;
+    Touched m_TouchedIndices;
     DeviceCopy m_Copy;
     bool m_Broken = false;
 };

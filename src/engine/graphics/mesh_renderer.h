@@ -9,16 +9,16 @@ namespace Plinth {
 // Shows a mesh at its owner's place to the cameras that see the owner's layer.
 class MeshRenderer final : public Behaviour {
 public:
-    // In the order in which they were enabled.
-    static std::span<MeshRenderer* const> Running() { return All(); }
+    // In the order in which they were enabled. One that died unseen reads as null.
+    static std::span<const Handle<MeshRenderer>> Running() { return All(); }
 
     Ref<Mesh> mesh;
     // Null means the default material.
     Ref<Material> material;
 
 private:
-    static std::vector<MeshRenderer*>& All() {
-        static auto& all = *new std::vector<MeshRenderer*>;
+    static std::vector<Handle<MeshRenderer>>& All() {
+        static auto& all = *new std::vector<Handle<MeshRenderer>>;
         return all;
     }
 

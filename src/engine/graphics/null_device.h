@@ -2,11 +2,13 @@
 
 #include "engine/graphics/graphics_device.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace Plinth {
 
-// A device that draws nothing and counts what it is asked for.
+// A device that draws nothing, counts what it is asked for, and keeps the calls of the newest pass.
 class NullDevice final : public GraphicsDevice {
 public:
     struct Counts {
@@ -16,7 +18,22 @@ public:
         int draws = 0;
     };
 
+    // A draw call as it arrived, less what it borrowed.
+    struct Drawn {
+        ResourceId geometry;
+        std::size_t firstIndex;
+        std::size_t indexCount;
+        // Of `u_Texture`.
+        ResourceId texture;
+        std::optional<Clip> clip;
+    };
+
     Counts counts;
+    // Emptied by each pass, which keeps its memory.
+    std::vector<Drawn> drawn;
+    // What the newest update of a geometry sent again.
+    ElementRun updatedVertices;
+    ElementRun updatedIndices;
 
     ResourceId Create() override {
         ++counts.resources;
@@ -31,10 +48,21 @@ public:
     void SetTarget(ResourceId, PixelSize, bool) override {}
     void SetProgram(ResourceId, const Program&) override {}
     void SetGeometry(ResourceId, const Geometry&) override { ++counts.geometryUploads; }
+    void UpdateGeometry(ResourceId, const Geometry&, ElementRun vertices, ElementRun indices) override {
+        ++counts.geometryUploads;
+        updatedVertices = vertices;
+        updatedIndices = indices;
+    }
 
-    void BeginPass(ResourceId, PixelSize) override {}
+    void BeginPass(ResourceId, PixelSize) override { drawn.clear(); }
     void Clear(std::optional<Color>) override {}
-    void Draw(const DrawCall&) override { ++counts.draws; }
+    void Draw(const DrawCall& call) override {
+        ++counts.draws;
+        const auto texture =
+            std::ranges::find_if(call.uniforms, [](auto& each) { return std::string_view(each.name) == "u_Texture"; });
+        drawn.push_back({call.geometry, call.firstIndex, call.indexCount,
+                         texture != call.uniforms.end() ? texture->texture : 0, call.clip});
+    }
     Picture Read(ResourceId) override { throw std::runtime_error("drawing is unavailable, so there are no pixels"); }
 
 private:

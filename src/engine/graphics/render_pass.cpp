@@ -12,7 +12,8 @@ RenderPass::RenderPass(RenderTexture& target) : m_Device(Graphics::Device()), m_
     m_Device.BeginPass(target.On(m_Device), m_Size);
 }
 
-void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part) {
+void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,
+                      const std::optional<Clip>& clip) {
     Texture* texture = part.texture ? part.texture : material.mainTexture.Get();
     if (!mesh.IsAlive() || !material.IsAlive() || !material.Shader()->IsAlive() || (texture && !texture->IsAlive()))
         return;
@@ -30,7 +31,7 @@ void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& trans
     const ResourceId program = material.Shader()->On(m_Device);
     const ResourceId geometry = mesh.On(m_Device);
     if (program && geometry)
-        m_Device.Draw({program, geometry, part.firstIndex, part.indexCount, transform, uniforms});
+        m_Device.Draw({program, geometry, part.firstIndex, part.indexCount, transform, uniforms, clip});
 }
 
 ResourceId RenderPass::IdOf(Texture* texture) const {

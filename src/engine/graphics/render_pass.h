@@ -5,8 +5,8 @@
 
 namespace Plinth {
 
-// Drawing into one target: the single road to the device, for cameras and for any user interface.
-// Only the newest pass may be used.
+// Drawing into one target: the single road to the device, which a `DrawOrder` takes for cameras and for any user
+// interface. Only the newest pass may be used.
 class RenderPass {
 public:
     // A run of a mesh's indices, and a texture in place of the material's main one.
@@ -27,7 +27,8 @@ public:
 
     // `transform` leads to clip space. Nothing is drawn if the mesh, the material, its shader or the main texture has
     // been destroyed.
-    void Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part);
+    void Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,
+              const std::optional<Clip>& clip = std::nullopt);
     void Draw(Mesh& mesh, const Material& material, const Matrix4& transform) {
         Draw(mesh, material, transform, {0, mesh.Triangles().size()});
     }

@@ -34,7 +34,15 @@ constexpr std::string_view FRAGMENT_PRELUDE = R"(
 in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Texture;
+uniform vec4 u_ClipArea;
+uniform vec2 u_ClipSoftness;
 out vec4 o_Color;
+// 1 inside the clip, falling to 0 over its soft edge. The floor keeps a hard edge from dividing by zero.
+float ClipFade() {
+    vec2 inside = min(gl_FragCoord.xy - u_ClipArea.xy, u_ClipArea.zw - gl_FragCoord.xy);
+    vec2 fade = clamp(inside / max(u_ClipSoftness, vec2(1e-4)), 0.0, 1.0);
+    return min(fade.x, fade.y);
+}
 )";
 
 constexpr std::string_view DEFAULT_VERTEX = R"(
@@ -48,7 +56,7 @@ void main() {
 constexpr std::string_view BUILT_IN[] = {
     R"(name = Plinth/Transparent
        [fragment]
-       void main() { o_Color = texture(u_Texture, v_Uv, -0.5) * v_Color; })",
+       void main() { o_Color = texture(u_Texture, v_Uv, -0.5) * v_Color * ClipFade(); })",
     R"(name = Plinth/Opaque
        queue = 2000
        blend = opaque

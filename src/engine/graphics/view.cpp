@@ -5,16 +5,18 @@
 namespace Plinth {
 namespace {
 
-std::vector<View*>& Views() {
-    static auto& views = *new std::vector<View*>;
+std::vector<Handle<View>>& Views() {
+    static auto& views = *new std::vector<Handle<View>>;
     return views;
 }
 
 } // namespace
 
-std::span<View* const> View::Running() {
-    std::vector<View*>& views = Views();
-    std::ranges::sort(views, {}, [](const View* view) { return std::pair(view->m_Depth, view->m_Serial); });
+std::span<const Handle<View>> View::Running() {
+    std::vector<Handle<View>>& views = Views();
+    // A view leaves as it is disabled; one that died without that is dropped here.
+    std::erase_if(views, [](const Handle<View>& view) { return !view; });
+    std::ranges::sort(views, {}, [](const Handle<View>& view) { return std::pair(view->m_Depth, view->m_Serial); });
     return views;
 }
 

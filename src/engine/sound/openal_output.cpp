@@ -103,6 +103,8 @@ public:
         source.position = {};
         source.paused = true;
         m_Voices.emplace(++m_LastId, source);
+        // Room to take every voice back, so that a sound that ends in a steady frame allocates nothing.
+        m_Spare.reserve(m_Voices.size() + m_Spare.size());
         return m_LastId;
     }
 

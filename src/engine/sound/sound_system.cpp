@@ -436,12 +436,16 @@ void SoundSystem::ResumeMixer() {
 void SoundSystem::Update(double seconds) {
     if (m_Suspended || !(seconds >= 0))
         return;
-    // An instance that dies leaves the list, so the walk is over a copy.
-    const std::vector<Ref<SoundInstance>> instances = m_Instances;
+    // An instance that dies leaves the list, so the walk is over a copy, into room that a steady frame has already.
+    // The room is taken for the walk, so that an update from inside one copies into room of its own.
+    std::vector<Ref<SoundInstance>> instances = std::move(m_Walk);
+    instances.assign(m_Instances.begin(), m_Instances.end());
     for (const Ref<SoundInstance>& instance : instances) {
         if (instance->IsAlive())
             instance->Advance(seconds, HeldBack(*instance));
     }
+    instances.clear();
+    m_Walk = std::move(instances);
 }
 
 void SoundSystem::Forget(SoundInstance& instance) {

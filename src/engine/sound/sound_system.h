@@ -184,6 +184,7 @@ private:
     Ref<SoundOutput> m_Output;
     std::vector<Ref<SoundBank>> m_Banks;
     std::vector<Ref<SoundInstance>> m_Instances;
+    std::vector<Ref<SoundInstance>> m_Walk;
     // Paths ignore case. The table is open and flat, and holds each path's hash, so that a lookup reads one slot and
     // the text of the path it finds.
     struct PathSlot {

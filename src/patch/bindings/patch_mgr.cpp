@@ -87,6 +87,7 @@ void BindPatchMgr() {
         .Property("MediaPath", &PatchMgr::MediaPath)
         .Property("Status", &PatchMgr::Status)
         .Property("Result", &PatchMgr::Result)
+        .Property("NoSpaceLeft", &PatchMgr::NoSpaceLeft)
         .Property("NeedDownloadSize", &PatchMgr::NeedDownloadSize)
         .Property("DownloadedSize", &PatchMgr::DownloadedSize)
         .Property("StartUpdateTime", &PatchMgr::StartUpdateTime, &PatchMgr::SetStartUpdateTime)

@@ -1,4 +1,5 @@
 #include "engine/sound/sound_system.h"
+#include "support/allocations.h"
 #include "support/sound.h"
 
 namespace Plinth {
@@ -218,6 +219,26 @@ TEST(SoundOutput, TheLoopbackDeviceHearsATonePlayedAtItsVolume) {
     SoundSystem::Inst().SetMasterVolume(0);
     listener.Hear(0.05);
     EXPECT_LT(Rms(listener.Hear(0.3)), 1e-4);
+}
+
+TEST(SoundOutput, UpdatesWhileMusicLoopsAndAOneShotEndsAllocateNothing) {
+    Listener listener;
+    LoadBank({Tone(1, 0.5, true), Tone(2, 0.2)});
+    const Handle<SoundInstance> music = Create(1);
+    const Handle<SoundInstance> click = Create(2);
+    music->Start();
+    click->Start();
+    click->Release();
+    Advance(0.05);
+
+    EXPECT_EQ(CountAllocations([] {
+                  for (int frame = 0; frame < 300; ++frame)
+                      Advance(1.0 / 30);
+              }),
+              0U);
+    EXPECT_FALSE(click.Get());
+    EXPECT_EQ(music->State(), PlaybackState::Sustaining);
+    EXPECT_EQ(SoundSystem::Inst().InstanceCount(), 1U);
 }
 
 TEST(SoundOutput, AFadeOutFadesToSilence) {

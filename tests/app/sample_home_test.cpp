@@ -1,0 +1,73 @@
+#include "app/program.h"
+#include "base/files.h"
+#include "engine/asset_types.h"
+#include "engine/bundle.h"
+#include "engine/sound/sound_system.h"
+#include "support/allocations.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/sound.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace Quill::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The content that the build packed from the sample.
+fs::path SampleContent() {
+    return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
+}
+
+TEST(SampleContent, HoldsEachFontOnceAsItIs) {
+    std::map<std::string, int> copies;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SampleContent())) {
+        if (entry.path().extension() != ".assetbundle")
+            continue;
+        const Ref<Plinth::Bundle> bundle = Plinth::Bundle::LoadFromMemory(ReadFile(entry.path()));
+        for (const std::string& name : bundle->AssetNames()) {
+            if (Plinth::AssetType::OfFile(name).name != "font")
+                continue;
+            ++copies[name];
+            // Kept as it is, the font makes the bundle larger than itself.
+            EXPECT_GE(entry.file_size(), bundle->ReadBytes(name).size()) << name;
+        }
+    }
+    EXPECT_THAT(copies, testing::ElementsAre(testing::Pair("assets/res/ui/font/default.ttf", 1)));
+}
+
+// The sample, offline, in this process, drawn off screen, with its sounds going to the loopback device.
+TEST(SampleHome, SteadyFramesWithMusicPlayingAllocateNothing) {
+    const TempDir home;
+    Plinth::Clock::StepByHand();
+    Options options;
+    options.content = SampleContent();
+    options.home = home.Path();
+    options.headless = true;
+    options.settings = {"update.server=", "game.server="};
+    StartProgram(options);
+    const Listener listener;
+
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
+    // Let the home screen's fades and first draws settle.
+    StepFrames(60, 1.0 / 30);
+    const char* musicPlaying = R"(
+        for _, instance in pairs(RuntimeManager.Instance.event2Instance) do
+            if instance and instance.Path == SoundManager.s_LoginMusic then
+                return instance.State ~= Plinth.PlaybackState.STOPPED
+            end
+        end
+        return false)";
+    ASSERT_TRUE(RunScript<bool>(musicPlaying));
+
+    EXPECT_EQ(CountAllocations([] { StepFrames(300, 1.0 / 30); }), 0U);
+    EXPECT_TRUE(RunScript<bool>(musicPlaying));
+    Plinth::Application::Shutdown();
+}
+
+} // namespace
+} // namespace Quill::Testing
