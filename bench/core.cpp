@@ -4,7 +4,9 @@
 
 #include <uv.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Quill::Bench {
@@ -57,6 +59,72 @@ void StartAndStopTimer(benchmark::State& state) {
     uv_loop_close(&loop);
 }
 
+// The wheel of `CTickMgr` written for this one use: timers that the caller keeps, threaded into their slots. Like a
+// tick, a timer holds a copy of any callable until it is stopped.
+class HandWrittenWheel {
+public:
+    // A line of the cache each, so that the figure does not hang on where the heap happens to put the timers.
+    struct alignas(64) Timer {
+        Timer* previous = this;
+        Timer* next = this;
+        std::uint64_t due = 0;
+        std::function<void()> callback;
+    };
+
+    void Start(Timer& timer, const std::function<void()>& callback, std::uint32_t interval) {
+        timer.callback = callback;
+        timer.due = m_Now + interval;
+        Timer& slot = SlotFor(timer.due);
+        timer.next = &slot;
+        timer.previous = slot.previous;
+        slot.previous->next = &timer;
+        slot.previous = &timer;
+    }
+
+    static void Stop(Timer& timer) {
+        timer.previous->next = timer.next;
+        timer.next->previous = timer.previous;
+        timer.previous = timer.next = &timer;
+        timer.callback = nullptr;
+    }
+
+private:
+    static constexpr int FINE_BITS = 12;
+    static constexpr int COARSE_BITS = 5;
+    static constexpr int COARSE_LEVELS = 4;
+
+    static constexpr int ShiftOf(int level) { return FINE_BITS + level * COARSE_BITS; }
+
+    Timer& SlotFor(std::uint64_t due) {
+        const std::uint64_t distance = due - m_Now;
+        if (distance < (1u << FINE_BITS))
+            return m_Fine[due & ((1u << FINE_BITS) - 1)];
+        int level = 0;
+        while (level + 1 < COARSE_LEVELS && distance >> ShiftOf(level + 1) != 0)
+            ++level;
+        return m_Coarse[level][due >> ShiftOf(level) & ((1u << COARSE_BITS) - 1)];
+    }
+
+    std::uint64_t m_Now = 0;
+    std::array<Timer, 1 << FINE_BITS> m_Fine;
+    std::array<std::array<Timer, 1 << COARSE_BITS>, COARSE_LEVELS> m_Coarse;
+};
+
+void StartAndStopWheelTimer(benchmark::State& state) {
+    const auto wheel = std::make_unique<HandWrittenWheel>();
+    const std::function<void()> callback = [] {};
+    std::vector<HandWrittenWheel::Timer> timers(PENDING + 1);
+    for (std::uint32_t i = 0; i < PENDING; ++i)
+        wheel->Start(timers[i], callback, IntervalOf(i));
+
+    std::uint32_t index = 0;
+    for (auto _ : state) {
+        wheel->Start(timers.back(), callback, IntervalOf(++index));
+        HandWrittenWheel::Stop(timers.back());
+    }
+    benchmark::DoNotOptimize(timers.data());
+}
+
 auto ListenerFor(std::uint32_t& total) {
     return [&total](std::uint32_t value) { total += value; };
 }
@@ -89,6 +157,7 @@ void CallFunctions(benchmark::State& state) {
 }
 
 const Measure g_Tick("tick.register_cancel", RegisterAndCancelTick, StartAndStopTimer);
+const Measure g_TickWheel("tick.register_vs_wheel", RegisterAndCancelTick, StartAndStopWheelTimer);
 const Measure g_Broadcast("event.broadcast", BroadcastEvent, CallFunctions);
 
 } // namespace

@@ -45,29 +45,36 @@ void Apply(benchmark::State& state) {
     const Testing::TempDir folder;
     const PatchStore store(folder.Path());
     for (auto _ : state) {
+        FileBatch batch;
         download.package.Unpack(download.body, [&](const std::string& name, ByteView content) {
-            WriteFileAtomically(store.PathOf(name), content);
+            batch.Write(store.PathOf(name), content);
         });
+        batch.Commit();
     }
 }
 
-bool WriteAndSync(int folder, const std::string& name, ByteView content) {
-    const int file = openat(folder, "partial", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const bool written = write(file, content.data(), content.size()) == std::ssize(content) && fsync(file) == 0;
-    return close(file) == 0 && written && renameat(folder, "partial", folder, name.c_str()) == 0 && fsync(folder) == 0;
-}
-
-void HashAndWrite(benchmark::State& state) {
+// What no safe way of storing the files can go below: each file is hashed and written, then all are synced and
+// renamed, and their folder is synced once.
+void HashWriteAndSyncOnce(benchmark::State& state) {
     const ByteView body = Download::Inst().body;
     const Testing::TempDir temp;
     const int folder = open(temp.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    std::vector<int> files(FILES);
+    const auto nameOf = [](int i) { return fmt::format("{}.assetbundle", i); };
     for (auto _ : state) {
+        bool stored = true;
         for (int i = 0; i < FILES; ++i) {
             const ByteView content = body.substr(PACKAGE_HEADER.size() + i * FILE_SIZE, FILE_SIZE);
             benchmark::DoNotOptimize(Md5(content));
-            if (!WriteAndSync(folder, fmt::format("{}.assetbundle", i), content))
-                state.SkipWithError("a file could not be written");
+            files[i] = openat(folder, (nameOf(i) + ".partial").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            stored &= write(files[i], content.data(), content.size()) == std::ssize(content);
         }
+        for (const int file : files)
+            stored &= fsync(file) == 0 && close(file) == 0;
+        for (int i = 0; i < FILES; ++i)
+            stored &= renameat(folder, (nameOf(i) + ".partial").c_str(), folder, nameOf(i).c_str()) == 0;
+        if (!stored || fsync(folder) != 0)
+            state.SkipWithError("a file could not be stored");
     }
     close(folder);
 }
@@ -75,17 +82,34 @@ void HashAndWrite(benchmark::State& state) {
 // A client that is one release and one patch behind: a tenth of the files are new in the release, and the patch
 // changes or deletes another tenth.
 template <int ENTRIES>
+struct Builds {
+    Builds() {
+        std::vector<CheckSumData> installed, released, patched;
+        for (int i = 0; i < ENTRIES; ++i) {
+            const std::string name = fmt::format("assets/res/folder{:04}/file{:06}.prefab.assetbundle", i / 100, i);
+            installed.push_back({name, 20000, 1, 2, i % 7, 0});
+            released.push_back({name, 20000, 1, 2, i % 10 == 0 ? 7 : i % 7, 0});
+            if (i % 10 == 5)
+                patched.push_back(i % 100 == 5 ? CheckSumData::DeletionOf(name)
+                                               : CheckSumData{name, 20000, 3, 4, 7, 1});
+        }
+        packaged = ManifestOf(installed);
+        release = ManifestOf(released);
+        patch = ManifestOf(patched);
+    }
+
+    static const Builds& Inst() {
+        static const Builds builds;
+        return builds;
+    }
+
+    Manifest packaged, release, patch;
+};
+
+template <int ENTRIES>
 void Plan(benchmark::State& state) {
     constexpr PackageMetaInfo LIMITS{3, 200, 8 << 20, 1000, 64 << 20};
-    std::vector<CheckSumData> installed, released, patched;
-    for (int i = 0; i < ENTRIES; ++i) {
-        const std::string name = fmt::format("assets/res/folder{:03}/file{:05}.prefab.assetbundle", i / 100, i);
-        installed.push_back({name, 20000, 1, 2, i % 7, 0});
-        released.push_back({name, 20000, 1, 2, i % 10 == 0 ? 7 : i % 7, 0});
-        if (i % 10 == 5)
-            patched.push_back(i % 100 == 5 ? CheckSumData::DeletionOf(name) : CheckSumData{name, 20000, 3, 4, 7, 1});
-    }
-    const Manifest packaged = ManifestOf(installed), release = ManifestOf(released), patch = ManifestOf(patched);
+    const auto& [packaged, release, patch] = Builds<ENTRIES>::Inst();
     const Testing::TempDir folder;
     const PatchStore store(folder.Path());
 
@@ -98,8 +122,8 @@ void Plan(benchmark::State& state) {
     }
 }
 
-const Measure g_Apply("patch.apply", Apply, HashAndWrite);
-const Measure g_PlanGrowth("patch.plan_growth", Plan<50000>, Plan<5000>);
+const Measure g_Apply("patch.apply", Apply, HashWriteAndSyncOnce);
+const Measure g_PlanGrowth("patch.plan_growth", "500000 / 50000 entries", Plan<500000>, Plan<50000>);
 
 } // namespace
 } // namespace Quill::Bench

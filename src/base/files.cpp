@@ -25,7 +25,13 @@ public:
             Fail("cannot open", m_Path);
     }
     OpenFile(const OpenFile&) = delete;
-    ~OpenFile() { close(m_Descriptor); }
+    ~OpenFile() {
+        if (m_Descriptor >= 0)
+            close(m_Descriptor);
+    }
+
+    // Hands the descriptor to the caller, who closes it.
+    int Release() { return std::exchange(m_Descriptor, -1); }
 
     Bytes ReadAll() {
         struct stat status {};
@@ -123,16 +129,79 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
     SyncFolderOf(path);
 }
 
+FileBatch::~FileBatch() {
+    for (std::size_t at = m_Renamed; at < m_Files.size(); ++at) {
+        if (m_Files[at].descriptor >= 0)
+            close(m_Files[at].descriptor);
+        unlink(m_Files[at].temporary.c_str());
+    }
+}
+
+void FileBatch::Write(const fs::path& path, ByteView bytes) {
+    // So many open files at once would reach the limit of a process.
+    constexpr std::size_t MAX_OPEN_FILES = 64;
+    if (m_Files.size() - m_FirstOpen == MAX_OPEN_FILES)
+        SyncOpenFiles();
+
+    fs::path temporary = fs::path(path) += PARTIAL_FILE_SUFFIX;
+    MakeFolderOf(path);
+    try {
+        OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(bytes);
+        m_Files.push_back({path, std::move(temporary), file.Release()});
+    } catch (const std::exception&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void FileBatch::SyncOpenFiles() {
+    for (; m_FirstOpen < m_Files.size(); ++m_FirstOpen) {
+        Pending& file = m_Files[m_FirstOpen];
+        const bool synced = fsync(file.descriptor) == 0;
+        const int error = errno;
+        close(std::exchange(file.descriptor, -1));
+        if (!synced) {
+            errno = error;
+            Fail("cannot sync", file.temporary);
+        }
+    }
+}
+
+void FileBatch::Commit() {
+    SyncOpenFiles();
+    std::vector<fs::path> folders;
+    for (; m_Renamed < m_Files.size(); ++m_Renamed) {
+        fs::rename(m_Files[m_Renamed].temporary, m_Files[m_Renamed].path);
+        folders.push_back(FolderOf(m_Files[m_Renamed].path));
+    }
+    std::ranges::sort(folders);
+    const auto [last, end] = std::ranges::unique(folders);
+    folders.erase(last, end);
+    for (const fs::path& folder : folders)
+        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    m_Files.clear();
+    m_FirstOpen = m_Renamed = 0;
+}
+
 void RemoveFileDurably(const fs::path& path) {
     if (fs::remove(RequireWholePath(path)))
         SyncFolderOf(path);
 }
 
+// Checked for every file of a build while an update is planned, so it walks the name without copying it.
 bool IsSafeRelativeName(std::string_view name) {
-    const std::string slashed = ReplaceAll(name, "\\", "/");
-    if (slashed.empty() || slashed.front() == '/' || slashed.find('\0') != std::string::npos)
+    const auto isSeparator = [](char c) { return c == '/' || c == '\\'; };
+    if (name.empty() || isSeparator(name.front()) || name.find('\0') != std::string_view::npos)
         return false;
-    return std::ranges::count(Split(slashed, '/'), "..") == 0;
+    for (auto step = name.begin();;) {
+        const auto end = std::find_if(step, name.end(), isSeparator);
+        if (std::string_view(step, end) == "..")
+            return false;
+        if (end == name.end())
+            return true;
+        step = end + 1;
+    }
 }
 
 fs::path PathBelow(const fs::path& folder, std::string_view name) {

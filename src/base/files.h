@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Quill {
 
@@ -19,6 +20,36 @@ std::optional<Bytes> ReadFileIfPresent(const std::filesystem::path& path);
 
 // Replaces the file whole or not at all, whenever the process or the power fails. Makes missing folders.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView bytes);
+// Files that replace their namesakes together, each whole or not at all whenever the process or the power fails.
+// Each is written under a temporary name at once; `Commit` syncs them all, then renames them all, then syncs their
+// folders, which costs one wait for the disc where one file after another would cost one each. Whatever is not
+// committed is removed when the batch ends.
+class FileBatch {
+public:
+    FileBatch() = default;
+    FileBatch(const FileBatch&) = delete;
+    ~FileBatch();
+
+    // Makes missing folders. A file that cannot be written is no part of the batch.
+    void Write(const std::filesystem::path& path, ByteView bytes);
+    // Raises at the first file that cannot take its place. Those before it have theirs.
+    void Commit();
+
+private:
+    struct Pending {
+        std::filesystem::path path;
+        std::filesystem::path temporary;
+        int descriptor = -1;
+    };
+
+    void SyncOpenFiles();
+
+    std::vector<Pending> m_Files;
+    // Those before are closed, and those before `m_Renamed` have their names.
+    std::size_t m_FirstOpen = 0;
+    std::size_t m_Renamed = 0;
+};
+
 // Added to the name of a file while it is being written.
 inline constexpr std::string_view PARTIAL_FILE_SUFFIX = ".partial";
 // The file stays gone even if the power fails right afterwards. One that does not exist is no error.

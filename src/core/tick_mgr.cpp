@@ -5,15 +5,59 @@
 #include "core/tick_list.h"
 
 #include <array>
+#include <cstddef>
+#include <new>
+#include <span>
 #include <stdexcept>
 
 namespace Quill::Engine {
 namespace {
 
+// Memory for objects of one size that are made and dropped at a high rate. What is dropped is kept for the next one,
+// so that the count of live objects, not the rate, sets what is asked of the heap. It is never given back, and its
+// destruction does nothing, so an object may still be dropped while the program's statics are destroyed.
+// Main thread only.
+template <std::size_t SIZE, std::size_t ALIGNMENT>
+class Pool {
+public:
+    void* Take() {
+        if (!m_Free)
+            Grow();
+        return std::exchange(m_Free, m_Free->next);
+    }
+
+    void Give(void* memory) {
+        Block* block = new (memory) Block;
+        block->next = std::exchange(m_Free, block);
+    }
+
+private:
+    union Block {
+        Block* next;
+        alignas(ALIGNMENT) std::byte bytes[SIZE];
+    };
+    static constexpr std::size_t BLOCKS_PER_CHUNK = 256;
+
+    // The first block of each chunk holds the chunk before it, so that all stay reachable.
+    void Grow() {
+        Block* chunk = new Block[BLOCKS_PER_CHUNK];
+        chunk->next = std::exchange(m_Chunks, chunk);
+        for (Block& block : std::span(chunk + 1, BLOCKS_PER_CHUNK - 1))
+            Give(&block);
+    }
+
+    Block* m_Free = nullptr;
+    Block* m_Chunks = nullptr;
+};
+
 class CTick final : public Cancellable<Action> {
 public:
     CTick(Action action, std::uint32_t interval, std::uint64_t first, std::uint64_t last)
         : Cancellable(std::move(action)), m_Interval(interval), m_NextTickTime(first), m_Expire(last) {}
+
+    // A registration asks nothing of the heap.
+    static void* operator new(std::size_t);
+    static void operator delete(void* memory);
 
     std::uint64_t NextTickTime() const { return m_NextTickTime; }
 
@@ -30,6 +74,16 @@ private:
     std::uint64_t m_NextTickTime;
     std::uint64_t m_Expire;
 };
+
+constinit Pool<sizeof(CTick), alignof(CTick)> g_TickMemory;
+
+void* CTick::operator new(std::size_t) {
+    return g_TickMemory.Take();
+}
+
+void CTick::operator delete(void* memory) {
+    g_TickMemory.Give(memory);
+}
 
 class UpdateTick final : public Cancellable<Callback<void(std::uint32_t)>> {
 public:
@@ -110,6 +164,20 @@ struct Scheduler {
 
 Scheduler g_Scheduler;
 
+Action Schedule(Action&& action, std::uint32_t interval, std::uint32_t duration, ETickType type) {
+    if (!g_Scheduler.inited)
+        throw std::logic_error("a tick cannot be registered before CTickMgr.Init");
+    const std::uint64_t now = g_Scheduler.wheel.Now();
+    const bool once = type == ETickType::Once;
+    const std::uint32_t period = std::max(interval, 1u);
+    const std::uint64_t first = std::max(now + (once ? interval : period), g_Scheduler.wheel.Earliest());
+    const std::uint64_t last = once ? first : duration != 0 ? now + duration : UINT64_MAX;
+
+    Ref<CTick> tick = New<CTick>(std::move(action), period, first, last);
+    g_Scheduler.wheel.Place(tick);
+    return Action(std::move(tick));
+}
+
 } // namespace
 
 void CTickMgr::Init(std::uint32_t interval) {
@@ -126,25 +194,16 @@ std::uint32_t CTickMgr::Interval() {
 }
 
 Action CTickMgr::Register(Action action, ETickType type) {
-    return Register(std::move(action), Interval(), type);
+    return Schedule(std::move(action), Interval(), 0, type);
 }
 
 Action CTickMgr::Register(Action action, std::uint32_t interval, ETickType type) {
-    return RegisterTickWithDuration(std::move(action), interval, 0, type);
+    return Schedule(std::move(action), interval, 0, type);
 }
 
 Action CTickMgr::RegisterTickWithDuration(Action action, std::uint32_t interval, std::uint32_t duration,
                                           ETickType type) {
-    if (!g_Scheduler.inited)
-        throw std::logic_error("a tick cannot be registered before CTickMgr.Init");
-    const bool once = type == ETickType::Once;
-    const std::uint32_t period = std::max(interval, 1u);
-    const std::uint64_t first = std::max(Now() + (once ? interval : period), g_Scheduler.wheel.Earliest());
-    const std::uint64_t last = once ? first : duration != 0 ? Now() + duration : UINT64_MAX;
-
-    Ref<CTick> tick = New<CTick>(std::move(action), period, first, last);
-    g_Scheduler.wheel.Place(tick);
-    return Action(std::move(tick));
+    return Schedule(std::move(action), interval, duration, type);
 }
 
 Action CTickMgr::RegisterUpdate(Callback<void(std::uint32_t)> action, ETickType type) {

@@ -4,13 +4,43 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace Quill::Engine {
 namespace {
 
-void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLayout& layout) {
-    const auto found = layout.filePackages.find(entry.filename);
+// Whether the store holds the files of a build, asked in the build's order. A folder that the store lacks is noted, so
+// that the files beside the first one that is missing from it are not looked for one by one.
+class StoreProbe {
+public:
+    explicit StoreProbe(const PatchStore& store) : m_Store(store) {}
+
+    bool Holds(const CheckSumData& entry) {
+        const std::string_view name = entry.filename;
+        const std::size_t slash = name.rfind('/');
+        const std::string_view folder = slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
+        if (m_IsFolderMissing && folder == m_Folder)
+            return false;
+        if (m_Store.Holds(entry))
+            return true;
+        if (!folder.empty() && folder != m_Folder) {
+            std::error_code error;
+            m_Folder = folder;
+            m_IsFolderMissing = !std::filesystem::is_directory(m_Store.PathOf(folder), error);
+        }
+        return false;
+    }
+
+private:
+    const PatchStore& m_Store;
+    std::string m_Folder;
+    bool m_IsFolderMissing = false;
+};
+
+void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLayout& layout,
+                  NameCursor<FilePackageInfo>& places) {
+    const auto found = places.find(entry.filename);
     if (found == layout.filePackages.end())
         throw FormatError(fmt::format("\"{}\" is in no package", entry.filename));
     const FilePackageInfo& place = found->second;
@@ -48,18 +78,20 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
                                 const PatchStore& store) {
     DownloadPlan plan;
     NameCursor installed(local);
+    NameCursor places(layout.filePackages);
+    StoreProbe stored(store);
     for (const auto& [name, entry] : remote) {
         if (entry.IsDeleted())
             continue;
         if (const auto found = installed.find(name); found != local.end() && found->second.HasVersionOf(entry))
             continue;
-        if (store.Holds(entry))
+        if (stored.Holds(entry))
             continue;
         if (name == CODE_BUNDLE_PATH) {
             plan.code = entry;
             plan.totalSize += entry.filesize;
         } else {
-            AddToPackage(plan, entry, layout);
+            AddToPackage(plan, entry, layout, places);
         }
     }
     NameCursor newest(remote);

@@ -37,17 +37,22 @@ Manifest ManifestOf(std::span<const CheckSumData> entries) {
     return manifest;
 }
 
-// A patch is small beside its base, so the base is copied whole rather than looked up name by name.
+// A patch is small beside its base, so the base is copied whole rather than looked up name by name, and a copy that no
+// patch changes costs nothing. The patch is mostly in the base's order, so its names are found in turn.
 Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
     Manifest merged = base;
-    merged.reserve(base.size() + patch.size());
+    NameCursor inBase(base);
     std::vector<bool> deleted;
     for (const auto& [name, entry] : patch) {
-        if (!entry.IsDeleted()) {
-            merged.insert_or_assign(name, entry);
-        } else if (const auto found = merged.find(name); found != merged.end()) {
+        const auto found = inBase.find(name);
+        const auto position = static_cast<std::size_t>(found - base.begin());
+        if (found == base.end()) {
+            if (!entry.IsDeleted())
+                merged.insert_or_assign(name, entry);
+        } else if (!entry.IsDeleted()) {
+            merged.replace_at(position, entry);
+        } else {
             // A name is in a manifest once, so no later entry of the patch brings it back.
-            const auto position = static_cast<std::size_t>(found - merged.begin());
             deleted.resize(std::max(deleted.size(), position + 1));
             deleted[position] = true;
         }

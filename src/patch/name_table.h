@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <numeric>
+#include <vector>
 
 namespace Quill::Engine {
 
 // A map from file names that iterates in insertion order and reads like the standard maps.
 //
-// Unlike `OrderedMap` it lies in two arrays, so that comparing builds of tens of thousands of files walks through
+// Unlike `OrderedMap` it lies in two arrays, so that comparing builds of hundreds of thousands of files walks through
 // memory instead of jumping about in it. In return a change ends all iterators, and erasing takes linear time.
+// Copies share their arrays until one of them changes, so that a build that is merged with no patch costs nothing.
 template <class Value>
 class NameTable {
 public:
@@ -20,12 +24,23 @@ public:
     using value_type = std::pair<std::string, Value>;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
-    const_iterator begin() const { return m_Entries.begin(); }
-    const_iterator end() const { return m_Entries.end(); }
-    std::size_t size() const { return m_Entries.size(); }
+    // A table of entries whose names are known to differ, such as those of another table, indexed at once.
+    static NameTable OfDistinct(std::vector<value_type> entries) {
+        NameTable table;
+        if (entries.empty())
+            return table;
+        const std::size_t count = entries.size();
+        table.Own().entries = std::move(entries);
+        table.Index(std::bit_ceil(count * 2));
+        return table;
+    }
+
+    const_iterator begin() const { return Entries().begin(); }
+    const_iterator end() const { return Entries().end(); }
+    std::size_t size() const { return Entries().size(); }
 
     const_iterator find(std::string_view name) const {
-        const Slot slot = m_Slots.empty() ? Slot() : m_Slots[Probe(name, HashOf(name))];
+        const Slot slot = Slots().empty() ? Slot() : Slots()[Probe(name, HashOf(name))];
         return slot.IsFree() ? end() : begin() + slot.position;
     }
     bool contains(std::string_view name) const { return find(name) != end(); }
@@ -33,44 +48,60 @@ public:
     // An entry that is already there keeps its place. Answers whether the name is new.
     bool insert_or_assign(std::string_view name, Value value) {
         reserve(size() + 1);
+        Tables& own = Own();
         const std::uint32_t hash = HashOf(name);
-        Slot& slot = m_Slots[Probe(name, hash)];
+        Slot& slot = own.slots[Probe(name, hash)];
         if (!slot.IsFree()) {
-            m_Entries[slot.position].second = std::move(value);
+            own.entries[slot.position].second = std::move(value);
             return false;
         }
-        m_Entries.emplace_back(name, std::move(value));
+        own.entries.emplace_back(name, std::move(value));
         slot = {hash, static_cast<std::uint32_t>(size() - 1)};
         return true;
     }
 
+    void replace_at(std::size_t position, Value value) { Own().entries.at(position).second = std::move(value); }
+
     void erase(std::string_view name) {
         if (const const_iterator found = find(name); found != end()) {
-            m_Entries.erase(found);
-            Index(m_Slots.size());
+            const auto position = found - begin();
+            Own().entries.erase(Own().entries.begin() + position);
+            Index(Slots().size());
         }
     }
 
-    // Erases the entries at the positions that `doomed` marks, in one pass.
+    // Erases the entries at the positions that `doomed` marks, in one pass. The index is mended rather than rebuilt,
+    // so that no name is read again.
     void erase_at(const std::vector<bool>& doomed) {
-        std::size_t kept = 0;
-        for (std::size_t position = 0; position < size(); ++position) {
-            if (position < doomed.size() && doomed[position])
-                continue;
-            // Moving an entry onto itself would empty it.
-            if (kept != position)
-                m_Entries[kept] = std::move(m_Entries[position]);
-            ++kept;
-        }
+        std::vector<std::uint32_t> moved(size());
+        std::uint32_t kept = 0;
+        for (std::uint32_t position = 0; position < size(); ++position)
+            moved[position] = position < doomed.size() && doomed[position] ? DOOMED : kept++;
         if (kept == size())
             return;
-        m_Entries.resize(kept);
-        Index(m_Slots.size());
+        Tables& own = Own();
+        for (std::uint32_t position = 0; position < own.entries.size(); ++position) {
+            // Moving an entry onto itself would empty it.
+            if (moved[position] != DOOMED && moved[position] != position)
+                own.entries[moved[position]] = std::move(own.entries[position]);
+        }
+        own.entries.resize(kept);
+        for (Slot& slot : own.slots) {
+            if (!slot.IsFree())
+                slot.position = moved[slot.position];
+        }
+        // A slot that is filled from behind is looked at again.
+        for (std::size_t at = 0; at < own.slots.size();) {
+            if (own.slots[at].position == DOOMED)
+                Vacate(at);
+            else
+                ++at;
+        }
     }
 
     void reserve(std::size_t count) {
-        if (count * 2 > m_Slots.size()) {
-            m_Entries.reserve(std::max(count, size() * 2));
+        if (count * 2 > Slots().size()) {
+            Own().entries.reserve(std::max(count, size() * 2));
             Index(std::bit_ceil(count * 2));
         }
     }
@@ -83,34 +114,90 @@ private:
         bool IsFree() const { return position == UINT32_MAX; }
     };
 
+    struct Tables {
+        std::vector<value_type> entries;
+        // A power of two of them, at most half of which are taken.
+        std::vector<Slot> slots;
+    };
+
+    static constexpr std::uint32_t DOOMED = UINT32_MAX - 1;
+
     static std::uint32_t HashOf(std::string_view name) { return static_cast<std::uint32_t>(TextHash()(name)); }
+
+    static const Tables& Empty() {
+        static const Tables empty;
+        return empty;
+    }
+
+    const std::vector<value_type>& Entries() const { return (m_Tables ? *m_Tables : Empty()).entries; }
+    const std::vector<Slot>& Slots() const { return (m_Tables ? *m_Tables : Empty()).slots; }
+
+    Tables& Own() {
+        if (!m_Tables)
+            m_Tables = std::make_shared<Tables>();
+        else if (m_Tables.use_count() > 1)
+            m_Tables = std::make_shared<Tables>(*m_Tables);
+        return *m_Tables;
+    }
 
     // The slot of `name`, or the free one where it belongs.
     std::size_t Probe(std::string_view name, std::uint32_t hash) const {
-        const std::size_t mask = m_Slots.size() - 1;
+        const std::vector<Slot>& slots = Slots();
+        const std::size_t mask = slots.size() - 1;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-            const Slot slot = m_Slots[at];
-            if (slot.IsFree() || (slot.hash == hash && m_Entries[slot.position].first == name))
+            const Slot slot = slots[at];
+            if (slot.IsFree() || (slot.hash == hash && Entries()[slot.position].first == name))
                 return at;
         }
     }
 
+    // Frees a slot without breaking the run of slots that a later name is probed through: each slot of the run that
+    // may stand in the gap moves back into it.
+    void Vacate(std::size_t gap) {
+        std::vector<Slot>& slots = Own().slots;
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = (gap + 1) & mask; !slots[at].IsFree(); at = (at + 1) & mask) {
+            const std::size_t home = slots[at].hash & mask;
+            if (((at - home) & mask) >= ((at - gap) & mask)) {
+                slots[gap] = slots[at];
+                gap = at;
+            }
+        }
+        slots[gap] = {};
+    }
+
+    // The names differ, so each takes the first free slot from its own. They are placed in the order of those slots,
+    // which writes a large index from front to back instead of all over.
     void Index(std::size_t slotCount) {
-        m_Slots.assign(slotCount, {});
-        for (std::uint32_t position = 0; position < size(); ++position) {
-            const std::string& name = m_Entries[position].first;
-            const std::uint32_t hash = HashOf(name);
-            m_Slots[Probe(name, hash)] = {hash, position};
+        Tables& own = Own();
+        own.slots.assign(slotCount, {});
+        const std::size_t mask = slotCount - 1;
+        const int bucketBits = std::min(std::countr_zero(slotCount), 12);
+        const int shift = std::countr_zero(slotCount) - bucketBits;
+        std::vector<std::uint32_t> starts((std::size_t{1} << bucketBits) + 1);
+        std::vector<Slot> hashed(own.entries.size());
+        for (std::uint32_t position = 0; position < hashed.size(); ++position) {
+            hashed[position] = {HashOf(own.entries[position].first), position};
+            ++starts[((hashed[position].hash & mask) >> shift) + 1];
+        }
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<Slot> ordered(hashed.size());
+        for (const Slot& slot : hashed)
+            ordered[starts[(slot.hash & mask) >> shift]++] = slot;
+        for (const Slot& slot : ordered) {
+            std::size_t at = slot.hash & mask;
+            while (!own.slots[at].IsFree())
+                at = (at + 1) & mask;
+            own.slots[at] = slot;
         }
     }
 
-    std::vector<value_type> m_Entries;
-    // A power of two of them, at most half of which are taken.
-    std::vector<Slot> m_Slots;
+    std::shared_ptr<Tables> m_Tables;
 };
 
 // Looks names up in a table that holds them mostly in the order in which they are asked for, such as two manifests of
-// one game: the entry after the last one found is tried before the name is looked up.
+// one game, or a manifest and the few files of it that a patch changes: the entries after the last one found are tried
+// before the name is looked up, which reads memory in turn where a lookup of a large table would wait for it.
 template <class Value>
 class NameCursor {
 public:
@@ -119,13 +206,19 @@ public:
     explicit NameCursor(const NameTable<Value>& table) : m_Table(table), m_Next(table.begin()) {}
 
     const_iterator find(std::string_view name) {
-        const_iterator found = m_Next != m_Table.end() && m_Next->first == name ? m_Next : m_Table.find(name);
+        const auto ahead = std::min<std::ptrdiff_t>(LOOK_AHEAD, m_Table.end() - m_Next);
+        const_iterator found =
+            std::find_if(m_Next, m_Next + ahead, [&](const auto& entry) { return entry.first == name; });
+        if (found == m_Next + ahead)
+            found = m_Table.find(name);
         if (found != m_Table.end())
             m_Next = found + 1;
         return found;
     }
 
 private:
+    static constexpr std::ptrdiff_t LOOK_AHEAD = 16;
+
     const NameTable<Value>& m_Table;
     const_iterator m_Next;
 };

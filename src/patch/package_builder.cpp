@@ -89,7 +89,9 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
                         std::int32_t gameVersion) {
     if (limits.recentPatchCount < 0)
         throw FormatError("the manifest's count of recent versions is negative");
-    filePackages.reserve(filePackages.size() + manifest.size());
+    // A patch names mostly files that the release placed already.
+    if (filePackages.size() != 0)
+        filePackages.reserve(std::max(filePackages.size(), manifest.size()));
 
     // Places are kept by the entry's position and recorded in the manifest's order, which reads the names in turn.
     std::vector<FilePackageInfo> places(manifest.size());
@@ -106,18 +108,48 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         }
         ++age;
 
+        // The figures of the package being filled, so that the maps are looked up once a package.
+        const std::string* package = nullptr;
+        std::int32_t* size = nullptr;
         for (const Member& member : group) {
             FilePackageInfo& place = places[member.position];
             builder->Append(member.size, place);
             isPlaced[member.position] = true;
+            if (!package || place.package != *package) {
+                package = &place.package;
+                size = &packageSizes[place.package];
+            }
             // Not the builder's answer: with markers in it, a package can close at the very size that means "open".
-            packageSizes[place.package] = WrappingAdd(place.offset, member.size);
+            *size = WrappingAdd(place.offset, member.size);
             if (member.isDeletion)
                 ++markerCounts[place.package];
         }
     }
+    if (filePackages.size() == 0) {
+        // The release's names, which are many and all new, are indexed at once.
+        std::vector<std::pair<std::string, FilePackageInfo>> placed;
+        placed.reserve(places.size());
+        for (std::size_t position = 0; position < places.size(); ++position) {
+            if (isPlaced[position])
+                placed.emplace_back(manifest.begin()[position].first, std::move(places[position]));
+        }
+        filePackages = NameTable<FilePackageInfo>::OfDistinct(std::move(placed));
+        return;
+    }
+    // A patch is mostly in the release's order, so the places that it moves are found in turn. They are all found
+    // before any changes, since adding a name may move the others.
+    std::vector<std::size_t> placedAt(places.size(), SIZE_MAX);
+    NameCursor placedBefore(filePackages);
     for (std::size_t position = 0; position < places.size(); ++position) {
-        if (isPlaced[position])
+        if (!isPlaced[position])
+            continue;
+        if (const auto found = placedBefore.find(manifest.begin()[position].first); found != filePackages.end())
+            placedAt[position] = static_cast<std::size_t>(found - filePackages.begin());
+    }
+    for (std::size_t position = 0; position < places.size(); ++position) {
+        if (placedAt[position] != SIZE_MAX)
+            filePackages.replace_at(placedAt[position], std::move(places[position]));
+        else if (isPlaced[position])
             filePackages.insert_or_assign(manifest.begin()[position].first, std::move(places[position]));
     }
 }

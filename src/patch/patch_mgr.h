@@ -208,6 +208,10 @@ private:
     bool ExpectsPatchedList() const;
     Manifest ReadStoredList() const;
     void StoreFile(const std::string& name, ByteView content);
+    // `unpack` hands the verified files of one package to the function that it is given.
+    using KeepFile = FunctionRef<void(const std::string& name, ByteView content)>;
+    void StorePackage(FunctionRef<void(KeepFile)> unpack);
+    void MakeWayInStore(const std::string& name);
     void DropFromList(std::span<const std::string> names);
     Urls RemoteUrls(Origin origin, std::string_view name) const;
     void Write(const std::filesystem::path& path, ByteView bytes);

@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "base/numbers.h"
 #include "core/log_mgr.h"
 #include "engine/behaviour.h"
@@ -101,20 +102,45 @@ Routine PatchMgr::DownloadPackage(Urls urls, PlannedPackage package) {
         return Plinth::Receiving{.maxBody = package.bodySize, .sink = std::make_shared<PackageDownload>(file, package)};
     };
     const Callback<void(Plinth::WebRequest&)> unpack = [this, package](Plinth::WebRequest& response) {
-        const auto store = [this](const std::string& name, ByteView content) { StoreFile(name, content); };
-        if (const auto download = std::dynamic_pointer_cast<PackageDownload>(response.Sink()))
-            download->Unpack(store);
-        else
-            package.Unpack(response.Body(), store);
+        StorePackage([&](KeepFile keep) {
+            if (const auto download = std::dynamic_pointer_cast<PackageDownload>(response.Sink()))
+                download->Unpack(keep);
+            else
+                package.Unpack(response.Body(), keep);
+        });
     };
     co_yield DownloadItem(std::move(urls), package.bodySize, unpack);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
 }
 
-void PatchMgr::StoreFile(const std::string& name, ByteView content) {
+void PatchMgr::MakeWayInStore(const std::string& name) {
     MakeWayFor(LOCAL_PATCH_DIR, name, [this](std::span<const std::string> inTheWay) { DropFromList(inTheWay); });
+}
+
+void PatchMgr::StoreFile(const std::string& name, ByteView content) {
+    MakeWayInStore(name);
     Write(m_Store.PathOf(name), content);
+}
+
+// The files of a package are written first and then synced, renamed and made to last together.
+void PatchMgr::StorePackage(FunctionRef<void(KeepFile)> unpack) {
+    // A script that stands in for the writing of files is given each of them.
+    if (Script::Detail::g_Slot<PatchMgr, "WriteAllBytes">.IsSet())
+        return unpack([this](const std::string& name, ByteView content) { StoreFile(name, content); });
+
+    FileBatch batch;
+    try {
+        unpack([&](const std::string& name, ByteView content) {
+            MakeWayInStore(name);
+            batch.Write(m_Store.PathOf(name), content);
+        });
+    } catch (const std::exception&) {
+        // The files that were verified before the fault stay, so that a later check need not fetch them again.
+        batch.Commit();
+        throw;
+    }
+    batch.Commit();
 }
 
 Routine PatchMgr::DownloadPatchCoroutine(Owner owner) {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 
 namespace Quill {
 namespace {
@@ -33,7 +34,8 @@ TEST(Text, MalformedUnicodeBecomesTheReplacementCharacter) {
 }
 
 TEST(Files, OutsideNamesCannotLeaveTheirFolder) {
-    for (const auto name : {""sv, "/etc/passwd"sv, "../a"sv, "a/../../b"sv, "a\\..\\b"sv, "a\0b"sv, ".."sv})
+    for (const auto name : {""sv, "/etc/passwd"sv, "../a"sv, "a/../../b"sv, "a\\..\\b"sv, "a\0b"sv, ".."sv,
+                            "\\server\\share"sv, "a/.."sv})
         EXPECT_THROW(PathBelow("store", name), FormatError) << name;
     EXPECT_EQ(PathBelow("store", "a/b..c"), "store/a/b..c");
 }
@@ -69,6 +71,43 @@ TEST(Files, AFailedWriteKeepsTheOldContent) {
     std::filesystem::create_directory(dir / "a/file.partial");
     EXPECT_THROW(WriteFileAtomically(dir / "a/file", "new"), std::filesystem::filesystem_error);
     EXPECT_EQ(ReadFile(dir / "a/file"), "old");
+}
+
+TEST(Files, ABatchReplacesItsFilesOnlyWhenCommitted) {
+    const Testing::TempDir dir;
+    const auto contents = [&] {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path())) {
+            if (entry.is_regular_file())
+                files[entry.path().lexically_relative(dir.Path())] = ReadFile(entry.path());
+        }
+        return files;
+    };
+    WriteFileAtomically(dir / "0", "old");
+    const std::map<std::string, Bytes> before = contents();
+    // More files than the batch keeps open at once.
+    std::map<std::string, Bytes> after = before;
+    for (int i = 0; i < 100; ++i)
+        after[i % 2 == 0 ? std::to_string(i) : "deep/" + std::to_string(i)] = "new " + std::to_string(i);
+
+    const auto write = [&](FileBatch& batch) {
+        for (const auto& [name, bytes] : after)
+            batch.Write(dir / name, bytes);
+    };
+    {
+        FileBatch dropped;
+        write(dropped);
+        EXPECT_EQ(ReadFile(dir / "0"), "old");
+    }
+    EXPECT_EQ(contents(), before);
+
+    FileBatch batch;
+    write(batch);
+    std::filesystem::create_directory(dir / "unwritable.partial");
+    EXPECT_THROW(batch.Write(dir / "unwritable", "x"), std::filesystem::filesystem_error);
+    std::filesystem::remove(dir / "unwritable.partial");
+    batch.Commit();
+    EXPECT_EQ(contents(), after);
 }
 
 TEST(OrderedMap, KeepsInsertionOrderThroughErasureAndCopies) {

@@ -1,5 +1,6 @@
 #include "core/bindings/bindings.h"
 #include "core/tick_mgr.h"
+#include "support/allocations.h"
 #include "support/scripting.h"
 
 namespace Quill::Engine {
@@ -86,6 +87,21 @@ TEST_F(TickMgr, CancellingTakesEffectAtOnceAndReleasesTheCallback) {
     EXPECT_EQ(m_Order, "a");
     EXPECT_EQ(*held, 1);
     EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(TickMgr, RegisteringAndRunningTicksAllocatesNothingOnceWarm) {
+    const Action callback = [] {};
+    const auto registerAndRun = [&] {
+        std::vector<Action> cancels;
+        cancels.reserve(300);
+        for (std::uint32_t i = 0; i < 300; ++i)
+            cancels.push_back(CTickMgr::Register(callback, 1 + i * 37 % 5000, i % 2 == 0 ? Once : Loop));
+        CTickMgr::OnTick(100);
+        std::ranges::for_each(cancels, CTickMgr::UnRegisterTick);
+    };
+    registerAndRun();
+    // The vector of the cancel actions is the one allocation.
+    EXPECT_EQ(Testing::CountAllocations(registerAndRun), 1u);
 }
 
 TEST_F(TickMgr, IntervalOfZeroMeansTheNextMillisecond) {

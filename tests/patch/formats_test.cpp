@@ -103,6 +103,39 @@ TEST(NameTable, KeepsItsOrderThroughGrowthAndErasure) {
         EXPECT_EQ(cursor.find(nameOf(number)), number == 4 ? marked.end() : marked.find(nameOf(number))) << number;
 }
 
+TEST(NameTable, ErasingManyKeepsEveryOtherNameFindable) {
+    // Enough names for runs of taken slots, which erasing must not break.
+    NameTable<int> table;
+    for (int i = 0; i < 5000; ++i)
+        table.insert_or_assign(std::to_string(i), i);
+    const NameTable<int> before = table;
+    std::vector<bool> doomed(5000);
+    for (int i = 0; i < 5000; i += 3)
+        doomed[i] = true;
+    table.erase_at(doomed);
+
+    EXPECT_EQ(table.size(), 3333u);
+    for (int i = 0; i < 5000; ++i) {
+        const auto found = table.find(std::to_string(i));
+        ASSERT_EQ(found == table.end(), i % 3 == 0) << i;
+        if (found != table.end()) {
+            EXPECT_EQ(found->second, i);
+        }
+    }
+    EXPECT_TRUE(table.insert_or_assign("0", -1));
+    EXPECT_EQ(table.find("0") - table.begin(), 3333);
+    // A copy keeps what it was given.
+    EXPECT_EQ(before.size(), 5000u);
+    EXPECT_EQ(before.find("0")->second, 0);
+    EXPECT_EQ(before.find("4999") - before.begin(), 4999);
+
+    // Near the last name found, far from it, and behind it.
+    NameCursor cursor(before);
+    for (const int number : {0, 10, 4000, 17, 4001})
+        EXPECT_EQ(cursor.find(std::to_string(number)) - before.begin(), number);
+    EXPECT_EQ(cursor.find("5000"), before.end());
+}
+
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
     for (const char* text : {"410:412p3", " 410 : 412 p 3\r\n", "\uFEFF+410:412p3"})
         EXPECT_EQ(VersionLine::Parse(text), (VersionLine{410, {412, 3}})) << text;
@@ -213,6 +246,25 @@ TEST(DownloadPlan, AsksOnceForEachPackageAndOnlyForWhatIsMissing) {
         EXPECT_THROW(Unpacked(package, "VOLKPKGLLNTT"), FormatError) << offset;
     }
     EXPECT_THROW(DownloadPlan::Make(local, remote, PackageLayout(), PatchStore(folder.Path())), FormatError);
+}
+
+TEST(DownloadPlan, FindsStoredFilesBesideMissingOnesAndInFoldersThatAreFiles) {
+    const Testing::TempDir folder;
+    WriteFileAtomically(folder / "kept/b", "B");
+    WriteFileAtomically(folder / "kept/d/e", "E");
+    WriteFileAtomically(folder / "gone", "not a folder");
+    const Manifest remote =
+        Of({Entry("kept/a", "A", 2), Entry("kept/b", "B", 2), Entry("gone/a", "A", 2), Entry("gone/b", "B", 2),
+            Entry("kept/d/e", "E", 2), Entry("kept", "K", 2), Entry("top", "T", 2)});
+    PackageLayout layout;
+    layout.Add(remote, {0, 0, 0, 100, 1000}, false, 2);
+
+    const DownloadPlan plan = DownloadPlan::Make({}, remote, layout, PatchStore(folder.Path()));
+    ASSERT_EQ(plan.packages.size(), 1u);
+    std::vector<std::string> planned;
+    for (const DownloadFileInfo& file : plan.packages.begin()->second.files)
+        planned.push_back(file.fileinfo.filename);
+    EXPECT_THAT(planned, ElementsAre("kept/a", "gone/a", "gone/b", "kept", "top"));
 }
 
 TEST(DownloadPlan, PackageWithDeletionMarkersIsLongerThanItsPlannedSize) {

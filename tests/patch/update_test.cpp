@@ -205,6 +205,20 @@ TEST_F(Update, BadPackageFailsAndTheFilesBeforeItAreNotFetchedAgain) {
     ExpectCurrent("410p2");
 }
 
+TEST_F(Update, FilesOfAPackageThatAreWrittenBeforeAFaultAreKept) {
+    game.sources["files/a"] = "a1";
+    game.sources["files/b"] = "b1";
+    game.Patch();
+    // The package holds a and then b, and b cannot be written.
+    fs::create_directories(store / "b.partial");
+    EXPECT_EQ(run.Update(), FailedDownloadPatch);
+    EXPECT_EQ(ReadFileIfPresent(store / "a"), "a1");
+    EXPECT_FALSE(fs::exists(store / "b"));
+    fs::remove(store / "b.partial");
+    EXPECT_EQ(run.Update(), Succeeded);
+    ExpectCurrent("410p1");
+}
+
 TEST_F(Update, EndlessAndOverlongBodiesFailAtOnceWithFlatMemory) {
     Patch("a", Bytes(64 << 10, 'a'));
     Patch(CODE, "code");
