@@ -96,7 +96,7 @@ Ref<WebRequest> WebRequest::Get(std::string url) {
 }
 
 Ref<WebRequest> WebRequest::Get(std::string url, Receiving how) {
-    const auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url), std::move(how)));
+    auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url), std::move(how)));
     Pending::Inst().Add(request);
     return request;
 }

@@ -578,13 +578,12 @@ void Cross() {
         return;
     else if constexpr (ObjectType<Plain>)
         g_Crossing<Ref<Plain>> = &CROSSING<Ref<Plain>>;
-    else if constexpr (IS_VARIADIC<Plain> || TupleType<Plain>)
-        g_Crossing<Plain> = &CROSSING<Plain>;
     // Some types are only read, such as the byte views that a call fills in.
-    else if constexpr (std::is_copy_constructible_v<Plain> && requires(Stack stack, const Plain& value) {
+    else if constexpr (IS_VARIADIC<Plain> || TupleType<Plain> ||
+                       (std::is_copy_constructible_v<Plain> && requires(Stack stack, const Plain& value) {
                            Convert<Plain>::Push(stack, value);
                            Convert<Plain>::Get(stack, 1);
-                       })
+                       }))
         g_Crossing<Plain> = &CROSSING<Plain>;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/scope_exit.h"
 #include "script/crossing.h"
 #include "script/value.h"
 
@@ -108,10 +109,9 @@ T GetResult(Stack stack, int index) {
     [[maybe_unused]] const bool recorded = g_SlotType<T>;
     alignas(T) std::byte storage[sizeof(T)];
     GetResultThrough(g_Crossing<T>, typeid(T), stack, index, storage);
-    T& result = *std::launder(reinterpret_cast<T*>(storage));
-    T moved = std::move(result);
-    result.~T();
-    return moved;
+    T* const result = std::launder(reinterpret_cast<T*>(storage));
+    const ScopeExit destroy([result] { result->~T(); });
+    return std::move(*result);
 }
 
 template <class T>

@@ -72,9 +72,9 @@ void CallProtected(lua_State* state, lua_CFunction function, int arguments, int 
     lua_insert(state, -arguments - 1);
     if (lua_pcall(state, arguments, results, 0) == LUA_OK)
         return;
-    std::string message = lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "a script failed";
+    const std::string message = lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "a script failed";
     lua_pop(state, 1);
-    throw Error(std::move(message));
+    throw Error(message);
 }
 
 // Blames a mismatch inside a collection on the collection.
