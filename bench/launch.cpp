@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cstdlib>
 
 namespace Quill::Bench {
 namespace {
@@ -29,17 +30,17 @@ constexpr const char* TIMING = R"(
     print(("longest frame %.6f"):format(longest))
 )";
 
-// The client on the sample as the build packed it, off screen, against servers of this process that publish the
-// sample's patch.
+// The client on the sample as the build packed it, against servers of this process that publish the sample's patch.
+// It opens its window as a player's does, on SDL's driver that needs no display, so that every frame draws the
+// screen; `--headless` would skip that.
 double LongestLaunchFrame(const fs::path& site, const fs::path& dir) {
     WriteFileAtomically(dir / "timing.lua", TIMING);
     const DevServer::FileServer files(site);
     const DevServer::GameServer game;
     const Testing::Outcome outcome = Testing::RunProgram(
-        "quill",
-        fmt::format("--headless --during-launch --home {0}/home --script {0}/timing.lua --set update.server={1} "
-                    "--set update.cdn={1} --set game.server={2}",
-                    dir.string(), files.Url(), game.Address()));
+        "quill", fmt::format("--during-launch --home {0}/home --script {0}/timing.lua --set update.ask=false "
+                             "--set update.server={1} --set update.cdn={1} --set game.server={2}",
+                             dir.string(), files.Url(), game.Address()));
     const std::size_t at = outcome.output.find("longest frame ");
     double seconds = 0;
     if (outcome.exitCode != 0 || at == std::string::npos)
@@ -53,6 +54,7 @@ double LongestLaunchFrame(const fs::path& site, const fs::path& dir) {
 // which it syncs them to the disc last as long as the disc makes them.
 void Launch(benchmark::State& state) {
     const fs::path site = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "sample/site";
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
     const Testing::TempDir dir;
     double longest = 0;
     try {

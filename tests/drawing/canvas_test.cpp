@@ -86,6 +86,14 @@ TEST_F(CanvasTest, AnImageShowsItsPartOfTheTextureTintedAndBlended) {
     EXPECT_EQ(ScreenAt(30, 80), BLACK);
 }
 
+// Filtered from a level of its own, which holds the mean of the four quarters; an incomplete chain would draw black.
+TEST_F(CanvasTest, APictureShrunkToOnePixelShowsTheMeanOfItsColours) {
+    ShowOnCanvas(R"({"position": [1, 1, 0],
+                     "components": [{"class": "RawImage", "Size": [2, 2], "Texture": {"$asset": "quarters.png"}}]})");
+    EXPECT_THAT(ScreenAt(50, 100), Near(Pixel{128, 128, 128, 255}));
+    EXPECT_EQ(ScreenAt(49, 100), BLACK);
+}
+
 TEST_F(CanvasTest, AnImageWithoutATextureShowsItsMaterials) {
     ShowOnCanvas(R"({"components": [{"class": "RawImage", "Size": [160, 160], "Material": {"$asset": "cover.mat"}}]})",
                  {{"cover.mat", R"({"mainTexture": {"$asset": "quarters.png"}, "color": [0, 1, 1]})"}});

@@ -58,6 +58,30 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+// The next smaller level of a mipmap chain: each pixel averages the two by two that it covers, of premultiplied
+// pixels so that clear ones lend no colour. An odd last row or column is folded into its neighbour's average.
+PixelSize HalveInto(std::span<const Pixel> from, PixelSize size, std::vector<Pixel>& into) {
+    const PixelSize half{std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
+    into.resize(static_cast<std::size_t>(half.width) * half.height);
+    const auto at = [&](int x, int y) -> const Pixel& {
+        return from[static_cast<std::size_t>(std::min(y, size.height - 1)) * size.width + std::min(x, size.width - 1)];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Pixel& a = at(2 * x, 2 * y);
+            const Pixel& b = at(2 * x + 1, 2 * y);
+            const Pixel& c = at(2 * x, 2 * y + 1);
+            const Pixel& d = at(2 * x + 1, 2 * y + 1);
+            const auto mean = [](int w, int x, int y, int z) {
+                return static_cast<std::uint8_t>((w + x + y + z + 2) / 4);
+            };
+            into[static_cast<std::size_t>(y) * half.width + x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g),
+                                                                  mean(a.b, b.b, c.b, d.b), mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
@@ -79,7 +103,7 @@ void Texture::Allocate(PixelSize size, GLint storage, GLenum format, const void*
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, storage, size.width, size.height, 0, format, GL_UNSIGNED_BYTE, pixels);
 
-    const bool mipmapped = sampling.filter == TextureFilter::Trilinear;
+    const bool mipmapped = sampling.filter == TextureFilter::Trilinear && format == GL_RGBA;
     const GLint filter = sampling.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -87,7 +111,20 @@ void Texture::Allocate(PixelSize size, GLint storage, GLenum format, const void*
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+        AllocateSmallerLevels(static_cast<const Pixel*>(pixels));
+}
+
+// Made here rather than by the driver, which on a software rasteriser spends a frame or more on one large picture.
+void Texture::AllocateSmallerLevels(const Pixel* pixels) {
+    PixelSize size = m_Size;
+    std::vector<Pixel> level(pixels, pixels + static_cast<std::size_t>(size.width) * size.height);
+    std::vector<Pixel> smaller;
+    for (GLint depth = 1; size.width > 1 || size.height > 1; ++depth) {
+        size = HalveInto(level, size, smaller);
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.data());
+        std::swap(level, smaller);
+    }
 }
 
 void Texture::SetPicture(const Picture& picture, Sampling sampling) {

@@ -33,6 +33,7 @@ public:
 
 private:
     void Allocate(PixelSize size, GLint storage, GLenum format, const void* pixels, Sampling sampling);
+    void AllocateSmallerLevels(const Pixel* pixels);
 
     GLuint m_Texture = 0;
     GLuint m_Framebuffer = 0;
