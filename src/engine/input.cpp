@@ -105,7 +105,8 @@ std::optional<Rect> Input::TextInputArea() {
 }
 
 void Input::InjectTouch(Touch touch) {
-    g_Injected.touches.push_back(touch);
+    if (g_Injected.touches.size() < MAX_TOUCHES)
+        g_Injected.touches.push_back(touch);
 }
 
 void Input::InjectBackKey() {
@@ -132,8 +133,16 @@ void Input::InjectText(std::string_view text) {
 void Input::InjectComposition(Composition composition) {
     composition.text = CutText(composition.text, MAX_TEXT_BYTES);
     const auto size = static_cast<int>(composition.text.size());
-    composition.cursor = std::clamp(composition.cursor, 0, size);
-    composition.selectionLength = std::clamp(composition.selectionLength, 0, size - composition.cursor);
+    // Back to the start of the character that an offset falls in; continuation bytes are 10xxxxxx.
+    const auto boundary = [&](int at) {
+        while (at > 0 && at < size && (static_cast<unsigned char>(composition.text[at]) & 0xC0) == 0x80)
+            --at;
+        return at;
+    };
+    composition.cursor = boundary(std::clamp(composition.cursor, 0, size));
+    const int end =
+        boundary(composition.cursor + std::clamp(composition.selectionLength, 0, size - composition.cursor));
+    composition.selectionLength = end - composition.cursor;
     g_InjectedComposition = std::move(composition);
 }
 

@@ -88,12 +88,13 @@ struct Composition {
 // Most of it reaches its receivers through the pointer dispatcher; these are for reading it as it stands.
 namespace Input {
 
-// The mouse's left button is this finger.
+// The mouse's left button is this finger; those of a touch screen come after it.
 inline constexpr int MOUSE_FINGER = 0;
 // So much text a frame takes, from the keyboard, an input method or the clipboard; the rest is dropped.
 inline constexpr std::size_t MAX_TEXT_BYTES = 64 * 1024;
-// So many key presses a frame takes.
+// So many key presses, and so many changes of fingers, a frame takes.
 inline constexpr std::size_t MAX_KEY_PRESSES = 256;
+inline constexpr std::size_t MAX_TOUCHES = 256;
 
 // What happened to each finger in this frame, in order; a finger that rests is listed as stationary.
 const std::vector<Touch>& Touches();

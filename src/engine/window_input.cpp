@@ -107,10 +107,54 @@ void MoveFinger(TouchPhase phase, Vector2 position) {
     Input::InjectTouch({Input::MOUSE_FINGER, phase, position});
 }
 
+// The fingers on a touch screen, as the system names them, by the finger that each is here: one past the mouse's for
+// the first entry, and so on, so that the two never meet. An entry is free again when its finger lifts.
+struct HeldFinger {
+    SDL_TouchID device;
+    SDL_FingerID finger;
+    Vector2 position;
+    bool isDown = false;
+};
+std::array<HeldFinger, 16> g_HeldFingers;
+
+int FingerOf(std::size_t entry) {
+    return Input::MOUSE_FINGER + 1 + static_cast<int>(entry);
+}
+
+// The system's place of a finger runs from 0 to 1 across the window, from its top left corner.
+void TakeFinger(const SDL_TouchFingerEvent& event) {
+    const auto same = [&](const HeldFinger& held) {
+        return held.isDown && held.device == event.touchId && held.finger == event.fingerId;
+    };
+    auto held = std::ranges::find_if(g_HeldFingers, same);
+    if (event.type == SDL_FINGERDOWN && held == g_HeldFingers.end())
+        held = std::ranges::find(g_HeldFingers, false, &HeldFinger::isDown);
+    // More fingers than the table holds: the extra ones are not followed.
+    if (held == g_HeldFingers.end())
+        return;
+    const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+    if (phase != TouchPhase::Began && !held->isDown)
+        return;
+    const Vector2 position{event.x * static_cast<float>(Screen::width),
+                           (1 - event.y) * static_cast<float>(Screen::height)};
+    *held = {event.touchId, event.fingerId, position, phase != TouchPhase::Ended};
+    Input::InjectTouch({FingerOf(static_cast<std::size_t>(held - g_HeldFingers.begin())), phase, position});
+}
+
+void CancelFingers() {
+    MoveFinger(TouchPhase::Cancelled, Input::MousePosition().value_or(Vector2{}));
+    for (std::size_t entry = 0; entry < g_HeldFingers.size(); ++entry) {
+        if (std::exchange(g_HeldFingers[entry].isDown, false))
+            Input::InjectTouch({FingerOf(entry), TouchPhase::Cancelled, g_HeldFingers[entry].position});
+    }
+}
+
 void TakeWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        return MoveFinger(TouchPhase::Cancelled, Input::MousePosition().value_or(Vector2{}));
+        return CancelFingers();
     case SDL_WINDOWEVENT_LEAVE:
         return Input::InjectMouse(std::nullopt);
     }
@@ -135,8 +179,18 @@ void WindowInput::Take(const SDL_Event& event, int width, int height) {
         const std::unique_ptr<char, decltype(&SDL_free)> text(event.editExt.text, SDL_free);
         return Compose(text ? text.get() : "", event.editExt.start, event.editExt.length);
     }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        // The mouse as SDL sees it through a touch screen's eyes: the mouse is a finger here already.
+        if (event.tfinger.touchId != SDL_MOUSE_TOUCHID)
+            TakeFinger(event.tfinger);
+        return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        // What SDL makes of a touch for programs that know only the mouse: the touch itself is taken above.
+        if (event.button.which == SDL_TOUCH_MOUSEID)
+            return;
         const Vector2 position = PixelOf(event.button.x, event.button.y, width, height);
         Input::InjectMouse(position);
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -144,11 +198,15 @@ void WindowInput::Take(const SDL_Event& event, int width, int height) {
         return;
     }
     case SDL_MOUSEMOTION: {
+        if (event.motion.which == SDL_TOUCH_MOUSEID)
+            return;
         const Vector2 position = PixelOf(event.motion.x, event.motion.y, width, height);
         Input::InjectMouse(position);
         return MoveFinger(TouchPhase::Moved, position);
     }
     case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID)
+            return;
         const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
         return Input::InjectWheel(Vector2{event.wheel.preciseX, event.wheel.preciseY} * flip);
     }

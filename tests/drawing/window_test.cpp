@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Plinth::Testing {
@@ -55,6 +56,41 @@ TEST_F(WindowTest, TheLeftButtonIsAFingerUntilTheFocusGoes) {
     EXPECT_FALSE(Application::HasFocus());
     Mouse(SDL_BUTTON_LEFT, false);
     EXPECT_EQ(Phase(), std::nullopt);
+}
+
+TEST_F(WindowTest, TouchesAreFingersBesideTheMouseAndTheMouseSDLMakesOfThemIsIgnored) {
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        Send({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = x, .y = y}});
+    };
+    const auto touchOf = [](int id) {
+        const auto found = std::ranges::find(Input::Touches(), id, &Touch::finger);
+        return found == Input::Touches().end() ? std::nullopt : std::optional(*found);
+    };
+    finger(SDL_FINGERDOWN, 70, 0.25F, 0.75F);
+    ASSERT_EQ(Input::Touches().size(), 1U);
+    const int first = Input::Touches()[0].finger;
+    EXPECT_NE(first, Input::MOUSE_FINGER);
+    EXPECT_EQ(Input::Touches()[0].position, (Vector2{50, 100}));
+    EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Began);
+    Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .state = 1}});
+    EXPECT_EQ(Input::Touches().size(), 1U);
+
+    Mouse(SDL_BUTTON_LEFT, true);
+    finger(SDL_FINGERDOWN, 71, 0.5F, 0.5F);
+    EXPECT_EQ(Input::Touches().size(), 3U);
+    EXPECT_EQ(touchOf(Input::MOUSE_FINGER)->phase, TouchPhase::Stationary);
+    finger(SDL_FINGERMOTION, 70, 0.5F, 0.25F);
+    EXPECT_EQ(touchOf(first)->phase, TouchPhase::Moved);
+    EXPECT_EQ(touchOf(first)->position, (Vector2{100, 300}));
+    finger(SDL_FINGERUP, 70, 0.5F, 0.25F);
+    EXPECT_EQ(touchOf(first)->phase, TouchPhase::Ended);
+    StepFrames();
+    EXPECT_EQ(touchOf(first), std::nullopt);
+
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_EQ(Input::Touches().size(), 2U);
+    for (const Touch& touch : Input::Touches())
+        EXPECT_EQ(touch.phase, TouchPhase::Cancelled);
 }
 
 TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingQuits) {

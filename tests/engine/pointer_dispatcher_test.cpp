@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Plinth {
 namespace {
 
@@ -196,6 +198,32 @@ TEST(PointerDispatcher, KeysTextCompositionAndPastingReachTheKeyboardsFocus) {
     StepFrames();
     EXPECT_THAT(field->heard, IsEmpty());
     EXPECT_THROW(PointerDispatcher::SetKeyboardFocus(New<Object>().Get()), std::invalid_argument);
+}
+
+TEST(PointerDispatcher, AFrameTakesSoManyKeysAndTouchesAndAComposingCursorStaysBetweenCharacters) {
+    for (int each = 0; each < 300; ++each) {
+        Input::InjectKey({static_cast<Key>('a')});
+        Input::InjectTouch({1, each == 0 ? TouchPhase::Began : TouchPhase::Moved, {1, 1}});
+    }
+    StepFrames();
+    EXPECT_EQ(Input::Keys().size(), Input::MAX_KEY_PRESSES);
+    EXPECT_EQ(Input::Touches().size(), Input::MAX_TOUCHES);
+
+    // "中" and "文" are three bytes each.
+    const struct {
+        Composition given;
+        int cursor;
+        int selectionLength;
+    } CASES[] = {
+        {{"中文", 1, 4}, 0, 3}, {{"中文", 4, 100}, 3, 3},
+        {{"a中", -5, 2}, 0, 1}, {{"中文", 0, std::numeric_limits<int>::max()}, 0, 6},
+        {{"中", 2, 0}, 0, 0},
+    };
+    for (const auto& [given, cursor, selectionLength] : CASES) {
+        Input::InjectComposition(given);
+        StepFrames();
+        EXPECT_EQ(Input::CurrentComposition(), (Composition{given.text, cursor, selectionLength})) << given.text;
+    }
 }
 
 TEST(PointerDispatcher, ScriptsInjectAndReadKeysTextAndTheMouse) {
