@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/null_device.h"
 #include "stage.h"
+#include "support/allocations.h"
 
 namespace Plinth::Testing {
 namespace {
@@ -94,6 +95,10 @@ TEST_F(CameraTest, ATargetTextureIsDrawnEachFrameOrOnRequestAndReadBack) {
     StepFrames();
     EXPECT_EQ(target->ReadBack().At(4, 4).g, 0);
     RunScript("camera:Render() assert(camera.TargetTexture:ReadBack():GetPixel(4, 4).g == 1)");
+
+    Camera& camera = *RunScript<Camera*>("return camera");
+    camera.Render();
+    EXPECT_EQ(CountAllocations([&] { camera.Render(); }), 0);
 }
 
 TEST_F(CameraTest, AShaderIsFoundByNameWhileItsBundleIsOpenAndGetsItsMaterialsValues) {

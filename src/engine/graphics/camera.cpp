@@ -46,7 +46,8 @@ void Camera::Render() {
     if (!m_Target || !m_Target->IsAlive())
         throw std::logic_error("the camera has no target texture");
     RenderPass pass(*m_Target);
-    DrawOrder order;
+    // Shared by every camera and kept, so that a render each frame costs no memory; a render never starts another.
+    static auto& order = *new DrawOrder;
     order.Begin(pass);
     Submit(order);
     order.Finish();
