@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "engine/asset_types.h"
 #include "engine/bundle.h"
+#include "engine/graphics/graphics.h"
 #include "engine/sound/sound_system.h"
 #include "support/allocations.h"
 #include "support/frames.h"
@@ -11,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace Quill::Testing {
@@ -40,15 +43,18 @@ TEST(SampleContent, HoldsEachFontOnceAsItIs) {
     EXPECT_THAT(copies, testing::ElementsAre(testing::Pair("assets/res/ui/font/default.ttf", 1)));
 }
 
-// The sample, offline, in this process, drawn off screen, with its sounds going to the loopback device.
-TEST(SampleHome, SteadyFramesWithMusicPlayingAllocateNothing) {
+// The sample, offline, in this process, with its sounds going to the loopback device: headless, or in a window on
+// SDL's driver that needs no display, which draws the screen in every frame as a player's does.
+void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
     const TempDir home;
     Plinth::Clock::StepByHand();
     Options options;
     options.content = SampleContent();
     options.home = home.Path();
-    options.headless = true;
-    options.settings = {"update.server=", "game.server="};
+    options.headless = !inWindow;
+    options.settings = {"update.server=", "game.server=", "update.ask=false"};
+    if (inWindow)
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
     StartProgram(options);
     const Listener listener;
 
@@ -66,7 +72,20 @@ TEST(SampleHome, SteadyFramesWithMusicPlayingAllocateNothing) {
 
     EXPECT_EQ(CountAllocations([] { StepFrames(300, 1.0 / 30); }), 0U);
     EXPECT_TRUE(RunScript<bool>(musicPlaying));
+    if (inWindow) {
+        const Plinth::Picture screen = Plinth::Graphics::CaptureScreen();
+        EXPECT_TRUE(
+            std::ranges::any_of(screen.Pixels(), [](Plinth::Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; }));
+    }
     Plinth::Application::Shutdown();
+}
+
+TEST(SampleHome, SteadyFramesWithMusicPlayingAllocateNothing) {
+    ExpectSteadyHomeFramesToAllocateNothing(false);
+}
+
+TEST(SampleHome, SteadyFramesThatDrawTheHomeScreenAllocateNothing) {
+    ExpectSteadyHomeFramesToAllocateNothing(true);
 }
 
 } // namespace
