@@ -190,7 +190,7 @@ Scope::~Scope() {
 void Scope::Call(int results) const {
     lua_State* state = stack.State();
     const int arguments = stack.Top() - First();
-    lua_pushcfunction(state, AddTraceback);
+    lua_pushcfunction(state, Native<AddTraceback>);
     lua_insert(state, First());
     if (lua_pcall(state, arguments, results, First()) != LUA_OK)
         throw Error(lua_isstring(state, -1) ? lua_tostring(state, -1) : "a script failed");
