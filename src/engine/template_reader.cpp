@@ -22,7 +22,12 @@ const std::string& TextOf(const FieldValue& value) {
 const ClassInfo& ClassNamed(const FieldValue* name, const ClassInfo& base) {
     if (!name)
         throw FormatError("\"class\" is missing");
-    const ClassInfo* type = ClassInfo::Find(TextOf(*name));
+    const ClassInfo* type = nullptr;
+    try {
+        type = ClassInfo::Find(TextOf(*name));
+    } catch (const Script::Error& ambiguous) {
+        throw FormatError(ambiguous.what());
+    }
     if (!type || !type->IsA(&base))
         throw FormatError(fmt::format("there is no {} class \"{}\"", base.ShortName(), TextOf(*name)));
     return *type;

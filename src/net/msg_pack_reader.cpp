@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "core/lua.h"
 #include "net/msg_pack.h"
+#include "net/tagged_value_convert.h"
 #include "script/native.h"
 
 #include <fmt/core.h>

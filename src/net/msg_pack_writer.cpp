@@ -1,4 +1,5 @@
 #include "net/msg_pack.h"
+#include "net/tagged_value_convert.h"
 
 #include <algorithm>
 

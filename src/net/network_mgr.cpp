@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "core/log_mgr.h"
 #include "net/commands.h"
+#include "script/convert.h"
 
 #include <fmt/core.h>
 

@@ -1,6 +1,5 @@
-#include "net/tagged_value.h"
-
 #include "base/ordered_map.h"
+#include "net/tagged_value_convert.h"
 
 #include <fmt/core.h>
 

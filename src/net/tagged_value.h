@@ -1,6 +1,7 @@
 #pragma once
 
-#include "script/convert.h"
+#include "base/bytes.h"
+#include "script/value.h"
 
 #include <bit>
 #include <variant>
@@ -102,14 +103,9 @@ private:
 
 using ValueList = TaggedValue::List;
 
-// Scripts get numbers, strings, and views of lists and dictionaries. What they give is a 64-bit integer, a double,
-// text for a string, a byte string for a `ByteBuffer`, a list or a dictionary for a view, or a script table.
+// How a value crosses to scripts is in net/tagged_value_convert.h, which only the files that convert one include.
 template <>
-struct Script::Convert<TaggedValue> {
-    static Fit Fits(Stack, int) { return Fit::Loose; }
-    static TaggedValue Get(Stack stack, int index);
-    static void Push(Stack stack, const TaggedValue& value);
-};
+struct Script::Convert<TaggedValue>;
 
 // Raises once values are nested deeper than anything from outside may be, as a cycle always ends up.
 void CheckNesting(int depth);

@@ -238,7 +238,7 @@ void PushInstanceMetatable(lua_State* state, const ClassInfo& info) {
     if (lua_rawgetp(state, LUA_REGISTRYINDEX, MetatableKey(info)) == LUA_TTABLE)
         return;
     lua_pop(state, 1);
-    PushMetatable(state, info, IndexInstance, AssignInstance);
+    PushMetatable(state, info, Native<IndexInstance>, Native<AssignInstance>);
     if (lua_CFunction collect = info.IsValueClass() ? (info.destroyValue ? CollectValue : nullptr) : Peer::Collect) {
         lua_pushcfunction(state, collect);
         lua_setfield(state, -2, "__gc");
@@ -264,9 +264,9 @@ void PushClassTable(lua_State* state, const ClassInfo& info) {
         lua_pushinteger(state, value);
         lua_rawset(state, -3);
     }
-    PushMetatable(state, info, IndexClass, AssignClass);
+    PushMetatable(state, info, Native<IndexClass>, Native<AssignClass>);
     PushPointer(state, &info);
-    lua_pushcclosure(state, Construct, 1);
+    lua_pushcclosure(state, Native<Construct>, 1);
     lua_setfield(state, -2, "__call");
     PushPointer(state, &info);
     lua_rawsetp(state, -2, &CLASS_KEY);

@@ -35,6 +35,12 @@ private:
     static constexpr char SIGNATURE = 0;
 };
 
+// table[key] and table[key] = value, as a script's read and assignment, for protected calls: the table is the first
+// argument.
+int ReadTable(lua_State* state);
+int AssignTable(lua_State* state);
+bool HasMetatable(lua_State* state, int index);
+
 // The header of the value at `index`, if it is one of our values.
 ValueHeader* ValueHeaderAt(lua_State* state, int index);
 // The finaliser of values whose class has a destructor.

@@ -50,23 +50,6 @@ int AddTraceback(lua_State* state) {
     return Push(Stack(state), DescribeError(state, state, 1));
 }
 
-int Index(lua_State* state) {
-    lua_gettable(state, 1);
-    return 1;
-}
-
-int AssignIndex(lua_State* state) {
-    lua_settable(state, 1);
-    return 0;
-}
-
-bool HasMetatable(lua_State* state, int index) {
-    if (!lua_getmetatable(state, index))
-        return false;
-    lua_pop(state, 1);
-    return true;
-}
-
 // Only a lack of memory can fail outside a protected call.
 int Panic(lua_State*) {
     throw Error("the script machine is out of memory");
@@ -190,7 +173,7 @@ Scope::~Scope() {
 void Scope::Call(int results) const {
     lua_State* state = stack.State();
     const int arguments = stack.Top() - First();
-    lua_pushcfunction(state, AddTraceback);
+    lua_pushcfunction(state, Native<AddTraceback>);
     lua_insert(state, First());
     if (lua_pcall(state, arguments, results, First()) != LUA_OK)
         throw Error(lua_isstring(state, -1) ? lua_tostring(state, -1) : "a script failed");
@@ -205,7 +188,7 @@ void Scope::GetField() const {
         lua_replace(state, First());
         return;
     }
-    lua_pushcfunction(state, Index);
+    lua_pushcfunction(state, ReadTable);
     lua_insert(state, First());
     Call(1);
 }
@@ -217,7 +200,7 @@ void Scope::SetField() const {
         lua_rawset(state, First());
         return;
     }
-    lua_pushcfunction(state, AssignIndex);
+    lua_pushcfunction(state, AssignTable);
     lua_insert(state, First());
     Call(0);
 }

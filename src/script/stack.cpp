@@ -44,26 +44,9 @@ lua_Integer PushTableKeys(lua_State* state, int index) {
     return count;
 }
 
-int ReadTable(lua_State* state) {
-    lua_gettable(state, 1);
-    return 1;
-}
-
-int AssignTable(lua_State* state) {
-    lua_settable(state, 1);
-    return 0;
-}
-
 int CompareEqual(lua_State* state) {
     lua_pushboolean(state, lua_compare(state, 1, 2, LUA_OPEQ));
     return 1;
-}
-
-bool HasMetatable(lua_State* state, int index) {
-    if (!lua_getmetatable(state, index))
-        return false;
-    lua_pop(state, 1);
-    return true;
 }
 
 // Runs `function` on `arguments` values pushed after it, leaving `results`; a script error raises.
@@ -87,6 +70,23 @@ void Within(int collection, FunctionRef<void()> convert) {
 }
 
 } // namespace
+
+int ReadTable(lua_State* state) {
+    lua_gettable(state, 1);
+    return 1;
+}
+
+int AssignTable(lua_State* state) {
+    lua_settable(state, 1);
+    return 0;
+}
+
+bool HasMetatable(lua_State* state, int index) {
+    if (!lua_getmetatable(state, index))
+        return false;
+    lua_pop(state, 1);
+    return true;
+}
 
 ValueHeader* ValueHeaderAt(lua_State* state, int index) {
     auto* header = static_cast<ValueHeader*>(lua_touserdata(state, index));

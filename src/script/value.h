@@ -9,6 +9,10 @@
 
 namespace Quill::Script {
 
+// How a `T` crosses between scripts and compiled code; defined in script/convert.h.
+template <class T>
+struct Convert;
+
 // Keeps one script value from being collected. It may be dropped after the machine is disposed of.
 class Anchor final : public Object {
 public:
