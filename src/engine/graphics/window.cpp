@@ -7,6 +7,8 @@
 #include "engine/screen.h"
 #include "engine/window_input.h"
 
+#include <GLES3/gl3.h>
+
 namespace Plinth {
 namespace {
 
@@ -70,6 +72,9 @@ private:
             return;
         Graphics::DrawWindow();
         SDL_GL_SwapWindow(m_Surface->Native());
+        // A swap on a display hands the frame to the driver, but one on SDL's driver without a display may not; a
+        // software driver then keeps the work of frame after frame, and a change to a texture waits for all of it.
+        glFlush();
     }
 
     void Dispatch(const SDL_Event& event) {
