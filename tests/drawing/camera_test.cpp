@@ -96,9 +96,13 @@ TEST_F(CameraTest, ATargetTextureIsDrawnEachFrameOrOnRequestAndReadBack) {
     EXPECT_EQ(target->ReadBack().At(4, 4).g, 0);
     RunScript("camera:Render() assert(camera.TargetTexture:ReadBack():GetPixel(4, 4).g == 1)");
 
+    // On the null device, since a driver may take memory of its own.
+    const auto device = New<NullDevice>();
+    Graphics::SetDeviceSource([device] { return device; });
     Camera& camera = *RunScript<Camera*>("return camera");
     camera.Render();
     EXPECT_EQ(CountAllocations([&] { camera.Render(); }), 0);
+    EXPECT_EQ(device->counts.draws, 2);
 }
 
 TEST_F(CameraTest, AShaderIsFoundByNameWhileItsBundleIsOpenAndGetsItsMaterialsValues) {
