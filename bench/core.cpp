@@ -59,22 +59,24 @@ void StartAndStopTimer(benchmark::State& state) {
     uv_loop_close(&loop);
 }
 
-// The wheel of `CTickMgr` written for this one use: timers that the caller keeps, threaded into their slots. Like a
-// tick, a timer holds a copy of any callable until it is stopped.
+// The wheel of `CTickMgr` written for this one use, in the same shape: slots are bare links, timers lie in an array
+// that the caller keeps and are threaded into their slots, and a callback is a plain function.
 class HandWrittenWheel {
 public:
-    // A line of the cache each, so that the figure does not hang on where the heap happens to put the timers.
-    struct alignas(64) Timer {
-        Timer* previous = this;
-        Timer* next = this;
-        std::uint64_t due = 0;
-        std::function<void()> callback;
+    struct Link {
+        Link* previous = this;
+        Link* next = this;
     };
 
-    void Start(Timer& timer, const std::function<void()>& callback, std::uint32_t interval) {
+    struct Timer : Link {
+        std::uint64_t due = 0;
+        void (*callback)(Timer&) = nullptr;
+    };
+
+    void Start(Timer& timer, void (*callback)(Timer&), std::uint32_t interval) {
         timer.callback = callback;
         timer.due = m_Now + interval;
-        Timer& slot = SlotFor(timer.due);
+        Link& slot = SlotFor(timer.due);
         timer.next = &slot;
         timer.previous = slot.previous;
         slot.previous->next = &timer;
@@ -95,7 +97,7 @@ private:
 
     static constexpr int ShiftOf(int level) { return FINE_BITS + level * COARSE_BITS; }
 
-    Timer& SlotFor(std::uint64_t due) {
+    Link& SlotFor(std::uint64_t due) {
         const std::uint64_t distance = due - m_Now;
         if (distance < (1u << FINE_BITS))
             return m_Fine[due & ((1u << FINE_BITS) - 1)];
@@ -106,13 +108,13 @@ private:
     }
 
     std::uint64_t m_Now = 0;
-    std::array<Timer, 1 << FINE_BITS> m_Fine;
-    std::array<std::array<Timer, 1 << COARSE_BITS>, COARSE_LEVELS> m_Coarse;
+    std::array<Link, 1 << FINE_BITS> m_Fine;
+    std::array<std::array<Link, 1 << COARSE_BITS>, COARSE_LEVELS> m_Coarse;
 };
 
 void StartAndStopWheelTimer(benchmark::State& state) {
     const auto wheel = std::make_unique<HandWrittenWheel>();
-    const std::function<void()> callback = [] {};
+    const auto callback = [](HandWrittenWheel::Timer&) {};
     std::vector<HandWrittenWheel::Timer> timers(PENDING + 1);
     for (std::uint32_t i = 0; i < PENDING; ++i)
         wheel->Start(timers[i], callback, IntervalOf(i));

@@ -2,6 +2,7 @@
 #include "base/hash.h"
 #include "measure.h"
 #include "patch/download_plan.h"
+#include "patch/package_download.h"
 #include "support/temp_dir.h"
 
 #include <fcntl.h>
@@ -40,15 +41,21 @@ struct Download {
     PlannedPackage package;
 };
 
+// As the client does: the package streams into a file in the pieces that a transfer hands over, is checked, and is
+// read back into the store.
 void Apply(benchmark::State& state) {
+    constexpr std::size_t PIECE_SIZE = 512 << 10;
     const Download& download = Download::Inst();
     const Testing::TempDir folder;
-    const PatchStore store(folder.Path());
+    const PatchStore store(folder.Path() / "store");
+    const ByteView body = download.body;
     for (auto _ : state) {
+        PackageDownload received(folder.Path() / "package.download", download.package);
+        for (std::size_t at = 0; at < body.size(); at += PIECE_SIZE)
+            received.Take(body.substr(at, PIECE_SIZE));
+        received.Close();
         FileBatch batch;
-        download.package.Unpack(download.body, [&](const std::string& name, ByteView content) {
-            batch.Write(store.PathOf(name), content);
-        });
+        received.Unpack([&](const std::string& name, ByteView content) { batch.Write(store.PathOf(name), content); });
         batch.Commit();
     }
 }

@@ -50,7 +50,7 @@ void Vacate(std::uint32_t index) {
 
 } // namespace
 
-Object::~Object() {
+void Object::Forget() {
 #ifdef QUILL_DEBUG
     // Its own count is the one that nobody releases, and the script machine lets go of its own below; any other
     // belongs to a `Ref` that would be left dangling.

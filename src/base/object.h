@@ -30,7 +30,14 @@ public:
     Object(const Object&) noexcept {}
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): there is nothing to assign, to oneself or from another.
     Object& operator=(const Object&) noexcept { return *this; }
-    virtual ~Object();
+    // Most objects never had a handle or a script side, and they go without a call.
+    virtual ~Object() {
+#ifndef QUILL_DEBUG
+        if (m_Slot == NO_SLOT && !m_ScriptPointer)
+            return;
+#endif
+        Forget();
+    }
 
     bool IsAlive() const { return m_Slot != DEAD; }
     std::uint32_t RefCount() const { return m_RefCount; }
@@ -58,6 +65,7 @@ private:
     template <class T>
     friend class Ref;
 
+    void Forget();
 #ifdef QUILL_DEBUG
     [[noreturn]] void FailUncounted(const char* what) const;
 #endif

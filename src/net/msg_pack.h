@@ -2,6 +2,8 @@
 
 #include "net/tagged_value.h"
 
+#include <optional>
+
 namespace Quill {
 
 // MessagePack, as the servers speak it. Extension formats are not supported. Only the first item of the input is

@@ -2,6 +2,10 @@
 
 #include "net/rpc_define.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 // A connection is two streams with one id: one on the main thread, which its owner talks to, and one on the network
 // thread, which has the socket. They share nothing, and reach each other through commands.
 namespace Quill::Engine {

@@ -5,6 +5,8 @@
 #include "net/network_stream_main_thread.h"
 #include "net/rpc_stream_parser.h"
 
+#include <memory>
+
 namespace Quill::Engine::RPC {
 
 enum class ConnectionType { TCP, SSL };

@@ -3,6 +3,8 @@
 #include "net/buffer.h"
 #include "net/tagged_value.h"
 
+#include <optional>
+
 namespace Quill::Engine::RPC {
 
 using Common::CBuffer;

@@ -4,6 +4,8 @@
 #include "script/hotfix.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -13,6 +15,26 @@ namespace {
 // UTF-8 sorts as UTF-16 does, except that U+E000 to U+FFFF must come after the surrogate pairs.
 int Utf16Rank(unsigned char byte) {
     return byte == 0xEE || byte == 0xEF ? byte + 0x100 : byte;
+}
+
+// Where two names first differ. The names of one build share long prefixes, so they are compared a word at a time.
+std::size_t FirstDifference(std::string_view a, std::string_view b) {
+    const std::size_t length = std::min(a.size(), b.size());
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= length; at += sizeof(std::uint64_t)) {
+        std::uint64_t mine = 0;
+        std::uint64_t theirs = 0;
+        std::memcpy(&mine, a.data() + at, sizeof mine);
+        std::memcpy(&theirs, b.data() + at, sizeof theirs);
+        if (mine != theirs) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(mine ^ theirs)
+                                                                       : std::countl_zero(mine ^ theirs);
+            return at + static_cast<std::size_t>(bit / 8);
+        }
+    }
+    while (at < length && a[at] == b[at])
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -42,9 +64,11 @@ bool CheckSumData::IsDeleted() const {
 
 int CheckSumData::CompareTo(const CheckSumData& other) const {
     HOTFIX_AS(int, CheckSumData, "CompareTo", *this, other);
-    const auto [mine, theirs] = std::ranges::mismatch(filename, other.filename);
-    return (mine != filename.end() ? Utf16Rank(*mine) : -1) -
-           (theirs != other.filename.end() ? Utf16Rank(*theirs) : -1);
+    const std::size_t at = FirstDifference(filename, other.filename);
+    const auto rankAt = [at](const std::string& name) {
+        return at < name.size() ? Utf16Rank(static_cast<unsigned char>(name[at])) : -1;
+    };
+    return rankAt(filename) - rankAt(other.filename);
 }
 
 void CheckSumData::Verify(ByteView content) const {

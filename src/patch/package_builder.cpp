@@ -58,7 +58,8 @@ std::int32_t PackageBuilder::Append(std::int32_t size, FilePackageInfo& place) {
     HOTFIX(PackageBuilder, Append, size, Script::Out(place));
     if (!std::in_range<std::int32_t>(std::int64_t{filesize} + size))
         throw FormatError(fmt::format("the package {} is too large", packageName));
-    place = {packageName, filesize};
+    place.package = packageName;
+    place.offset = filesize;
     filecount = WrappingAdd(filecount, 1);
     filesize += size;
     return filecount >= maxfile || filesize >= maxsize ? Flush() : -1;

@@ -40,11 +40,25 @@ TEST(CheckSumData, HoldsTheDigestAsBigEndianHalves) {
 }
 
 TEST(CheckSumData, SortsByUtf16Units) {
-    const std::vector<CheckSumData> ordered{{"B"}, {"a"}, {"a/"}, {"\u4E00"}, {"\U0001F600"}, {"\uFF21"}};
-    for (std::size_t i = 1; i < ordered.size(); ++i) {
-        EXPECT_LT(ordered[i - 1].CompareTo(ordered[i]), 0) << i;
-        EXPECT_GT(ordered[i].CompareTo(ordered[i - 1]), 0) << i;
-        EXPECT_EQ(ordered[i].CompareTo(ordered[i]), 0) << i;
+    // The second run differs only after long shared prefixes, at every place within a word and after it.
+    const std::vector<std::vector<CheckSumData>> runs{
+        {{"B"}, {"a"}, {"a/"}, {"\u4E00"}, {"\U0001F600"}, {"\uFF21"}},
+        {{"assets/res/file0"},
+         {"assets/res/file00"},
+         {"assets/res/file01"},
+         {"assets/res/file1"},
+         {"assets/res/folder0001/file000123"},
+         {"assets/res/folder0001/file000124"},
+         {"assets/res/folder0001/file\U0001F600"},
+         {"assets/res/folder0001/file\uFF21"},
+         {"assets/rez"}},
+    };
+    for (const auto& ordered : runs) {
+        for (std::size_t i = 1; i < ordered.size(); ++i) {
+            EXPECT_LT(ordered[i - 1].CompareTo(ordered[i]), 0) << ordered[i].filename;
+            EXPECT_GT(ordered[i].CompareTo(ordered[i - 1]), 0) << ordered[i].filename;
+            EXPECT_EQ(ordered[i].CompareTo(ordered[i]), 0) << ordered[i].filename;
+        }
     }
 }
 
