@@ -57,6 +57,22 @@ TEST_F(Design, ScriptsReadTablesLikePlainOnes) {
         fails("Binary design data can not be set", function() Gaps[1] = 0 end))");
 }
 
+TEST_F(Design, EveryReadOfOneTableGivesOneUserdata) {
+    RunScript(R"(
+        local row, nested = tostring(Item_Item[1001]), tostring(Gaps.x)
+        collectgarbage()
+        -- A row read by key is kept; a nested table is the same while a script holds it.
+        assert(tostring(Item_Item[1001]) == row and tostring(Item_Item[1001.0]) == row)
+        local held = Gaps.x
+        collectgarbage()
+        assert(rawequal(held, Gaps.x) and held[1] == 1)
+        assert(Item_Item[0 / 0] == nil and Item_Item[7].Name == "Primer" and Gaps[4] == "d")
+        fails("index type must be number or string or nil!", function() return Item_Item[{}] end)
+        fails("index type must be number or string or nil!", function() return Item_Item[7][true] end))");
+    LoadDesignTables("{ Item_Item = { [7] = { Name = 'Quill' } } }");
+    EXPECT_EQ(RunScript<std::string>("return Item_Item[7].Name"), "Quill");
+}
+
 TEST_F(Design, NativeFunctionsAnswerInReferenceForm) {
     RunScript(R"(
         local gaps, count = _bdd_get_tbl_handle(Gaps), function(...) return select("#", ...) end

@@ -24,7 +24,7 @@ local proxies = setmetatable({}, { __mode = "v" })
 local scriptTables = {}
 -- The names of the globals that are design tables.
 local imported = {}
--- For each of those tables, the rows that have been asked for by key. A row kept here is a handle, not its entries.
+-- For each of those tables, the rows that have been asked for by key. A row kept here is a userdata, not its entries.
 local rowsRead = {}
 
 local function resolve(value, form)
@@ -44,16 +44,6 @@ local function nextInFile(design, key)
     return nextKey, resolve(value, form)
 end
 
-local function newRowCache(design)
-    return setmetatable({}, {
-        __index = function(rows, key)
-            local row = resolve(getValue(design, key))
-            if row ~= nil then rows[key] = row end
-            return row
-        end,
-    })
-end
-
 -- Every value on its way to compiled code passes through here.
 local function lend(value)
     if type(value) == "table" then scriptTables[_lua_get_table_pointer(value)] = value end
@@ -66,15 +56,9 @@ end
 
 _bdd_common_metatable = {
     __name = "design table",
-    __index = function(self, key)
-        local rows = rowsRead[self]
-        if rows then return rows[key] end
-        -- What `resolve` would do for the commonest values, spared a call.
-        local value, form = getValue(self, key)
-        if not form then return value end
-        if form == TEXT then return getText(value) end
-        return resolve(value, form)
-    end,
+    -- Until the design data is imported; then a native function that keeps the rows read in `rowsRead` and
+    -- resolves values as `resolve` does, without calling a script function.
+    __index = function(self, key) return resolve(getValue(self, key)) end,
     __newindex = function() error("Binary design data can not be set", 2) end,
     __len = function(self) return _bdd_len(self) end,
     __pairs = function(self) return nextInFile, self, nil end,
@@ -117,12 +101,13 @@ function _import_bddtable()
 
     for name in pairs(imported) do rawset(_G, name, nil) end
     imported, rowsRead = {}, {}
+    _bdd_common_metatable.__index = _bdd_index_of(proxies, rowsRead)
     -- A load that failed has been logged, and leaves nothing to import.
     if BddReader.Inst.loadPercent < 1 then return end
     for name, design in pairs(_bdd_get_g_tbl()) do
         rawset(_G, name, design)
         imported[name] = true
-        if type(design) == "userdata" then rowsRead[design] = newRowCache(design) end
+        if type(design) == "userdata" then rowsRead[design] = {} end
     end
 end
 

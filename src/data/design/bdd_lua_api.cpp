@@ -76,7 +76,8 @@ public:
         return m_File.SearchKeyByStrRef(m_Header.keyStart, WordAt(m_Stack.State(), 2));
     }
 
-    int PushValueAt(std::uint32_t index) const { return PushValue(m_Stack, m_File.ValueAt(m_Handle, index, m_Header)); }
+    BddCell ValueAt(std::uint32_t index) const { return m_File.ValueAt(m_Handle, index, m_Header); }
+    int PushValueAt(std::uint32_t index) const { return PushValue(m_Stack, ValueAt(index)); }
 
     int PushEntryAfter(std::uint32_t index) const {
         const BddCell key = m_File.KeyAt(index + 1, m_Header.keyStart);
@@ -102,6 +103,67 @@ int GetValueFromBin(lua_State* state) {
     if (!index)
         throw BddError("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!");
     return table.PushValueAt(*index);
+}
+
+// The upvalues of a design table's `__index`: the userdata that scripts hold, by handle, and for each table whose
+// rows are kept once read, those rows by key.
+constexpr int PROXIES = lua_upvalueindex(1);
+constexpr int ROWS_READ = lua_upvalueindex(2);
+
+// A value as the script sees it: a text as itself, and a table as the one userdata that scripts hold for it.
+void PushResolved(lua_State* state, const BddCell& cell) {
+    if (cell.type == BddValueType::StrVal) {
+        Stack(state).PushText(BddReader::Inst().ReadString(cell.word));
+        return;
+    }
+    if (cell.type != BddValueType::TblVal) {
+        PushValue(Stack(state), cell);
+        return;
+    }
+    if (lua_rawgeti(state, PROXIES, cell.word) != LUA_TNIL)
+        return;
+    lua_pop(state, 1);
+    PushTableUserdata(Stack(state), cell.word);
+    lua_pushvalue(state, -1);
+    lua_rawseti(state, PROXIES, cell.word);
+}
+
+// What `_bdd_tbl_getvalue_from_bin` and then the scripts' `_bdd_ref2val` give, in one native call, so that reading a
+// field costs no script function.
+int Index(lua_State* state) {
+    lua_settop(state, 2);
+    lua_pushvalue(state, 1);
+    const bool keepsRows = lua_rawget(state, ROWS_READ) == LUA_TTABLE;
+    if (keepsRows) {
+        lua_pushvalue(state, 2);
+        if (lua_rawget(state, 3) != LUA_TNIL)
+            return 1;
+        lua_pop(state, 1);
+    }
+    if (lua_isnil(state, 2))
+        return 0;
+    {
+        const TableArgument table(state);
+        const std::optional<std::uint32_t> index = table.FindKey();
+        if (!index)
+            throw BddError("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!");
+        PushResolved(state, table.ValueAt(*index));
+    }
+    if (keepsRows && !lua_isnil(state, -1)) {
+        lua_pushvalue(state, 2);
+        lua_pushvalue(state, -2);
+        lua_rawset(state, 3);
+    }
+    return 1;
+}
+
+// (the userdata by handle, the rows kept by table) → a design table's `__index`.
+int MakeIndex(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    luaL_checktype(state, 2, LUA_TTABLE);
+    lua_settop(state, 2);
+    lua_pushcclosure(state, Native<Index>, 2);
+    return 1;
 }
 
 int GetValueFromBinByStrRef(lua_State* state) {
@@ -241,6 +303,7 @@ constexpr std::pair<const char*, lua_CFunction> NATIVES[] = {
     {"_bdd_len", Native<TblLen>},
     {"_bdd_clear_bddvalue_cache", Native<ClearBddValueCache>},
     {"_bdd_cpp_test_match", Native<BddChecker::BddTestCheckMatchEntry>},
+    {"_bdd_index_of", Native<MakeIndex>},
 };
 
 } // namespace
