@@ -168,20 +168,14 @@ void LoadFilters() {
     Game::WordFilterMgr::Inst().ReloadWords();
 }
 
-void RefuseLine(benchmark::State& state) {
+// One chat line through the refusing or the replacing filter.
+template <auto Apply>
+void FilterLine(benchmark::State& state) {
     LoadFilters();
     const NullableText line(CHAT_LINE);
     const Game::WordFilterMgr& filter = Game::WordFilterMgr::Inst();
     for (auto _ : state)
-        benchmark::DoNotOptimize(filter.ApplyRefuseFilter(line));
-}
-
-void MaskLine(benchmark::State& state) {
-    LoadFilters();
-    const NullableText line(CHAT_LINE);
-    const Game::WordFilterMgr& filter = Game::WordFilterMgr::Inst();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(filter.ApplyReplaceFilter(line));
+        benchmark::DoNotOptimize((filter.*Apply)(line));
 }
 
 PCRE2_SPTR Units(std::string_view text) {
@@ -234,8 +228,10 @@ void ReplaceInOrder(benchmark::State& state) {
     std::ranges::for_each(codes, pcre2_code_free);
 }
 
-const Measure g_Filter("filter.line", "2000 patterns", RefuseLine, MatchAlternation);
-const Measure g_Mask("filter.replace", "2000 patterns", MaskLine, ReplaceInOrder);
+const Measure g_Filter("filter.line", "2000 patterns", FilterLine<&Game::WordFilterMgr::ApplyRefuseFilter>,
+                       MatchAlternation);
+const Measure g_Mask("filter.replace", "2000 patterns", FilterLine<&Game::WordFilterMgr::ApplyReplaceFilter>,
+                     ReplaceInOrder);
 
 } // namespace
 } // namespace Quill::Bench
