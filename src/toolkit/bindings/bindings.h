@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Vellum {
+
+// Declares the widget toolkit, and the engine below it, to scripts and templates.
+void BindToolkit();
+
+void BindWidgets();
+
+} // namespace Vellum
