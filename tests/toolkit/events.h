@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/stage.h"
+#include "engine/behaviour.h"
 #include "toolkit/touch_handler.h"
 
 #include <fmt/core.h>
