@@ -60,7 +60,8 @@ int CameraDepth(const ToolkitCamera& camera) {
 std::span<const Handle<ToolkitCamera>> ToolkitCamera::List() {
     auto& cameras = Cameras();
     std::erase_if(cameras, [](const Handle<ToolkitCamera>& each) { return !each; });
-    std::ranges::stable_sort(cameras, std::greater{}, [](const Handle<ToolkitCamera>& each) { return CameraDepth(*each); });
+    std::ranges::stable_sort(cameras, std::greater{},
+                             [](const Handle<ToolkitCamera>& each) { return CameraDepth(*each); });
     return cameras;
 }
 

@@ -20,12 +20,11 @@ protected:
 
     // The front panel comes first, so that only its depth can put it in front.
     SceneObject& ShowTwoPanels(const std::string& camera = "") {
-        SceneObject& shown =
-            Show(UiScreen(UiPanel("Front", 5, Touchable("A", 0, 0, 40, 0)) + "," +
-                              UiPanel("Back", 1,
-                                      Touchable("D", 0, 0, 60, 2) + "," + Touchable("B", 0, 0, 60, 9) + "," +
-                                          Touchable("C", 0, 60, 30, 0)),
-                          camera));
+        SceneObject& shown = Show(UiScreen(UiPanel("Front", 5, Touchable("A", 0, 0, 40, 0)) + "," +
+                                               UiPanel("Back", 1,
+                                                       Touchable("D", 0, 0, 60, 2) + "," + Touchable("B", 0, 0, 60, 9) +
+                                                           "," + Touchable("C", 0, 60, 30, 0)),
+                                           camera));
         for (const char* name : {"Front/A", "Back/B", "Back/C", "Back/D"}) {
             SceneObject* object = shown.Find(name);
             object->AddComponent<Recorder>(&heard, object->Name());
@@ -69,8 +68,7 @@ TEST_F(CameraTest, TheDeepestPanelWinsThenTheDeeperWidgetAndATapClicks) {
         Touch(1, TouchPhase::Began, each.at);
         Touch(1, TouchPhase::Ended, each.at);
         const std::string name = each.clicked;
-        EXPECT_THAT(heard, testing::IsSupersetOf({name + " press down", name + " press up", name + " click"}))
-            << name;
+        EXPECT_THAT(heard, testing::IsSupersetOf({name + " press down", name + " press up", name + " click"})) << name;
         EXPECT_EQ(heard.back(), name + " click");
     }
     // Clipped away or off every collider, a touch is left to the canvas and the scene.
@@ -111,8 +109,8 @@ TEST_F(CameraTest, TheSelectedObjectHearsKeysAndSubmitsOnReturn) {
     Touch(1, TouchPhase::Ended, At(0, 60));
     Touch(1, TouchPhase::Began, At(-45, -90));
     Touch(1, TouchPhase::Ended, At(-45, -90));
-    EXPECT_THAT(heard, ElementsAre("A select off", "C select on", "C press down", "C press up", "C click",
-                                   "C select off"));
+    EXPECT_THAT(heard,
+                ElementsAre("A select off", "C select on", "C press down", "C press up", "C click", "C select off"));
     EXPECT_EQ(ToolkitCamera::SelectedObject(), nullptr);
 }
 

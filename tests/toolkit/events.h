@@ -11,8 +11,8 @@
 
 namespace Vellum::Testing {
 
-using Plinth::Input::InjectTouch;
 using Plinth::TouchPhase;
+using Plinth::Input::InjectTouch;
 
 // Writes each notification its object hears into a shared list, as "name what argument".
 class Recorder final : public Plinth::Behaviour, public TouchHandler {

@@ -17,7 +17,9 @@ class InputRelayTest : public testing::Test {
 protected:
     InputRelayTest() {
         BindToolkit();
-        ToolkitInputRelay::s_NegativeClick = [this](SceneObject& object) { heard.push_back(object.Name() + " negative"); };
+        ToolkitInputRelay::s_NegativeClick = [this](SceneObject& object) {
+            heard.push_back(object.Name() + " negative");
+        };
         StepFrames();
     }
     ~InputRelayTest() override { Plinth::Application::Shutdown(); }
@@ -45,8 +47,11 @@ TEST_F(InputRelayTest, ClicksCloserThanTheIntervalToTheLastTakenOneAreDropped) {
         bool taken;
     };
     // The first moments of the game are within the interval of a relay's start; each relay keeps its own time.
-    const Case cases[] = {{0.2, &first, false}, {10.0, &first, true}, {10.1, &other, true},
-                          {10.29, &first, false}, {10.31, &first, true}};
+    const Case cases[] = {{0.2, &first, false},
+                          {10.0, &first, true},
+                          {10.1, &other, true},
+                          {10.29, &first, false},
+                          {10.31, &first, true}};
     for (const Case& each : cases) {
         StepTo(each.at);
         heard.clear();

@@ -21,12 +21,13 @@ void BindCamera() {
         .StaticField("onlyGuideTag", &ToolkitCamera::onlyGuideTag)
         .StaticField("lastHit", &ToolkitCamera::lastHit)
         .StaticField("lastEventPosition", &ToolkitCamera::lastEventPosition)
-        .StaticProperty("list", [] {
-            std::vector<Ref<ToolkitCamera>> running;
-            for (const Handle<ToolkitCamera>& each : ToolkitCamera::List())
-                running.emplace_back(each.Get());
-            return running;
-        })
+        .StaticProperty("list",
+                        [] {
+                            std::vector<Ref<ToolkitCamera>> running;
+                            for (const Handle<ToolkitCamera>& each : ToolkitCamera::List())
+                                running.emplace_back(each.Get());
+                            return running;
+                        })
         .StaticProperty("current", &ToolkitCamera::Current)
         .StaticProperty("currentCamera", &ToolkitCamera::CurrentCamera)
         .StaticProperty("selectedObject", &ToolkitCamera::SelectedObject, &ToolkitCamera::SetSelectedObject)
@@ -135,8 +136,9 @@ void BindTweens() {
                                                     {"EaseIn", Tweener::Method::EaseIn},
                                                     {"EaseOut", Tweener::Method::EaseOut},
                                                     {"EaseInOut", Tweener::Method::EaseInOut}});
-    Enum<Tweener::Style>("ToolkitTweener.Style",
-                         {{"Once", Tweener::Style::Once}, {"Loop", Tweener::Style::Loop}, {"PingPong", Tweener::Style::PingPong}});
+    Enum<Tweener::Style>(
+        "ToolkitTweener.Style",
+        {{"Once", Tweener::Style::Once}, {"Loop", Tweener::Style::Loop}, {"PingPong", Tweener::Style::PingPong}});
     Enum<Tweener::Direction>("ToolkitTweener.Direction",
                              {{"Reverse", Tweener::Direction::Reverse}, {"Forward", Tweener::Direction::Forward}});
     Class<Tweener, Plinth::Behaviour>("ToolkitTweener")
