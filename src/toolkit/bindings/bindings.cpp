@@ -1,0 +1,16 @@
+#include "toolkit/bindings/bindings.h"
+
+#include "engine/bindings/bindings.h"
+
+#include <utility>
+
+namespace Vellum {
+
+void BindToolkit() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    Plinth::BindEngine();
+    BindText();
+}
+
+} // namespace Vellum
