@@ -10,6 +10,9 @@
 
 namespace Vellum::Detail {
 
+// Units read by every `NextOf`, so that a test can tell linear work from quadratic without a clock.
+inline std::size_t g_UnitsSearched = 0;
+
 // The first place of one character at or after an offset. Asked at ever later offsets, as the passes do, it reads
 // the text once in all, so that thousands of unclosed "#I(" or "[url=" cost no more than the text's length.
 class NextOf {
@@ -22,6 +25,7 @@ public:
         m_Known = true;
         m_From = offset;
         m_At = text.find(m_Wanted, offset);
+        g_UnitsSearched += (m_At == std::u16string_view::npos ? text.size() : m_At) - std::min(offset, text.size());
         return m_At;
     }
 

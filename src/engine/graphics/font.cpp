@@ -115,7 +115,7 @@ Font::Glyph Font::GlyphAt(char32_t character, int pixelSize, float penX) {
     auto known = m_Rasters.find(key);
     if (known == m_Rasters.end())
         known = m_Rasters.emplace(key, Rasterize(character, pixelSize, shift)).first;
-    const auto& [cell, left, bottom] = known->second;
+    const auto& [cell, left, bottom, advance, present] = known->second;
     return {{wholePen + static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(cell.size.width),
              static_cast<float>(cell.size.height)},
             m_Atlas->UvOf(cell)};
