@@ -19,6 +19,7 @@
 #include "resources/script_bundle_source.h"
 #include "text/bindings/bindings.h"
 #include "text/desktop_review.h"
+#include "toolkit/bindings/bindings.h"
 #include "ui/bindings/bindings.h"
 
 #include <utility>
@@ -39,6 +40,7 @@ void Wire() {
     if (static bool wired = false; std::exchange(wired, true))
         return;
     Plinth::BindEngine();
+    Vellum::BindToolkit();
     BindDevice();
     Engine::BindPatch();
     BindRecords();

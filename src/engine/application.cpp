@@ -53,6 +53,7 @@ void Application::Step(double seconds) {
     Frame::StepRoutines();
     Frame::LateUpdateBehaviours();
     Frame::DestroyCondemned();
+    Frame::Guard(BeforeDrawing());
     Frame::Guard(FrameEnded());
     g_LastFrameSeconds = Clock::RealTime() - began;
 }
@@ -106,6 +107,11 @@ void Application::Broadcast(void (Behaviour::*callback)(Args...), Args... args) 
 }
 
 Event<>& Application::FrameBegan() {
+    static auto& event = *new Event<>;
+    return event;
+}
+
+Event<>& Application::BeforeDrawing() {
     static auto& event = *new Event<>;
     return event;
 }

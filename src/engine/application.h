@@ -7,7 +7,7 @@ namespace Plinth {
 class Behaviour;
 
 // The frame loop. A frame goes: `FrameBegan`, input and its dispatch, jobs, messages, starts, updates, routines, late
-// updates, deferred destruction, `FrameEnded`.
+// updates, deferred destruction, `BeforeDrawing`, `FrameEnded`.
 class Application {
 public:
     // Runs frames at the target rate until `Quit`, shuts down, and answers the exit code.
@@ -31,6 +31,8 @@ public:
     // For the parts of the engine that talk to the outside: the window, requests, the mixer.
     static Event<>& FrameBegan();
     static Event<>& FrameEnded();
+    // Just before `FrameEnded`: what draws brings its geometry up to date, and may still run scripts.
+    static Event<>& BeforeDrawing();
     // The last frame is over, and the scene still stands.
     static Event<>& Quitting();
     // The scene and the assets are gone.

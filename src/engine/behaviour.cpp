@@ -60,6 +60,12 @@ private:
     }
 };
 
+void Behaviour::SetWantsUpdate(bool wants) {
+    m_Wants[UPDATE] = wants;
+    if (wants && m_Running && !m_Wants[START])
+        Roster::Enrol(*this, UPDATE);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (std::exchange(m_Enabled, enabled) == enabled)
         return;

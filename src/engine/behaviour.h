@@ -20,6 +20,10 @@ public:
     Ref<RunningRoutine> StartRoutine(Routine routine);
     void StopAllRoutines();
 
+protected:
+    // Takes the behaviour off the update list, or puts it back, for one that needs its update only now and then.
+    void SetWantsUpdate(bool wants);
+
 private:
     friend class Application;
     friend class Roster;

@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include "engine/bindings/bindings.h"
+#include "engine/box_collider.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -78,6 +79,10 @@ void BindMeshes() {
     Class<MeshRenderer, Behaviour>("Plinth.MeshRenderer")
         .Stored("mesh", &MeshRenderer::mesh)
         .Stored("material", &MeshRenderer::material);
+
+    Class<BoxCollider, Behaviour>("Plinth.BoxCollider")
+        .Stored("center", &BoxCollider::center)
+        .Stored("size", &BoxCollider::size);
 }
 
 void BindViews() {

@@ -40,7 +40,33 @@ std::span<const Visible> InDrawingOrder(const Matrix4& worldToCamera, int layerM
     return visible;
 }
 
+std::vector<CameraDrawer*>& Drawers() {
+    static auto& drawers = *new std::vector<CameraDrawer*>;
+    return drawers;
+}
+
 } // namespace
+
+void Camera::AddDrawer(CameraDrawer& drawer) {
+    Drawers().push_back(&drawer);
+}
+
+Matrix4 Camera::WorldToClip(PixelSize size) const {
+    return Projection(size) * Matrix4::Compose(Owner().Position(), Owner().Rotation(), {1, 1, 1}).Inverse();
+}
+
+Ray Camera::ScreenPointToRay(Vector2 pixel, PixelSize size) const {
+    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+    const float halfWidth = halfHeight * static_cast<float>(size.width) / static_cast<float>(size.height);
+    const float x = (pixel.x / static_cast<float>(size.width) * 2 - 1) * halfWidth;
+    const float y = (pixel.y / static_cast<float>(size.height) * 2 - 1) * halfHeight;
+    const Quaternion turn = Owner().Rotation();
+    const Vector3 position = Owner().Position();
+    if (orthographic)
+        return {position + turn * Vector3{x, y, nearPlane}, turn * Vector3{0, 0, 1}};
+    const Vector3 way = turn * Vector3{x, y, 1};
+    return {position + way * nearPlane, way / way.Length()};
+}
 
 void Camera::Render() {
     if (!m_Target || !m_Target->IsAlive())
@@ -71,6 +97,8 @@ void Camera::Submit(DrawOrder& order) {
                       {0, mesh.Triangles().size()},
                       {queue, Depth()}});
     }
+    for (CameraDrawer* drawer : Drawers())
+        drawer->Submit(order, *this, worldToClip);
 }
 
 Matrix4 Camera::Projection(PixelSize size) const {

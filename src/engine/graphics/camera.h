@@ -7,6 +7,23 @@ namespace Plinth {
 
 enum class ClearMode { ColorAndDepth, Depth, Nothing };
 
+class Camera;
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+};
+
+// Draws for every camera, after its mesh renderers, what those cannot show: the toolkit's panels. A drawer is told
+// which camera looks, and takes only what lies on that camera's layers.
+class CameraDrawer {
+public:
+    virtual void Submit(DrawOrder& order, const Camera& camera, const Matrix4& worldToClip) = 0;
+
+protected:
+    ~CameraDrawer() = default;
+};
+
 // Submits the mesh renderers of its layers, each at its material's queue, looking along its owner's +Z.
 class Camera final : public View {
 public:
@@ -18,6 +35,15 @@ public:
     // Draws into the target texture now, enabled or not. Raises when there is none.
     void Render();
     void Submit(DrawOrder& order) override;
+
+    // From the world to the clip space of a target of that size.
+    Matrix4 WorldToClip(PixelSize size) const;
+    // Through a pixel of a target of that size, from the near plane on.
+    Ray ScreenPointToRay(Vector2 pixel, PixelSize size) const;
+    bool SeesLayer(int layer) const { return (layerMask >> layer & 1) != 0; }
+
+    // A drawer is added once, for the rest of the program.
+    static void AddDrawer(CameraDrawer& drawer);
 
     ClearMode clearMode = ClearMode::ColorAndDepth;
     Color backgroundColor{0, 0, 0, 1};

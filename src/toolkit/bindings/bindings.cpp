@@ -10,6 +10,7 @@ void BindToolkit() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Plinth::BindEngine();
+    BindWidgets();
     BindText();
 }
 

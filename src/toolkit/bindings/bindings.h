@@ -2,9 +2,10 @@
 
 namespace Vellum {
 
-// Declares the toolkit's classes to scripts and templates. Calling it again does nothing.
+// Declares the widget toolkit, and the engine below it, to scripts and templates.
 void BindToolkit();
 
+void BindWidgets();
 void BindText();
 
 } // namespace Vellum

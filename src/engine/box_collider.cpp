@@ -1,0 +1,41 @@
+#include "engine/box_collider.h"
+
+#include "engine/scene_object.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Plinth {
+
+std::optional<float> BoxCollider::Raycast(Vector3 origin, Vector3 direction) const {
+    // In the box's own space it is axis-aligned, and distances along the ray keep their ratio.
+    const Matrix4 toLocal = Owner().LocalToWorld().Inverse();
+    const Vector3 start = toLocal.TransformPoint(origin);
+    const Vector3 way = toLocal.TransformPoint(origin + direction) - start;
+    const float from[3] = {start.x, start.y, start.z};
+    const float along[3] = {way.x, way.y, way.z};
+    const float middle[3] = {center.x, center.y, center.z};
+    const float half[3] = {std::fabs(size.x) / 2, std::fabs(size.y) / 2, std::fabs(size.z) / 2};
+    float enter = 0;
+    float leave = INFINITY;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = middle[axis] - half[axis] - from[axis];
+        const float high = middle[axis] + half[axis] - from[axis];
+        if (along[axis] == 0) {
+            if (low > 0 || high < 0)
+                return std::nullopt;
+            continue;
+        }
+        float near = low / along[axis];
+        float far = high / along[axis];
+        if (near > far)
+            std::swap(near, far);
+        enter = std::fmax(enter, near);
+        leave = std::fmin(leave, far);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return enter;
+}
+
+} // namespace Plinth

@@ -1,0 +1,99 @@
+#include "drawing/stage.h"
+#include "toolkit/bindings/bindings.h"
+#include "toolkit/panel.h"
+#include "toolkit/texture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Vellum {
+namespace {
+
+using namespace Plinth::Testing;
+using Plinth::Pixel;
+
+// A root of 200 units over the 200 pixels of the stage's screen, with its UI camera, so that a unit is a pixel and
+// the screen's middle is the root's origin. `panel` and `children` are spliced in.
+std::string Screen(const std::string& panel, const std::string& children) {
+    return R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200,
+                                 "manualWidth": 100 },
+                               { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
+                                 "nearPlane": -10, "farPlane": 10, "backgroundColor": [0, 0, 0, 1] }],
+                "children": [{ "name": "Panel", "components": [{ "class": "ToolkitPanel" )" +
+           panel + R"( }], "children": [)" + children + "] }] }";
+}
+
+std::string Square(const std::string& name, int x, int size, int depth, const std::string& color) {
+    return R"({ "name": ")" + name + R"(", "position": [)" + std::to_string(x) +
+           R"(, 0, 0], "components": [{ "class": "ToolkitTexture", "width": )" + std::to_string(size) +
+           R"(, "height": )" + std::to_string(size) + R"(, "depth": )" + std::to_string(depth) + R"(, "color": )" +
+           color + " }] }";
+}
+
+class PanelTest : public Stage {
+protected:
+    PanelTest() { BindToolkit(); }
+
+    void Frame() { Quill::Testing::StepFrames(1); }
+
+    Plinth::SceneObject* shown = nullptr;
+};
+
+TEST_F(PanelTest, DeeperWidgetsDrawOverShallowerOnesWhateverTheirOrder) {
+    shown =
+        &Show(Screen("", Square("Red", 0, 40, 2, "[1, 0, 0, 1]") + "," + Square("Green", 10, 40, 1, "[0, 1, 0, 1]")));
+    Frame();
+    // Stage pixels count from the top; the screen's middle is (50, 100).
+    EXPECT_THAT(ScreenAt(50, 100), Near(RED));
+    EXPECT_THAT(ScreenAt(75, 100), Near(GREEN));
+    EXPECT_THAT(ScreenAt(50, 130), Near(BLACK));
+    const auto* panel = shown->Find("Panel")->GetComponent<ToolkitPanel>();
+    EXPECT_EQ(panel->DrawCallCount(), 1);
+}
+
+TEST_F(PanelTest, SoftClipHidesWhatLiesOutsideTheRegionAndFollowsTheOffset) {
+    shown = &Show(Screen(R"(, "clipping": "SoftClip", "baseClipRegion": [0, 0, 40, 40], "clipSoftness": [0, 0])",
+                         Square("Red", 0, 80, 0, "[1, 0, 0, 1]")));
+    Frame();
+    EXPECT_THAT(ScreenAt(50, 100), Near(RED));
+    EXPECT_THAT(ScreenAt(75, 100), Near(BLACK));
+
+    auto* panel = shown->Find("Panel")->GetComponent<ToolkitPanel>();
+    int moves = 0;
+    panel->onClipMove = [&](ToolkitPanel&) { ++moves; };
+    panel->SetClipOffset({25, 0});
+    Frame();
+    EXPECT_EQ(moves, 1);
+    EXPECT_THAT(ScreenAt(75, 100), Near(RED));
+    EXPECT_THAT(ScreenAt(40, 100), Near(BLACK));
+}
+
+TEST_F(PanelTest, PanelAlphaFadesItsWidgetsAndThoseOfNestedPanels) {
+    shown = &Show(Screen("", Square("Red", 0, 40, 0, "[1, 0, 0, 1]")));
+    Frame();
+    auto* panel = shown->Find("Panel")->GetComponent<ToolkitPanel>();
+    panel->SetAlpha(0.5F);
+    Frame();
+    EXPECT_THAT(ScreenAt(50, 100), Near(Pixel{128, 0, 0, 255}));
+}
+
+TEST_F(PanelTest, PanelsDrawInOrderOfDepthAtConsecutiveQueues) {
+    shown = &Show(R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200 },
+                             { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
+                               "nearPlane": -10, "farPlane": 10 }],
+              "children": [
+                { "name": "Front", "components": [{ "class": "ToolkitPanel", "depth": 5 }],
+                  "children": [)" +
+                  Square("Blue", 0, 40, 0, "[0, 0, 1, 1]") + R"(] },
+                { "name": "Back", "components": [{ "class": "ToolkitPanel", "depth": 1 }],
+                  "children": [)" +
+                  Square("Red", 0, 60, 9, "[1, 0, 0, 1]") + "] }] }");
+    Frame();
+    EXPECT_THAT(ScreenAt(50, 100), Near(BLUE));
+    EXPECT_THAT(ScreenAt(50, 125), Near(RED));
+    EXPECT_EQ(shown->Find("Back")->GetComponent<ToolkitPanel>()->FirstRenderQueue(), 3000);
+    EXPECT_EQ(shown->Find("Front")->GetComponent<ToolkitPanel>()->FirstRenderQueue(), 3001);
+}
+
+} // namespace
+} // namespace Vellum
