@@ -7,5 +7,6 @@ void BindToolkit();
 
 void BindWidgets();
 void BindSprites();
+void BindText();
 
 } // namespace Vellum
