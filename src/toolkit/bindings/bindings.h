@@ -6,6 +6,7 @@ namespace Vellum {
 void BindToolkit();
 
 void BindWidgets();
+void BindSprites();
 void BindText();
 void BindEvents();
 
