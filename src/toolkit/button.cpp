@@ -173,8 +173,11 @@ void ToolkitButton::SetState(State state, bool instant) {
     ToolkitButtonColor::SetState(state, instant);
     const std::string* names[] = {&normal, &hoverSprite, &pressedSprite, &disabledSprite};
     const std::string& name = *names[static_cast<int>(state)];
-    if (SpriteNamed* sprite = Sprite())
+    if (SpriteNamed* sprite = Sprite()) {
         sprite->SetSpriteName(name.empty() ? normal : name);
+        if (pixelSnap)
+            sprite->MakePixelPerfect();
+    }
 }
 
 void ToolkitButton::OnDragOver(SceneObject* dragged) {

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "toolkit/sprite_named.h"
 #include "toolkit/touch_handler.h"
 #include "toolkit/tween.h"
 
 #include <string>
 
 namespace Vellum {
-
-// A widget that shows a picture chosen by name, for the buttons that change it with their state.
-class SpriteNamed {
-public:
-    virtual const std::string& SpriteName() const = 0;
-    virtual void SetSpriteName(const std::string& name) = 0;
-
-protected:
-    ~SpriteNamed() = default;
-};
 
 // Tints the widget of `tweenTarget` (its own object when unset) for the state that the pointer puts it in, fading to
 // the state's colour over `duration`. The colour the widget had when the button started is the normal one.
@@ -97,7 +88,7 @@ public:
     std::string hoverSprite;
     std::string pressedSprite;
     std::string disabledSprite;
-    // Kept for the widgets that size themselves to their picture.
+    // Sizes the widget to each picture it is given.
     bool pixelSnap = false;
 
     const std::string& NormalSprite();

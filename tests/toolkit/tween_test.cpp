@@ -100,9 +100,11 @@ TEST_F(TweenTest, AlphaFadesAWidgetOrAPanelAndAReverseGoesBack) {
 class NamedPicture final : public Plinth::Behaviour, public SpriteNamed {
 public:
     const std::string& SpriteName() const override { return name; }
-    void SetSpriteName(const std::string& shown) override { name = shown; }
+    void SetSpriteName(std::string shown) override { name = std::move(shown); }
+    void MakePixelPerfect() override { ++snapped; }
 
     std::string name = "idle";
+    int snapped = 0;
 };
 
 TEST_F(TweenTest, ButtonsTintScaleAndShowThePictureOfTheirState) {
@@ -114,6 +116,7 @@ TEST_F(TweenTest, ButtonsTintScaleAndShowThePictureOfTheirState) {
     button->pressedSprite = "down";
     button->pressed = {0, 0, 0, 1};
     button->duration = 0.5F;
+    button->pixelSnap = true;
     auto* scale = object.AddComponent<ToolkitButtonScale>().Get();
     scale->hover = {1, 1, 1};
     scale->pressed = {0.8F, 0.8F, 1};
@@ -147,6 +150,7 @@ TEST_F(TweenTest, ButtonsTintScaleAndShowThePictureOfTheirState) {
         EXPECT_EQ(picture->name, each.picture);
     }
     EXPECT_EQ(button->DefaultColor(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(picture->snapped, 3);
 }
 
 } // namespace
