@@ -113,7 +113,8 @@ TEST_F(InputRelayTest, ScriptCallbacksAllGetTheLatestTableFirst) {
         relay:OnPress(true)
         relay:OnDragStart()
         local ordinary = function(go) heard[#heard + 1] = "ordinary " .. go.Name end
-        relay.onClick:Add(ordinary)
+        relay.onClick:Add(function() heard[#heard + 1] = "replaced" end)
+        relay.onClick:Set(ordinary)
         relay.onClick:Add(ordinary)
         relay.onClick:Remove(ordinary)
     )");
