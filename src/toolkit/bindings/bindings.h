@@ -6,5 +6,6 @@ namespace Vellum {
 void BindToolkit();
 
 void BindWidgets();
+void BindLayout();
 
 } // namespace Vellum

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/progress_bar.h"
+
+namespace Vellum {
+
+// A progress bar whose foreground is a handle of `barSize` that slides along the background: its value is the place
+// of the handle, 0 at the start of the fill direction. Dragging the handle changes the value, and a scroll view
+// that listens moves with it.
+class ToolkitScrollBar : public ToolkitProgressBar {
+public:
+    // Told when a drag of the handle ends.
+    Quill::Event<> onDragFinished;
+
+    // The share of the background that the handle covers.
+    float BarSize() const { return m_BarSize; }
+    void SetBarSize(float size);
+
+    // The input of a finger or a mouse on the handle: down and up, and a move in screen pixels while down.
+    void Press(bool pressed);
+    void Drag(Vector2 screenDelta);
+
+    void ForceUpdate() override;
+
+private:
+    float m_BarSize = 1;
+    bool m_Pressed = false;
+    bool m_Dragged = false;
+};
+
+} // namespace Vellum
