@@ -277,6 +277,7 @@ void ToolkitScrollView::Drag(Vector2 screenDelta) {
         currentMomentum = VellumMath::SpringLerp(currentMomentum, speed, MOMENTUM_PICKUP, deltaTime);
     }
     m_DragTravel = m_DragTravel + offset;
+    m_DraggedThisFrame = true;
     MoveRelative(offset);
     const ToolkitPanel* panel = Panel();
     if (restrictWithinPanel && panel && panel->HasClipping() && dragEffect != DragEffect::MomentumAndSpring)
@@ -414,7 +415,8 @@ void ToolkitScrollView::OnUpdate() {
     const float deltaTime = Plinth::Clock::DeltaTime();
     if (m_Pressed) {
         // A finger that holds still takes the speed out of the next release.
-        currentMomentum = currentMomentum * std::exp(-DECAY * deltaTime);
+        if (!std::exchange(m_DraggedThisFrame, false))
+            currentMomentum = currentMomentum * std::exp(-DECAY * deltaTime);
         scrollAmount = 0;
         return;
     }

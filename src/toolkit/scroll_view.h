@@ -119,6 +119,7 @@ private:
     Vector3 m_DragTravel;
     bool m_Pressed = false;
     bool m_DragStarted = false;
+    bool m_DraggedThisFrame = false;
     // Something moved it since it last came to rest.
     bool m_Moving = false;
     bool m_SettingBars = false;

@@ -76,7 +76,8 @@ Bounds VellumMath::CalculateAbsoluteWidgetBounds(const SceneObject* trans, std::
     if (!trans)
         return {};
     auto& object = const_cast<SceneObject&>(*trans);
-    const std::vector<Ref<ToolkitWidget>> widgets = object.GetComponents<ToolkitWidget>(SceneObject::Reach::ActiveChildren);
+    const std::vector<Ref<ToolkitWidget>> widgets =
+        object.GetComponents<ToolkitWidget>(SceneObject::Reach::ActiveChildren);
     if (widgets.empty())
         return {trans->Position(), {}};
     Extent extent;

@@ -107,9 +107,10 @@ void BindScrollView() {
                                                         {"Vertical", View::Movement::Vertical},
                                                         {"Unrestricted", View::Movement::Unrestricted},
                                                         {"Custom", View::Movement::Custom}});
-    Enum<View::DragEffect>("ToolkitScrollView.DragEffect", {{"None", View::DragEffect::None},
-                                                            {"Momentum", View::DragEffect::Momentum},
-                                                            {"MomentumAndSpring", View::DragEffect::MomentumAndSpring}});
+    Enum<View::DragEffect>("ToolkitScrollView.DragEffect",
+                           {{"None", View::DragEffect::None},
+                            {"Momentum", View::DragEffect::Momentum},
+                            {"MomentumAndSpring", View::DragEffect::MomentumAndSpring}});
     Class<View, Plinth::Behaviour>("ToolkitScrollView")
         .Constructor<>()
         .Constant("SPRING_STRENGTH", View::SPRING_STRENGTH)
