@@ -143,6 +143,50 @@ TEST_F(ScrollViewTest, MomentumCarriesTheContentOnAfterReleaseAndWearsOff) {
     }
 }
 
+TEST_F(ScrollViewTest, WheelAndPanMoveTheContentWithinItsEnds) {
+    Open(R"(, "movement": "Vertical")");
+    // A turn down goes on towards the end.
+    view->Scroll(-1);
+    Frame(40);
+    EXPECT_GT(Y(), 10);
+    EXPECT_LE(Y(), 200);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(view->scrollAmount, 0);
+    view->Scroll(4);
+    Frame(40);
+    EXPECT_FLOAT_EQ(Y(), 0);
+    ExpectClipInPlace();
+
+    view->Pan({0, 1000});
+    EXPECT_FLOAT_EQ(Y(), 200);
+    view->Pan({0, -30});
+    EXPECT_FLOAT_EQ(Y(), 170);
+    ExpectClipInPlace();
+}
+
+TEST_F(ScrollViewTest, DragFollowsTheMovementAndLeavesAloneAnAxisWhereTheContentFits) {
+    struct Case {
+        const char* list;
+        Vector2 moved;
+    };
+    // The content is as wide as the clip, and three times as high.
+    const Case cases[] = {
+        {R"(, "movement": "Vertical", "restrictWithinPanel": false)", {0, 30}},
+        {R"(, "movement": "Custom", "customMovement": [0.5, 0.5], "restrictWithinPanel": false)", {15, 15}},
+        {R"(, "movement": "Unrestricted", "disableDragIfFits": true, "restrictWithinPanel": false)", {0, 30}},
+    };
+    for (const Case& each : cases) {
+        Open(each.list);
+        view->Press(true);
+        view->Drag({1, 1});
+        view->Drag({30, 30});
+        view->Press(false);
+        EXPECT_FLOAT_EQ(object->LocalPosition().x, each.moved.x) << each.list;
+        EXPECT_FLOAT_EQ(Y(), each.moved.y) << each.list;
+        object->Root().DestroyImmediate();
+    }
+}
+
 TEST_F(ScrollViewTest, DragAmountsPlaceTheContentBetweenItsEnds) {
     Open(R"(, "movement": "Vertical")");
     struct Case {
