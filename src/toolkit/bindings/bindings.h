@@ -6,6 +6,7 @@ namespace Vellum {
 void BindToolkit();
 
 void BindWidgets();
+void BindText();
 void BindLayout();
 
 } // namespace Vellum
