@@ -11,7 +11,9 @@ void BindToolkit() {
         return;
     Plinth::BindEngine();
     BindWidgets();
+    BindSprites();
     BindText();
+    BindEvents();
     BindLayout();
 }
 
