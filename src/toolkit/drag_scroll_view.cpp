@@ -15,7 +15,7 @@ void ToolkitDragScrollView::OnPress(bool pressed) {
         scrollView->Press(pressed);
 }
 
-void ToolkitDragScrollView::OnDrag(Plinth::Vector2 screenDelta) {
+void ToolkitDragScrollView::OnDrag(Vector2 screenDelta) {
     if (ToolkitScrollView* scrollView = ScrollView(); scrollView && IsActiveAndEnabled())
         scrollView->Drag(screenDelta);
 }
@@ -25,7 +25,7 @@ void ToolkitDragScrollView::OnScroll(float delta) {
         scrollView->Scroll(delta);
 }
 
-void ToolkitDragScrollView::OnPan(Plinth::Vector2 screenDelta) {
+void ToolkitDragScrollView::OnPan(Vector2 screenDelta) {
     if (ToolkitScrollView* scrollView = ScrollView(); scrollView && IsActiveAndEnabled())
         scrollView->Pan(screenDelta);
 }

@@ -1,6 +1,7 @@
 #include "drawing/stage.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/center_on_child.h"
+#include "toolkit/drag_scroll_view.h"
 #include "toolkit/panel.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/scroll_view.h"
@@ -22,7 +23,8 @@ std::string Screen(const std::string& list, const std::string& content, const st
     return R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200,
                                  "manualWidth": 100 },
                                { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
-                                 "nearPlane": -10, "farPlane": 10, "backgroundColor": [0, 0, 0, 1] }],
+                                 "nearPlane": -10, "farPlane": 10, "backgroundColor": [0, 0, 0, 1] },
+                               { "class": "ToolkitCamera" }],
                 "children": [{ "name": "List",
                                "components": [{ "class": "ToolkitPanel", "clipping": "SoftClip",
                                                 "baseClipRegion": [0, 0, 100, 100], "clipSoftness": [0, 0] },
@@ -99,6 +101,33 @@ TEST_F(ScrollViewTest, ContentDraggedPastItsEndSpringsBackWhenLetGo) {
     ExpectClipInPlace();
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(started, 1);
+}
+
+TEST_F(ScrollViewTest, AFingerOnAnEntryDragsTheListThroughTheUiCamera) {
+    Open(R"(, "movement": "Vertical")",
+         R"({ "name": "Entry", "components": [{ "class": "ToolkitTexture", "width": 100, "height": 100 },
+                                             { "class": "Plinth.BoxCollider", "size": [100, 100, 0] },
+                                             { "class": "ToolkitDragScrollView" }] })");
+    EXPECT_EQ(object->Find("Entry")->GetComponent<ToolkitDragScrollView>()->ScrollView(), view);
+    const auto touch = [](Plinth::TouchPhase phase, float y) {
+        // Pixels from the bottom left; the screen's middle is (50, 100).
+        Plinth::Input::InjectTouch({1, phase, {50, 100 + y}});
+        Frame();
+    };
+    touch(Plinth::TouchPhase::Began, 0);
+    EXPECT_TRUE(view->IsPressed());
+    // The move that makes it a drag, past the camera's threshold, only starts it; the next one moves the list.
+    touch(Plinth::TouchPhase::Moved, -45);
+    EXPECT_EQ(started, 1);
+    EXPECT_FLOAT_EQ(Y(), 0);
+    touch(Plinth::TouchPhase::Moved, -85);
+    EXPECT_FLOAT_EQ(Y(), -40);
+    touch(Plinth::TouchPhase::Ended, -85);
+    EXPECT_FALSE(view->IsPressed());
+    EXPECT_EQ(finished, 1);
+    Frame(20);
+    EXPECT_FLOAT_EQ(Y(), 0);
+    EXPECT_EQ(stopped, 1);
 }
 
 TEST_F(ScrollViewTest, MomentumCarriesTheContentOnAfterReleaseAndWearsOff) {
