@@ -1,6 +1,7 @@
 #include "toolkit/progress_bar.h"
 
 #include "script/hotfix.h"
+#include "toolkit/sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,8 +56,16 @@ void ToolkitProgressBar::Show(float from, float to, float thumbAt) {
     const bool fromLow = fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::BottomToTop;
     const float low = fromLow ? from : 1 - to;
     const float high = fromLow ? to : 1 - from;
-    if (ToolkitWidget* foreground = foregroundWidget.Get())
-        foreground->SetDrawRegion(IsHorizontal() ? Vector4{low, 0, high, 1} : Vector4{0, low, 1, high});
+    if (ToolkitWidget* foreground = foregroundWidget.Get()) {
+        // A filled sprite fills itself, the way its own fill settings say, when the shown part starts at the start.
+        auto* sprite = dynamic_cast<ToolkitSprite*>(foreground);
+        if (sprite && sprite->GetType() == ToolkitSprite::Type::Filled && from == 0) {
+            sprite->SetFillAmount(to);
+            sprite->SetDrawRegion({0, 0, 1, 1});
+        } else {
+            foreground->SetDrawRegion(IsHorizontal() ? Vector4{low, 0, high, 1} : Vector4{0, low, 1, high});
+        }
+    }
 
     SceneObject* knob = thumb.Get();
     const ToolkitWidget* track = Track();

@@ -7,7 +7,8 @@
 namespace Vellum {
 
 // Shows a value from 0 to 1 as the part of its foreground widget that is drawn, filled from one side, with an
-// optional thumb at the edge of that part. Any widget can be the foreground: only its draw region changes.
+// optional thumb at the edge of that part. Any widget can be the foreground: only its draw region changes, except
+// for a filled sprite, which is given the value as its fill amount.
 class ToolkitProgressBar : public Plinth::Behaviour {
 public:
     enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

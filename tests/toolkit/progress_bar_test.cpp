@@ -1,5 +1,6 @@
 #include "engine/application.h"
 #include "toolkit/progress_bar.h"
+#include "toolkit/sprite.h"
 #include "toolkit/texture.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,17 @@ TEST_F(ProgressBarTest, ValueIsClampedAndTakesEvenSteps) {
     EXPECT_EQ(bar->Value(), 0.25F);
     bar->SetValue(0.9F);
     EXPECT_EQ(bar->Value(), 1);
+}
+
+TEST_F(ProgressBarTest, AFilledSpriteForegroundTakesTheValueAsItsFillAmount) {
+    SceneObject& object = SceneObject::Create("Bar");
+    auto sprite = object.AddComponent<ToolkitSprite>();
+    sprite->SetType(ToolkitSprite::Type::Filled);
+    auto bar = object.AddComponent<ToolkitProgressBar>();
+    bar->foregroundWidget = sprite.Get();
+    bar->SetValue(0.4F);
+    EXPECT_FLOAT_EQ(sprite->FillAmount(), 0.4F);
+    EXPECT_EQ(sprite->DrawRegion(), (Vector4{0, 0, 1, 1}));
 }
 
 } // namespace
