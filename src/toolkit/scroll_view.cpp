@@ -7,8 +7,10 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/spring_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace Vellum {
 namespace {

@@ -281,13 +281,14 @@ TEST_F(ScrollViewTest, WhatLiesOutsideTheClipIsNotDrawnAndMovesWithTheContent) {
 }
 
 TEST_F(ScrollViewTest, ScrollBarShowsThePlaceOfTheContentAndMovesIt) {
-    Open(R"(, "movement": "Vertical")", COLUMN,
+    Open(R"(, "movement": "Vertical", "verticalScrollBar": { "$object": "Bar", "$component": "ToolkitScrollBar" })",
+         COLUMN,
          R"(, { "name": "Bar", "position": [40, 0, 0],
                "components": [{ "class": "ToolkitTexture", "width": 20, "height": 100 },
                               { "class": "ToolkitScrollBar", "fillDirection": "TopToBottom",
                                 "foregroundWidget": { "$object": "Bar", "$component": "ToolkitTexture" } }] })");
     auto* bar = object->Parent()->Find("Bar")->GetComponent<ToolkitScrollBar>();
-    view->SetVerticalScrollBar(bar);
+    ASSERT_EQ(view->VerticalScrollBar(), bar);
     EXPECT_FLOAT_EQ(bar->Value(), 0);
     EXPECT_FLOAT_EQ(bar->BarSize(), 1.0F / 3);
 
