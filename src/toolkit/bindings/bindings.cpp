@@ -14,6 +14,7 @@ void BindToolkit() {
     BindSprites();
     BindText();
     BindEvents();
+    BindLayout();
 }
 
 } // namespace Vellum

@@ -9,5 +9,6 @@ void BindWidgets();
 void BindSprites();
 void BindText();
 void BindEvents();
+void BindLayout();
 
 } // namespace Vellum
