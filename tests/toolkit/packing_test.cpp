@@ -206,5 +206,24 @@ TEST_F(PackingTest, BitmapFontMistakesNameTheDescription) {
     }
 }
 
+// The build packs the sample's atlas and font from these sources, with this face.
+TEST_F(PackingTest, SampleAtlasSlicesItsPanelAndItsFontKernsAndSmiles) {
+    FileTree sources = Quill::Pack::ReadTree(QUILL_SAMPLE_DIR "/assets/res/ui");
+    std::erase_if(sources, [](const auto& file) {
+        return !file.first.starts_with("atlas/") && !file.first.ends_with(".bitmapfont");
+    });
+    FileTree placed{{"fonts/sans.ttf", Quill::ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}};
+    for (auto& [name, bytes] : sources)
+        placed["assets/res/ui/" + name] = std::move(bytes);
+    content = Quill::Pack::PackGame(placed);
+
+    const ToolkitAtlas::Sprite& panel = *Packed<ToolkitAtlas>("assets/res/ui/atlas/sample").GetSprite("panel");
+    EXPECT_EQ((std::array{panel.borderLeft, panel.borderBottom, panel.borderRight, panel.borderTop}),
+              (std::array{8, 8, 8, 8}));
+    BitmapFont& font = *Packed<ToolkitBitmapFont>("assets/res/ui/font/title").Font();
+    EXPECT_LT(font.Kerning(U'A', U'V'), 0);
+    EXPECT_NE(font.MatchSymbol(u":)", 0), nullptr);
+}
+
 } // namespace
 } // namespace Vellum
