@@ -165,7 +165,7 @@ PackedFont PackBitmapFont(std::string_view path, ByteView description,
                                                         {"glyphs", glyphs},
                                                         {"kerning", kerning},
                                                         {"symbols", symbols}}})}};
-    font.fontTemplate = description.dump(1) + "\n";
+    font.fontTemplate = description.dump() + "\n";
     return font;
 } catch (const std::exception& error) {
     throw FormatError(fmt::format("{}: {}", path, error.what()));
