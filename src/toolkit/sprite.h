@@ -1,13 +1,14 @@
 #pragma once
 
 #include "toolkit/atlas.h"
+#include "toolkit/sprite_named.h"
 #include "toolkit/widget.h"
 
 namespace Vellum {
 
 // A widget that shows one picture of an atlas: stretched, sliced (its borders kept at their size in pixels while the
 // middle stretches), tiled, or partly filled, as a progress bar or a cooldown does. The picture may be flipped.
-class ToolkitSprite : public ToolkitWidget {
+class ToolkitSprite : public ToolkitWidget, public SpriteNamed {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled, Advanced };
     // How an area of a sprite of the `Advanced` type is drawn.
@@ -20,8 +21,8 @@ public:
 
     ToolkitAtlas* Atlas() const { return m_Atlas.Get(); }
     void SetAtlas(ToolkitAtlas* atlas);
-    const std::string& SpriteName() const { return m_SpriteName; }
-    void SetSpriteName(std::string name);
+    const std::string& SpriteName() const override { return m_SpriteName; }
+    void SetSpriteName(std::string name) override;
     // The picture that it shows, while its atlas has it.
     const ToolkitAtlas::Sprite* GetAtlasSprite() const;
 
@@ -67,7 +68,7 @@ public:
 
     // A simple or filled sprite takes the size of its picture (paddings included); every sprite takes a place where
     // its edges fall on whole pixels.
-    void MakePixelPerfect();
+    void MakePixelPerfect() override;
 
 private:
     enum Area { CENTER, LEFT, RIGHT, BOTTOM, TOP, AREA_COUNT };

@@ -13,6 +13,7 @@ void BindToolkit() {
     BindWidgets();
     BindSprites();
     BindText();
+    BindEvents();
 }
 
 } // namespace Vellum

@@ -8,5 +8,6 @@ void BindToolkit();
 void BindWidgets();
 void BindSprites();
 void BindText();
+void BindEvents();
 
 } // namespace Vellum
