@@ -36,7 +36,8 @@ bool ToolkitInputRelay::IsColliderEnabled() const {
 
 void ToolkitInputRelay::OnClick() {
     HOTFIX(ToolkitInputRelay, OnClick);
-    const auto now = static_cast<float>(Plinth::Clock::Time());
+    // Real time, not game time: a paused game, whose time stands still, must still take clicks.
+    const auto now = static_cast<float>(Plinth::Clock::RealTime());
     if (now < lastClickTime + CLICK_INTERVAL_DURATION)
         return;
     lastClickTime = now;

@@ -24,8 +24,8 @@ protected:
     }
     ~InputRelayTest() override { Plinth::Application::Shutdown(); }
 
-    // Steps game time to `seconds` since the start.
-    static void StepTo(double seconds) { StepFrames(1, seconds - Plinth::Clock::Time()); }
+    // Steps time to `seconds` since the start.
+    static void StepTo(double seconds) { StepFrames(1, seconds - Plinth::Clock::RealTime()); }
 
     ToolkitInputRelay& Relay(const std::string& name) {
         SceneObject& object = SceneObject::Create(name);
@@ -62,7 +62,7 @@ TEST_F(InputRelayTest, ClicksCloserThanTheIntervalToTheLastTakenOneAreDropped) {
     }
 }
 
-TEST_F(InputRelayTest, WhileTimeStandsStillOnlyOneClickPasses) {
+TEST_F(InputRelayTest, ClicksStillPassWhileGameTimeStandsStill) {
     ToolkitInputRelay& relay = Relay("Paused");
     StepTo(5);
     Plinth::Clock::SetTimeScale(0);
@@ -70,7 +70,7 @@ TEST_F(InputRelayTest, WhileTimeStandsStillOnlyOneClickPasses) {
         StepFrames(1, 1);
         relay.OnClick();
     }
-    EXPECT_THAT(heard, ElementsAre("Paused click"));
+    EXPECT_THAT(heard, ElementsAre("Paused click", "Paused click", "Paused click"));
 }
 
 TEST_F(InputRelayTest, ADisabledTagOrNoCallbackPlaysTheNegativeClick) {
@@ -113,7 +113,8 @@ TEST_F(InputRelayTest, ScriptCallbacksAllGetTheLatestTableFirst) {
         relay:OnPress(true)
         relay:OnDragStart()
         local ordinary = function(go) heard[#heard + 1] = "ordinary " .. go.Name end
-        relay.onClick:Add(ordinary)
+        relay.onClick:Add(function() heard[#heard + 1] = "replaced" end)
+        relay.onClick:Set(ordinary)
         relay.onClick:Add(ordinary)
         relay.onClick:Remove(ordinary)
     )");
