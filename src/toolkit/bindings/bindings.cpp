@@ -11,6 +11,10 @@ void BindToolkit() {
         return;
     Plinth::BindEngine();
     BindWidgets();
+    BindSprites();
+    BindText();
+    BindEvents();
+    BindLayout();
 }
 
 } // namespace Vellum

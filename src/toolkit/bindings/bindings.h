@@ -6,5 +6,9 @@ namespace Vellum {
 void BindToolkit();
 
 void BindWidgets();
+void BindSprites();
+void BindText();
+void BindEvents();
+void BindLayout();
 
 } // namespace Vellum
