@@ -19,6 +19,8 @@ namespace {
 
 using Kind = TaggedValue::Kind;
 
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+
 template <class T>
 T Load(const char* at) {
     T word;
@@ -29,7 +31,6 @@ T Load(const char* at) {
 // Most keys and names are, and whole words tell it faster than decoding them. The last word may overlap the one
 // before it.
 bool IsAscii(ByteView bytes) {
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
     const char* const data = bytes.data();
     const std::size_t size = bytes.size();
     std::uint64_t seen = 0;
@@ -164,8 +165,27 @@ private:
         const ByteView bytes = m_Input.Take(size);
         if (m_NeedBytes)
             return visitor.String(Kind::ByteString, bytes);
-        return IsAscii(bytes) || IsWellFormed(bytes) ? visitor.String(Kind::Text, bytes)
-                                                     : visitor.String(Kind::Text, WellFormed(bytes));
+        return IsAsciiHere(bytes) ? visitor.String(Kind::Text, bytes) : Unicode(visitor, bytes);
+    }
+
+    // Most strings are short keys and names, which are read as two whole words where the input goes on far enough:
+    // no branch on their length, which varies from one string to the next.
+    bool IsAsciiHere(ByteView bytes) const {
+        constexpr std::size_t WORD = sizeof(std::uint64_t);
+        const std::size_t size = bytes.size();
+        if (size > 2 * WORD || m_Input.Remaining() + size < 2 * WORD)
+            return IsAscii(bytes);
+        const auto maskOf = [](std::size_t count) {
+            return count >= WORD ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+        };
+        const std::uint64_t seen = (Load<std::uint64_t>(bytes.data()) & maskOf(size)) |
+                                   (Load<std::uint64_t>(bytes.data() + WORD) & maskOf(size > WORD ? size - WORD : 0));
+        return (seen & HIGH_BITS) == 0;
+    }
+
+    template <class Visitor>
+    [[gnu::noinline]] typename Visitor::Result Unicode(Visitor& visitor, ByteView bytes) {
+        return IsWellFormed(bytes) ? visitor.String(Kind::Text, bytes) : visitor.String(Kind::Text, WellFormed(bytes));
     }
 
     template <class Visitor>

@@ -106,6 +106,8 @@ struct TaggedValue::Block {
     Block* previous;
 };
 
+static_assert(sizeof(TaggedValue) == 24);
+
 std::uint32_t TaggedValue::SizeOf(std::size_t size) {
     if (size > UINT32_MAX)
         throw std::length_error("a value is too large");

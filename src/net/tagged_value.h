@@ -150,14 +150,15 @@ private:
     const void* Data() const { return m_Storage == Storage::Inline ? m_Raw : GetFar().data; }
     Script::Table* TablePointer() const;
 
-    // `data` is copied into memory that the value owns.
     // Up to `SHORT` bytes, put together in two words from loads that may overlap: a call to copy so few would cost
     // more than the copy, and whole words can be read back at once, as a key is when compared just after.
     void CopyShort(ByteView bytes) {
-        if constexpr (std::endian::native != std::endian::little) {
+        if constexpr (std::endian::native != std::endian::little)
             std::memcpy(m_Raw, bytes.data(), bytes.size());
-            return;
-        }
+        else
+            CopyShortInWords(bytes);
+    }
+    void CopyShortInWords(ByteView bytes) {
         const auto load = [&bytes]<class Word>(Word, std::size_t at) {
             Word word;
             std::memcpy(&word, bytes.data() + at, sizeof word);
@@ -176,6 +177,7 @@ private:
         }
         std::memcpy(m_Raw, words, sizeof words);
     }
+    // `data` is copied into memory that the value owns.
     void CopyFrom(Kind kind, const void* data, std::uint32_t size);
     static std::uint32_t SizeOf(std::size_t size);
     // Leaves `other` none.

@@ -150,6 +150,19 @@ TEST(MsgPack, DecodedValuesKeepTheirContentApartFromTheTree) {
     EXPECT_EQ(moved.AsDictionary()[17].first.AsBytes(), texts[17].AsBytes());
 }
 
+// Short strings are checked as whole words, which reach past the string, so a bad byte is tried at each place inside
+// them with more bytes after.
+TEST(MsgPack, TextIsMendedWhereverItsBadByteIs) {
+    for (std::size_t size = 1; size <= 18; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            Bytes bad(size, 'a');
+            bad[at] = '\xff';
+            const Bytes packed = MsgPackImpl::pack(TaggedValue(ValueList{Text(bad), Binary(Bytes(16, 'b'))}));
+            EXPECT_EQ(MsgPackImpl::unpack(packed, false).AsList()[0].AsBytes(), WellFormed(bad)) << size << " " << at;
+        }
+    }
+}
+
 TEST(MsgPack, DamagedInputRaisesBeforeItSizesAnything) {
     const auto nested = [](std::size_t depth) { return Bytes(depth, '\x91') + '\x01'; };
     for (const Bytes& data :
