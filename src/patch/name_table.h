@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,17 +21,18 @@ namespace Quill::Engine {
 // that names that differ are told apart without reading their text. Reads as the text it holds.
 class SharedName {
 public:
-    SharedName() : m_Hash(HashOf({})) {}
-    explicit SharedName(std::string_view text)
-        : m_Text(new Text{{1}, std::string(text)}),
-          m_Size(static_cast<std::uint32_t>(text.size())),
-          m_Hash(HashOf(text)) {}
+    SharedName() : m_Hash(EmptyHash()) {}
+    explicit SharedName(std::string_view text) : m_Size(SizeOf(text)), m_Hash(HashOf(text)) {
+        m_Text = new Text{{1}, std::string(text)};
+    }
     SharedName(const SharedName& other) noexcept : m_Text(other.m_Text), m_Size(other.m_Size), m_Hash(other.m_Hash) {
         if (m_Text)
             m_Text->holders.fetch_add(1, std::memory_order_relaxed);
     }
     SharedName(SharedName&& other) noexcept
-        : m_Text(std::exchange(other.m_Text, nullptr)), m_Size(other.m_Size), m_Hash(other.m_Hash) {}
+        : m_Text(std::exchange(other.m_Text, nullptr)),
+          m_Size(std::exchange(other.m_Size, 0)),
+          m_Hash(std::exchange(other.m_Hash, EmptyHash())) {}
     SharedName& operator=(SharedName other) noexcept {
         std::swap(m_Text, other.m_Text);
         m_Size = other.m_Size;
@@ -70,6 +72,15 @@ private:
     static const std::string& Empty() {
         static const std::string empty;
         return empty;
+    }
+    static std::uint32_t EmptyHash() {
+        static const std::uint32_t hash = HashOf({});
+        return hash;
+    }
+    static std::uint32_t SizeOf(std::string_view text) {
+        if (text.size() > UINT32_MAX)
+            throw std::length_error("a name is too long");
+        return static_cast<std::uint32_t>(text.size());
     }
 
     Text* m_Text = nullptr;
