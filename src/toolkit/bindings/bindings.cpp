@@ -11,6 +11,7 @@ void BindToolkit() {
         return;
     Plinth::BindEngine();
     BindWidgets();
+    BindText();
 }
 
 } // namespace Vellum

@@ -2,9 +2,10 @@
 
 namespace Vellum {
 
-// Declares the widget toolkit, and the engine below it, to scripts and templates.
+// Declares the widget toolkit, and the engine below it, to scripts and templates. Calling it again does nothing.
 void BindToolkit();
 
 void BindWidgets();
+void BindText();
 
 } // namespace Vellum
