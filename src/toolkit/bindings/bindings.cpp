@@ -12,6 +12,7 @@ void BindToolkit() {
     Plinth::BindEngine();
     BindWidgets();
     BindText();
+    BindLabel();
 }
 
 } // namespace Vellum

@@ -7,5 +7,6 @@ void BindToolkit();
 
 void BindWidgets();
 void BindText();
+void BindLabel();
 
 } // namespace Vellum
