@@ -13,6 +13,7 @@ void BindToolkit() {
     BindWidgets();
     BindText();
     BindLabel();
+    BindInput();
 }
 
 } // namespace Vellum

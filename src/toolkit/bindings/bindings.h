@@ -8,5 +8,6 @@ void BindToolkit();
 void BindWidgets();
 void BindText();
 void BindLabel();
+void BindInput();
 
 } // namespace Vellum
