@@ -141,8 +141,8 @@ public:
                                                                std::vector<int>& indices);
     // 0 when no box holds the point, as for the first character; `FindExactCharacterIndex` tells the two apart.
     static int GetExactCharacterIndex(const std::vector<Vector3>& verts, const std::vector<int>& indices, Vector2 pos);
-    static std::optional<int> FindExactCharacterIndex(const std::vector<Vector3>& verts, const std::vector<int>& indices,
-                                                      Vector2 pos);
+    static std::optional<int> FindExactCharacterIndex(const std::vector<Vector3>& verts,
+                                                      const std::vector<int>& indices, Vector2 pos);
     // 0 for empty lists.
     static int GetApproximateCharacterIndex(const std::vector<Vector3>& verts, const std::vector<int>& indices,
                                             Vector2 pos);
@@ -171,6 +171,6 @@ private:
     struct Scan;
     friend struct Scan;
 
-    static bool WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
-                          bool wrapLineColors, std::vector<Vellum::EmotionInfo>* emotions, int depth);
+    static bool WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors,
+                          std::vector<Vellum::EmotionInfo>* emotions, int depth);
 };

@@ -1,6 +1,5 @@
-#include "toolkit/vellum_text.h"
-
 #include "base/text.h"
+#include "toolkit/vellum_text.h"
 #include "toolkit/vellum_text_scan.h"
 
 #include <algorithm>
@@ -17,7 +16,8 @@ constexpr int MAX_DIGIT_RESTARTS = 100000;
 // The records of one finished line sit on its bottom.
 void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, std::size_t to, float lineHeight) {
     for (std::size_t i = from; i < to; ++i)
-        records[i].y = Truncate(lineHeight - records[i].size.y - VellumText::spacingY + static_cast<float>(records[i].y));
+        records[i].y =
+            Truncate(lineHeight - records[i].size.y - VellumText::spacingY + static_cast<float>(records[i].y));
 }
 
 void Append(std::u16string& buffer, std::u16string_view text, std::size_t from, std::size_t to) {
@@ -202,14 +202,15 @@ bool VellumText::WrapText_WithEmotion(std::u16string_view text, std::u16string& 
     return WrapPlain(text, finalText, keepCharCount, wrapLineColors, &emotionInfoList, 0);
 }
 
-bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
-                           bool wrapLineColors, std::vector<Vellum::EmotionInfo>* emotions, int depth) {
+bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors,
+                           std::vector<Vellum::EmotionInfo>* emotions, int depth) {
     if (regionWidth < 1 || regionHeight < 1 || finalLineHeight < 1) {
         finalText.clear();
         return false;
     }
-    const float height = maxLines > 0 ? std::min(static_cast<float>(regionHeight), finalLineHeight * static_cast<float>(maxLines))
-                                      : static_cast<float>(regionHeight);
+    const float height =
+        maxLines > 0 ? std::min(static_cast<float>(regionHeight), finalLineHeight * static_cast<float>(maxLines))
+                     : static_cast<float>(regionHeight);
     const int maxLineCount = static_cast<int>(
         std::floor(std::min(static_cast<float>(maxLines > 0 ? maxLines : NO_LIMIT), height / finalLineHeight) + 0.01F));
     if (maxLineCount <= 0) {
@@ -495,9 +496,7 @@ void VellumText::Align(std::vector<Vector3>& verts, int indexOffset, float print
     Vellum::LabelEmotion* label = EmotionLabel();
     if (!label || label->emotionInfoList.empty())
         return;
-    const int shift = alignment == Alignment::Center  ? rectWidth / 2
-                      : alignment == Alignment::Right ? rectWidth
-                                                      : 0;
+    const int shift = alignment == Alignment::Center ? rectWidth / 2 : alignment == Alignment::Right ? rectWidth : 0;
     for (Vellum::EmotionInfo& record : label->emotionInfoList)
         if (record.vertsIndex >= indexOffset && record.vertsIndex < count)
             record.x = Truncate(verts[static_cast<std::size_t>(record.vertsIndex)].x) - shift;

@@ -1,5 +1,4 @@
 #include "toolkit/vellum_text.h"
-
 #include "toolkit/vellum_text_scan.h"
 
 #include <algorithm>
@@ -200,8 +199,7 @@ void VellumText::PrintApproximateCharacterPositions(std::u16string_view text, st
     }
 }
 
-void VellumText::PrintApproximateCharacterPositions_WithNoEmotion(std::u16string_view text,
-                                                                  std::vector<Vector3>& verts,
+void VellumText::PrintApproximateCharacterPositions_WithNoEmotion(std::u16string_view text, std::vector<Vector3>& verts,
                                                                   std::vector<int>& indices) {
     Positions(text, verts, indices, false, false);
 }

@@ -1,5 +1,4 @@
 #include "toolkit/vellum_text.h"
-
 #include "toolkit/vellum_text_scan.h"
 
 #include <algorithm>
@@ -135,9 +134,7 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             verts.push_back({v1x - slant + dx, v0y + dy, 0});
         }
     };
-    const auto mapU = [&](Vector2 u) {
-        return bitmapFont ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u;
-    };
+    const auto mapU = [&](Vector2 u) { return bitmapFont ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
 
     const int length = static_cast<int>(text.size());
     for (int i = 0; i < length; ++i) {

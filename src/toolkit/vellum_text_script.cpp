@@ -75,15 +75,13 @@ std::tuple<bool, int> ParseSymbol(std::string_view text, int index) {
     return {true, ToBytes(ByteOffsets(units), at)};
 }
 
-std::tuple<bool, int, int, bool, bool, bool, bool, bool> ParseSymbolStyled(std::string_view text, int index,
-                                                                          std::vector<Color>& colors,
-                                                                          bool premultiply, int sub, bool bold,
-                                                                          bool italic, bool underline, bool strike,
-                                                                          bool ignoreColor) {
+std::tuple<bool, int, int, bool, bool, bool, bool, bool>
+ParseSymbolStyled(std::string_view text, int index, std::vector<Color>& colors, bool premultiply, int sub, bool bold,
+                  bool italic, bool underline, bool strike, bool ignoreColor) {
     const std::u16string units = Quill::ToUtf16(text);
     int at = ToUnits(text, index);
-    const bool found = VellumText::ParseSymbol(units, at, &colors, premultiply, sub, bold, italic, underline, strike,
-                                               ignoreColor);
+    const bool found =
+        VellumText::ParseSymbol(units, at, &colors, premultiply, sub, bold, italic, underline, strike, ignoreColor);
     return {found, found ? ToBytes(ByteOffsets(units), at) : index, sub, bold, italic, underline, strike, ignoreColor};
 }
 

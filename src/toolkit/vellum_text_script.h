@@ -22,11 +22,9 @@ void Prepare(std::string_view text);
 std::optional<BitmapFont::Symbol> GetSymbol(std::string_view text, int index, int textLength);
 std::optional<VellumText::GlyphInfo> GetGlyph(int ch, int prev);
 std::tuple<bool, int> ParseSymbol(std::string_view text, int index);
-std::tuple<bool, int, int, bool, bool, bool, bool, bool> ParseSymbolStyled(std::string_view text, int index,
-                                                                          std::vector<Color>& colors,
-                                                                          bool premultiply, int sub, bool bold,
-                                                                          bool italic, bool underline, bool strike,
-                                                                          bool ignoreColor);
+std::tuple<bool, int, int, bool, bool, bool, bool, bool>
+ParseSymbolStyled(std::string_view text, int index, std::vector<Color>& colors, bool premultiply, int sub, bool bold,
+                  bool italic, bool underline, bool strike, bool ignoreColor);
 std::optional<std::string> StripSymbols(std::optional<std::string_view> text);
 float ParseAlpha(std::string_view text, int index);
 Color ParseColor24(std::string_view text, int offset);

@@ -1,6 +1,5 @@
-#include "toolkit/vellum_text.h"
-
 #include "text_fixture.h"
+#include "toolkit/vellum_text.h"
 #include "toolkit/vellum_text_scan.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +15,9 @@ TEST(VellumText, EmoticonCodesTakeTheLongestNumberAndIconsReachTheirParenthesis)
         int offset;
         int length;
     } cases[] = {
-        {u"#100", 0, 2},     {u"#190", 0, 2},      {u"#123", 0, 3},      {u"#105", 0, 3}, {u"ab#12", 2, 2},
-        {u"#1", 0, 1},       {u"#", 0, -1},        {u"#05", 0, 1},       {u"##5", 1, 1},  {u"##5", 0, -1},
-        {u"#I(gold)", 0, 7}, {u"#I(gold", 0, -1},  {u"#I()", 0, -1},     {u"#I()x", 0, 3}, {u"#I(a\nb#)", 0, 7},
+        {u"#100", 0, 2},     {u"#190", 0, 2},     {u"#123", 0, 3},  {u"#105", 0, 3},  {u"ab#12", 2, 2},
+        {u"#1", 0, 1},       {u"#", 0, -1},       {u"#05", 0, 1},   {u"##5", 1, 1},   {u"##5", 0, -1},
+        {u"#I(gold)", 0, 7}, {u"#I(gold", 0, -1}, {u"#I()", 0, -1}, {u"#I()x", 0, 3}, {u"#I(a\nb#)", 0, 7},
         {u"#x", 0, -1},      {u"1", 5, -1},
     };
     for (const auto& [text, offset, length] : cases)
@@ -30,10 +29,18 @@ TEST(VellumText, MarkupIsHiddenAndWhatIsNotMarkupStays) {
         std::u16string_view text;
         std::u16string_view stripped;
     } cases[] = {
-        {u"[ff0000]red[-]", u"red"},      {u"[ffzz00]x", u"[ffzz00]x"},  {u"[b]a[/b][i][/i][u][/u][s][/s]", u"a"},
-        {u"[c]a[/c][80]b", u"ab"},        {u"[sub]1[/sub][sup]2[/sup]", u"12"}, {u"[url=x]y[/url]", u"y"},
-        {u"a[url=never closed", u"a"},    {u"[[b]-]", u"[-]"},           {u"[FF0000CC]z", u"z"},
-        {u"[x]", u"[x]"},                 {u"[", u"["},                  {u"[f", u"[f"},
+        {u"[ff0000]red[-]", u"red"},
+        {u"[ffzz00]x", u"[ffzz00]x"},
+        {u"[b]a[/b][i][/i][u][/u][s][/s]", u"a"},
+        {u"[c]a[/c][80]b", u"ab"},
+        {u"[sub]1[/sub][sup]2[/sup]", u"12"},
+        {u"[url=x]y[/url]", u"y"},
+        {u"a[url=never closed", u"a"},
+        {u"[[b]-]", u"[-]"},
+        {u"[FF0000CC]z", u"z"},
+        {u"[x]", u"[x]"},
+        {u"[", u"["},
+        {u"[f", u"[f"},
     };
     for (const auto& [text, stripped] : cases)
         EXPECT_EQ(*Text::StripSymbols(text), stripped) << std::string(text.begin(), text.end());

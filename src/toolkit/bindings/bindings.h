@@ -2,7 +2,7 @@
 
 namespace Vellum {
 
-// Declares the widget toolkit, and the engine below it, to scripts and templates. Calling it again does nothing.
+// Declares the widget toolkit, and the engine below it, to scripts and templates.
 void BindToolkit();
 
 void BindWidgets();

@@ -1,6 +1,6 @@
+#include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/vellum_text_script.h"
-#include "script/bind.h"
 
 namespace Vellum {
 
