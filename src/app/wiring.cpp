@@ -22,6 +22,7 @@
 #include "text/bindings/bindings.h"
 #include "text/desktop_review.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/input_relay.h"
 #include "toolkit/label.h"
 #include "ui/bindings/bindings.h"
 
@@ -69,6 +70,10 @@ void Wire() {
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();
     SoundManager::FollowSettings();
+    Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject&) {
+        if (SoundManager* sound = SoundManager::Inst())
+            sound->PlayOneShot(SoundManager::UISoundEvents::DisabledButtonClick, {}, std::nullopt);
+    };
 }
 
 } // namespace Quill

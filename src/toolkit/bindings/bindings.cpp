@@ -11,9 +11,11 @@ void BindToolkit() {
         return;
     Plinth::BindEngine();
     BindWidgets();
+    BindSprites();
     BindText();
     BindLabel();
     BindInput();
+    BindEvents();
 }
 
 } // namespace Vellum

@@ -6,8 +6,10 @@ namespace Vellum {
 void BindToolkit();
 
 void BindWidgets();
+void BindSprites();
 void BindText();
 void BindLabel();
 void BindInput();
+void BindEvents();
 
 } // namespace Vellum
