@@ -3,6 +3,7 @@
 #include "base/scope_exit.h"
 #include "engine/clipboard.h"
 #include "script/hotfix.h"
+#include "toolkit/camera.h"
 
 #include <algorithm>
 
@@ -141,15 +142,32 @@ void ToolkitInput::SetLabel(ToolkitLabel* label) {
 
 void ToolkitInput::Select(bool selected) {
     HOTFIX(ToolkitInput, Select, selected);
+    // The UI camera's selection is the field's, so that a press elsewhere ends it.
+    if (selected && ToolkitCamera::SelectedObject() != &Owner())
+        ToolkitCamera::SetSelectedObject(&Owner());
+    else if (!selected && ToolkitCamera::SelectedObject() == &Owner())
+        ToolkitCamera::SetSelectedObject(nullptr);
+    SetSelected(selected);
+}
+
+void ToolkitInput::OnSelect(bool selected) {
+    SetSelected(selected);
+}
+
+void ToolkitInput::SetSelected(bool selected) {
     if (selected == m_Selected)
         return;
+    using Plinth::PointerDispatcher::KeyboardFocus;
+    using Plinth::PointerDispatcher::SetKeyboardFocus;
     if (selected) {
         if (ToolkitInput* other = g_Selection.Get(); other && other != this)
             other->Select(false);
         g_Selection = this;
         m_Selected = true;
         m_Caret = m_Anchor = static_cast<int>(m_Value16.size());
-        Plinth::PointerDispatcher::SetKeyboardFocus(this);
+        // A camera that selected it hands the keys on; without one it takes them itself.
+        if (!dynamic_cast<ToolkitCamera*>(KeyboardFocus()))
+            SetKeyboardFocus(this);
         Plinth::Input::StartTextInput({});
         SetWantsUpdate(true);
     } else {
@@ -157,10 +175,9 @@ void ToolkitInput::Select(bool selected) {
         m_Composition = {};
         if (g_Selection.Get() == this)
             g_Selection = nullptr;
-        if (Plinth::PointerDispatcher::KeyboardFocus() == this) {
-            Plinth::PointerDispatcher::SetKeyboardFocus(nullptr);
-            Plinth::Input::StopTextInput();
-        }
+        if (KeyboardFocus() == this)
+            SetKeyboardFocus(nullptr);
+        Plinth::Input::StopTextInput();
     }
     Show();
 }

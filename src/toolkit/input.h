@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/pointer_dispatcher.h"
 #include "toolkit/label.h"
+#include "toolkit/touch_handler.h"
 
 #include <string>
 
@@ -25,8 +26,8 @@ private:
 // selected. While selected it has the keyboard; it takes written and pasted text, the keys that edit and move, and
 // shows what an input method composes underlined at the caret until it is handed over. The caret and the selection
 // count UTF-16 units of the value. `current` is the field whose listeners are being told; `selection` the one
-// that is selected.
-class ToolkitInput : public Plinth::Behaviour, public Plinth::KeyboardReceiver {
+// that is selected. Pressing its object selects it through the UI camera, which then hands it the keyboard.
+class ToolkitInput : public Plinth::Behaviour, public Plinth::KeyboardReceiver, public TouchHandler {
 public:
     enum class InputType { Standard, AutoCorrect, Password };
     enum class Validation { None, Integer, Float, Alphanumeric, Username, Name };
@@ -49,8 +50,8 @@ public:
     Plinth::Color caretColor{0.8F, 0.8F, 0.8F, 1};
     Plinth::Color selectionColor{1, 0.87F, 0.55F, 0.5F};
 
-    Quill::Event<>& OnChange() { return m_OnChange; }
-    Quill::Event<>& OnSubmit() { return m_OnSubmit; }
+    Quill::Event<>& ChangeEvent() { return m_OnChange; }
+    Quill::Event<>& SubmitEvent() { return m_OnSubmit; }
 
     bool IsSelected() const { return m_Selected; }
     // Takes the keyboard, or gives it up and drops what was being composed.
@@ -70,6 +71,7 @@ public:
     void OnKey(const Plinth::KeyPress& press) override;
     void OnText(std::string_view text) override;
     void OnComposition(const Plinth::Composition& composition) override;
+    void OnSelect(bool selected) override;
 
 protected:
     void OnStart() override;
@@ -77,6 +79,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void SetSelected(bool selected);
     void Insert(std::u16string_view text);
     void Erase(int from, int to);
     // What the validation makes of a character written at `at`; 0 when it refuses it.

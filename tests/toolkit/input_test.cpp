@@ -2,6 +2,8 @@
 #include "engine/clipboard.h"
 #include "engine/graphics/font.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/camera.h"
+#include "toolkit/events.h"
 #include "toolkit/input.h"
 
 #include <gmock/gmock.h>
@@ -165,8 +167,8 @@ TEST_F(InputTest, ValidationAndLimitShapeWhatIsWritten) {
 
 TEST_F(InputTest, ListenersHearChangesAndSubmitsWithTheFieldAsCurrent) {
     std::vector<std::string> heard;
-    input->OnChange().Add([&] { heard.push_back("change " + ToolkitInput::Current()->Value()); });
-    input->OnSubmit().Add([&] { heard.push_back("submit " + ToolkitInput::Current()->Value()); });
+    input->ChangeEvent().Add([&] { heard.push_back("change " + ToolkitInput::Current()->Value()); });
+    input->SubmitEvent().Add([&] { heard.push_back("submit " + ToolkitInput::Current()->Value()); });
     input->Select(true);
     EXPECT_EQ(ToolkitInput::Selection(), input);
     input->OnText("hi");
@@ -206,6 +208,45 @@ TEST_F(InputTest, PlayersBracketsAreShownAsWritten) {
     input->RemoveFocus();
     input->Reset();
     EXPECT_TRUE(label->SupportEncoding());
+}
+
+// The UI camera's press selects the field, hands it the keyboard through itself, and a press elsewhere ends it.
+class InputSelection : public Stage {
+protected:
+    InputSelection() { BindToolkit(); }
+};
+
+TEST_F(InputSelection, APressSelectsTheFieldAndTheCameraHandsItTheKeys) {
+    using namespace Vellum::Testing;
+    Plinth::SceneObject& shown = Show(UiScreen(UiPanel("Panel", 1, R"({ "name": "Field", "components": [
+        { "class": "ToolkitLabel", "width": 80, "height": 30 },
+        { "class": "Plinth.BoxCollider", "size": [80, 30, 0] },
+        { "class": "ToolkitInput" }] })")));
+    shown.Find("Panel/Field")->GetComponent<ToolkitLabel>()->SetTrueTypeFont(New<Plinth::Font>(FontFile()).Get());
+    auto* input = shown.Find("Panel/Field")->GetComponent<ToolkitInput>();
+    int submits = 0;
+    input->SubmitEvent().Add([&] { ++submits; });
+    Quill::Testing::StepFrames(1);
+
+    InjectTouch({1, TouchPhase::Began, At(0, 0)});
+    Quill::Testing::StepFrames(1);
+    InjectTouch({1, TouchPhase::Ended, At(0, 0)});
+    Quill::Testing::StepFrames(1);
+    EXPECT_TRUE(input->IsSelected());
+    EXPECT_TRUE(dynamic_cast<ToolkitCamera*>(Plinth::PointerDispatcher::KeyboardFocus()));
+    Plinth::Input::InjectText("你好");
+    Plinth::Input::InjectKey({Key::Return});
+    Quill::Testing::StepFrames(1);
+    EXPECT_EQ(input->Value(), "你好");
+    EXPECT_EQ(submits, 1);
+
+    InjectTouch({1, TouchPhase::Began, At(0, 80)});
+    Quill::Testing::StepFrames(1);
+    EXPECT_FALSE(input->IsSelected());
+    EXPECT_EQ(ToolkitInput::Selection(), nullptr);
+    // Selected from code, it is the camera's selection too.
+    input->Select(true);
+    EXPECT_EQ(ToolkitCamera::SelectedObject(), &input->Owner());
 }
 
 TEST_F(InputTest, ScriptsDriveTheField) {
