@@ -398,8 +398,9 @@ ToolkitInputShape* ToolkitInput::MakeShape(const char* name, int depthStep) {
 }
 
 void ToolkitInput::Show() {
+    // A template's field, or one not started yet, shows itself when it starts.
     ToolkitLabel* label = m_Label.Get();
-    if (!label)
+    if (!label || !IsActiveAndEnabled())
         return;
     const bool showValue = m_Selected || !m_Value16.empty();
     const bool password = inputType == InputType::Password;

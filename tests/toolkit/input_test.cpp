@@ -221,7 +221,7 @@ TEST_F(InputSelection, APressSelectsTheFieldAndTheCameraHandsItTheKeys) {
     Plinth::SceneObject& shown = Show(UiScreen(UiPanel("Panel", 1, R"({ "name": "Field", "components": [
         { "class": "ToolkitLabel", "width": 80, "height": 30 },
         { "class": "Plinth.BoxCollider", "size": [80, 30, 0] },
-        { "class": "ToolkitInput" }] })")));
+        { "class": "ToolkitInput", "label": { "$object": "Panel/Field", "$component": "ToolkitLabel" } }] })")));
     shown.Find("Panel/Field")->GetComponent<ToolkitLabel>()->SetTrueTypeFont(New<Plinth::Font>(FontFile()).Get());
     auto* input = shown.Find("Panel/Field")->GetComponent<ToolkitInput>();
     int submits = 0;
