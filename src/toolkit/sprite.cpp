@@ -14,7 +14,9 @@ void ToolkitSprite::SetAtlas(ToolkitAtlas* atlas) {
     if (atlas == m_Atlas.Get())
         return;
     m_Atlas = atlas;
-    m_AtlasTemplate = atlas && atlas->Owner().IsTemplate() ? &atlas->Owner().Root() : nullptr;
+    // Not its own template, which would then keep itself.
+    SceneObject* holder = atlas && atlas->Owner().IsTemplate() ? &atlas->Owner().Root() : nullptr;
+    m_AtlasTemplate = holder != &Owner().Root() ? holder : nullptr;
     MarkAsChanged();
 }
 
@@ -167,8 +169,9 @@ void ToolkitSprite::OnFill(Plinth::Geometry& geometry, Plinth::Color color) {
                   {m_FillDirection, m_FillOrigin, m_Invert, m_FillAmount}, pixel);
         break;
     case Type::Tiled:
-        if (m_FillCenter)
-            AddTiles(geometry, shape.Inside(box), shape.innerUv, shape.InnerSize(), pixel);
+        // Borders that leave nothing to repeat leave nothing to draw.
+        if (const Vector2 inner = shape.InnerSize(); inner.x > 0 && inner.y > 0)
+            AddTiles(geometry, shape.Inside(box), shape.innerUv, inner, pixel);
         break;
     case Type::Sliced:
     case Type::Advanced: {

@@ -31,7 +31,7 @@ public:
     // The picture's borders: left, bottom, right, top, in pixels.
     Vector4 Border() const;
     bool HasBorder() const;
-    // Whether a sliced or tiled sprite draws its middle.
+    // Whether a sliced or advanced sprite draws its middle.
     bool FillCenter() const { return m_FillCenter; }
     void SetFillCenter(bool fill);
 

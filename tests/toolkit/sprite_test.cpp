@@ -117,11 +117,17 @@ TEST_F(SpriteTest, SlicedSpriteWithoutItsMiddleAndSmallerThanItsBorders) {
 
 // Tiles of 8 pixels from the left edge at 40: the third is cut to its red half.
 TEST_F(SpriteTest, TiledSpriteRepeatsItsPictureAndCutsTheLastTile) {
-    ShowSprite(R"("spriteName": "halves", "type": "Tiled", "width": 20, "height": 8)");
+    ToolkitSprite& sprite = ShowSprite(R"("spriteName": "halves", "type": "Tiled", "width": 20, "height": 8)");
     const std::pair<int, Pixel> row[] = {{41, RED}, {46, GREEN}, {49, RED},   {54, GREEN},
                                          {57, RED}, {59, RED},   {61, BLACK}, {38, BLACK}};
     for (const auto& [x, colour] : row)
         EXPECT_THAT(ScreenAt(x, 100), Near(colour)) << x;
+
+    // Of a picture with borders, only what lies inside them repeats.
+    sprite.SetSpriteName("frame");
+    Quill::Testing::StepFrames(1);
+    for (const int x : {41, 44, 48, 52, 59})
+        EXPECT_THAT(ScreenAt(x, 98), Near(BLUE)) << x;
 }
 
 // A 40-pixel square from 30 to 70 each way, filled from the side or turning about the point that the origin names.

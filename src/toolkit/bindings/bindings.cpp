@@ -16,6 +16,7 @@ void BindToolkit() {
     BindLabel();
     BindInput();
     BindEvents();
+    BindLayout();
 }
 
 } // namespace Vellum

@@ -11,5 +11,6 @@ void BindText();
 void BindLabel();
 void BindInput();
 void BindEvents();
+void BindLayout();
 
 } // namespace Vellum

@@ -1,8 +1,10 @@
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/bindings/lists.h"
 #include "toolkit/button.h"
 #include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/toggle.h"
 
 namespace Vellum {
 namespace {
@@ -21,13 +23,7 @@ void BindCamera() {
         .StaticField("onlyGuideTag", &ToolkitCamera::onlyGuideTag)
         .StaticField("lastHit", &ToolkitCamera::lastHit)
         .StaticField("lastEventPosition", &ToolkitCamera::lastEventPosition)
-        .StaticProperty("list",
-                        [] {
-                            std::vector<Ref<ToolkitCamera>> running;
-                            for (const Handle<ToolkitCamera>& each : ToolkitCamera::List())
-                                running.emplace_back(each.Get());
-                            return running;
-                        })
+        .StaticProperty("list", [] { return LiveMembers(ToolkitCamera::List()); })
         .StaticProperty("current", &ToolkitCamera::Current)
         .StaticProperty("currentCamera", &ToolkitCamera::CurrentCamera)
         .StaticProperty("selectedObject", &ToolkitCamera::SelectedObject, &ToolkitCamera::SetSelectedObject)
@@ -121,6 +117,20 @@ void BindButtons() {
         .Stored("normalSprite", &ToolkitButton::NormalSprite, &ToolkitButton::SetNormalSprite);
 }
 
+void BindToggle() {
+    Class<ToolkitToggle, Plinth::Behaviour>("ToolkitToggle")
+        .StaticProperty("current", &ToolkitToggle::Current)
+        .Static("GetActiveToggle", &ToolkitToggle::GetActiveToggle)
+        .Stored("group", &ToolkitToggle::group)
+        .Stored("activeSprite", &ToolkitToggle::activeSprite)
+        .Stored("startsActive", &ToolkitToggle::startsActive)
+        .Stored("optionCanBeNone", &ToolkitToggle::optionCanBeNone)
+        .Field("onChange", &ToolkitToggle::onChange)
+        .Property("value", &ToolkitToggle::Value, &ToolkitToggle::SetValue)
+        .Method("Set", &ToolkitToggle::Set)
+        .Method("OnClick", &ToolkitToggle::OnClick);
+}
+
 template <class T>
 void BindTween(std::string_view name) {
     Class<T, ToolkitTweener>(name)
@@ -169,6 +179,7 @@ void BindEvents() {
     BindCamera();
     BindRelay();
     BindButtons();
+    BindToggle();
     BindTweens();
 }
 

@@ -1,5 +1,6 @@
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/bitmap_font_component.h"
 #include "toolkit/sprite.h"
 
 namespace Vellum {
@@ -92,11 +93,54 @@ void BindSprite() {
         .Method("MakePixelPerfect", &Sprite::MakePixelPerfect);
 }
 
+void BindBitmapFont() {
+    using Font = ToolkitBitmapFont;
+    using Glyph = Font::GlyphEntry;
+    Class<Glyph>("ToolkitBitmapFont.Glyph")
+        .Constructor<>()
+        .Stored("character", &Glyph::character)
+        .Stored("offsetX", &Glyph::offsetX)
+        .Stored("offsetY", &Glyph::offsetY)
+        .Stored("width", &Glyph::width)
+        .Stored("height", &Glyph::height)
+        .Stored("advance", &Glyph::advance)
+        .Stored("x", &Glyph::x)
+        .Stored("y", &Glyph::y)
+        .Stored("channel", &Glyph::channel);
+    using Symbol = Font::SymbolEntry;
+    Class<Symbol>("ToolkitBitmapFont.Symbol")
+        .Constructor<>()
+        .Stored("sequence", &Symbol::sequence)
+        .Stored("offsetX", &Symbol::offsetX)
+        .Stored("offsetY", &Symbol::offsetY)
+        .Stored("width", &Symbol::width)
+        .Stored("height", &Symbol::height)
+        .Stored("advance", &Symbol::advance)
+        .Stored("x", &Symbol::x)
+        .Stored("y", &Symbol::y);
+    using Kerning = Font::KerningEntry;
+    Class<Kerning>("ToolkitBitmapFont.Kerning")
+        .Constructor<>()
+        .Stored("previous", &Kerning::previous)
+        .Stored("character", &Kerning::character)
+        .Stored("amount", &Kerning::amount);
+
+    Class<Font, Plinth::Behaviour>("ToolkitBitmapFont")
+        .Stored("defaultSize", &Font::DefaultSize, &Font::SetDefaultSize)
+        .Stored("texture", &Font::Texture, &Font::SetTexture)
+        .Stored("material", &Font::Material, &Font::SetMaterial)
+        .Stored("glyphs", &Font::Glyphs, &Font::SetGlyphs)
+        .Stored("kerning", &Font::Kerning, &Font::SetKerning)
+        .Stored("symbols", &Font::Symbols, &Font::SetSymbols)
+        .Property("font", &Font::Font);
+}
+
 } // namespace
 
 void BindSprites() {
     BindAtlas();
     BindSprite();
+    BindBitmapFont();
 }
 
 } // namespace Vellum
