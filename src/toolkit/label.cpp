@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "script/hotfix.h"
 #include "toolkit/root.h"
+#include "toolkit/toggle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -545,7 +546,7 @@ void ToolkitLabel::ChangeToggleColor(Plinth::SceneObject* target) {
     HOTFIX(ToolkitLabel, ChangeToggleColor, target);
     const ToolkitToggle* toggle = target ? target->GetComponent<ToolkitToggle>() : nullptr;
     if (toggle)
-        SetColor(toggle->value ? m_ToggleColor : orgColor);
+        SetColor(toggle->Value() ? m_ToggleColor : orgColor);
 }
 
 bool ToolkitLabel::UsesDynamicFont() const {

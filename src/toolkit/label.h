@@ -204,10 +204,4 @@ private:
     std::vector<VellumText::Color32> m_Cols;
 };
 
-// Something that is on or off; a label can follow it with `ChangeToggleColor`.
-class ToolkitToggle : public Plinth::Behaviour {
-public:
-    bool value = false;
-};
-
 } // namespace Vellum

@@ -2,6 +2,7 @@
 #include "engine/graphics/font.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/label.h"
+#include "toolkit/toggle.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -369,10 +370,10 @@ TEST_F(LabelTest, ToggleColourFollowsTheToggle) {
     EXPECT_EQ(label.orgColor, (Plinth::Color{1, 0, 0, 1}));
     label.SetToggleColor({0, 1, 0, 1});
     auto& toggle = *shown->AddComponent<ToolkitToggle>();
-    toggle.value = true;
+    toggle.Set(true, false);
     label.ChangeToggleColor(shown);
     EXPECT_EQ(label.Color(), (Plinth::Color{0, 1, 0, 1}));
-    toggle.value = false;
+    toggle.Set(false, false);
     label.ChangeToggleColor(shown);
     EXPECT_EQ(label.Color(), (Plinth::Color{1, 0, 0, 1}));
     label.SetColor({0, 0, 1, 1});

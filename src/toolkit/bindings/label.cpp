@@ -18,8 +18,6 @@ void BindLabel() {
                                                 {"ResizeFreely", L::Overflow::ResizeFreely},
                                                 {"ResizeHeight", L::Overflow::ResizeHeight}});
 
-    Class<ToolkitToggle, Plinth::Behaviour>("ToolkitToggle").Stored("value", &ToolkitToggle::value);
-
     Class<L, ToolkitWidget>("ToolkitLabel")
         .Constant("MIN_SHRUNK_FONT_SIZE", L::MIN_SHRUNK_FONT_SIZE)
         .Constant("regex", L::EMOTION_PATTERN)
