@@ -29,6 +29,10 @@ void ToolkitAtlas::SetTexture(Plinth::Texture* texture) {
     if (texture == m_Texture.Get())
         return;
     m_Texture = texture;
+    // The smaller levels of a mipmap chain would mix neighbouring pictures.
+    auto* picture = dynamic_cast<Plinth::PictureTexture*>(texture);
+    if (picture && picture->Filter() == Plinth::TextureFilter::Trilinear)
+        picture->SetFilter(Plinth::TextureFilter::Bilinear);
     MarkAsChanged();
 }
 

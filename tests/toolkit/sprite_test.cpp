@@ -202,6 +202,8 @@ TEST_F(SpriteTest, AtlasFindsSpritesAndHandsLookupsToItsReplacement) {
     EXPECT_EQ(atlas->GetSprite(""), nullptr);
     EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
     EXPECT_THAT(ScreenAt(50, 100), Near(BLUE));
+    // Without mipmaps, whose smaller levels would mix neighbouring pictures.
+    EXPECT_EQ(dynamic_cast<Plinth::PictureTexture&>(*atlas->Texture()).Filter(), Plinth::TextureFilter::Bilinear);
 
     // A replacement whose "solid" is where the other's "halves" is: the sprite shows it at the next frame.
     auto other = Plinth::SceneObject::CreateTemplate("Other");
