@@ -228,10 +228,10 @@ TEST_F(InputSelection, APressSelectsTheFieldAndTheCameraHandsItTheKeys) {
     input->SubmitEvent().Add([&] { ++submits; });
     Quill::Testing::StepFrames(1);
 
+    // A tap that is over within one frame.
     InjectTouch({1, TouchPhase::Began, At(0, 0)});
-    Quill::Testing::StepFrames(1);
     InjectTouch({1, TouchPhase::Ended, At(0, 0)});
-    Quill::Testing::StepFrames(1);
+    Quill::Testing::StepFrames(2);
     EXPECT_TRUE(input->IsSelected());
     EXPECT_TRUE(dynamic_cast<ToolkitCamera*>(Plinth::PointerDispatcher::KeyboardFocus()));
     Plinth::Input::InjectText("你好");
