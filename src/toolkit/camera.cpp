@@ -180,9 +180,12 @@ void ToolkitCamera::OnDisable() {
 void ToolkitCamera::OnUpdate() {
     const Sending sending(*this);
     // A finger that went down on something other than a UI camera's collider ends the selection.
+    // Asked where it went down, not who holds it, so that a tap that is already over counts too.
     for (const Plinth::Touch& touch : Plinth::Input::Touches()) {
-        const PointerDispatcher::Hit held = PointerDispatcher::CapturedBy(touch.finger);
-        if (touch.phase == Plinth::TouchPhase::Began && !dynamic_cast<ToolkitCamera*>(held.tester.Get()))
+        if (touch.phase != Plinth::TouchPhase::Began)
+            continue;
+        const PointerDispatcher::Hit hit = PointerDispatcher::HitAt(touch.position);
+        if (!dynamic_cast<ToolkitCamera*>(hit.tester.Get()))
             SetSelectedObject(nullptr);
     }
     if (!m_Hovered)

@@ -143,10 +143,11 @@ std::optional<Font::Character> Font::CharacterAt(char32_t character, int pixelSi
                      raster.left + raster.cell.size.width,
                      raster.bottom,
                      raster.bottom + raster.cell.size.height,
-                     {uv.x, uv.y},
+                     // Texture coordinates run up, as the glyph does.
                      {uv.x, uv.y + uv.height},
-                     {uv.x + uv.width, uv.y + uv.height},
-                     {uv.x + uv.width, uv.y}};
+                     {uv.x, uv.y},
+                     {uv.x + uv.width, uv.y},
+                     {uv.x + uv.width, uv.y + uv.height}};
 }
 
 const Font::Raster& Font::Styled(char32_t character, int pixelSize, Style style) {

@@ -13,6 +13,8 @@ void BindToolkit() {
     BindWidgets();
     BindSprites();
     BindText();
+    BindLabel();
+    BindInput();
     BindEvents();
     BindLayout();
 }

@@ -8,6 +8,8 @@ void BindToolkit();
 void BindWidgets();
 void BindSprites();
 void BindText();
+void BindLabel();
+void BindInput();
 void BindEvents();
 void BindLayout();
 
