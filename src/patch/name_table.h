@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -18,12 +20,15 @@ namespace Quill::Engine {
 
 // A file name whose text every copy shares, so that tables that hold the same files, such as a build and the build
 // merged with a patch, hold each name once, and copying an entry copies no text. It knows its length and hash, so
-// that names that differ are told apart without reading their text. Reads as the text it holds.
+// that names that differ are told apart without reading their text, and the text lies right after the count of its
+// holders, so that reading it costs one trip to memory. Reads as the text it holds.
 class SharedName {
 public:
     SharedName() : m_Hash(EmptyHash()) {}
     explicit SharedName(std::string_view text) : m_Size(SizeOf(text)), m_Hash(HashOf(text)) {
-        m_Text = new Text{{1}, std::string(text)};
+        void* block = ::operator new(sizeof(Text) + text.size());
+        m_Text = new (block) Text{{1}};
+        std::memcpy(static_cast<char*>(block) + sizeof(Text), text.data(), text.size());
     }
     SharedName(const SharedName& other) noexcept : m_Text(other.m_Text), m_Size(other.m_Size), m_Hash(other.m_Hash) {
         if (m_Text)
@@ -40,39 +45,38 @@ public:
         return *this;
     }
     ~SharedName() {
-        if (m_Text && m_Text->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete m_Text;
+        if (m_Text && m_Text->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            m_Text->~Text();
+            ::operator delete(m_Text);
+        }
     }
 
     // What tables hash names with.
     static std::uint32_t HashOf(std::string_view text) { return static_cast<std::uint32_t>(TextHash()(text)); }
     std::uint32_t Hash() const { return m_Hash; }
 
-    const std::string& str() const { return m_Text ? m_Text->text : Empty(); }
-    operator const std::string&() const { return str(); }
-    operator std::string_view() const { return str(); }
+    std::string_view View() const {
+        return m_Text ? std::string_view(reinterpret_cast<const char*>(m_Text + 1), m_Size) : std::string_view();
+    }
+    operator std::string_view() const { return View(); }
+    operator std::string() const { return std::string(View()); }
 
     std::size_t size() const { return m_Size; }
     bool empty() const { return m_Size == 0; }
-    const char* c_str() const { return str().c_str(); }
-    bool starts_with(std::string_view prefix) const { return str().starts_with(prefix); }
-    bool ends_with(std::string_view suffix) const { return str().ends_with(suffix); }
+    bool starts_with(std::string_view prefix) const { return View().starts_with(prefix); }
+    bool ends_with(std::string_view suffix) const { return View().ends_with(suffix); }
 
-    bool operator==(std::string_view text) const { return m_Size == text.size() && str() == text; }
+    bool operator==(std::string_view text) const { return m_Size == text.size() && View() == text; }
     bool operator==(const SharedName& other) const {
-        return m_Hash == other.m_Hash && m_Size == other.m_Size && (m_Text == other.m_Text || str() == other.str());
+        return m_Hash == other.m_Hash && m_Size == other.m_Size && (m_Text == other.m_Text || View() == other.View());
     }
 
 private:
     struct Text {
         std::atomic<std::uint32_t> holders;
-        const std::string text;
     };
+    static_assert(alignof(Text) <= alignof(std::max_align_t));
 
-    static const std::string& Empty() {
-        static const std::string empty;
-        return empty;
-    }
     static std::uint32_t EmptyHash() {
         static const std::uint32_t hash = HashOf({});
         return hash;

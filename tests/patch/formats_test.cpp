@@ -174,7 +174,7 @@ TEST(NameTable, SharesNamesWithOtherTablesAndFindsThemByText) {
         EXPECT_EQ(second.find(nameOf(number)), second.find(name));
         EXPECT_EQ(cursor.find(name), second.find(name));
         EXPECT_EQ(second.find(name)->first, name);
-        EXPECT_EQ(second.find(name)->first.str(), nameOf(number));
+        EXPECT_EQ(second.find(name)->first.View(), nameOf(number));
     }
     EXPECT_EQ(second.find(SharedName(nameOf(300))), second.end());
     EXPECT_EQ(SharedName(), SharedName(""));
