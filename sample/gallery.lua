@@ -153,8 +153,9 @@ Plinth.Input.InjectText("，你好")
 Frames(2)
 -- A tap on the backdrop, where nothing takes touches, ends the typing.
 Tap(ScreenPoint(gallery, -0.46 * Plinth.Screen.Height))
-Check("typing", field.value == "墨羽，你好" and composing == "mo" and not field.isSelected and shown.text == field.value,
-    ("\"%s\" over \"%s\", \"%s\" while composing, \"%s\" typed"):format(hint, "", composing, field.value))
+Check("typing", hint == "点此输入……" and composing == "mo" and field.value == "墨羽，你好" and not field.isSelected
+    and shown.text == field.value,
+    ("\"%s\" at first, \"%s\" while composing, \"%s\" once typed"):format(hint, composing, field.value))
 
 -- Dragging past the end
 
