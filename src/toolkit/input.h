@@ -68,6 +68,8 @@ public:
     void SetSelection(int start, int end);
     const std::string& Composing() const { return m_Composition.text; }
 
+    // The camera's key notification is not used: the keys come whole, as a keyboard receiver's.
+    using TouchHandler::OnKey;
     void OnKey(const Plinth::KeyPress& press) override;
     void OnText(std::string_view text) override;
     void OnComposition(const Plinth::Composition& composition) override;

@@ -2,6 +2,8 @@
 
 #include "script/hotfix.h"
 
+#include <cmath>
+
 namespace Vellum {
 namespace {
 
@@ -73,8 +75,7 @@ void ToolkitRect::UpdateAnchors() {
     const float bottom = bottomAnchor.target ? EdgeOf(bottomAnchor, BOTTOM) : sides[BOTTOM].y;
     const float top = topAnchor.target ? EdgeOf(topAnchor, TOP) : sides[TOP].y;
     OnAnchor(left, bottom, right, top);
-    if (onAnchor)
-        onAnchor();
+    onAnchor();
 }
 
 Corners ToolkitRect::GetSides(const SceneObject* relativeTo) const {

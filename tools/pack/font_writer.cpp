@@ -158,14 +158,14 @@ PackedFont PackBitmapFont(std::string_view path, ByteView description,
         font.texture = Picture(1, 1).EncodePng();
     }
     const std::string name = stem.substr(stem.rfind('/') + 1);
-    const Json description{{"name", name},
-                           {"components", Json::array({{{"class", "ToolkitBitmapFont"},
-                                                        {"defaultSize", size},
-                                                        {"texture", {{"$asset", font.textureName}}},
-                                                        {"glyphs", glyphs},
-                                                        {"kerning", kerning},
-                                                        {"symbols", symbols}}})}};
-    font.fontTemplate = description.dump() + "\n";
+    const Json shape{{"name", name},
+                     {"components", Json::array({{{"class", "ToolkitBitmapFont"},
+                                                  {"defaultSize", size},
+                                                  {"texture", {{"$asset", font.textureName}}},
+                                                  {"glyphs", glyphs},
+                                                  {"kerning", kerning},
+                                                  {"symbols", symbols}}})}};
+    font.fontTemplate = shape.dump() + "\n";
     return font;
 } catch (const std::exception& error) {
     throw FormatError(fmt::format("{}: {}", path, error.what()));
