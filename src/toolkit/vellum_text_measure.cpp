@@ -53,10 +53,11 @@ void VellumText::ReplaceSpaceWithNewline(std::u16string& buffer) {
 VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
     if (text.empty())
         return {1, 0};
-    std::u16string stripped;
+    // The label's records may call back in, so the shared buffer is held for the call and handed back after.
+    Scratch stripped(s_Stripped);
     if (encoding) {
-        stripped = *StripSymbols(text);
-        text = stripped;
+        StripInto(text, *stripped);
+        text = *stripped;
     }
     Prepare(text);
     Pass pass(text);
@@ -128,7 +129,7 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
             i += code;
             continue;
         }
-        float w = GetGlyphWidth(ch, prev);
+        float w = GlyphWidth(ch, prev);
         if (w == 0)
             continue;
         fit(w + finalSpacingX);
@@ -164,7 +165,7 @@ int VellumText::CalculateOffsetToFit(std::u16string_view text) {
             continue;
         }
         const int ch = text[i];
-        if (const float w = GetGlyphWidth(ch, prev); w != 0)
+        if (const float w = GlyphWidth(ch, prev); w != 0)
             mSizes.push_back(w + finalSpacingX);
         prev = ch;
     }
@@ -223,7 +224,8 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         text = u" ";
     Prepare(text);
 
-    std::u16string buffer;
+    Scratch buffer(s_Wrapped);
+    buffer->reserve(text.size() + text.size() / 8);
     float remaining = static_cast<float>(regionWidth);
     std::size_t start = 0;
     int lineCount = 1;
@@ -245,10 +247,10 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
     int codeEnd = -1;
     bool stopped = false;
 
-    const auto endLine = [&] { keepCharCount ? ReplaceSpaceWithNewline(buffer) : EndLine(buffer); };
+    const auto endLine = [&] { keepCharCount ? ReplaceSpaceWithNewline(*buffer) : EndLine(*buffer); };
     const auto reopen = [&] {
         if (colorWrap)
-            CloseAndReopenColors(buffer);
+            CloseAndReopenColors(*buffer);
     };
 
     const int length = static_cast<int>(text.size());
@@ -272,9 +274,9 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
             }
             remaining = static_cast<float>(regionWidth);
             if (start < at)
-                Append(buffer, text, start, at + 1);
+                Append(*buffer, text, start, at + 1);
             else
-                buffer += u'\n';
+                *buffer += u'\n';
             reopen();
             lineIsEmpty = true;
             ++lineCount;
@@ -285,7 +287,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         if (emotions) {
             if (const int code = pass.Code(offset); code > 0) {
                 const Vellum::EmotionInfo& record = pass.Take();
-                Append(buffer, text, start, at);
+                Append(*buffer, text, start, at);
                 start = at;
                 const float width = record.size.x + finalSpacingX;
                 remaining -= width;
@@ -310,11 +312,11 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                         stopped = true;
                         break;
                     }
-                    EndLine(buffer);
+                    EndLine(*buffer);
                     ++lineCount;
                     remaining = static_cast<float>(regionWidth) - width;
                 }
-                Append(buffer, text, at, at + static_cast<std::size_t>(code) + 1);
+                Append(*buffer, text, at, at + static_cast<std::size_t>(code) + 1);
                 ++taken;
                 offset += code;
                 codeEnd = offset;
@@ -324,7 +326,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                 continue;
             }
         }
-        if (encoding) {
+        if (ch == '[' && encoding) {
             int index = offset;
             if (colorWrap ? pass.Markup(index, &mColors, premultiply, styles) : pass.Markup(index)) {
                 offset = index - 1;
@@ -337,7 +339,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         if (symbol) {
             w = finalSpacingX + fontScale * static_cast<float>(symbol->advance);
         } else {
-            w = GetGlyphWidth(ch, prev);
+            w = GlyphWidth(ch, prev);
             if (w == 0)
                 continue;
             w += finalSpacingX;
@@ -346,7 +348,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
 
         if (IsSpace(ch) && !eastern && start < at) {
             const bool dropSpace = lineCount == maxLineCount && remaining <= 0;
-            Append(buffer, text, start, dropSpace ? at : at + 1);
+            Append(*buffer, text, start, dropSpace ? at : at + 1);
             lineIsEmpty = false;
             start = at + 1;
         }
@@ -395,11 +397,11 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                 }
             }
 
-            Append(buffer, text, start, at);
+            Append(*buffer, text, start, at);
             if (!IsSpace(ch) && !eastern)
                 fits = false;
             if (colorWrap && !mColors.empty())
-                buffer += u"[-]";
+                *buffer += u"[-]";
             if (lineCount == maxLineCount || (emotions && y + lineHeight > static_cast<float>(regionHeight))) {
                 ++lineCount;
                 stopped = true;
@@ -427,10 +429,11 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
     }
 
     if (!stopped)
-        Append(buffer, text, start, static_cast<std::size_t>(offset));
+        Append(*buffer, text, start, static_cast<std::size_t>(offset));
     if (colorWrap && !mColors.empty())
-        buffer += u"[-]";
-    finalText = std::move(buffer);
+        *buffer += u"[-]";
+    // The caller's old text goes back to be the next call's buffer; `text` may have been it, and is read no more.
+    finalText.swap(*buffer);
     mColors.clear();
     if (emotions && emotions->size() > taken)
         emotions->resize(taken);

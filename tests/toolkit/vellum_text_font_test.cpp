@@ -51,6 +51,36 @@ TEST(VellumTextFont, AMixedParagraphWrapsWithinItsWidthAndKeepsNumbersWhole) {
     Text::dynamicFont = nullptr;
 }
 
+TEST(VellumTextFont, GlyphsTakeTheTextureCoordinatesOfTheAtlasAsItIsNow) {
+    auto font = Quill::New<Plinth::Font>(Quill::ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    using Style = Plinth::Font::Style;
+    const Plinth::Font::Character before = *font->CharacterAt(U'A', 20, Style::Normal);
+    const std::uint64_t epoch = Plinth::GlyphAtlas::Epoch();
+    const int side = font->Atlas().Size().width;
+    // Large Han characters fill the first atlas, which grows: every coordinate taken before shrinks with it.
+    std::u16string big;
+    for (char16_t c = u'一'; big.size() < 40; ++c) {
+        big += c;
+        font->GlyphAt(c, 120, 0);
+    }
+    ASSERT_NE(Plinth::GlyphAtlas::Epoch(), epoch);
+    const Plinth::Font::Character after = *font->CharacterAt(U'A', 20, Style::Normal);
+    EXPECT_EQ(after.advance, before.advance);
+    EXPECT_NE(after.uvTopLeft, before.uvTopLeft);
+    const auto shrink = static_cast<float>(side) / static_cast<float>(font->Atlas().Size().width);
+    ASSERT_LT(shrink, 1);
+    EXPECT_EQ(after.uvBottomRight - after.uvTopLeft, (before.uvBottomRight - before.uvTopLeft) * shrink);
+    // Each character of a request holds together with the others.
+    font->RequestCharacters(big, 120, Style::Normal);
+    for (const char16_t unit : big) {
+        const auto* drawn = font->Find(unit, 120, Style::Normal);
+        ASSERT_TRUE(drawn);
+        EXPECT_GT(drawn->maxX, drawn->minX);
+    }
+    EXPECT_FALSE(font->Find(0xE000, 20, Style::Normal));
+    EXPECT_FALSE(font->Find(0x10FFFF + 5, 20, Style::Bold));
+}
+
 TEST(VellumTextFont, ScriptsHitTestInUtf8AndReplaceTheExtraCodes) {
     ResetLayout();
     BindToolkit();

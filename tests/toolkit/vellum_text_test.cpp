@@ -75,6 +75,12 @@ TEST(VellumText, ColoursReadPastTheEndAsDigitsThatAreNotHex) {
     EXPECT_EQ(Text::EncodeColor(u"a", {1, 0, 0, 1}), u"[c][FF0000]a[-][/c]");
 }
 
+TEST(VellumText, LayoutRoundsHalfToEvenAtEveryMagnitude) {
+    for (const double value : {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 1e9 + 0.5, 3e9, -3e9, 1e300,
+                               std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(Detail::Round(value), Quill::RoundHalfToEven<int>(value)) << value;
+}
+
 TEST(VellumText, MeasuresOneMoreThanTheWidestLine) {
     ResetLayout();
     EXPECT_EQ(Text::CalculatePrintedSize(u""), (Plinth::Vector2{1, 0}));
@@ -92,6 +98,14 @@ TEST(VellumText, WrapsAtSpacesAndStopsAtTheLastLine) {
     std::u16string wrapped;
     EXPECT_TRUE(Text::WrapText(u"ab cd ef", wrapped, false));
     EXPECT_EQ(wrapped, u"ab\ncd\nef");
+    // Into the text it reads, and again into another.
+    wrapped = u"gh ij kl";
+    EXPECT_TRUE(Text::WrapText(wrapped, wrapped, false));
+    EXPECT_EQ(wrapped, u"gh\nij\nkl");
+    std::u16string other;
+    EXPECT_TRUE(Text::WrapText(u"ab cd ef", other, false));
+    EXPECT_EQ(other, u"ab\ncd\nef");
+    EXPECT_EQ(wrapped, u"gh\nij\nkl");
     Text::maxLines = 1;
     Text::Update();
     EXPECT_FALSE(Text::WrapText(u"ab\ncd", wrapped, false));
