@@ -3,7 +3,9 @@
 #include "toolkit/vellum_text_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 using namespace Vellum::Detail;
 
@@ -19,6 +21,58 @@ void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, st
         records[i].y =
             Truncate(lineHeight - records[i].size.y - VellumText::spacingY + static_cast<float>(records[i].y));
 }
+
+// Punctuation that closes what stands before it, and so never starts a line; Chinese text uses the ASCII forms so too.
+bool IsClosing(char16_t ch, bool eastern) {
+    constexpr std::u16string_view WIDE = u"，。、；：？！）」』】〉》”";
+    constexpr std::u16string_view NARROW = u",.;:?!)";
+    return WIDE.find(ch) != std::u16string_view::npos || (eastern && NARROW.find(ch) != std::u16string_view::npos);
+}
+
+// The glyphs measured last on a line, so that closing punctuation can take the character before it to the next.
+class Recent {
+public:
+    void Add(std::size_t at, float width) {
+        if (m_Count == m_Items.size())
+            std::shift_left(m_Items.begin(), m_Items.end(), 1);
+        else
+            ++m_Count;
+        m_Items[m_Count - 1] = {at, width};
+    }
+    void Clear() { m_Count = 0; }
+
+    // Where the line must end so that the closing punctuation at `at` does not start the next one: before the
+    // character in front of it (and before any closing punctuation between), or at `at` itself when that would
+    // leave nothing after `start`. `carried` is the width that moves down.
+    std::size_t Cut(std::u16string_view text, std::size_t start, std::size_t at, bool eastern, float& carried) const {
+        carried = 0;
+        float moved = 0;
+        std::size_t p = at;
+        for (std::size_t k = m_Count; k-- > 0;) {
+            if (m_Items[k].at >= p)
+                continue;
+            if (m_Items[k].at + 1 != p)
+                break;
+            p = m_Items[k].at;
+            moved += m_Items[k].width;
+            if (!IsClosing(text[p], eastern)) {
+                if (p <= start)
+                    break;
+                carried = moved;
+                return p;
+            }
+        }
+        return at;
+    }
+
+private:
+    struct Item {
+        std::size_t at;
+        float width;
+    };
+    std::array<Item, 4> m_Items{};
+    std::size_t m_Count = 0;
+};
 
 void Append(std::u16string& buffer, std::u16string_view text, std::size_t from, std::size_t to) {
     if (from < to)
@@ -243,6 +297,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
     float y = 0;
     float lineHeight = finalLineHeight;
     std::size_t taken = 0;
+    Recent recent;
     // The last character of the last emoticon code taken: a number that follows it is not part of it.
     int codeEnd = -1;
     bool stopped = false;
@@ -338,11 +393,13 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         float w = 0;
         if (symbol) {
             w = finalSpacingX + fontScale * static_cast<float>(symbol->advance);
+            recent.Clear();
         } else {
             w = GlyphWidth(ch, prev);
             if (w == 0)
                 continue;
             w += finalSpacingX;
+            recent.Add(at, w);
         }
         remaining -= w;
 
@@ -360,6 +417,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
             }
             const bool roomBelow = !emotions || y + lineHeight <= static_cast<float>(regionHeight);
             if (!lineIsEmpty && lineCount < maxLineCount && roomBelow) {
+                recent.Clear();
                 offset = static_cast<int>(start) - 1;
                 ++lineCount;
                 endLine();
@@ -397,12 +455,17 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                 }
             }
 
-            Append(*buffer, text, start, at);
+            const bool last =
+                lineCount == maxLineCount || (emotions && y + lineHeight > static_cast<float>(regionHeight));
+            float carried = 0;
+            const std::size_t cut =
+                !last && IsClosing(text[at], eastern) ? recent.Cut(text, start, at, eastern, carried) : at;
+            Append(*buffer, text, start, cut);
             if (!IsSpace(ch) && !eastern)
                 fits = false;
             if (colorWrap && !mColors.empty())
                 *buffer += u"[-]";
-            if (lineCount == maxLineCount || (emotions && y + lineHeight > static_cast<float>(regionHeight))) {
+            if (last) {
                 ++lineCount;
                 stopped = true;
                 break;
@@ -416,8 +479,8 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                 start = at + 1;
                 remaining = static_cast<float>(regionWidth);
             } else {
-                start = at;
-                remaining = static_cast<float>(regionWidth) - w;
+                start = cut;
+                remaining = static_cast<float>(regionWidth) - w - carried;
             }
         } else {
             prev = ch;

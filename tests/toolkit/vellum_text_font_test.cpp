@@ -48,6 +48,25 @@ TEST(VellumTextFont, AMixedParagraphWrapsWithinItsWidthAndKeepsNumbersWhole) {
     EXPECT_TRUE(whole(u"20240615"));
     // Han text is eastern: lines end mid-sentence rather than at spaces.
     EXPECT_FALSE(lines[0].ends_with(u' '));
+
+    // At every width, closing punctuation takes the character before it to the next line rather than start one.
+    constexpr std::u16string_view CLOSING = u"，。、；：？！）」』】〉》”,.;:?!)";
+    const std::u16string quoted = paragraph + u"他说：“好的。”（完）「是」、《书》！真的？";
+    int moved = 0;
+    for (int width = 150; width <= 330; width += 9) {
+        Text::regionWidth = width;
+        Text::WrapText(quoted, wrapped, false);
+        const auto split = Lines(wrapped);
+        for (std::size_t i = 0; i < split.size(); ++i) {
+            EXPECT_LE(Text::CalculatePrintedSize(split[i]).x, width + 1) << Quill::ToUtf8(split[i]);
+            if (i > 0 && !split[i].empty()) {
+                EXPECT_EQ(CLOSING.find(split[i][0]), std::u16string_view::npos) << width << Quill::ToUtf8(split[i]);
+            }
+            if (i > 0 && split[i].size() > 1 && CLOSING.find(split[i][1]) != std::u16string_view::npos)
+                ++moved;
+        }
+    }
+    EXPECT_GT(moved, 0);
     Text::dynamicFont = nullptr;
 }
 

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "text_fixture.h"
 #include "toolkit/vellum_text.h"
 #include "toolkit/vellum_text_scan.h"
@@ -117,6 +118,37 @@ TEST(VellumText, WrapsAtSpacesAndStopsAtTheLastLine) {
     EXPECT_EQ(wrapped, u"abc");
     EXPECT_FALSE(Text::WrapText(u"abcdef", wrapped, false));
     EXPECT_EQ(wrapped, u"abc");
+}
+
+TEST(VellumText, ClosingPunctuationTakesTheCharacterBeforeItToTheNextLine) {
+    const auto font = ResetLayout();
+    for (const char32_t c : U"，。」")
+        font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+    const struct {
+        std::u16string_view text;
+        int width;
+        std::u16string_view wrapped;
+    } cases[] = {
+        {u"中文，字", 25, u"中\n文，\n字"},
+        {u"中文。」字", 35, u"中\n文。」\n字"},
+        {u"中文,字", 25, u"中\n文,\n字"},
+        // Moving it would leave the line empty.
+        {u"中，", 15, u"中\n，"},
+        {u"中文。」字", 25, u"中\n文。\n」字"},
+        // Western text breaks at spaces; a word broken for its length keeps the ASCII forms as they fall.
+        {u"ab,cd", 25, u"ab\n,c\nd"},
+    };
+    std::u16string wrapped;
+    for (const auto& [text, width, expected] : cases) {
+        Text::regionWidth = width;
+        Text::WrapText(text, wrapped, false);
+        EXPECT_EQ(wrapped, expected) << Quill::ToUtf8(text) << " in " << width;
+    }
+    // On the last line nothing follows, so nothing moves.
+    Text::regionWidth = 25;
+    Text::maxLines = 1;
+    EXPECT_FALSE(Text::WrapText(u"中文，", wrapped, false));
+    EXPECT_EQ(wrapped, u"中文");
 }
 
 TEST(VellumText, ANumberMovesWholeToTheNextLineButNotOutOfAnEmoticon) {
