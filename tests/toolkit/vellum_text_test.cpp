@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace Vellum::Testing {
 namespace {
 
@@ -235,6 +237,91 @@ TEST(VellumText, ATouchBesideEveryCharacterFindsNone) {
     EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {5, -50}), 4);
     EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {20, -10}), 0);
     EXPECT_EQ(Text::GetApproximateCharacterIndex({}, {}, {0, 0}), 0);
+}
+
+// Bottom-left, top-left, top-right, bottom-right, as the layout lays a quad.
+std::vector<Plinth::Vector3> Quads(std::initializer_list<std::array<float, 4>> quads) {
+    std::vector<Plinth::Vector3> out;
+    for (const auto& [left, right, bottom, top] : quads)
+        out.insert(out.end(), {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}});
+    return out;
+}
+
+TEST(VellumText, TheCaretStandsBeforeItsCharacterOrAfterTheLast) {
+    ResetLayout();
+    const struct {
+        std::u16string_view text;
+        int position;
+        float x;
+        float top;
+    } cases[] = {
+        {u"abc", 0, 0, 0},      {u"abc", 2, 20, 0},    {u"abc", 3, 30, 0},   {u"abc", 99, 30, 0},
+        {u"ab\ncd", 3, 0, -16}, {u"ab\ncd", 2, 20, 0}, {u"ab\n", 3, 0, -16}, {u"", 0, 0, 0},
+    };
+    for (const auto& [text, position, x, top] : cases) {
+        std::vector<Plinth::Vector3> caret;
+        Text::PrintCaretAndSelection(text, position, position, &caret, nullptr);
+        EXPECT_EQ(caret, Quads({{x - 1, x + 1, top - 16, top}})) << Quill::ToUtf8(text) << " at " << position;
+    }
+}
+
+TEST(VellumText, ASelectionLightsEachOfItsLinesAndAnEmptyOneNarrowly) {
+    ResetLayout();
+    std::vector<Plinth::Vector3> caret;
+    std::vector<Plinth::Vector3> highlight;
+    // Given from its end: the caret goes where the selection was started.
+    Text::PrintCaretAndSelection(u"ab\ncd", 4, 1, &caret, &highlight);
+    EXPECT_EQ(caret, Quads({{9, 11, -16, 0}}));
+    EXPECT_EQ(highlight, Quads({{10, 20, -16, 0}, {0, 10, -32, -16}}));
+
+    caret.clear();
+    highlight.clear();
+    Text::PrintCaretAndSelection(u"a\n\nb", 0, 4, &caret, &highlight);
+    EXPECT_EQ(caret, Quads({{9, 11, -48, -32}}));
+    EXPECT_EQ(highlight, Quads({{0, 10, -16, 0}, {0, 2, -32, -16}, {0, 10, -48, -32}}));
+
+    // A selection to the end of a text that ends in a line feed shows on the empty last line.
+    highlight.clear();
+    Text::PrintCaretAndSelection(u"a\n", 0, 2, nullptr, &highlight);
+    EXPECT_EQ(highlight, Quads({{0, 10, -16, 0}, {0, 2, -32, -16}}));
+
+    // Wrapped where it overflows, and centred with its line.
+    ResetLayout();
+    Text::regionWidth = 25;
+    Text::rectWidth = 100;
+    Text::alignment = Text::Alignment::Center;
+    caret.clear();
+    highlight.clear();
+    Text::PrintCaretAndSelection(u"abc", 1, 3, &caret, &highlight);
+    EXPECT_EQ(caret, Quads({{54, 56, -32, -16}}));
+    EXPECT_EQ(highlight, Quads({{50, 60, -16, 0}, {45, 55, -32, -16}}));
+}
+
+TEST(VellumText, ApproximatePositionsFindTheNearestEdgeOnTheNearestLine) {
+    ResetLayout();
+    std::vector<Plinth::Vector3> verts;
+    std::vector<int> indices;
+    Text::PrintApproximateCharacterPositions(u"ab\nc", verts, indices);
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 1, 2, 2, 3, 4}));
+    EXPECT_EQ(verts, (std::vector<Plinth::Vector3>{
+                         {0, -8, 0}, {10, -8, 0}, {10, -8, 0}, {20, -8, 0}, {20, -8, 0}, {0, -24, 0}, {10, -24, 0}}));
+    const struct {
+        Plinth::Vector2 point;
+        int index;
+    } taps[] = {
+        {{-5, 0}, 0}, {{4, -8}, 0}, {{6, -8}, 1}, {{16, -10}, 2}, {{100, -3}, 2}, {{3, -20}, 3}, {{8, -40}, 4},
+    };
+    for (const auto& [point, index] : taps)
+        EXPECT_EQ(Text::GetApproximateCharacterIndex(verts, indices, point), index) << point.x << ", " << point.y;
+
+    // Right-aligned lines move their points with them.
+    Text::rectWidth = 50;
+    Text::alignment = Text::Alignment::Right;
+    verts.clear();
+    indices.clear();
+    Text::PrintApproximateCharacterPositions(u"ab\nc", verts, indices);
+    EXPECT_EQ(verts.front(), (Plinth::Vector3{30, -8, 0}));
+    EXPECT_EQ(verts.back(), (Plinth::Vector3{50, -24, 0}));
 }
 
 TEST(VellumText, AlignmentCentresWithTheHalfPixelOfOddWidths) {
