@@ -69,10 +69,12 @@ TEST(VellumText, TheColourStackKeepsItsBottomAndPushesTakeTheTopAlpha) {
 }
 
 TEST(VellumText, ColoursReadPastTheEndAsDigitsThatAreNotHex) {
-    EXPECT_EQ(Text::ParseColor24(u"ff", 0), (Plinth::Color{1, 1, 1, 1}));
-    EXPECT_EQ(Text::ParseColor32(u"000000", 0), (Plinth::Color{0, 0, 0, 1}));
-    EXPECT_EQ(Text::ParseColor24(u"", 100), (Plinth::Color{1, 1, 1, 1}));
-    EXPECT_EQ(Text::ParseAlpha(u"[0", 0), 15.0F / 255);
+    // Each text is the start of a longer one whose digits past its end would change the answer.
+    const std::u16string_view backing = u"[0000000000";
+    EXPECT_EQ(Text::ParseColor24(backing.substr(1, 2), 0), (Plinth::Color{0, 1, 1, 1}));
+    EXPECT_EQ(Text::ParseColor32(backing.substr(1, 6), 0), (Plinth::Color{0, 0, 0, 1}));
+    EXPECT_EQ(Text::ParseColor24(backing.substr(1, 0), 100), (Plinth::Color{1, 1, 1, 1}));
+    EXPECT_EQ(Text::ParseAlpha(backing.substr(0, 2), 0), 15.0F / 255);
     EXPECT_EQ(Text::EncodeColor24({1, 0.5F, 0, 1}), "FF8000");
     EXPECT_EQ(Text::EncodeColor32({2, -1, 0, 1}), "FF0000FF");
     EXPECT_EQ(Text::EncodeColor(u"a", {1, 0, 0, 1}), u"[c][FF0000]a[-][/c]");
@@ -194,6 +196,19 @@ TEST(VellumText, EmoticonsRaiseTheirLineAndSitOnItsBottom) {
     EXPECT_EQ(verts[9], (Plinth::Vector3{20, -40, 0}));
     EXPECT_EQ(cols[8], (Plinth::Pixel{255, 0, 0, 1}));
     EXPECT_TRUE(Text::mColors.empty());
+}
+
+TEST(VellumText, ALabelThatIsGoneIsNeverLaidOutFor) {
+    ResetLayout();
+    auto label = Quill::New<FakeLabel>();
+    label->sizes[u"1"] = {40, 40};
+    UseLabel(*label);
+    EXPECT_EQ(Text::CalculatePrintedSize(u"a#1").y, 40);
+    label = nullptr;
+    EXPECT_FALSE(Text::layoutLabel);
+    EXPECT_EQ(Text::EmotionLabel(), nullptr);
+    // Plain text now: the code's two characters take 10 pixels each.
+    EXPECT_EQ(Text::CalculatePrintedSize(u"a#1"), (Plinth::Vector2{31, 16}));
 }
 
 TEST(VellumText, CodesWithoutARecordAreText) {
