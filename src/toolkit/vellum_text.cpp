@@ -89,7 +89,7 @@ float VellumText::GetGlyphWidth(int ch, int prev) {
 }
 
 VellumText::GlyphInfo* VellumText::GetGlyph(int ch, int prev) {
-    return FillGlyph(ch, prev);
+    return FillGlyph(ch, prev, glyph) ? &glyph : nullptr;
 }
 
 namespace Vellum::Detail {

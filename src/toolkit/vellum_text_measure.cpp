@@ -22,40 +22,36 @@ void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, st
             Truncate(lineHeight - records[i].size.y - VellumText::spacingY + static_cast<float>(records[i].y));
 }
 
-// Punctuation that closes what stands before it, and so never starts a line; Chinese text uses the ASCII forms so too.
-bool IsClosing(char16_t ch, bool eastern) {
-    constexpr std::u16string_view WIDE = u"，。、；：？！）」』】〉》”";
-    constexpr std::u16string_view NARROW = u",.;:?!)";
-    return WIDE.find(ch) != std::u16string_view::npos || (eastern && NARROW.find(ch) != std::u16string_view::npos);
+// Punctuation that closes what stands before it, and so never starts a line of Chinese text, which uses the ASCII
+// forms so too.
+bool IsClosing(char16_t ch) {
+    constexpr std::u16string_view CLOSING = u"，。、；：？！）」』】〉》”,.;:?!)";
+    return CLOSING.find(ch) != std::u16string_view::npos;
 }
 
 // The glyphs measured last on a line, so that closing punctuation can take the character before it to the next.
 class Recent {
 public:
-    void Add(std::size_t at, float width) {
-        if (m_Count == m_Items.size())
-            std::shift_left(m_Items.begin(), m_Items.end(), 1);
-        else
-            ++m_Count;
-        m_Items[m_Count - 1] = {at, width};
-    }
-    void Clear() { m_Count = 0; }
+    void Add(std::size_t at, float width) { m_Items[m_Added++ % m_Items.size()] = {at, width}; }
+    void Clear() { m_Added = 0; }
 
     // Where the line must end so that the closing punctuation at `at` does not start the next one: before the
     // character in front of it (and before any closing punctuation between), or at `at` itself when that would
     // leave nothing after `start`. `carried` is the width that moves down.
-    std::size_t Cut(std::u16string_view text, std::size_t start, std::size_t at, bool eastern, float& carried) const {
+    std::size_t Cut(std::u16string_view text, std::size_t start, std::size_t at, float& carried) const {
         carried = 0;
         float moved = 0;
         std::size_t p = at;
-        for (std::size_t k = m_Count; k-- > 0;) {
-            if (m_Items[k].at >= p)
+        const std::size_t kept = std::min(m_Added, m_Items.size());
+        for (std::size_t back = 1; back <= kept; ++back) {
+            const Item& item = m_Items[(m_Added - back) % m_Items.size()];
+            if (item.at >= p)
                 continue;
-            if (m_Items[k].at + 1 != p)
+            if (item.at + 1 != p)
                 break;
-            p = m_Items[k].at;
-            moved += m_Items[k].width;
-            if (!IsClosing(text[p], eastern)) {
+            p = item.at;
+            moved += item.width;
+            if (!IsClosing(text[p])) {
                 if (p <= start)
                     break;
                 carried = moved;
@@ -71,7 +67,7 @@ private:
         float width;
     };
     std::array<Item, 4> m_Items{};
-    std::size_t m_Count = 0;
+    std::size_t m_Added = 0;
 };
 
 void Append(std::u16string& buffer, std::u16string_view text, std::size_t from, std::size_t to) {
@@ -399,11 +395,12 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
             if (w == 0)
                 continue;
             w += finalSpacingX;
-            recent.Add(at, w);
+            if (eastern)
+                recent.Add(at, w);
         }
         remaining -= w;
 
-        if (IsSpace(ch) && !eastern && start < at) {
+        if (!eastern && IsSpace(ch) && start < at) {
             const bool dropSpace = lineCount == maxLineCount && remaining <= 0;
             Append(*buffer, text, start, dropSpace ? at : at + 1);
             lineIsEmpty = false;
@@ -458,8 +455,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
             const bool last =
                 lineCount == maxLineCount || (emotions && y + lineHeight > static_cast<float>(regionHeight));
             float carried = 0;
-            const std::size_t cut =
-                !last && IsClosing(text[at], eastern) ? recent.Cut(text, start, at, eastern, carried) : at;
+            const std::size_t cut = !last && eastern && IsClosing(text[at]) ? recent.Cut(text, start, at, carried) : at;
             Append(*buffer, text, start, cut);
             if (!IsSpace(ch) && !eastern)
                 fits = false;

@@ -66,20 +66,29 @@ struct Quad {
     std::array<VellumText::Color32, 4> c;
 };
 
+template <class T>
+void AppendAll(std::vector<T>& list, const std::array<T, 4>& items) {
+    list.insert(list.end(), items.begin(), items.end());
+}
+
 // Appends a quad, four times over for bold, each copy moved by its bold offset. Kept out of the long loop of
 // printing, so that the appends inline here.
 [[gnu::noinline]] void Emit(std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
                             std::vector<VellumText::Color32>* cols, const Quad& quad, bool bold) {
     const int copies = bold ? 4 : 1;
     for (int copy = 0; copy < copies; ++copy) {
-        const float dx = bold ? VellumText::mBoldOffset[copy * 2] : 0;
-        const float dy = bold ? VellumText::mBoldOffset[copy * 2 + 1] : 0;
-        for (const Vector3& corner : quad.v)
-            verts.push_back({corner.x + dx, corner.y + dy, corner.z});
+        if (bold) {
+            const float dx = VellumText::mBoldOffset[copy * 2];
+            const float dy = VellumText::mBoldOffset[copy * 2 + 1];
+            for (const Vector3& corner : quad.v)
+                verts.push_back({corner.x + dx, corner.y + dy, corner.z});
+        } else {
+            AppendAll(verts, quad.v);
+        }
         if (uvs)
-            uvs->insert(uvs->end(), quad.u.begin(), quad.u.end());
+            AppendAll(*uvs, quad.u);
         if (cols)
-            cols->insert(cols->end(), quad.c.begin(), quad.c.end());
+            AppendAll(*cols, quad.c);
     }
 }
 
@@ -236,10 +245,9 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             continue;
         }
 
-        const GlyphInfo* found = FillGlyph(ch, prev);
-        if (!found)
+        GlyphInfo g;
+        if (!FillGlyph(ch, prev, g))
             continue;
-        GlyphInfo g = *found;
         prev = ch;
         if (styles.sub != 0) {
             g.v0 = g.v0 * 0.75F;
@@ -272,23 +280,18 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
         if (ch == ' ')
             continue;
 
-        Quad quad;
-        if (uvs) {
-            const Vector2 u0 = mapU(g.u0);
-            const Vector2 u2 = mapU(g.u2);
-            const Vector2 u1 = bitmapFont ? Vector2{u0.x, u2.y} : g.u1;
-            const Vector2 u3 = bitmapFont ? Vector2{u2.x, u0.y} : g.u3;
-            quad.u = {u0, u1, u2, u3};
-        }
+        const Vector2 u0 = mapU(g.u0);
+        const Vector2 u2 = mapU(g.u2);
+        const Vector2 u1 = bitmapFont ? Vector2{u0.x, u2.y} : g.u1;
+        const Vector2 u3 = bitmapFont ? Vector2{u2.x, u0.y} : g.u3;
+        Color32 c0 = packed;
+        Color32 c1 = packed;
         if (g.channel == 0 || g.channel == 15) {
             if (gradient) {
-                const Color c0 = Lerp(gb, gt, (sizePD + g.v0.y / fontScale) / sizePD);
-                const Color c1 = Lerp(gb, gt, (sizePD + g.v1.y / fontScale) / sizePD);
-                s_c0 = Pack(c0);
-                s_c1 = Pack(c1);
-                quad.c = {s_c0, s_c1, s_c1, s_c0};
-            } else {
-                quad.c = {packed, packed, packed, packed};
+                s_c0 = Pack(Lerp(gb, gt, (sizePD + g.v0.y / fontScale) / sizePD));
+                s_c1 = Pack(Lerp(gb, gt, (sizePD + g.v1.y / fontScale) / sizePD));
+                c0 = s_c0;
+                c1 = s_c1;
             }
         } else {
             Color c = uc;
@@ -297,18 +300,18 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             c.b *= 0.49F;
             c.a *= 0.49F;
             (g.channel == 1 ? c.b : g.channel == 2 ? c.g : g.channel == 4 ? c.r : c.a) += 0.51F;
-            const Color32 one = Pack(c);
-            quad.c = {one, one, one, one};
+            c0 = c1 = Pack(c);
         }
         const float slant = styles.italic ? 0.1F * (v1y - v0y) : 0;
-        quad.v = {{{v0x - slant, v0y, 0}, {v0x + slant, v1y, 0}, {v1x + slant, v1y, 0}, {v1x - slant, v0y, 0}}};
+        Quad quad{{{{v0x - slant, v0y, 0}, {v0x + slant, v1y, 0}, {v1x + slant, v1y, 0}, {v1x - slant, v0y, 0}}},
+                  {u0, u1, u2, u3},
+                  {c0, c1, c1, c0}};
         Emit(verts, uvs, cols, quad, styles.bold);
 
         if (styles.underline || styles.strike) {
-            const GlyphInfo* dashFound = FillGlyph(styles.strike ? '-' : '_', prev);
-            if (!dashFound)
+            GlyphInfo dash;
+            if (!FillGlyph(styles.strike ? '-' : '_', prev, dash))
                 continue;
-            const GlyphInfo dash = *dashFound;
             if (uvs) {
                 const Vector2 u0 = mapU(dash.u0);
                 const Vector2 u2 = mapU(dash.u2);

@@ -106,15 +106,14 @@ constexpr float LARGE_WHOLE = 1 << 22;
     return 0;
 }
 
-// `VellumText::GetGlyph`, inline for printing: fills the shared record.
-[[gnu::always_inline]] inline VellumText::GlyphInfo* FillGlyph(int ch, int prev) {
+// `VellumText::GetGlyph`, inline for printing, into a record of the caller's: false when there is no glyph.
+[[gnu::always_inline]] inline bool FillGlyph(int ch, int prev, VellumText::GlyphInfo& glyph) {
     using T = VellumText;
-    T::GlyphInfo& glyph = T::glyph;
     if (const Vellum::BitmapFont* font = T::bitmapFont.Get()) {
         const bool thin = ch == THIN_SPACE;
         const auto* bm = font->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
         if (!bm)
-            return nullptr;
+            return false;
         const int kern = prev != 0 ? font->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch)) : 0;
         const auto x0 = static_cast<float>(bm->offsetX + kern);
         glyph.v0 = {x0, static_cast<float>(-bm->offsetY - bm->height)};
@@ -130,14 +129,14 @@ constexpr float LARGE_WHOLE = 1 << 22;
             glyph.v1 = glyph.v1 * T::fontScale;
             glyph.advance *= T::fontScale;
         }
-        return &glyph;
+        return true;
     }
     Plinth::Font* font = T::dynamicFont.Get();
     if (!font)
-        return nullptr;
+        return false;
     const auto* found = font->Find(static_cast<char32_t>(ch), T::finalSize, T::fontStyle);
     if (!found)
-        return nullptr;
+        return false;
     const auto& c = *found;
     glyph.v0.x = static_cast<float>(c.minX);
     glyph.v1.x = static_cast<float>(c.maxX);
@@ -162,7 +161,7 @@ constexpr float LARGE_WHOLE = 1 << 22;
         glyph.v1 = glyph.v1 * scale;
         glyph.advance *= scale;
     }
-    return &glyph;
+    return true;
 }
 
 inline bool IsDigit(int ch) {

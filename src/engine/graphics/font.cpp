@@ -128,15 +128,10 @@ void Font::RequestCharacters(std::u16string_view text, int pixelSize, Style styl
     const auto request = [&] {
         for (std::size_t at = 0; at < text.size(); ++at) {
             Table& table = TableOf(pixelSize, style);
-            if (table.epoch != GlyphAtlas::Epoch()) {
-                table.epoch = GlyphAtlas::Epoch();
-                ++table.stamp;
-            }
+            table.Refresh();
             for (; at < text.size(); ++at) {
                 const char16_t unit = text[at];
-                const std::size_t page = unit >> PAGE_BITS;
-                if (page >= table.pages.size() || !table.pages[page] ||
-                    (*table.pages[page])[unit & PAGE_MASK].stamp != table.stamp) {
+                if (!(table.known[unit >> 6] >> (unit & 63) & 1)) {
                     Fill(table, unit);
                     break;
                 }
@@ -154,10 +149,7 @@ const Font::Character* Font::FindSlowly(char32_t character, int pixelSize, Style
     Table* table = m_LastTable;
     if (!table || table->pixelSize != pixelSize || table->style != style)
         table = &TableOf(pixelSize, style);
-    if (table->epoch != GlyphAtlas::Epoch()) {
-        table->epoch = GlyphAtlas::Epoch();
-        ++table->stamp;
-    }
+    table->Refresh();
     const std::size_t page = character >> PAGE_BITS;
     if (page < table->pages.size() && table->pages[page]) {
         const Entry& entry = (*table->pages[page])[character & PAGE_MASK];
@@ -183,10 +175,7 @@ Font::Table& Font::TableOf(int pixelSize, Style style) {
 const Font::Character* Font::Fill(Table& table, char32_t character) {
     const Raster& raster = Styled(character, table.pixelSize, table.style);
     // Drawing it may have grown or emptied the atlas, which spoils what the table held before.
-    if (table.epoch != GlyphAtlas::Epoch()) {
-        table.epoch = GlyphAtlas::Epoch();
-        ++table.stamp;
-    }
+    table.Refresh();
     constexpr char32_t LAST = 0x10FFFF;
     const std::size_t page = character >> PAGE_BITS;
     Entry* entry = &m_Outside;
@@ -198,6 +187,8 @@ const Font::Character* Font::Fill(Table& table, char32_t character) {
         entry = &(*table.pages[page])[character & PAGE_MASK];
     }
     entry->stamp = table.stamp;
+    if (character < table.known.size() * 64)
+        table.known[character >> 6] |= std::uint64_t{1} << (character & 63);
     entry->present = raster.present;
     if (!raster.present)
         return nullptr;

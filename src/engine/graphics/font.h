@@ -106,6 +106,16 @@ private:
         std::uint64_t epoch = 0;
         std::uint32_t stamp = 1;
         std::vector<std::unique_ptr<Page>> pages;
+        // A bit for each code unit whose entry holds, so that a request passes over a whole text quickly.
+        std::array<std::uint64_t, 1024> known{};
+
+        void Refresh() {
+            if (epoch == GlyphAtlas::Epoch())
+                return;
+            epoch = GlyphAtlas::Epoch();
+            ++stamp;
+            known.fill(0);
+        }
     };
 
     Raster Rasterize(char32_t character, int pixelSize, int shift, Style style = Style::Normal);
