@@ -198,10 +198,11 @@ const Font::Character* Font::Fill(Table& table, char32_t character) {
                         raster.left + raster.cell.size.width,
                         raster.bottom,
                         raster.bottom + raster.cell.size.height,
-                        {uv.x, uv.y},
+                        // Texture coordinates run up, as the glyph does.
                         {uv.x, uv.y + uv.height},
-                        {uv.x + uv.width, uv.y + uv.height},
-                        {uv.x + uv.width, uv.y}};
+                        {uv.x, uv.y},
+                        {uv.x + uv.width, uv.y},
+                        {uv.x + uv.width, uv.y + uv.height}};
     return &entry->character;
 }
 
