@@ -85,11 +85,11 @@ const Vellum::BitmapFont::Symbol* VellumText::GetSymbol(std::u16string_view text
 }
 
 float VellumText::GetGlyphWidth(int ch, int prev) {
-    return GlyphWidth(ch, prev);
+    return Glyphs().Width(ch, prev);
 }
 
 VellumText::GlyphInfo* VellumText::GetGlyph(int ch, int prev) {
-    return FillGlyph(ch, prev, glyph) ? &glyph : nullptr;
+    return Glyphs().Fill(ch, prev, glyph) ? &glyph : nullptr;
 }
 
 namespace Vellum::Detail {

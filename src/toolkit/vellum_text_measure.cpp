@@ -179,7 +179,7 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
             i += code;
             continue;
         }
-        float w = GlyphWidth(ch, prev);
+        float w = pass.glyphs.Width(ch, prev);
         if (w == 0)
             continue;
         fit(w + finalSpacingX);
@@ -215,7 +215,7 @@ int VellumText::CalculateOffsetToFit(std::u16string_view text) {
             continue;
         }
         const int ch = text[i];
-        if (const float w = GlyphWidth(ch, prev); w != 0)
+        if (const float w = pass.glyphs.Width(ch, prev); w != 0)
             mSizes.push_back(w + finalSpacingX);
         prev = ch;
     }
@@ -391,7 +391,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
             w = finalSpacingX + fontScale * static_cast<float>(symbol->advance);
             recent.Clear();
         } else {
-            w = GlyphWidth(ch, prev);
+            w = pass.glyphs.Width(ch, prev);
             if (w == 0)
                 continue;
             w += finalSpacingX;

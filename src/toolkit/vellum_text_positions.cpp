@@ -19,7 +19,7 @@ float ItemWidth(Pass& pass, int i, int& prev, int& consumed) {
         return static_cast<float>(symbol->advance) * VellumText::fontScale + VellumText::finalSpacingX;
     }
     const int ch = pass.text[static_cast<std::size_t>(i)];
-    const float w = GlyphWidth(ch, prev);
+    const float w = pass.glyphs.Width(ch, prev);
     if (w == 0)
         return 0;
     prev = ch;

@@ -246,7 +246,7 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
         }
 
         GlyphInfo g;
-        if (!FillGlyph(ch, prev, g))
+        if (!pass.glyphs.Fill(ch, prev, g))
             continue;
         prev = ch;
         if (styles.sub != 0) {
@@ -310,7 +310,7 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
 
         if (styles.underline || styles.strike) {
             GlyphInfo dash;
-            if (!FillGlyph(styles.strike ? '-' : '_', prev, dash))
+            if (!pass.glyphs.Fill(styles.strike ? '-' : '_', prev, dash))
                 continue;
             if (uvs) {
                 const Vector2 u0 = mapU(dash.u0);

@@ -86,83 +86,106 @@ constexpr char16_t THIN_SPACE = 0x2009;
 // Whole floats up to this are exact, and so are their sums with glyph extents.
 constexpr float LARGE_WHOLE = 1 << 22;
 
-// `VellumText::GetGlyphWidth`, inline for the loops of the passes.
-[[gnu::always_inline]] inline float GlyphWidth(int ch, int prev) {
-    using T = VellumText;
-    if (const Vellum::BitmapFont* font = T::bitmapFont.Get()) {
-        const bool thin = ch == THIN_SPACE;
-        const auto* bm = font->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
-        if (!bm)
-            return 0;
-        int advance = thin ? bm->advance >> 1 : bm->advance;
-        if (prev != 0)
-            advance += font->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch));
-        return T::fontScale * static_cast<float>(advance);
+// The glyph source of one pass, with the settings it reads taken once: they hold for the whole of a call. What
+// `Width` and `Fill` answer is what `VellumText::GetGlyphWidth` and `VellumText::GetGlyph` do.
+class Glyphs {
+public:
+    Glyphs()
+        : m_Bitmap(VellumText::bitmapFont.Get()),
+          m_Dynamic(m_Bitmap ? nullptr : VellumText::dynamicFont.Get()),
+          m_Size(VellumText::finalSize),
+          m_Style(VellumText::fontStyle),
+          m_Scale(VellumText::fontScale),
+          m_Density(VellumText::pixelDensity),
+          m_Baseline(VellumText::baseline) {
+        // The extents are whole, and so is the baseline that `Update` derives: then nothing needs rounding.
+        const int whole = m_Baseline >= -LARGE_WHOLE && m_Baseline <= LARGE_WHOLE ? static_cast<int>(m_Baseline) : 0;
+        m_WholeBaseline = static_cast<float>(whole) == m_Baseline;
+        m_BaselinePixels = whole;
     }
-    if (Plinth::Font* font = T::dynamicFont.Get()) {
-        const auto* c = font->Find(static_cast<char32_t>(ch), T::finalSize, T::fontStyle);
-        return c ? c->advance * T::fontScale * T::pixelDensity : 0;
-    }
-    return 0;
-}
 
-// `VellumText::GetGlyph`, inline for printing, into a record of the caller's: false when there is no glyph.
-[[gnu::always_inline]] inline bool FillGlyph(int ch, int prev, VellumText::GlyphInfo& glyph) {
-    using T = VellumText;
-    if (const Vellum::BitmapFont* font = T::bitmapFont.Get()) {
-        const bool thin = ch == THIN_SPACE;
-        const auto* bm = font->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
-        if (!bm)
+    [[gnu::always_inline]] float Width(int ch, int prev) const {
+        if (m_Bitmap) {
+            const bool thin = ch == THIN_SPACE;
+            const auto* bm = m_Bitmap->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
+            if (!bm)
+                return 0;
+            int advance = thin ? bm->advance >> 1 : bm->advance;
+            if (prev != 0)
+                advance += m_Bitmap->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch));
+            return m_Scale * static_cast<float>(advance);
+        }
+        if (m_Dynamic) {
+            const auto* c = m_Dynamic->Find(static_cast<char32_t>(ch), m_Size, m_Style);
+            return c ? c->advance * m_Scale * m_Density : 0;
+        }
+        return 0;
+    }
+
+    // Into a record of the caller's; false when there is no glyph.
+    [[gnu::always_inline]] bool Fill(int ch, int prev, VellumText::GlyphInfo& glyph) const {
+        if (m_Bitmap) {
+            const bool thin = ch == THIN_SPACE;
+            const auto* bm = m_Bitmap->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
+            if (!bm)
+                return false;
+            const int kern = prev != 0 ? m_Bitmap->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch)) : 0;
+            const auto x0 = static_cast<float>(bm->offsetX + kern);
+            glyph.v0 = {x0, static_cast<float>(-bm->offsetY - bm->height)};
+            glyph.v1 = {x0 + static_cast<float>(bm->width), static_cast<float>(-bm->offsetY)};
+            glyph.u0 = {static_cast<float>(bm->x), static_cast<float>(bm->y + bm->height)};
+            glyph.u2 = {static_cast<float>(bm->x + bm->width), static_cast<float>(bm->y)};
+            glyph.u1 = {glyph.u0.x, glyph.u2.y};
+            glyph.u3 = {glyph.u2.x, glyph.u0.y};
+            glyph.advance = static_cast<float>((thin ? bm->advance >> 1 : bm->advance) + kern);
+            glyph.channel = bm->channel;
+            if (m_Scale != 1) {
+                glyph.v0 = glyph.v0 * m_Scale;
+                glyph.v1 = glyph.v1 * m_Scale;
+                glyph.advance *= m_Scale;
+            }
+            return true;
+        }
+        if (!m_Dynamic)
             return false;
-        const int kern = prev != 0 ? font->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch)) : 0;
-        const auto x0 = static_cast<float>(bm->offsetX + kern);
-        glyph.v0 = {x0, static_cast<float>(-bm->offsetY - bm->height)};
-        glyph.v1 = {x0 + static_cast<float>(bm->width), static_cast<float>(-bm->offsetY)};
-        glyph.u0 = {static_cast<float>(bm->x), static_cast<float>(bm->y + bm->height)};
-        glyph.u2 = {static_cast<float>(bm->x + bm->width), static_cast<float>(bm->y)};
-        glyph.u1 = {glyph.u0.x, glyph.u2.y};
-        glyph.u3 = {glyph.u2.x, glyph.u0.y};
-        glyph.advance = static_cast<float>((thin ? bm->advance >> 1 : bm->advance) + kern);
-        glyph.channel = bm->channel;
-        if (T::fontScale != 1) {
-            glyph.v0 = glyph.v0 * T::fontScale;
-            glyph.v1 = glyph.v1 * T::fontScale;
-            glyph.advance *= T::fontScale;
+        const auto* found = m_Dynamic->Find(static_cast<char32_t>(ch), m_Size, m_Style);
+        if (!found)
+            return false;
+        const auto& c = *found;
+        glyph.v0.x = static_cast<float>(c.minX);
+        glyph.v1.x = static_cast<float>(c.maxX);
+        if (m_WholeBaseline) {
+            glyph.v0.y = static_cast<float>(c.maxY - m_BaselinePixels);
+            glyph.v1.y = static_cast<float>(c.minY - m_BaselinePixels);
+        } else {
+            glyph.v0.y = static_cast<float>(Round(static_cast<float>(c.maxY) - m_Baseline));
+            glyph.v1.y = static_cast<float>(Round(static_cast<float>(c.minY) - m_Baseline));
+        }
+        glyph.u0 = c.uvTopLeft;
+        glyph.u1 = c.uvBottomLeft;
+        glyph.u2 = c.uvBottomRight;
+        glyph.u3 = c.uvTopRight;
+        glyph.advance = c.advance;
+        glyph.channel = 0;
+        if (const float scale = m_Scale * m_Density; scale != 1) {
+            glyph.v0 = glyph.v0 * scale;
+            glyph.v1 = glyph.v1 * scale;
+            glyph.advance *= scale;
         }
         return true;
     }
-    Plinth::Font* font = T::dynamicFont.Get();
-    if (!font)
-        return false;
-    const auto* found = font->Find(static_cast<char32_t>(ch), T::finalSize, T::fontStyle);
-    if (!found)
-        return false;
-    const auto& c = *found;
-    glyph.v0.x = static_cast<float>(c.minX);
-    glyph.v1.x = static_cast<float>(c.maxX);
-    // The extents are whole, and so is the baseline that `Update` derives: then nothing needs rounding.
-    const float b = T::baseline;
-    if (const int whole = b >= -LARGE_WHOLE && b <= LARGE_WHOLE ? static_cast<int>(b) : 0;
-        static_cast<float>(whole) == b) {
-        glyph.v0.y = static_cast<float>(c.maxY - whole);
-        glyph.v1.y = static_cast<float>(c.minY - whole);
-    } else {
-        glyph.v0.y = static_cast<float>(Round(static_cast<float>(c.maxY) - b));
-        glyph.v1.y = static_cast<float>(Round(static_cast<float>(c.minY) - b));
-    }
-    glyph.u0 = c.uvTopLeft;
-    glyph.u1 = c.uvBottomLeft;
-    glyph.u2 = c.uvBottomRight;
-    glyph.u3 = c.uvTopRight;
-    glyph.advance = c.advance;
-    glyph.channel = 0;
-    if (const float scale = T::fontScale * T::pixelDensity; scale != 1) {
-        glyph.v0 = glyph.v0 * scale;
-        glyph.v1 = glyph.v1 * scale;
-        glyph.advance *= scale;
-    }
-    return true;
-}
+
+private:
+    const Vellum::BitmapFont* m_Bitmap;
+    Plinth::Font* m_Dynamic;
+    int m_Size;
+    VellumText::FontStyle m_Style;
+    float m_Scale;
+    float m_Density;
+    float m_Baseline;
+    bool m_WholeBaseline = false;
+    int m_BaselinePixels = 0;
+};
 
 inline bool IsDigit(int ch) {
     return ch >= '0' && ch <= '9';
@@ -195,6 +218,7 @@ struct Pass {
     }
 
     std::u16string_view text;
+    Glyphs glyphs;
     Vellum::LabelEmotion* label = nullptr;
     std::vector<Vellum::EmotionInfo>* records = nullptr;
     std::size_t next = 0;
