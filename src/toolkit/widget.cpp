@@ -42,8 +42,7 @@ void ToolkitWidget::SetDimensions(int width, int height) {
     OnDimensionsChanged();
     if (autoResizeBoxCollider)
         ResizeCollider();
-    if (onChange)
-        onChange();
+    onChange();
 }
 
 Vector2 ToolkitWidget::LocalSize() const {

@@ -68,7 +68,7 @@ public:
     void ResizeCollider();
 
     // Told when its size changes.
-    Quill::Callback<void()> onChange;
+    Quill::Event<> onChange;
 
     // Its look changed: it is filled again before it is next drawn.
     virtual void MarkAsChanged();

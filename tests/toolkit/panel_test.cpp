@@ -60,10 +60,11 @@ TEST_F(PanelTest, SoftClipHidesWhatLiesOutsideTheRegionAndFollowsTheOffset) {
 
     auto* panel = shown->Find("Panel")->GetComponent<ToolkitPanel>();
     int moves = 0;
-    panel->onClipMove = [&](ToolkitPanel&) { ++moves; };
+    panel->onClipMove.Add([&](ToolkitPanel&) { ++moves; });
+    panel->onClipMove.Add([&](ToolkitPanel&) { ++moves; });
     panel->SetClipOffset({25, 0});
     Frame();
-    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(moves, 2);
     EXPECT_THAT(ScreenAt(75, 100), Near(RED));
     EXPECT_THAT(ScreenAt(40, 100), Near(BLACK));
 }
