@@ -407,7 +407,8 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
             start = at + 1;
         }
 
-        if (Round(remaining) < 0) {
+        // Below zero once rounded half to even.
+        if (remaining < -0.5F) {
             if (emotions) {
                 y += lineHeight;
                 lineHeight = finalLineHeight;

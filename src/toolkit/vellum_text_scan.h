@@ -102,6 +102,8 @@ public:
         const int whole = m_Baseline >= -LARGE_WHOLE && m_Baseline <= LARGE_WHOLE ? static_cast<int>(m_Baseline) : 0;
         m_WholeBaseline = static_cast<float>(whole) == m_Baseline;
         m_BaselinePixels = whole;
+        if (m_Dynamic)
+            m_Sized = m_Dynamic->At(m_Size, m_Style);
     }
 
     [[gnu::always_inline]] float Width(int ch, int prev) const {
@@ -116,7 +118,7 @@ public:
             return m_Scale * static_cast<float>(advance);
         }
         if (m_Dynamic) {
-            const auto* c = m_Dynamic->Find(static_cast<char32_t>(ch), m_Size, m_Style);
+            const auto* c = m_Sized.Find(static_cast<char32_t>(ch));
             return c ? c->advance * m_Scale * m_Density : 0;
         }
         return 0;
@@ -148,7 +150,7 @@ public:
         }
         if (!m_Dynamic)
             return false;
-        const auto* found = m_Dynamic->Find(static_cast<char32_t>(ch), m_Size, m_Style);
+        const auto* found = m_Sized.Find(static_cast<char32_t>(ch));
         if (!found)
             return false;
         const auto& c = *found;
@@ -178,6 +180,7 @@ public:
 private:
     const Vellum::BitmapFont* m_Bitmap;
     Plinth::Font* m_Dynamic;
+    Plinth::Font::Sized m_Sized;
     int m_Size;
     VellumText::FontStyle m_Style;
     float m_Scale;

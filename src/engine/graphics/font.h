@@ -2,6 +2,7 @@
 
 #include "engine/graphics/glyph_atlas.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -76,6 +77,10 @@ public:
         return FindSlowly(character, pixelSize, style);
     }
 
+    class Sized;
+    // For a run of lookups at one size and style.
+    Sized At(int pixelSize, Style style);
+
 private:
     struct Face;
 
@@ -132,6 +137,36 @@ private:
     Table* m_LastTable = nullptr;
     // For characters beyond the pages.
     Entry m_Outside;
+
+public:
+    // The characters of one size and style, for a run of lookups at that size: `Find` without choosing a table.
+    class Sized {
+    public:
+        Sized() = default;
+
+        const Character* Find(char32_t character) const {
+            if (m_Table->epoch == GlyphAtlas::Epoch()) {
+                const std::size_t page = character >> PAGE_BITS;
+                if (page < m_Table->pages.size() && m_Table->pages[page]) {
+                    const Entry& entry = (*m_Table->pages[page])[character & PAGE_MASK];
+                    if (entry.stamp == m_Table->stamp)
+                        return entry.present ? &entry.character : nullptr;
+                }
+            }
+            return m_Font->FindSlowly(character, m_Table->pixelSize, m_Table->style);
+        }
+
+    private:
+        friend class Font;
+        Sized(Font& font, const Table& table) : m_Font(&font), m_Table(&table) {}
+
+        Font* m_Font = nullptr;
+        const Table* m_Table = nullptr;
+    };
 };
+
+inline Font::Sized Font::At(int pixelSize, Style style) {
+    return {*this, TableOf(std::clamp(pixelSize, 1, MAX_PIXEL_SIZE), style)};
+}
 
 } // namespace Plinth
