@@ -172,5 +172,5 @@ private:
     friend struct Scan;
 
     static bool WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors,
-                          std::vector<Vellum::EmotionInfo>* emotions, int depth);
+                          std::vector<Vellum::EmotionInfo>* emotions);
 };

@@ -12,8 +12,6 @@ using namespace Vellum::Detail;
 namespace {
 
 constexpr int NO_LIMIT = 1000000;
-// Each restart of the digit rule moves one number to a line of its own; more restarts than this mean a fault.
-constexpr int MAX_DIGIT_RESTARTS = 100000;
 
 // The records of one finished line sit on its bottom.
 void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, std::size_t to, float lineHeight) {
@@ -245,16 +243,194 @@ bool VellumText::WrapText(std::u16string_view text, std::u16string& finalText, b
 
 bool VellumText::WrapText_WithNoEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
                                         bool wrapLineColors) {
-    return WrapPlain(text, finalText, keepCharCount, wrapLineColors, nullptr, 0);
+    return WrapPlain(text, finalText, keepCharCount, wrapLineColors, nullptr);
 }
 
 bool VellumText::WrapText_WithEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
                                       bool wrapLineColors, std::vector<Vellum::EmotionInfo>& emotionInfoList) {
-    return WrapPlain(text, finalText, keepCharCount, wrapLineColors, &emotionInfoList, 0);
+    return WrapPlain(text, finalText, keepCharCount, wrapLineColors, &emotionInfoList);
 }
 
+namespace {
+
+// What the wrap has decided up to one place in the text, so that it can go back to that place.
+struct WrapState {
+    float remaining = 0;
+    std::size_t start = 0;
+    int lineCount = 1;
+    int prev = 0;
+    bool lineIsEmpty = true;
+    bool fits = true;
+    float y = 0;
+    float lineHeight = 0;
+    std::size_t taken = 0;
+    std::size_t records = 0;
+    // The last character of the last emoticon code taken: a number that follows it is not part of it.
+    int codeEnd = -1;
+    Styles styles;
+    Recent recent;
+    float alpha = 1;
+    std::size_t written = 0;
+    char16_t lastWritten = 0;
+    std::size_t colorChanges = 0;
+};
+
+// The colour stack's pushes and pops, so that going back to a place can undo those made after it.
+class ColorHistory {
+public:
+    std::size_t Count() const { return m_Changes.size(); }
+
+    void Around(std::vector<VellumText::Color>& colors, const auto& parse) {
+        const std::size_t before = colors.size();
+        const VellumText::Color top = before > 0 ? colors.back() : VellumText::Color{};
+        parse();
+        if (colors.size() > before)
+            m_Changes.push_back({true, {}});
+        else if (colors.size() < before)
+            m_Changes.push_back({false, top});
+    }
+
+    void UndoTo(std::vector<VellumText::Color>& colors, std::size_t count) {
+        for (; m_Changes.size() > count; m_Changes.pop_back()) {
+            if (m_Changes.back().pushed)
+                colors.pop_back();
+            else
+                colors.push_back(m_Changes.back().popped);
+        }
+    }
+
+private:
+    struct Change {
+        bool pushed;
+        VellumText::Color popped;
+    };
+    std::vector<Change> m_Changes;
+};
+
+// Where the run of digits (and the markup between them) that ends before the wrap's place begins, with the wrap's
+// state from when it first stood there. The digit rule goes back there to end the line in front of the number.
+// It follows the wrap forward, reading each character at most a few times, so that a long text of numbers costs
+// no more than its length.
+class NumberStart {
+public:
+    struct Place {
+        // Where the number begins; 0 when the rule cannot move it (it starts the text or a line of its own).
+        int at = 0;
+        // False when the wrap never stood there on its first way through (the place is inside a symbol or a
+        // markup tag that it read whole): then the number stays where it falls.
+        bool kept = false;
+        WrapState state;
+    };
+
+    explicit NumberStart(std::u16string_view text) : m_Text(text) {}
+
+    // Before the wrap reads the character at `q`, from the state it has there. With `mayGoBack` the wrap may come
+    // back here to take the word to the next line.
+    void Visit(int q, int codeEnd, bool mayGoBack, const auto& capture) {
+        if (q != m_Last) {
+            const bool back = q < m_Last;
+            m_Current = Scan(back ? q - 1 : m_Last, q, back ? Place{} : m_Current, codeEnd, mayGoBack, capture);
+            m_Last = q;
+            m_Reach = std::max(m_Reach, q);
+        }
+        if (m_Text[static_cast<std::size_t>(q)] == u'[') {
+            m_Open = m_Current;
+            m_OpenAt = q;
+        }
+    }
+
+    const Place& Current() const { return m_Current; }
+    // A word starts after `at`: the wrap goes back no further.
+    void WordAfter() { m_Kept.clear(); }
+    // The wrap ended the line in front of the number at `at` and goes on from there, as if it had not read on.
+    void Broke(int at) {
+        m_Current = m_Open = Place{};
+        m_Kept.clear();
+        m_OpenAt = -1;
+        m_Last = m_Break = m_Reach = at;
+    }
+
+private:
+    // The start of the number that ends at `q - 1`, reading back over `from` .. `q - 1`, which the wrap passed
+    // in one step; `before` is the answer at `from`.
+    Place Scan(int from, int q, Place before, int codeEnd, bool mayGoBack, const auto& capture) {
+        int j = q - 1;
+        for (;;) {
+            if (j + 1 == from)
+                return before;
+            if (j < 1)
+                return {};
+            if (j == codeEnd)
+                break;
+            const char16_t c = m_Text[static_cast<std::size_t>(j)];
+            if (IsDigit(c)) {
+                --j;
+                continue;
+            }
+            if (c == u']') {
+                const int open = TagStart(j);
+                if (open >= from) {
+                    j = open - 1;
+                    continue;
+                }
+                if (open >= 0)
+                    return open == m_OpenAt ? m_Open : Place{};
+            }
+            if (c == u'\n')
+                return {};
+            break;
+        }
+        if (j + 1 != q)
+            return {.at = j + 1};
+        if (q > m_Reach) {
+            Place here{.at = q, .kept = true, .state = capture()};
+            if (mayGoBack)
+                m_Kept.push_back(here);
+            return here;
+        }
+        // Read again after going back a word: the state that counts is the one from the first time.
+        const auto kept = std::ranges::lower_bound(m_Kept, q, {}, &Place::at);
+        return kept != m_Kept.end() && kept->at == q ? *kept : Place{.at = q};
+    }
+
+    // The start of the markup tag that ends at `close`, or -1. A tag holds no other ']', so the search stops at one.
+    int TagStart(int close) const {
+        int open = close - 1;
+        while (open >= 0 && m_Text[static_cast<std::size_t>(open)] != u'[' &&
+               m_Text[static_cast<std::size_t>(open)] != u']')
+            --open;
+        g_UnitsSearched += static_cast<std::size_t>(close - std::max(open, 0));
+        if (open < 0 || m_Text[static_cast<std::size_t>(open)] != u'[')
+            return -1;
+        // Only asked whether it is a tag: an alpha tag read here must not change the one the text is printed with.
+        const float alpha = VellumText::mAlpha;
+        int index = open;
+        const bool tag = VellumText::ParseSymbol(m_Text.substr(0, static_cast<std::size_t>(close) + 1), index);
+        VellumText::mAlpha = alpha;
+        if (!tag || index != close + 1)
+            return -1;
+        // A line feed put in front of a number inside the tag leaves only a web address a tag.
+        if (open < m_Break && m_Text.substr(static_cast<std::size_t>(open), 5) != u"[url=")
+            return -1;
+        return open;
+    }
+
+    std::u16string_view m_Text;
+    Place m_Current;
+    // The answer in front of the last '[' the wrap stood at, for a tag that it read character by character.
+    Place m_Open;
+    int m_OpenAt = -1;
+    // The places of the word that the wrap may go back to, from the first time it stood there.
+    std::vector<Place> m_Kept;
+    int m_Last = 0;
+    int m_Reach = 0;
+    int m_Break = -1;
+};
+
+} // namespace
+
 bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors,
-                           std::vector<Vellum::EmotionInfo>* emotions, int depth) {
+                           std::vector<Vellum::EmotionInfo>* emotions) {
     if (regionWidth < 1 || regionHeight < 1 || finalLineHeight < 1) {
         finalText.clear();
         return false;
@@ -276,110 +452,135 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
 
     Scratch buffer(s_Wrapped);
     buffer->reserve(text.size() + text.size() / 8);
-    float remaining = static_cast<float>(regionWidth);
-    std::size_t start = 0;
-    int lineCount = 1;
-    int prev = 0;
-    bool lineIsEmpty = true;
-    bool fits = true;
+    WrapState s;
+    s.remaining = static_cast<float>(regionWidth);
+    s.lineHeight = finalLineHeight;
     const bool eastern = std::ranges::any_of(text, [](char16_t ch) { return ch > 0x2FFF; });
     const bool colorWrap = wrapLineColors && useSymbols;
     mColors.clear();
     if (colorWrap)
         mColors.push_back(tint);
-    Styles styles;
     Pass pass(text);
     pass.records = emotions;
-    float y = 0;
-    float lineHeight = finalLineHeight;
-    std::size_t taken = 0;
-    Recent recent;
-    // The last character of the last emoticon code taken: a number that follows it is not part of it.
-    int codeEnd = -1;
     bool stopped = false;
+    ColorHistory colorHistory;
+    NumberStart numbers(text);
+    // The digit rule ends a line in front of a number as a line feed there would; the last such place.
+    int lastBreak = -1;
 
     const auto endLine = [&] { keepCharCount ? ReplaceSpaceWithNewline(*buffer) : EndLine(*buffer); };
     const auto reopen = [&] {
         if (colorWrap)
             CloseAndReopenColors(*buffer);
     };
-
+    const auto capture = [&] {
+        WrapState kept = s;
+        kept.records = pass.next;
+        kept.alpha = mAlpha;
+        kept.written = buffer->size();
+        kept.lastWritten = buffer->empty() ? u'\0' : buffer->back();
+        kept.colorChanges = colorHistory.Count();
+        return kept;
+    };
+    const auto restore = [&](const WrapState& kept) {
+        s = kept;
+        pass.next = kept.records;
+        mAlpha = kept.alpha;
+        buffer->resize(kept.written);
+        if (kept.written > 0)
+            buffer->back() = kept.lastWritten;
+        colorHistory.UndoTo(mColors, kept.colorChanges);
+    };
     const int length = static_cast<int>(text.size());
+    // A line feed at `at`, real or the digit rule's; the line after it starts at `next`. False when the text stops.
+    const auto lineFeed = [&](std::size_t at, std::size_t next) {
+        if (s.lineCount == maxLineCount) {
+            if (next < text.size())
+                s.fits = false;
+            return false;
+        }
+        if (emotions) {
+            s.y += s.lineHeight;
+            s.lineHeight = finalLineHeight;
+            if (s.y + finalLineHeight > static_cast<float>(regionHeight)) {
+                s.fits = false;
+                return false;
+            }
+        }
+        s.remaining = static_cast<float>(regionWidth);
+        Append(*buffer, text, s.start, at);
+        *buffer += u'\n';
+        reopen();
+        s.lineIsEmpty = true;
+        ++s.lineCount;
+        s.start = next;
+        s.prev = 0;
+        return true;
+    };
+
     int offset = 0;
     for (; offset < length; ++offset) {
         const int ch = text[offset];
         const auto at = static_cast<std::size_t>(offset);
+        if (disableDigitsBreak)
+            numbers.Visit(offset, s.codeEnd, !s.lineIsEmpty, capture);
         if (ch == '\n') {
-            if (lineCount == maxLineCount) {
-                if (offset + 1 < length)
-                    fits = false;
+            if (!lineFeed(at, at + 1))
                 break;
-            }
-            if (emotions) {
-                y += lineHeight;
-                lineHeight = finalLineHeight;
-                if (y + finalLineHeight > static_cast<float>(regionHeight)) {
-                    fits = false;
-                    break;
-                }
-            }
-            remaining = static_cast<float>(regionWidth);
-            if (start < at)
-                Append(*buffer, text, start, at + 1);
-            else
-                *buffer += u'\n';
-            reopen();
-            lineIsEmpty = true;
-            ++lineCount;
-            start = at + 1;
-            prev = 0;
             continue;
         }
         if (emotions) {
             if (const int code = pass.Code(offset); code > 0) {
                 const Vellum::EmotionInfo& record = pass.Take();
-                Append(*buffer, text, start, at);
-                start = at;
+                Append(*buffer, text, s.start, at);
+                s.start = at;
                 const float width = record.size.x + finalSpacingX;
-                remaining -= width;
-                if (remaining >= 0) {
-                    const float raised = std::max(lineHeight, record.size.y);
-                    if (y + raised > static_cast<float>(regionHeight)) {
-                        fits = false;
+                s.remaining -= width;
+                if (s.remaining >= 0) {
+                    const float raised = std::max(s.lineHeight, record.size.y);
+                    if (s.y + raised > static_cast<float>(regionHeight)) {
+                        s.fits = false;
                         stopped = true;
                         break;
                     }
-                    lineHeight = raised;
+                    s.lineHeight = raised;
                 } else {
-                    if (lineCount == maxLineCount || width > static_cast<float>(regionWidth)) {
-                        fits = false;
+                    if (s.lineCount == maxLineCount || width > static_cast<float>(regionWidth)) {
+                        s.fits = false;
                         stopped = true;
                         break;
                     }
-                    y += lineHeight;
-                    lineHeight = std::max(record.size.y, finalLineHeight);
-                    if (y + lineHeight > static_cast<float>(regionHeight)) {
-                        fits = false;
+                    s.y += s.lineHeight;
+                    s.lineHeight = std::max(record.size.y, finalLineHeight);
+                    if (s.y + s.lineHeight > static_cast<float>(regionHeight)) {
+                        s.fits = false;
                         stopped = true;
                         break;
                     }
                     EndLine(*buffer);
-                    ++lineCount;
-                    remaining = static_cast<float>(regionWidth) - width;
+                    ++s.lineCount;
+                    s.remaining = static_cast<float>(regionWidth) - width;
                 }
                 Append(*buffer, text, at, at + static_cast<std::size_t>(code) + 1);
-                ++taken;
+                ++s.taken;
                 offset += code;
-                codeEnd = offset;
-                start = static_cast<std::size_t>(offset) + 1;
-                prev = 0;
-                lineIsEmpty = true;
+                s.codeEnd = offset;
+                s.start = static_cast<std::size_t>(offset) + 1;
+                s.prev = 0;
+                s.lineIsEmpty = true;
                 continue;
             }
         }
         if (ch == '[' && encoding) {
             int index = offset;
-            if (colorWrap ? pass.Markup(index, &mColors, premultiply, styles) : pass.Markup(index)) {
+            bool parsed = false;
+            if (colorWrap && disableDigitsBreak)
+                colorHistory.Around(mColors, [&] { parsed = pass.Markup(index, &mColors, premultiply, s.styles); });
+            else if (colorWrap)
+                parsed = pass.Markup(index, &mColors, premultiply, s.styles);
+            else
+                parsed = pass.Markup(index);
+            if (parsed) {
                 offset = index - 1;
                 continue;
             }
@@ -389,115 +590,106 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         float w = 0;
         if (symbol) {
             w = finalSpacingX + fontScale * static_cast<float>(symbol->advance);
-            recent.Clear();
+            s.recent.Clear();
         } else {
-            w = pass.glyphs.Width(ch, prev);
+            w = pass.glyphs.Width(ch, s.prev);
             if (w == 0)
                 continue;
             w += finalSpacingX;
             if (eastern)
-                recent.Add(at, w);
+                s.recent.Add(at, w);
         }
-        remaining -= w;
+        s.remaining -= w;
 
-        if (!eastern && IsSpace(ch) && start < at) {
-            const bool dropSpace = lineCount == maxLineCount && remaining <= 0;
-            Append(*buffer, text, start, dropSpace ? at : at + 1);
-            lineIsEmpty = false;
-            start = at + 1;
+        if (!eastern && IsSpace(ch) && s.start < at) {
+            const bool dropSpace = s.lineCount == maxLineCount && s.remaining <= 0;
+            Append(*buffer, text, s.start, dropSpace ? at : at + 1);
+            s.lineIsEmpty = false;
+            s.start = at + 1;
+            numbers.WordAfter();
         }
 
         // Below zero once rounded half to even.
-        if (remaining < -0.5F) {
+        if (s.remaining < -0.5F) {
             if (emotions) {
-                y += lineHeight;
-                lineHeight = finalLineHeight;
+                s.y += s.lineHeight;
+                s.lineHeight = finalLineHeight;
             }
-            const bool roomBelow = !emotions || y + lineHeight <= static_cast<float>(regionHeight);
-            if (!lineIsEmpty && lineCount < maxLineCount && roomBelow) {
-                recent.Clear();
-                offset = static_cast<int>(start) - 1;
-                ++lineCount;
+            const bool roomBelow = !emotions || s.y + s.lineHeight <= static_cast<float>(regionHeight);
+            if (!s.lineIsEmpty && s.lineCount < maxLineCount && roomBelow) {
+                s.recent.Clear();
+                offset = static_cast<int>(s.start) - 1;
+                ++s.lineCount;
                 endLine();
                 reopen();
-                lineIsEmpty = true;
-                prev = 0;
-                remaining = static_cast<float>(regionWidth);
+                s.lineIsEmpty = true;
+                s.prev = 0;
+                s.remaining = static_cast<float>(regionWidth);
                 continue;
             }
 
-            if (disableDigitsBreak && IsDigit(ch) && offset >= 3 && IsDigit(text[at - 1]) &&
-                depth < MAX_DIGIT_RESTARTS) {
-                int p = offset - 2;
-                while (p >= 1 && p != codeEnd) {
-                    const char16_t c = text[static_cast<std::size_t>(p)];
-                    if (IsDigit(c)) {
-                        --p;
-                        continue;
-                    }
-                    if (c != u']')
-                        break;
-                    const std::size_t opening = text.rfind(u'[', static_cast<std::size_t>(p) - 1);
-                    if (opening == std::u16string_view::npos)
-                        break;
-                    int index = static_cast<int>(opening);
-                    if (!ParseSymbol(text.substr(0, static_cast<std::size_t>(p) + 1), index) || index != p + 1)
-                        break;
-                    p = static_cast<int>(opening) - 1;
-                }
-                if (p >= 1 && text[static_cast<std::size_t>(p)] != u'\n') {
-                    std::u16string moved(text);
-                    moved.insert(static_cast<std::size_t>(p) + 1, 1, u'\n');
-                    mColors.clear();
-                    return WrapPlain(moved, finalText, keepCharCount, wrapLineColors, emotions, depth + 1);
-                }
+            // A number that does not fit moves whole to the next line, unless it has a line of its own already.
+            if (disableDigitsBreak && IsDigit(ch) && offset >= 3 && IsDigit(text[at - 1]) && offset != lastBreak &&
+                numbers.Current().kept) {
+                const NumberStart::Place& from = numbers.Current();
+                lastBreak = from.at;
+                restore(from.state);
+                offset = lastBreak;
+                if (!lineFeed(static_cast<std::size_t>(lastBreak), static_cast<std::size_t>(lastBreak)))
+                    break;
+                numbers.Broke(lastBreak);
+                offset = lastBreak - 1;
+                continue;
             }
 
             const bool last =
-                lineCount == maxLineCount || (emotions && y + lineHeight > static_cast<float>(regionHeight));
+                s.lineCount == maxLineCount || (emotions && s.y + s.lineHeight > static_cast<float>(regionHeight));
             float carried = 0;
-            const std::size_t cut = !last && eastern && IsClosing(text[at]) ? recent.Cut(text, start, at, carried) : at;
-            Append(*buffer, text, start, cut);
+            const std::size_t cut =
+                !last && eastern && IsClosing(text[at]) ? s.recent.Cut(text, s.start, at, carried) : at;
+            Append(*buffer, text, s.start, cut);
             if (!IsSpace(ch) && !eastern)
-                fits = false;
+                s.fits = false;
             if (colorWrap && !mColors.empty())
                 *buffer += u"[-]";
             if (last) {
-                ++lineCount;
+                // Text is left over, whether the line limit or the height stopped it.
+                s.fits = false;
+                ++s.lineCount;
                 stopped = true;
                 break;
             }
-            ++lineCount;
+            ++s.lineCount;
             endLine();
             reopen();
-            lineIsEmpty = true;
-            prev = 0;
+            s.lineIsEmpty = true;
+            s.prev = 0;
             if (IsSpace(ch)) {
-                start = at + 1;
-                remaining = static_cast<float>(regionWidth);
+                s.start = at + 1;
+                s.remaining = static_cast<float>(regionWidth);
             } else {
-                start = cut;
-                remaining = static_cast<float>(regionWidth) - w - carried;
+                s.start = cut;
+                s.remaining = static_cast<float>(regionWidth) - w - carried;
             }
         } else {
-            prev = ch;
+            s.prev = ch;
         }
         if (symbol) {
             offset += static_cast<int>(symbol->sequence.size()) - 1;
-            prev = 0;
+            s.prev = 0;
         }
     }
 
     if (!stopped)
-        Append(*buffer, text, start, static_cast<std::size_t>(offset));
+        Append(*buffer, text, s.start, static_cast<std::size_t>(offset));
     if (colorWrap && !mColors.empty())
         *buffer += u"[-]";
     // The caller's old text goes back to be the next call's buffer; `text` may have been it, and is read no more.
     finalText.swap(*buffer);
     mColors.clear();
-    if (emotions && emotions->size() > taken)
-        emotions->resize(taken);
-    return fits && (offset >= length || lineCount <= std::min(maxLines, maxLineCount));
+    if (emotions && emotions->size() > s.taken)
+        emotions->resize(s.taken);
+    return s.fits && (offset >= length || s.lineCount <= std::min(maxLines, maxLineCount));
 }
 
 void VellumText::Align(std::vector<Vector3>& verts, int indexOffset, float printedWidth, int elements) {

@@ -173,6 +173,10 @@ TEST(VellumText, ANumberMovesWholeToTheNextLineButNotOutOfAnEmoticon) {
     UseLabel(label);
     Text::WrapText(u"中文#1894567", wrapped, false);
     EXPECT_EQ(wrapped, u"中文#189\n4567");
+    // The number starts right after the code: the code stays whole, and the number moves.
+    Text::regionWidth = 45;
+    Text::WrapText(u"中文#1894567", wrapped, false);
+    EXPECT_EQ(wrapped, u"中文#189\n4567");
 }
 
 TEST(VellumText, EmoticonsRaiseTheirLineAndSitOnItsBottom) {
@@ -196,6 +200,22 @@ TEST(VellumText, EmoticonsRaiseTheirLineAndSitOnItsBottom) {
     EXPECT_EQ(verts[9], (Plinth::Vector3{20, -40, 0}));
     EXPECT_EQ(cols[8], (Plinth::Pixel{255, 0, 0, 1}));
     EXPECT_TRUE(Text::mColors.empty());
+}
+
+TEST(VellumText, AWrapThatRunsOutOfHeightBeforeItsLineLimitSaysTextWasLeft) {
+    ResetLayout();
+    FakeLabel label;
+    label.sizes[u"1"] = {20, 40};
+    UseLabel(label);
+    Text::regionWidth = 45;
+    Text::regionHeight = 60;
+    Text::maxLines = 3;
+    // The emoticon's line is 40 high and the next 16, so a third line does not fit although three are allowed.
+    std::u16string wrapped;
+    EXPECT_FALSE(Text::WrapText(u"#1中文字中文字中文", wrapped, false));
+    EXPECT_EQ(wrapped, u"#1中文\n字中文字");
+    EXPECT_TRUE(Text::WrapText(u"#1中文字中文字", wrapped, false));
+    EXPECT_EQ(wrapped, u"#1中文\n字中文字");
 }
 
 TEST(VellumText, ALabelThatIsGoneIsNeverLaidOutFor) {
@@ -376,6 +396,18 @@ TEST(VellumText, HostileChatCostsWorkInLineWithItsLength) {
     Text::Print(hostile, verts, nullptr, nullptr);
     Text::StripSymbols(hostile);
     EXPECT_LT(Detail::g_UnitsSearched, 10 * hostile.size());
+
+    // Han text and long numbers that each move to a line of their own, with markup around them.
+    Text::disableDigitsBreak = true;
+    std::u16string numbers;
+    while (numbers.size() < 100000)
+        numbers += u"中文字[url=a]13800138000[/url]中[ff0000]4008123123[-]";
+    Detail::g_UnitsSearched = 0;
+    EXPECT_TRUE(Text::WrapText(numbers, wrapped, false));
+    EXPECT_LT(Detail::g_UnitsSearched, 10 * numbers.size());
+    EXPECT_NE(wrapped.find(u"\n[url=a]13800138000"), std::u16string::npos);
+    for (std::size_t at = wrapped.find(u'\n'); at != std::u16string::npos; at = wrapped.find(u'\n', at + 1))
+        ASSERT_FALSE(at > 0 && Detail::IsDigit(wrapped[at - 1]) && Detail::IsDigit(wrapped[at + 1])) << at;
 }
 
 } // namespace
