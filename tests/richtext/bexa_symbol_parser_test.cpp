@@ -41,6 +41,10 @@ TEST(BexaSymbolParser, ConvertsCodesToMarkupAndNeverNestsStyles) {
                            "[c][ff40ff][-][/c][c][8000ff][-][/c][c][ffffff][-][/c]"},
         // A tag open at a closing "##" is still closed, so that it cannot leak into text appended later.
         {"#bbold##", "[b]bold#[/b]"},
+        // Kept as players know them: a code the parser does not know loses its "#" even inside a web address,
+        // and an escaped "#" before digits is an emoticon code again for the label.
+        {"https://a.cn/#top", "https://a.cn/top"},
+        {"##5", "#5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CBexaSymbolParser::ConvertBexaTextToVellumText(std::string(c.in)), c.out) << c.in;

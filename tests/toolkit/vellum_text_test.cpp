@@ -143,11 +143,18 @@ TEST(VellumText, ClosingPunctuationTakesTheCharacterBeforeItToTheNextLine) {
         {u"ab,cd", 25, u"ab\n,c\nd"},
     };
     std::u16string wrapped;
-    for (const auto& [text, width, expected] : cases) {
-        Text::regionWidth = width;
-        Text::WrapText(text, wrapped, false);
-        EXPECT_EQ(wrapped, expected) << Quill::ToUtf8(text) << " in " << width;
+    // The same with emoticons on, where the wrap also keeps their records.
+    FakeLabel label;
+    for (const bool emoticons : {false, true}) {
+        if (emoticons)
+            UseLabel(label);
+        for (const auto& [text, width, expected] : cases) {
+            Text::regionWidth = width;
+            Text::WrapText(text, wrapped, false);
+            EXPECT_EQ(wrapped, expected) << Quill::ToUtf8(text) << " in " << width << (emoticons ? " (emoticons)" : "");
+        }
     }
+    Text::layoutLabel = nullptr;
     // On the last line nothing follows, so nothing moves.
     Text::regionWidth = 25;
     Text::maxLines = 1;
@@ -377,6 +384,56 @@ TEST(VellumText, FitsTheEndOfALineCountingEntries) {
     EXPECT_EQ(Text::CalculateOffsetToFit(u"abcde"), 3);
     EXPECT_EQ(Text::GetEndOfLineThatFits(u"abcde"), u"de");
     EXPECT_TRUE(Text::mSizes.empty());
+}
+
+TEST(VellumText, AnEmoticonTakesTheSpacingTwiceInItsPositionsAndItsFit) {
+    ResetLayout();
+    FakeLabel label;
+    label.sizes[u"1"] = {20, 16};
+    UseLabel(label);
+    Text::spacingX = 2;
+    Text::Update();
+    std::vector<Plinth::Vector3> verts;
+    std::vector<int> indices;
+    Text::PrintExactCharacterPositions(u"#1a", verts, indices);
+    ASSERT_EQ(verts.size(), 4U);
+    // The box holds the spacing once, and the pen moves on by it again.
+    EXPECT_EQ(verts[1].x, 22);
+    EXPECT_EQ(verts[2].x, 24);
+    // 24 for the emoticon and 12 for "a": 23 pixels hold neither, and the offset counts the code as one entry.
+    Text::regionWidth = 23;
+    EXPECT_EQ(Text::CalculateOffsetToFit(u"a#1"), 2);
+    Text::regionWidth = 24;
+    EXPECT_EQ(Text::CalculateOffsetToFit(u"a#1"), 1);
+}
+
+TEST(VellumText, EmoticonsOnWrapAsIfNoCharacterCountWereKept) {
+    ResetLayout();
+    Text::regionWidth = 25;
+    std::u16string wrapped;
+    Text::WrapText(u"中文字", wrapped, true, false);
+    EXPECT_EQ(wrapped, u"中文字");
+    FakeLabel label;
+    UseLabel(label);
+    Text::WrapText(u"中文字", wrapped, true, false);
+    EXPECT_EQ(wrapped, u"中文\n字");
+}
+
+TEST(VellumText, AHalfPixelOverTheWidthRoundsToEvenAndStillFits) {
+    ResetLayout();
+    Text::spacingX = 0.25F;
+    Text::Update();
+    // Two glyphs are 20.5 wide: 20 once rounded half to even, so they fit in 20; 21.5 wide do not.
+    Text::regionWidth = 20;
+    std::u16string wrapped;
+    EXPECT_TRUE(Text::WrapText(u"ab", wrapped, false));
+    EXPECT_EQ(wrapped, u"ab");
+    EXPECT_EQ(Text::CalculatePrintedSize(u"ab").y, 16);
+    Text::spacingX = 0.75F;
+    Text::Update();
+    Text::WrapText(u"ab", wrapped, false);
+    EXPECT_EQ(wrapped, u"a\nb");
+    EXPECT_EQ(Text::CalculatePrintedSize(u"ab").y, 32);
 }
 
 TEST(VellumText, HostileChatCostsWorkInLineWithItsLength) {
