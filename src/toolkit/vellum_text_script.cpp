@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "script/hotfix.h"
+#include "toolkit/label.h"
 
 #include <algorithm>
 
@@ -152,6 +153,22 @@ bool WrapTextKeeping(std::string_view text, std::string& finalText, bool keepCha
     return fits;
 }
 
+bool WrapText_WithNoEmotion(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors) {
+    std::u16string wrapped;
+    const bool fits = VellumText::WrapText_WithNoEmotion(Quill::ToUtf16(text), wrapped, keepCharCount, wrapLineColors);
+    finalText = Quill::ToUtf8(wrapped);
+    return fits;
+}
+
+std::tuple<bool, std::string, std::vector<EmotionInfo>> WrapText_WithEmotion(std::string_view text, bool keepCharCount,
+                                                                             bool wrapLineColors,
+                                                                             std::vector<EmotionInfo> emotionInfoList) {
+    std::u16string wrapped;
+    const bool fits =
+        VellumText::WrapText_WithEmotion(Quill::ToUtf16(text), wrapped, keepCharCount, wrapLineColors, emotionInfoList);
+    return {fits, Quill::ToUtf8(wrapped), std::move(emotionInfoList)};
+}
+
 std::vector<Vector3> Align(std::vector<Vector3> verts, int indexOffset, float printedWidth, int elements) {
     VellumText::Align(verts, indexOffset, printedWidth, elements);
     return verts;
@@ -172,6 +189,75 @@ void PrintApproximateCharacterPositions(std::string_view text, std::vector<Vecto
     const std::u16string units = Quill::ToUtf16(text);
     VellumText::PrintApproximateCharacterPositions(units, verts, indices);
     IndicesToBytes(units, indices);
+}
+
+namespace {
+
+using Positions = void (*)(std::u16string_view, std::vector<Vector3>&, std::vector<int>&);
+
+void PrintPositions(Positions print, std::string_view text, std::vector<Vector3>& verts, std::vector<int>& indices) {
+    const std::u16string units = Quill::ToUtf16(text);
+    print(units, verts, indices);
+    IndicesToBytes(units, indices);
+}
+
+} // namespace
+
+void PrintExactCharacterPositions_WithNoEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                                std::vector<int>& indices) {
+    PrintPositions(&VellumText::PrintExactCharacterPositions_WithNoEmotion, text, verts, indices);
+}
+
+void PrintExactCharacterPositions_WithEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                              std::vector<int>& indices) {
+    PrintPositions(&VellumText::PrintExactCharacterPositions_WithEmotion, text, verts, indices);
+}
+
+void PrintApproximateCharacterPositions_WithNoEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                                      std::vector<int>& indices) {
+    PrintPositions(&VellumText::PrintApproximateCharacterPositions_WithNoEmotion, text, verts, indices);
+}
+
+void PrintApproximateCharacterPositions_WithEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                                    std::vector<int>& indices) {
+    PrintPositions(&VellumText::PrintApproximateCharacterPositions_WithEmotion, text, verts, indices);
+}
+
+std::vector<Vector3> AlignFontWithEmotion(ToolkitLabel* label, int indexOffset, std::vector<Vector3> verts,
+                                          int emotionNewLineIndex, int emotionIndex, float maxY) {
+    VellumText::AlignFontWithEmotion(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY);
+    return verts;
+}
+
+std::vector<Vector3> AlignFontWithEmotion_CharacterIndex(ToolkitLabel* label, int indexOffset,
+                                                         std::vector<Vector3> verts, int emotionNewLineIndex,
+                                                         int emotionIndex, float maxY) {
+    VellumText::AlignFontWithEmotion_CharacterIndex(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY);
+    return verts;
+}
+
+std::vector<Vector3> AlignFontWithEmotion_ApproximateCharacterIndex(ToolkitLabel* label, int indexOffset,
+                                                                    std::vector<Vector3> verts, int emotionNewLineIndex,
+                                                                    int emotionIndex, float maxY) {
+    VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(label, indexOffset, verts, emotionNewLineIndex,
+                                                               emotionIndex, maxY);
+    return verts;
+}
+
+std::optional<BitmapFont::Glyph> GetFontGlyph(BitmapFont& font, int character) {
+    const auto* glyph = character >= 0 ? font.GetGlyph(static_cast<char32_t>(character)) : nullptr;
+    return glyph ? std::optional(*glyph) : std::nullopt;
+}
+
+std::optional<BitmapFont::Symbol> MatchSymbol(BitmapFont& font, std::string_view text, int index) {
+    const std::u16string units = Quill::ToUtf16(text);
+    const auto* symbol = font.MatchSymbol(units, static_cast<std::size_t>(ToUnits(text, index)));
+    return symbol ? std::optional(*symbol) : std::nullopt;
+}
+
+std::tuple<BitmapFont*, Plinth::Font*> Resolve(BitmapFont& font) {
+    const BitmapFont::Source source = font.Resolve();
+    return {source.bitmap, source.dynamic};
 }
 
 void PrintCaretAndSelection(std::string_view text, int start, int end, std::vector<Vector3>& caret,

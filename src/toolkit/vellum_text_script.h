@@ -8,6 +8,10 @@
 #include <tuple>
 #include <vector>
 
+namespace Vellum {
+class ToolkitLabel;
+}
+
 // The text layout as scripts call it: texts are UTF-8, and offsets into them count bytes.
 namespace Vellum::TextScript {
 
@@ -39,12 +43,40 @@ int CalculateOffsetToFit(std::string_view text);
 std::string GetEndOfLineThatFits(std::string_view text);
 bool WrapText(std::string_view text, std::string& finalText, bool wrapLineColors);
 bool WrapTextKeeping(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors);
+bool WrapText_WithNoEmotion(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors);
+// The records come back as the wrap left them: placed, and cut to the codes that fit.
+std::tuple<bool, std::string, std::vector<EmotionInfo>> WrapText_WithEmotion(std::string_view text, bool keepCharCount,
+                                                                             bool wrapLineColors,
+                                                                             std::vector<EmotionInfo> emotionInfoList);
 std::vector<Vector3> Align(std::vector<Vector3> verts, int indexOffset, float printedWidth, int elements);
 
 void Print(std::string_view text, std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
            std::vector<VellumText::Color32>& cols);
 void PrintExactCharacterPositions(std::string_view text, std::vector<Vector3>& verts, std::vector<int>& indices);
 void PrintApproximateCharacterPositions(std::string_view text, std::vector<Vector3>& verts, std::vector<int>& indices);
+void PrintExactCharacterPositions_WithNoEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                                std::vector<int>& indices);
+void PrintExactCharacterPositions_WithEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                              std::vector<int>& indices);
+void PrintApproximateCharacterPositions_WithNoEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                                      std::vector<int>& indices);
+void PrintApproximateCharacterPositions_WithEmotion(std::string_view text, std::vector<Vector3>& verts,
+                                                    std::vector<int>& indices);
+// The vertices come back moved down.
+std::vector<Vector3> AlignFontWithEmotion(ToolkitLabel* label, int indexOffset, std::vector<Vector3> verts,
+                                          int emotionNewLineIndex, int emotionIndex, float maxY);
+std::vector<Vector3> AlignFontWithEmotion_CharacterIndex(ToolkitLabel* label, int indexOffset,
+                                                         std::vector<Vector3> verts, int emotionNewLineIndex,
+                                                         int emotionIndex, float maxY);
+std::vector<Vector3> AlignFontWithEmotion_ApproximateCharacterIndex(ToolkitLabel* label, int indexOffset,
+                                                                    std::vector<Vector3> verts, int emotionNewLineIndex,
+                                                                    int emotionIndex, float maxY);
+
+// A bitmap font's own look-ups.
+std::optional<BitmapFont::Glyph> GetFontGlyph(BitmapFont& font, int character);
+std::optional<BitmapFont::Symbol> MatchSymbol(BitmapFont& font, std::string_view text, int index);
+// The font that draws: the bitmap one, or the dynamic one, or neither.
+std::tuple<BitmapFont*, Plinth::Font*> Resolve(BitmapFont& font);
 void PrintCaretAndSelection(std::string_view text, int start, int end, std::vector<Vector3>& caret,
                             std::vector<Vector3>& highlight);
 

@@ -121,5 +121,48 @@ TEST(VellumTextFont, ScriptsHitTestInUtf8AndReplaceTheExtraCodes) {
     EXPECT_EQ(Text::ParseEmotion(u"中#ok", 1), -1);
 }
 
+TEST(VellumTextFont, ScriptsReachTheWrapsPassesAndFontLookUpsByTheToolkitsNames) {
+    ResetLayout()->AddSymbol({u":)", 0, 0, 8, 8, 14, 0, 0});
+    BindToolkit();
+    Quill::Testing::RunScript(R"lua(
+        assert(Vellum == nil or (Vellum.BitmapFont == nil and Vellum.GlyphInfo == nil and Vellum.EmotionInfo == nil))
+        local font = BitmapFont()
+        local glyph = BitmapFont.Glyph()
+        glyph.advance = 12
+        font:AddGlyph(0x4E2D, glyph)
+        assert(font:GetGlyph(0x4E2D).advance == 12 and font:GetGlyph(0x41) == nil)
+        assert(BitmapFont.Symbol() ~= nil)
+        local bitmap, dynamic = font:Resolve()
+        assert(bitmap == font and dynamic == nil)
+        local packed = VellumText.bitmapFont
+        assert(packed:MatchSymbol("中:)", 3).advance == 14 and packed:MatchSymbol("中:)", 0) == nil)
+        assert(VellumText.GetGlyph(0x41, 0).advance == 10 and VellumText.GlyphInfo() ~= nil)
+
+        VellumText.regionWidth = 25
+        local fits, wrapped = VellumText.WrapText_WithNoEmotion("ab cd", false, false)
+        assert(fits and wrapped == "ab\ncd", wrapped)
+        local info = ToolkitLabel.EmotionInfo()
+        info.imgIndex = "1"
+        info.size = { x = 20, y = 16 }
+        local records
+        fits, wrapped, records = VellumText.WrapText_WithEmotion("#1中文#1", false, false, { info })
+        assert(fits and wrapped == "#1\n中文\n#1", wrapped)
+        assert(#records == 1)
+
+        local verts, indices = VellumText.PrintExactCharacterPositions_WithNoEmotion("中a")
+        assert(#indices == 2 and indices[1] == 3)
+        verts, indices = VellumText.PrintApproximateCharacterPositions_WithNoEmotion("中a")
+        assert(#indices == 4 and indices[1] == 3 and indices[3] == 4)
+        verts, indices = VellumText.PrintExactCharacterPositions_WithEmotion("a")
+        assert(#indices == 1)
+        verts, indices = VellumText.PrintApproximateCharacterPositions_WithEmotion("a")
+        assert(#indices == 2)
+        local moved = VellumText.AlignFontWithEmotion(nil, 0, { { x = 1, y = 2, z = 0 } }, 0, 0, 16)
+        assert(#moved == 1 and moved[0].y == 2)
+        assert(#VellumText.AlignFontWithEmotion_CharacterIndex(nil, 0, {}, 0, 0, 16) == 0)
+        assert(#VellumText.AlignFontWithEmotion_ApproximateCharacterIndex(nil, 0, {}, 0, 0, 16) == 0)
+    )lua");
+}
+
 } // namespace
 } // namespace Vellum::Testing

@@ -1,5 +1,6 @@
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/label.h"
 #include "toolkit/vellum_text_script.h"
 
 namespace Vellum {
@@ -7,12 +8,15 @@ namespace Vellum {
 using namespace Quill::Script;
 
 void BindText() {
-    Class<BitmapFont, Plinth::Asset>("Vellum.BitmapFont")
+    Class<BitmapFont, Plinth::Asset>("BitmapFont")
         .Constructor<>()
         .Method("AddGlyph", &BitmapFont::AddGlyph)
         .Method("AddKerning", &BitmapFont::AddKerning)
         .Method("AddSymbol", &BitmapFont::AddSymbol)
         .Method("Kerning", &BitmapFont::Kerning)
+        .Method("GetGlyph", &TextScript::GetFontGlyph)
+        .Method("MatchSymbol", &TextScript::MatchSymbol)
+        .Method("Resolve", &TextScript::Resolve)
         .Property("HasSymbols", &BitmapFont::HasSymbols)
         .Stored("defaultSize", &BitmapFont::defaultSize)
         .Stored("textureSize", &BitmapFont::textureSize)
@@ -23,7 +27,7 @@ void BindText() {
         .Stored("dynamicReplacement", &BitmapFont::dynamicReplacement);
 
     using Glyph = BitmapFont::Glyph;
-    Class<Glyph>("Vellum.BitmapFont.Glyph")
+    Class<Glyph>("BitmapFont.Glyph")
         .Constructor<>()
         .Stored("offsetX", &Glyph::offsetX)
         .Stored("offsetY", &Glyph::offsetY)
@@ -35,7 +39,7 @@ void BindText() {
         .Stored("channel", &Glyph::channel);
 
     using Symbol = BitmapFont::Symbol;
-    Class<Symbol>("Vellum.BitmapFont.Symbol")
+    Class<Symbol>("BitmapFont.Symbol")
         .Constructor<>()
         .Stored("sequence", &Symbol::sequence)
         .Stored("offsetX", &Symbol::offsetX)
@@ -46,7 +50,7 @@ void BindText() {
         .Stored("x", &Symbol::x)
         .Stored("y", &Symbol::y);
 
-    Class<EmotionInfo>("Vellum.EmotionInfo")
+    Class<EmotionInfo>("ToolkitLabel.EmotionInfo")
         .Constructor<>()
         .Stored("imgIndex", &EmotionInfo::imgIndex)
         .Stored("x", &EmotionInfo::x)
@@ -70,7 +74,7 @@ void BindText() {
                                                    {"BoldAndItalic", Text::FontStyle::BoldAndItalic}});
 
     using GlyphInfo = Text::GlyphInfo;
-    Class<GlyphInfo>("Vellum.GlyphInfo")
+    Class<GlyphInfo>("VellumText.GlyphInfo")
         .Constructor<>()
         .Stored("v0", &GlyphInfo::v0)
         .Stored("v1", &GlyphInfo::v1)
@@ -140,10 +144,22 @@ void BindText() {
         .Static("GetEndOfLineThatFits", &TextScript::GetEndOfLineThatFits)
         .Static("WrapText", &TextScript::WrapText)
         .Static("WrapText", &TextScript::WrapTextKeeping)
+        .Static("WrapText_WithNoEmotion", &TextScript::WrapText_WithNoEmotion)
+        .Static("WrapText_WithEmotion", &TextScript::WrapText_WithEmotion)
         .Static("Align", &TextScript::Align)
         .Static("Print", &TextScript::Print)
         .Static("PrintExactCharacterPositions", &TextScript::PrintExactCharacterPositions)
         .Static("PrintApproximateCharacterPositions", &TextScript::PrintApproximateCharacterPositions)
+        .Static("PrintExactCharacterPositions_WithNoEmotion", &TextScript::PrintExactCharacterPositions_WithNoEmotion)
+        .Static("PrintExactCharacterPositions_WithEmotion", &TextScript::PrintExactCharacterPositions_WithEmotion)
+        .Static("PrintApproximateCharacterPositions_WithNoEmotion",
+                &TextScript::PrintApproximateCharacterPositions_WithNoEmotion)
+        .Static("PrintApproximateCharacterPositions_WithEmotion",
+                &TextScript::PrintApproximateCharacterPositions_WithEmotion)
+        .Static("AlignFontWithEmotion", &TextScript::AlignFontWithEmotion)
+        .Static("AlignFontWithEmotion_CharacterIndex", &TextScript::AlignFontWithEmotion_CharacterIndex)
+        .Static("AlignFontWithEmotion_ApproximateCharacterIndex",
+                &TextScript::AlignFontWithEmotion_ApproximateCharacterIndex)
         .Static("GetExactCharacterIndex", &Text::GetExactCharacterIndex)
         .Static("GetApproximateCharacterIndex", &Text::GetApproximateCharacterIndex)
         .Static("PrintCaretAndSelection", &TextScript::PrintCaretAndSelection);
