@@ -76,6 +76,9 @@ public:
     Quill::Ref<Plinth::Texture> texture;
     Quill::Ref<BitmapFont> replacement;
     Quill::Ref<Plinth::Font> dynamicReplacement;
+    // Its glyphs share the texture's colour channels, which only its own shader takes apart; a gradient would
+    // colour the channels instead of the text.
+    bool packedChannels = false;
 
 private:
     static std::uint64_t PairKey(char32_t previous, char32_t character) {

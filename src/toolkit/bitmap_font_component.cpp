@@ -42,6 +42,21 @@ void ToolkitBitmapFont::SetSymbols(std::vector<SymbolEntry> symbols) {
     m_Font = nullptr;
 }
 
+void ToolkitBitmapFont::SetPackedChannels(bool packed) {
+    m_PackedChannels = packed;
+    m_Font = nullptr;
+}
+
+void ToolkitBitmapFont::SetReplacement(ToolkitBitmapFont* replacement) {
+    m_Replacement = replacement;
+    m_Font = nullptr;
+}
+
+void ToolkitBitmapFont::SetDynamicReplacement(Plinth::Font* font) {
+    m_DynamicReplacement = font;
+    m_Font = nullptr;
+}
+
 BitmapFont* ToolkitBitmapFont::Font() {
     if (m_Font)
         return m_Font.Get();
@@ -49,6 +64,8 @@ BitmapFont* ToolkitBitmapFont::Font() {
     m_Font->defaultSize = m_DefaultSize;
     m_Font->texture = m_Texture;
     m_Font->material = m_Material;
+    m_Font->packedChannels = m_PackedChannels;
+    m_Font->dynamicReplacement = m_DynamicReplacement;
     const Plinth::Texture* texture = m_Texture ? m_Texture.Get() : m_Material ? m_Material->mainTexture.Get() : nullptr;
     if (texture)
         m_Font->textureSize = texture->Size();
@@ -66,7 +83,11 @@ BitmapFont* ToolkitBitmapFont::Font() {
     for (const SymbolEntry& each : m_Symbols)
         m_Font->AddSymbol({Quill::ToUtf16(each.sequence), each.offsetX, each.offsetY, each.width, each.height,
                            each.advance, each.x, each.y});
-    return m_Font.Get();
+    // Last, so that a chain that comes back here finds this font made and the chain's length cap ends it.
+    Ref<BitmapFont> made = m_Font;
+    if (ToolkitBitmapFont* replacement = m_Replacement.Get(); replacement && replacement != this)
+        made->replacement = replacement->Font();
+    return made.Get();
 }
 
 } // namespace Vellum

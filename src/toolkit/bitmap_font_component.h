@@ -54,6 +54,13 @@ public:
     void SetKerning(std::vector<KerningEntry> kerning);
     const std::vector<SymbolEntry>& Symbols() const { return m_Symbols; }
     void SetSymbols(std::vector<SymbolEntry> symbols);
+    bool PackedChannels() const { return m_PackedChannels; }
+    void SetPackedChannels(bool packed);
+    // Where the text goes that this font lacks: another bitmap font's template, or a TrueType font.
+    ToolkitBitmapFont* Replacement() const { return m_Replacement.Get(); }
+    void SetReplacement(ToolkitBitmapFont* replacement);
+    Plinth::Font* DynamicReplacement() const { return m_DynamicReplacement.Get(); }
+    void SetDynamicReplacement(Plinth::Font* font);
 
     // Made when it is first asked for after a change; a font handed out earlier stays as it was.
     BitmapFont* Font();
@@ -65,6 +72,9 @@ private:
     std::vector<GlyphEntry> m_Glyphs;
     std::vector<KerningEntry> m_Kerning;
     std::vector<SymbolEntry> m_Symbols;
+    bool m_PackedChannels = false;
+    Quill::Handle<ToolkitBitmapFont> m_Replacement;
+    Ref<Plinth::Font> m_DynamicReplacement;
     Ref<BitmapFont> m_Font;
 };
 

@@ -149,6 +149,10 @@ void ToolkitLabel::SetApplyGradient(bool apply) {
     Change(m_ApplyGradient, apply);
 }
 
+void ToolkitLabel::SetPixelSnap(bool snap) {
+    Change(m_PixelSnap, snap);
+}
+
 void ToolkitLabel::SetGradientTop(Plinth::Color color) {
     Change(m_GradientTop, color);
 }
@@ -193,7 +197,6 @@ void ToolkitLabel::UpdateText() {
     const Vector4 region = DrawRegion();
     VellumText::regionWidth = Quill::RoundHalfToEven<int>(static_cast<float>(Width()) * (region.z - region.x));
     VellumText::regionHeight = Quill::RoundHalfToEven<int>(static_cast<float>(Height()) * (region.w - region.y));
-    VellumText::gradient = m_ApplyGradient;
     VellumText::gradientTop = m_GradientTop;
     VellumText::gradientBottom = m_GradientBottom;
     VellumText::encoding = m_SupportEncoding;
@@ -212,9 +215,12 @@ void ToolkitLabel::UpdateText() {
         source.dynamic = m_TrueTypeFont.Get();
     VellumText::bitmapFont = source.bitmap;
     VellumText::dynamicFont = source.dynamic;
+    // The label keeps no scale of its own: shrinking lowers the printed size, which a TrueType font is drawn at
+    // and a bitmap font is scaled to.
     VellumText::fontScale = source.bitmap ? static_cast<float>(m_PrintedFontSize) /
                                                 static_cast<float>(std::max(source.bitmap->defaultSize, 1))
                                           : 1.0F;
+    VellumText::gradient = m_ApplyGradient && !(source.bitmap && source.bitmap->packedChannels);
 
     const float density = m_KeepCrisp && source.dynamic ? ToolkitRoot::GetPixelSizeAdjustment(&Owner()) : 1.0F;
     if (density != m_Density) {
@@ -284,6 +290,8 @@ void ToolkitLabel::Notify() {
 Vector2 ToolkitLabel::LayoutOffset() {
     const Vector4 box = DrawingDimensions();
     const float y = box.y + m_PrintedSize.y + (box.w - box.y - m_PrintedSize.y) * PivotOffset().y;
+    if (!m_PixelSnap)
+        return {box.x, y};
     // On whole pixels, so that glyphs are not smeared over two.
     return {static_cast<float>(Quill::RoundHalfToEven<int>(box.x)), static_cast<float>(Quill::RoundHalfToEven<int>(y))};
 }

@@ -96,6 +96,10 @@ public:
     // smaller than designed.
     bool KeepCrispWhenShrunk() const { return m_KeepCrisp; }
     void SetKeepCrispWhenShrunk(bool keep);
+    // Whether the text starts on a whole pixel, so that glyphs are not smeared over two; off for text that moves
+    // smoothly.
+    bool PixelSnap() const { return m_PixelSnap; }
+    void SetPixelSnap(bool snap);
 
     // The text as wrapped for the rectangle, with a line feed ending each line but the last.
     const std::string& ProcessedText();
@@ -188,6 +192,7 @@ private:
     Plinth::Color m_GradientTop{1, 1, 1, 1};
     Plinth::Color m_GradientBottom{0.7F, 0.7F, 0.7F, 1};
     bool m_KeepCrisp = true;
+    bool m_PixelSnap = true;
     Plinth::Color m_ToggleColor{1, 1, 1, 1};
 
     bool m_ShouldBeProcessed = true;

@@ -1,6 +1,7 @@
 #include "drawing/stage.h"
 #include "engine/graphics/font.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/bitmap_font_component.h"
 #include "toolkit/label.h"
 #include "toolkit/toggle.h"
 
@@ -363,6 +364,40 @@ TEST_F(LabelTest, WrapUsesTheLabelsSettingsAndLeavesNoFontPushed) {
     EXPECT_FALSE(VellumText::dynamicFont);
     EXPECT_FALSE(label.Wrap("中文中文中文", wrapped, 20));
     EXPECT_EQ(wrapped, "中文");
+}
+
+TEST_F(LabelTest, ATemplateChainsFontsAndAPackedOneTakesNoGradient) {
+    // The label's font hands its text to the packed one, which hands it to nobody.
+    const std::string glyph = R"([[65, 0, 0, 10, 16, 10, 0, 0, 1]])";
+    Plinth::SceneObject& fonts = Show(R"({ "components": [{ "class": "ToolkitBitmapFont", "defaultSize": 16,
+                                             "replacement": { "$object": "Packed", "$component": "ToolkitBitmapFont" } }],
+                                          "children": [{ "name": "Packed", "components": [{ "class": "ToolkitBitmapFont",
+                                             "defaultSize": 32, "packedChannels": true, "glyphs": )" +
+                                      glyph + " }] }] }");
+    auto* first = fonts.GetComponent<ToolkitBitmapFont>();
+    BitmapFont* packed = fonts.Find("Packed")->GetComponent<ToolkitBitmapFont>()->Font();
+    ASSERT_TRUE(first && packed && packed->packedChannels);
+    EXPECT_EQ(first->Font()->Resolve().bitmap, packed);
+
+    ToolkitLabel& label = ShowLabel(90, 40, R"(, "applyGradient": true, "fontSize": 16)");
+    label.SetTrueTypeFont(nullptr);
+    label.SetBitmapFont(first->Font());
+    label.SetText("A");
+    label.UpdateText();
+    EXPECT_FALSE(VellumText::gradient);
+    // Drawn at half its size: the font's own size is the one it was packed at.
+    EXPECT_EQ(VellumText::fontScale, 0.5F);
+    packed->packedChannels = false;
+    label.UpdateText();
+    EXPECT_TRUE(VellumText::gradient);
+}
+
+TEST_F(LabelTest, PixelSnappingPutsTheTextOnWholePixelsUnlessTurnedOff) {
+    // An odd width centred on the pivot leaves the text's left edge half a pixel off the grid.
+    ToolkitLabel& label = ShowLabel(91, 40, R"(, "text": "abc")");
+    EXPECT_EQ(label.LayoutOffset().x, -46);
+    label.SetPixelSnap(false);
+    EXPECT_EQ(label.LayoutOffset().x, -45.5F);
 }
 
 TEST_F(LabelTest, ToggleColourFollowsTheToggle) {

@@ -154,6 +154,9 @@ TEST_F(PackingTest, BitmapFontKeepsGlyphsKerningAndSymbols) {
     const Picture texture = TextureOf("assets/res/ui/font/title");
     EXPECT_EQ(font.defaultSize, 20);
     EXPECT_EQ(font.textureSize, texture.Size());
+    // Each glyph has the texture to itself.
+    EXPECT_FALSE(component.PackedChannels());
+    EXPECT_FALSE(font.packedChannels);
 
     for (const char32_t character : std::u32string_view(U"AVTo")) {
         const BitmapFont::Glyph* glyph = font.GetGlyph(character);

@@ -8,6 +8,7 @@
 #include <freetype/freetype.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -158,9 +159,15 @@ PackedFont PackBitmapFont(std::string_view path, ByteView description,
         font.texture = Picture(1, 1).EncodePng();
     }
     const std::string name = stem.substr(stem.rfind('/') + 1);
+    // Labels leave their gradient off for a font whose glyphs share the texture's colour channels.
+    const bool packedChannels = std::ranges::any_of(glyphs, [](const Json& glyph) {
+        const int channel = glyph[8].get<int>();
+        return channel != 0 && channel != 15;
+    });
     const Json shape{{"name", name},
                      {"components", Json::array({{{"class", "ToolkitBitmapFont"},
                                                   {"defaultSize", size},
+                                                  {"packedChannels", packedChannels},
                                                   {"texture", {{"$asset", font.textureName}}},
                                                   {"glyphs", glyphs},
                                                   {"kerning", kerning},

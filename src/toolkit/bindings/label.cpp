@@ -46,6 +46,7 @@ void BindLabel() {
         .Stored("gradientTop", &L::GradientTop, &L::SetGradientTop)
         .Stored("gradientBottom", &L::GradientBottom, &L::SetGradientBottom)
         .Stored("keepCrispWhenShrunk", &L::KeepCrispWhenShrunk, &L::SetKeepCrispWhenShrunk)
+        .Stored("pixelSnap", &L::PixelSnap, &L::SetPixelSnap)
         .Stored("useMoneyColorStyle", &L::useMoneyColorStyle)
         .Stored("disableDigitsBreak", &L::disableDigitsBreak)
         .Stored("toggleColor", &L::ToggleColor, &L::SetToggleColor)

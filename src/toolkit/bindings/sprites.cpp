@@ -132,6 +132,9 @@ void BindBitmapFont() {
         .Stored("glyphs", &Font::Glyphs, &Font::SetGlyphs)
         .Stored("kerning", &Font::Kerning, &Font::SetKerning)
         .Stored("symbols", &Font::Symbols, &Font::SetSymbols)
+        .Stored("packedChannels", &Font::PackedChannels, &Font::SetPackedChannels)
+        .Stored("replacement", &Font::Replacement, &Font::SetReplacement)
+        .Stored("dynamicReplacement", &Font::DynamicReplacement, &Font::SetDynamicReplacement)
         .Property("font", &Font::Font);
 }
 

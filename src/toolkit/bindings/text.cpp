@@ -24,7 +24,8 @@ void BindText() {
         .Stored("material", &BitmapFont::material)
         .Stored("texture", &BitmapFont::texture)
         .Stored("replacement", &BitmapFont::replacement)
-        .Stored("dynamicReplacement", &BitmapFont::dynamicReplacement);
+        .Stored("dynamicReplacement", &BitmapFont::dynamicReplacement)
+        .Stored("packedChannels", &BitmapFont::packedChannels);
 
     using Glyph = BitmapFont::Glyph;
     Class<Glyph>("BitmapFont.Glyph")
