@@ -120,6 +120,13 @@ void BindRoot() {
     Class<ToolkitRoot, Plinth::Behaviour>("ToolkitRoot")
         .StaticProperty("list", [] { return LiveMembers(ToolkitRoot::List()); })
         .Static("GetPixelSizeAdjustment", Pick<const SceneObject*>(&ToolkitRoot::GetPixelSizeAdjustment))
+        .StaticField("s_EnableIPhoneXAdaptation", &ToolkitRoot::s_EnableIPhoneXAdaptation)
+        .StaticProperty("EnableIPhoneXAdaptation", &ToolkitRoot::EnableIPhoneXAdaptation,
+                        &ToolkitRoot::SetEnableIPhoneXAdaptation)
+        .StaticField("IPhoneXWidthMargin", &ToolkitRoot::IPhoneXWidthMargin)
+        .StaticField("IPhoneXHeightMargin", &ToolkitRoot::IPhoneXHeightMargin)
+        .StaticProperty("VirtualIPhoneXWidthMargin", &ToolkitRoot::VirtualIPhoneXWidthMargin)
+        .StaticProperty("VirtualIPhoneXHeightMargin", &ToolkitRoot::VirtualIPhoneXHeightMargin)
         .Stored("scalingStyle", &ToolkitRoot::scalingStyle)
         .Stored("manualWidth", &ToolkitRoot::manualWidth)
         .Stored("manualHeight", &ToolkitRoot::manualHeight)

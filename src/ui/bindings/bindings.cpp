@@ -8,6 +8,7 @@ void BindUI() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     BindPlaceholders();
+    BindCommon();
 }
 
 } // namespace Quill::UI

@@ -6,5 +6,6 @@ namespace Quill::UI {
 void BindUI();
 
 void BindPlaceholders();
+void BindCommon();
 
 } // namespace Quill::UI
