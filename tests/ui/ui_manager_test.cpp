@@ -8,6 +8,7 @@
 #include "resources/bindings/bindings.h"
 #include "resources/resource_mgr.h"
 #include "support/frames.h"
+#include "support/scripting.h"
 #include "support/temp_dir.h"
 #include "toolkit/panel.h"
 #include "toolkit/texture.h"
@@ -376,6 +377,25 @@ TEST_F(UIManager, WindowTypesGiveMasksAndAMaskTouchOrTheBackKeyCloses) {
     EXPECT_TRUE(top->TryClickBackBtn());
     EXPECT_FALSE(CUIManager::IsLoaded(&modal));
     EXPECT_TRUE(CUIManager::IsLoaded(&primary));
+}
+
+TEST_F(UIManager, ScriptsOpenFilterAndCloseWindowsByTheirDescriptors) {
+    Ship("ui/prefab/chat.prefab", Window("Chat", {0}));
+    RunScript(R"(
+        local UI = Quill.UI
+        chat = UI.CUIModule("Chat", "ui/prefab/chat.prefab", UI.UIParentType.POP_UI_ROOT, true, false, false)
+        UI.CUIManager.ShowUI(chat))");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return Quill.UI.CUIManager.IsLoaded(chat)"); }));
+    EXPECT_EQ(RunScript<std::string>(R"(
+        local UI = Quill.UI
+        local m = UI.CUIManager.instance
+        m:HideUI({"Chat"})
+        local hidden = m:GetStagel("Chat").ActiveSelf
+        UI.CUIManager.CloseUI(chat, false)
+        return tostring(chat.DontDestroy) .. " " .. tostring(chat.CloseWhenAcrossScene) .. " " .. tostring(hidden) ..
+            " " .. UI.CIndirectUIResources.MessageBoxSecond.Name .. " " .. UI.CUIFxPaths.HpFxPath .. " " ..
+            #m.popupUIStack)"),
+              "true false false MessageBox Fx/UI/Prefab/UI_xuetiao.prefab 0");
 }
 
 } // namespace
