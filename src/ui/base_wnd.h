@@ -6,6 +6,7 @@
 #include "engine/scene_object.h"
 #include "toolkit/label.h"
 #include "toolkit/widget.h"
+#include "ui/back_key.h"
 #include "ui/ui_module.h"
 
 #include <string>
@@ -67,7 +68,7 @@ enum class WndType {
 // it a mask behind it (dark or light, closing on a touch or not) or a frame from a shared template, made once per
 // window object and kept. `Close` ends in the window manager's `CloseUI`; the back key prefers the window's own back
 // button, then the frame's, then the mask. Nearly everything may be replaced by scripts or subclasses.
-class CBaseWnd : public CBaseWidget {
+class CBaseWnd : public CBaseWidget, public IBackKeyWindow {
 public:
     static constexpr std::string_view MASK_NAME = "_BgMask_";
     static constexpr std::string_view FRAME_NAME = "_BG_";
@@ -114,7 +115,8 @@ public:
     virtual void Close();
 
     // Always true: the back key is taken.
-    bool TryClickBackBtn();
+    bool TryClickBackBtn() override;
+    bool ForbidsExit() const override { return bForbidExit; }
     void ResetDialogBgSize();
     void SetTitle(const std::string& title);
     void SetTitleShow(bool show);

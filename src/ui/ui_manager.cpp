@@ -50,6 +50,7 @@ void CUIManager::OnCreate() {
     if (CUIManager* other = s_Instance.Get(); other && other != this)
         other->Owner().Destroy();
     s_Instance = this;
+    SetCurrent(this);
     UILayer = LayerNamed("UI");
     UIHideLayer = LayerNamed("UIHide");
     CutSceneLayer = LayerNamed("CutSceneUI");
@@ -436,6 +437,11 @@ void CUIManager::BroadcastGuideEvent(const std::string& name) {
         return;
     preGuideEvent = name;
     EventManager::Broadcast(EnumEventType::Guide_ChangeView, name);
+}
+
+bool CUIManager::IsWindowShown(const std::string& name) const {
+    const SceneObject* view = GetStagel(name);
+    return view && view->ActiveInHierarchy();
 }
 
 SceneObject* CUIManager::GetStagel(const CUIModule* module) const {

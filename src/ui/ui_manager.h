@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene_object.h"
 #include "toolkit/root.h"
+#include "ui/back_key.h"
 #include "ui/ui_module.h"
 
 #include <span>
@@ -24,7 +25,7 @@ class CBaseWnd;
 // group has loaded. It also hides and shows open windows by name, by layer and by fading. Main thread only; the
 // statics do nothing without an instance. Callbacks reached from here may open and close windows: every walk over
 // the windows goes over a copy.
-class CUIManager final : public Plinth::Behaviour {
+class CUIManager final : public Plinth::Behaviour, public IBackKeyWindows {
 public:
     using SceneObject = Plinth::SceneObject;
 
@@ -85,6 +86,9 @@ public:
     void CloseAllPopupViews();
     // The topmost stacked window that is still alive.
     CUIModule* GetTopPopUI() const;
+    // What the back key asks before the exit prompt.
+    bool IsWindowShown(const std::string& name) const override;
+    SceneObject* TopPopupWindow() const override { return GetStagel(GetTopPopUI()); }
     SceneObject* GetStagel(const CUIModule* module) const;
     // The first loaded window of that name.
     SceneObject* GetStagel(std::string_view moduleName) const;

@@ -292,6 +292,36 @@ TEST_F(UIManager, AReplacedManagerLeavesTheNewOneInPlace) {
     EXPECT_EQ(CUIManager::Instance(), nullptr);
 }
 
+TEST_F(UIManager, TheBackKeyFindsTheTopPopUpWindowAndTheShownOnesByName) {
+    Ship("ui/prefab/main.prefab", Window("Main", {0}));
+    Ship("ui/prefab/tip.prefab", Window("Tip", {0}));
+    CUIModule& main = Module("main", UIParentType::BASE_UI_ROOT);
+    CUIModule& tip = Module("tip");
+    IBackKeyWindows* windows = IBackKeyWindows::Current();
+    ASSERT_EQ(windows, manager.Get());
+    EXPECT_EQ(windows->TopPopupWindow(), nullptr);
+    SceneObject* mainView = Shown(main);
+    SceneObject* tipView = Shown(tip);
+    EXPECT_EQ(windows->TopPopupWindow(), tipView);
+    EXPECT_TRUE(windows->IsWindowShown("main"));
+    mainView->SetActive(false);
+    EXPECT_FALSE(windows->IsWindowShown("main"));
+    EXPECT_FALSE(windows->IsWindowShown("bag"));
+
+    auto* window = tipView->GetComponent<IBackKeyWindow>();
+    ASSERT_TRUE(window);
+    tipView->GetComponent<CBaseWnd>()->bForbidExit = true;
+    EXPECT_TRUE(window->ForbidsExit());
+    EXPECT_TRUE(window->TryClickBackBtn());
+    EXPECT_EQ(windows->TopPopupWindow(), mainView);
+
+    // A manager that replaces this one takes the key.
+    const Ref<CUIManager> replacing = SceneObject::Create("Second").AddComponent<CUIManager>();
+    EXPECT_EQ(IBackKeyWindows::Current(), replacing.Get());
+    replacing->Owner().DestroyImmediate();
+    EXPECT_EQ(IBackKeyWindows::Current(), nullptr);
+}
+
 TEST_F(UIManager, ShowModesFilterLoadedWindowsAndThoseThatLoadLater) {
     Ship("ui/prefab/main.prefab", Window("Main", {0}));
     Ship("ui/prefab/chat.prefab", Window("Chat", {0}));
