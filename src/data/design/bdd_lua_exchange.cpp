@@ -97,23 +97,26 @@ void BddValue2LuaValue(Stack stack, const BddValue& value, std::uint32_t strValR
 
 void PushTableUserdata(Stack stack, std::uint32_t handle) {
     lua_State* state = stack.State();
+    stack.Reserve(3);
     new (lua_newuserdatauv(state, sizeof handle, 1)) std::uint32_t(handle);
     lua_pushlightuserdata(state, &g_TableMark);
     lua_setiuservalue(state, -2, 1);
-    stack.PushGlobal("_bdd_common_metatable");
-    if (lua_type(state, -1) != LUA_TTABLE)
+    // The machine keeps a cache of constant names by address, which spares hashing this one for every row made.
+    if (lua_getglobal(state, "_bdd_common_metatable") != LUA_TTABLE)
         throw BddError("the scripts define no table _bdd_common_metatable");
     lua_setmetatable(state, -2);
 }
 
-std::optional<std::uint32_t> TableUserdataAt(Stack stack, int index) {
+const std::uint32_t* TableHandleAt(Stack stack, int index) {
     lua_State* state = stack.State();
-    if (lua_type(state, index) != LUA_TUSERDATA)
-        return std::nullopt;
+    const void* block = lua_touserdata(state, index);
+    if (!block)
+        return nullptr;
+    // A light userdata, or a full one without a user value, gives nil here.
     lua_getiuservalue(state, index, 1);
     const bool ours = lua_touserdata(state, -1) == &g_TableMark;
     lua_pop(state, 1);
-    return ours ? std::optional(*static_cast<std::uint32_t*>(lua_touserdata(state, index))) : std::nullopt;
+    return ours ? static_cast<const std::uint32_t*>(block) : nullptr;
 }
 
 std::int64_t TableAddressAt(Stack stack, int index) {
