@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# publish_sample.sh PACKER SAMPLE FONT CONTENT SITE CLIENT_CERTIFICATE
+# publish_sample.sh PACKER SAMPLE FONT BITMAP_FACE CONTENT SITE CLIENT_CERTIFICATE
 # Packs the sample game into CONTENT, the content that ships beside the client, and publishes it into SITE, which the
 # development server serves: release 100, and as its first patch the release with the files of SAMPLE/patch.
+# BITMAP_FACE is the face that the sample's bitmap fonts are drawn from, as the source fonts/sans.ttf.
 # The game's TLS identity is made here, since no private key lives in the sources: its certificate is also left in
 # CLIENT_CERTIFICATE, for the development server to admit that client alone.
 set -euo pipefail
-packer=$1 sample=$2 font=$3 content=$4 site=$5 certificate=$6
+packer=$1 sample=$2 font=$3 face=$4 content=$5 site=$6 certificate=$7
 work=$site.sources
 
 rm -rf "$work" "$site"
-mkdir -p "$work/font/assets/res/ui/font" "$work/identity/builtin/sslcert"
+mkdir -p "$work/font/assets/res/ui/font" "$work/font/fonts" "$work/identity/builtin/sslcert"
 cp "$font" "$work/font/assets/res/ui/font/default.ttf"
+cp "$face" "$work/font/fonts/sans.ttf"
 
 identity=$work/identity/builtin/sslcert
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 -subj /CN=quill-sample \

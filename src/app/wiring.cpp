@@ -4,6 +4,7 @@
 #include "app/main_behaviour.h"
 #include "audio/bindings/bindings.h"
 #include "audio/sound/sound_manager.h"
+#include "core/log_mgr.h"
 #include "device/bindings/bindings.h"
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
@@ -17,9 +18,12 @@
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/script_bundle_source.h"
+#include "richtext/emotion_mgr.h"
 #include "text/bindings/bindings.h"
 #include "text/desktop_review.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/input_relay.h"
+#include "toolkit/label.h"
 #include "ui/bindings/bindings.h"
 
 #include <utility>
@@ -57,9 +61,19 @@ void Wire() {
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
     Plinth::Bundle::s_NamedBundleSource = Engine::ReadPatchedOrPacked;
 
+    using Vellum::ToolkitLabel;
+    ToolkitLabel::emotionSizeSource = [](const std::string& id) { return CEmotionMgr::Inst().GetSize(id); };
+    ToolkitLabel::iconIdSource = [](const std::string& name) { return CEmotionMgr::Inst().GetIconId(name); };
+    ToolkitLabel::emotionSpritesSource = [](const std::string& id) { return CEmotionMgr::Inst().GetFrameSprites(id); };
+    ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
+
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();
     SoundManager::FollowSettings();
+    Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject&) {
+        if (SoundManager* sound = SoundManager::Inst())
+            sound->PlayOneShot(SoundManager::UISoundEvents::DisabledButtonClick, {}, std::nullopt);
+    };
 }
 
 } // namespace Quill

@@ -119,6 +119,11 @@ public:
     }
 
     void Clear() { m_List = nullptr; }
+    // Leaves `listener` as the only one.
+    void Set(Listener listener) {
+        Clear();
+        Add(std::move(listener));
+    }
     bool IsEmpty() const { return !m_List || m_List->listeners.empty(); }
 
     void operator()(Args... args) const {

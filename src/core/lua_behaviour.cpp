@@ -68,4 +68,76 @@ void LuaBehaviour::Forward(Entry entry) const {
         m_Entries[entry].Call(m_ScriptEnv);
 }
 
+template <class... Args>
+void LuaBehaviour::Tell(std::string_view name, const Args&... args) const {
+    if (!m_ScriptEnv || Lua::LuaEnv().IsDisposed())
+        return;
+    if (const auto handler = m_ScriptEnv.Get<Script::Function>(name))
+        handler.Call(m_ScriptEnv, args...);
+}
+
+void LuaBehaviour::OnPress(bool isPressed) {
+    Tell("OnPress", isPressed);
+}
+
+void LuaBehaviour::OnClick() {
+    Tell("OnClick");
+}
+
+void LuaBehaviour::OnDoubleClick() {
+    Tell("OnDoubleClick");
+}
+
+void LuaBehaviour::OnHover(bool isOver) {
+    Tell("OnHover", isOver);
+}
+
+void LuaBehaviour::OnSelect(bool selected) {
+    Tell("OnSelect", selected);
+}
+
+void LuaBehaviour::OnScroll(float delta) {
+    Tell("OnScroll", delta);
+}
+
+void LuaBehaviour::OnPan(Plinth::Vector2 delta) {
+    Tell("OnPan", delta);
+}
+
+void LuaBehaviour::OnDragStart() {
+    Tell("OnDragStart");
+}
+
+void LuaBehaviour::OnDrag(Plinth::Vector2 delta) {
+    Tell("OnDrag", delta);
+}
+
+void LuaBehaviour::OnDragOver(Plinth::SceneObject* dragged) {
+    Tell("OnDragOver", dragged);
+}
+
+void LuaBehaviour::OnDragOut(Plinth::SceneObject* dragged) {
+    Tell("OnDragOut", dragged);
+}
+
+void LuaBehaviour::OnDragEnd() {
+    Tell("OnDragEnd");
+}
+
+void LuaBehaviour::OnDrop(Plinth::SceneObject* dragged) {
+    Tell("OnDrop", dragged);
+}
+
+void LuaBehaviour::OnKey(Plinth::Key key) {
+    Tell("OnKey", key);
+}
+
+void LuaBehaviour::OnTooltip(bool show) {
+    Tell("OnTooltip", show);
+}
+
+void LuaBehaviour::OnSubmit() {
+    Tell("OnSubmit");
+}
+
 } // namespace Quill::Engine

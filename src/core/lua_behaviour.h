@@ -4,6 +4,7 @@
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
 #include "script/value.h"
+#include "toolkit/touch_handler.h"
 
 #include <array>
 
@@ -29,8 +30,10 @@ namespace Quill::Engine {
 
 // Lets an instance of a global script class stand in for a compiled behaviour. The instance finds the behaviour in
 // its field "csobj". Its functions "Awake", "Start", "Update", "OnEnable", "OnDisable", "OnDestroy",
-// "AnimationAction1" and "AnimationAction2" are all optional, and are looked up once, when it is made.
-class LuaBehaviour : public Plinth::Behaviour {
+// "AnimationAction1" and "AnimationAction2" are all optional, and are looked up once, when it is made. What the UI
+// cameras tell its object reaches the instance's function of the notification's name ("OnClick", "OnPress", ...),
+// looked up when it comes, with the instance first.
+class LuaBehaviour : public Plinth::Behaviour, public Vellum::TouchHandler {
 public:
     // In seconds of game time.
     static constexpr float GCInterval = 1;
@@ -58,6 +61,25 @@ private:
     void OnDiscard() override;
 
     void Forward(Entry entry) const;
+    template <class... Args>
+    void Tell(std::string_view name, const Args&... args) const;
+
+    void OnPress(bool isPressed) override;
+    void OnClick() override;
+    void OnDoubleClick() override;
+    void OnHover(bool isOver) override;
+    void OnSelect(bool selected) override;
+    void OnScroll(float delta) override;
+    void OnPan(Plinth::Vector2 delta) override;
+    void OnDragStart() override;
+    void OnDrag(Plinth::Vector2 delta) override;
+    void OnDragOver(Plinth::SceneObject* dragged) override;
+    void OnDragOut(Plinth::SceneObject* dragged) override;
+    void OnDragEnd() override;
+    void OnDrop(Plinth::SceneObject* dragged) override;
+    void OnKey(Plinth::Key key) override;
+    void OnTooltip(bool show) override;
+    void OnSubmit() override;
 
     static inline double s_LastGCTime = 0;
 

@@ -82,7 +82,7 @@ public:
     // A behaviour on an active object has been created and enabled when this returns.
     template <class T, class... Args>
     Ref<T> AddComponent(Args&&... args) {
-        const Ref<T> component = New<T>(std::forward<Args>(args)...);
+        Ref<T> component = New<T>(std::forward<Args>(args)...);
         Attach(component);
         return component;
     }

@@ -131,7 +131,7 @@ private:
 
     void Resolve(FieldValue& value) {
         if (const FieldValue* name = FindMember(value, "$asset")) {
-            value.content = AssetNamed(TextOf(*name));
+            value.content = AssetNamed(TextOf(*name), FindMember(value, "$component"));
         } else if (const FieldValue* path = FindMember(value, "$object")) {
             value.content = PartAt(TextOf(*path), FindMember(value, "$component"));
         } else if (auto* list = std::get_if<FieldValue::List>(&value.content)) {
@@ -143,10 +143,18 @@ private:
         }
     }
 
-    Ref<Object> AssetNamed(const std::string& name) {
-        if (Ref<Entity> asset = m_Bundle.LoadReferenced(name))
+    // Of a template, a component may be named: the first of its class in the template, inactive objects included.
+    Ref<Object> AssetNamed(const std::string& name, const FieldValue* componentClass) {
+        Ref<Entity> asset = m_Bundle.LoadReferenced(name);
+        if (!asset)
+            throw FormatError(fmt::format("the bundle has no asset \"{}\"", name));
+        if (!componentClass)
             return asset;
-        throw FormatError(fmt::format("the bundle has no asset \"{}\"", name));
+        auto* object = dynamic_cast<SceneObject*>(asset.Get());
+        const ClassInfo& type = ClassNamed(componentClass, Script::ClassOf<Component>());
+        if (Component* component = object ? object->GetComponent(type, SceneObject::Reach::AllChildren) : nullptr)
+            return component;
+        throw FormatError(fmt::format("\"{}\" has no {}", name, TextOf(*componentClass)));
     }
 
     Ref<Object> PartAt(const std::string& path, const FieldValue* componentClass) const {

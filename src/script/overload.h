@@ -83,6 +83,7 @@ public:
     void Remove(Stack stack, int listener) override {
         m_Event.Get().Remove(Get<typename E::Listener>(stack, listener));
     }
+    void Set(Stack stack, int listener) override { m_Event.Get().Set(Get<typename E::Listener>(stack, listener)); }
     void Clear() override { m_Event.Get().Clear(); }
 
 private:

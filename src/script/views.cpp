@@ -202,6 +202,7 @@ void DeclareBuiltInClasses() {
     Class<EventView>("Quill.Event")
         .Method("Add", ChangeListeners<&EventView::Add>)
         .Method("Remove", ChangeListeners<&EventView::Remove>)
+        .Method("Set", ChangeListeners<&EventView::Set>)
         .Method("Clear", &EventView::Clear);
 
     DeclareByteBuffer();

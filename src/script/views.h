@@ -43,6 +43,7 @@ class EventView : public Object {
 public:
     virtual void Add(Stack stack, int listener) = 0;
     virtual void Remove(Stack stack, int listener) = 0;
+    virtual void Set(Stack stack, int listener) = 0;
     virtual void Clear() = 0;
 };
 

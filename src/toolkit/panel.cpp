@@ -227,6 +227,11 @@ void ToolkitPanel::OnAnchor(float left, float bottom, float right, float top) {
 }
 
 void ToolkitPanel::Prepare() {
+    // Every frame, since a look can change unseen; by index, since a widget may add others.
+    for (std::size_t i = 0; i < m_Widgets.size(); ++i) {
+        if (ToolkitWidget* widget = m_Widgets[i].Get())
+            widget->OnPanelUpdate();
+    }
     const std::uint64_t revision = Owner().Revision();
     const float alpha = FinalAlpha();
     const bool moved = revision != m_SeenRevision;
@@ -245,7 +250,6 @@ void ToolkitPanel::Prepare() {
     m_Shown.clear();
     for (const Handle<ToolkitWidget>& each : m_Widgets) {
         ToolkitWidget& widget = *each;
-        widget.OnPanelUpdate();
         if (reclip || !widget.m_Settled)
             widget.m_Visible = IsVisible(widget);
         if (widget.m_Visible)

@@ -2,6 +2,8 @@
 
 #include "script/hotfix.h"
 
+#include <cmath>
+
 namespace Vellum {
 namespace {
 

@@ -21,7 +21,9 @@ float Lerp(float from, float to, float at) {
 Vector2 PivotOffset(Pivot pivot) {
     const int index = static_cast<int>(pivot);
     // Rows run from the top down.
-    return {static_cast<float>(index % 3) * 0.5F, 1 - static_cast<float>(index / 3) * 0.5F};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5F, 1 - static_cast<float>(row) * 0.5F};
 }
 
 ToolkitPanel* ToolkitWidget::Panel() const {

@@ -262,6 +262,7 @@ TEST_F(Road, AScriptErrorAtTheStartEndsTheLaunchWithItsCause) {
     WriteFileAtomically(broken / "scripts/main.lua", "error('the main script is broken')");
     WriteFileAtomically(broken / "assets/res/ui/font/default.ttf",
                         ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    WriteFileAtomically(broken / "fonts/sans.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     ASSERT_EQ(RunProgram("quill-pack", fmt::format("pack {0} {1} -o {2}/content", QUILL_SAMPLE_DIR, broken.string(),
                                                    dir.Path().string()))
                   .exitCode,

@@ -62,6 +62,24 @@ TEST_F(ScriptBehaviour, InstanceGetsItsObjectsAndHearsTheWholeLife) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(ScriptBehaviour, InstanceHearsTheNotificationsItHasFunctionsFor) {
+    RunScript(R"(
+        function Door:OnClick() calls[#calls + 1] = "OnClick" end
+        function Door:OnDrag(delta) calls[#calls + 1] = "OnDrag " .. delta.x .. " " .. delta.y end
+        function Door:OnDrop(dragged) calls[#calls + 1] = "OnDrop " .. dragged.Name end
+    )");
+    const Ref<SceneObject> door = Make("Door");
+    door->SetName("Door");
+    RunScript("calls = {}");
+    Vellum::TouchHandler::Notify(door.Get(), [](Vellum::TouchHandler& handler) { handler.OnClick(); });
+    Vellum::TouchHandler::Notify(door.Get(), [](Vellum::TouchHandler& handler) { handler.OnDrag({2, -3}); });
+    Vellum::TouchHandler::Notify(door.Get(), [&](Vellum::TouchHandler& handler) { handler.OnDrop(door.Get()); });
+    // One it has no function for is nothing to it.
+    Vellum::TouchHandler::Notify(door.Get(), [](Vellum::TouchHandler& handler) { handler.OnSubmit(); });
+    EXPECT_EQ(Calls(), "OnClick OnDrag 2 -3 OnDrop Door");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(ScriptBehaviour, InstanceIsReleasedEvenIfOnDestroyFailsOrNeverRuns) {
     RunScript("Door.OnDestroy = function() error('stuck') end");
     const Ref<SceneObject> asleep = Make("Door", false);

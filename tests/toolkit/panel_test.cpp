@@ -43,7 +43,7 @@ TEST_F(PanelTest, DeeperWidgetsDrawOverShallowerOnesWhateverTheirOrder) {
     shown =
         &Show(Screen("", Square("Red", 0, 40, 2, "[1, 0, 0, 1]") + "," + Square("Green", 10, 40, 1, "[0, 1, 0, 1]")));
     Frame();
-    // Stage pixels count from the top; the screen's middle is (50, 100).
+    // The screen's middle is (50, 100).
     EXPECT_THAT(ScreenAt(50, 100), Near(RED));
     EXPECT_THAT(ScreenAt(75, 100), Near(GREEN));
     EXPECT_THAT(ScreenAt(50, 130), Near(BLACK));

@@ -7,11 +7,14 @@
 #include "engine/asset_types.h"
 #include "engine/bundle.h"
 #include "engine/json.h"
+#include "pack/atlas_writer.h"
 #include "pack/design_writer.h"
+#include "pack/font_writer.h"
 #include "pack/sound_writer.h"
 
 #include <fmt/core.h>
 
+#include <list>
 #include <set>
 
 namespace Quill::Pack {
@@ -52,8 +55,15 @@ void AdoptSettings(const FileTree& content) {
 class Packer {
 public:
     FileTree Pack(const FileTree& sources) {
-        for (const auto& [path, bytes] : sources)
+        for (const auto& [path, bytes] : sources) {
+            m_Sources[ToLower(path)] = &bytes;
             Place(path, bytes);
+        }
+        // Before the fonts, whose symbols may show the pictures of an atlas.
+        for (const auto& [folder, files] : m_AtlasSources)
+            PlaceAtlas(folder, files);
+        for (const auto& [path, description] : m_FontSources)
+            PlaceBitmapFont(path, *description);
         if (!m_DesignSources.empty()) {
             AdoptSettings(m_Content);
             m_DesignFile = PackDesignData(m_DesignSources);
@@ -80,22 +90,57 @@ private:
             m_SoundSource = &bytes;
         else if (lowered.starts_with(COPIED))
             m_Content[path.substr(COPIED.size())] = bytes;
+        else if (const std::size_t atlas = lowered.find(ATLAS_FOLDER);
+                 atlas != std::string::npos && lowered.starts_with(BUNDLED))
+            m_AtlasSources[lowered.substr(0, atlas + ATLAS_FOLDER.size() - 1)]
+                          [lowered.substr(atlas + ATLAS_FOLDER.size())] = bytes;
+        else if (lowered.starts_with(BUNDLED) && lowered.ends_with(BITMAP_FONT_EXTENSION))
+            m_FontSources[lowered] = &bytes;
         else if (lowered.starts_with(BUNDLED))
             PlaceAsset(lowered, bytes);
         else if (lowered.starts_with(DESIGN) && lowered.ends_with(".lua"))
             m_DesignSources[path] = bytes;
     }
 
-    // An asset has a bundle of its own, unless it lies in a folder that is named like a bundle.
-    void PlaceAsset(std::string name, const Bytes& bytes) {
+    // An asset has a bundle of its own, unless it lies in a folder that is named like a bundle. Gives the bundle.
+    std::string PlaceAsset(std::string name, const Bytes& bytes) {
         std::string bundle = name + std::string(BUNDLE_EXTENSION);
         if (const std::size_t at = name.find(std::string(BUNDLE_EXTENSION) + "/"); at != std::string::npos) {
             bundle = name.substr(0, at + BUNDLE_EXTENSION.size());
             name.erase(at, BUNDLE_EXTENSION.size());
         }
+        AddToBundle(bundle, name, bytes);
+        return bundle;
+    }
+
+    void AddToBundle(const std::string& bundle, const std::string& name, const Bytes& bytes) {
         if (!m_Assets.emplace(name, &bytes).second)
             throw FormatError(fmt::format("two files are the asset \"{}\"", name));
         m_Bundles[bundle].push_back({name, bytes});
+    }
+
+    static std::string AssetNameOf(std::string path) {
+        if (const std::size_t at = path.find(std::string(BUNDLE_EXTENSION) + "/"); at != std::string::npos)
+            path.erase(at, BUNDLE_EXTENSION.size());
+        return path;
+    }
+
+    // A texture that only its template uses goes into the template's bundle.
+    void PlaceWithTemplate(const std::string& sourceStem, Bytes made, const std::string& textureName, Bytes texture) {
+        const std::string bundle = PlaceAsset(sourceStem + ".prefab", m_Made.emplace_back(std::move(made)));
+        AddToBundle(bundle, textureName, m_Made.emplace_back(std::move(texture)));
+    }
+
+    void PlaceAtlas(const std::string& folder, const FileTree& files) {
+        PackedAtlas atlas = PackAtlas(AssetNameOf(folder), files);
+        PlaceWithTemplate(folder.substr(0, folder.size() - (ATLAS_FOLDER.size() - 1)), std::move(atlas.atlasTemplate),
+                          atlas.textureName, std::move(atlas.texture));
+    }
+
+    void PlaceBitmapFont(const std::string& path, const Bytes& description) {
+        PackedFont font = PackBitmapFont(AssetNameOf(path), description, m_Sources);
+        PlaceWithTemplate(path.substr(0, path.size() - BITMAP_FONT_EXTENSION.size()), std::move(font.fontTemplate),
+                          font.textureName, std::move(font.texture));
     }
 
     void PlaceSounds(const Bytes& description) {
@@ -136,6 +181,11 @@ private:
         throw FormatError(fmt::format("{}: {}", file.name, error.what()));
     }
 
+    std::map<std::string, const Bytes*> m_Sources;
+    std::map<std::string, FileTree> m_AtlasSources;
+    std::map<std::string, const Bytes*> m_FontSources;
+    // What the packer made, where the bundles' lists may point.
+    std::list<Bytes> m_Made;
     std::map<std::string, const Bytes*> m_Assets;
     std::map<std::string, std::vector<ZipEntry>> m_Bundles;
     FileTree m_DesignSources;

@@ -5,6 +5,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
+#include <freetype/ftsynth.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,28 @@ bool IsOfSaneSize(const FT_Outline& outline) {
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
     return box.xMax - box.xMin <= MAX_GLYPH_SIDE && box.yMax - box.yMin <= MAX_GLYPH_SIDE;
+}
+
+// The slant of a made-up italic, as a 16.16 shear: about 12 degrees.
+constexpr FT_Fixed ITALIC_SHEAR = 0x0366A;
+// A made-up bold widens every stroke by this share of the size.
+constexpr int BOLD_DIVISOR = 24;
+
+FT_Pos BoldStrength(int pixelSize) {
+    return std::max(SUBPIXELS / 2, pixelSize * SUBPIXELS / BOLD_DIVISOR);
+}
+
+bool IsBold(Font::Style style) {
+    return style == Font::Style::Bold || style == Font::Style::BoldAndItalic;
+}
+
+bool IsItalic(Font::Style style) {
+    return style == Font::Style::Italic || style == Font::Style::BoldAndItalic;
+}
+
+// Styled characters live beside the shifted ones; their low byte is never a shift.
+std::uint64_t StyledKey(char32_t character, int pixelSize, Font::Style style) {
+    return std::uint64_t{character} << 32 | static_cast<std::uint32_t>(pixelSize << 8 | 0x80 | static_cast<int>(style));
 }
 
 } // namespace
@@ -92,13 +115,60 @@ Font::Glyph Font::GlyphAt(char32_t character, int pixelSize, float penX) {
     auto known = m_Rasters.find(key);
     if (known == m_Rasters.end())
         known = m_Rasters.emplace(key, Rasterize(character, pixelSize, shift)).first;
-    const auto& [cell, left, bottom] = known->second;
+    const auto& [cell, left, bottom, advance, present] = known->second;
     return {{wholePen + static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(cell.size.width),
              static_cast<float>(cell.size.height)},
             m_Atlas->UvOf(cell)};
 }
 
-Font::Raster Font::Rasterize(char32_t character, int pixelSize, int shift) {
+void Font::RequestCharacters(std::u16string_view text, int pixelSize, Style style) {
+    pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
+    const std::uint64_t epoch = GlyphAtlas::Epoch();
+    for (const char16_t unit : text)
+        Styled(unit, pixelSize, style);
+    // Emptying a full atlas on the way spoils the characters drawn before it, so they are drawn once more.
+    if (epoch != GlyphAtlas::Epoch())
+        for (const char16_t unit : text)
+            Styled(unit, pixelSize, style);
+}
+
+std::optional<Font::Character> Font::CharacterAt(char32_t character, int pixelSize, Style style) {
+    pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
+    const Raster& raster = Styled(character, pixelSize, style);
+    if (!raster.present)
+        return std::nullopt;
+    const Rect uv = m_Atlas->UvOf(raster.cell);
+    return Character{raster.advance,
+                     raster.left,
+                     raster.left + raster.cell.size.width,
+                     raster.bottom,
+                     raster.bottom + raster.cell.size.height,
+                     // Texture coordinates run up, as the glyph does.
+                     {uv.x, uv.y + uv.height},
+                     {uv.x, uv.y},
+                     {uv.x + uv.width, uv.y},
+                     {uv.x + uv.width, uv.y + uv.height}};
+}
+
+const Font::Raster& Font::Styled(char32_t character, int pixelSize, Style style) {
+    const std::uint64_t key = StyledKey(character, pixelSize, style);
+    auto known = m_Rasters.find(key);
+    if (known == m_Rasters.end()) {
+        Raster raster;
+        if (m_Face->IndexOf(character) == 0 && character >= U' ') {
+            raster.present = false;
+        } else {
+            raster = Rasterize(character, pixelSize, 0, style);
+            raster.advance = std::round(Advance(character) * static_cast<float>(pixelSize));
+            if (IsBold(style))
+                raster.advance += static_cast<float>(BoldStrength(pixelSize)) / SUBPIXELS;
+        }
+        known = m_Rasters.emplace(key, raster).first;
+    }
+    return known->second;
+}
+
+Font::Raster Font::Rasterize(char32_t character, int pixelSize, int shift, Style style) {
     const FT_Face face = m_Face->face;
     const FT_GlyphSlot glyph = face->glyph;
     // Light hinting puts horizontal strokes on whole pixels, and leaves the widths alone.
@@ -106,6 +176,12 @@ Font::Raster Font::Rasterize(char32_t character, int pixelSize, int shift) {
         FT_Load_Glyph(face, m_Face->IndexOf(character), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
         glyph->outline.n_points == 0 || !IsOfSaneSize(glyph->outline))
         return {};
+    if (IsItalic(style)) {
+        const FT_Matrix shear{0x10000, ITALIC_SHEAR, 0, 0x10000};
+        FT_Outline_Transform(&glyph->outline, &shear);
+    }
+    if (IsBold(style))
+        FT_Outline_Embolden(&glyph->outline, BoldStrength(pixelSize));
     FT_Outline_Translate(&glyph->outline, shift, 0);
     if (FT_Render_Glyph(glyph, FT_RENDER_MODE_LIGHT) || !glyph->bitmap.buffer)
         return {};

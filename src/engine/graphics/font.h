@@ -3,6 +3,8 @@
 #include "engine/graphics/glyph_atlas.h"
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace Plinth {
@@ -17,6 +19,22 @@ public:
         // In whole pixels, up from the baseline. Empty for a blank.
         Rect area;
         Rect uv;
+    };
+
+    // Bold thickens the outline and italic slants it, for faces that come without those cuts.
+    enum class Style { Normal, Bold, Italic, BoldAndItalic };
+
+    // A character drawn at one size and style, on a whole pixel. Extents are in pixels, up from the baseline.
+    struct Character {
+        float advance = 0;
+        int minX = 0;
+        int maxX = 0;
+        int minY = 0;
+        int maxY = 0;
+        Vector2 uvTopLeft;
+        Vector2 uvBottomLeft;
+        Vector2 uvBottomRight;
+        Vector2 uvTopRight;
     };
 
     // A TrueType or OpenType file; of a collection, the first face. Raises `FormatError` for anything else.
@@ -34,6 +52,12 @@ public:
     Glyph GlyphAt(char32_t character, int pixelSize, float penX);
     GlyphAtlas& Atlas() const { return *m_Atlas; }
 
+    // Draws the characters of `text` that are not drawn yet, so that the texture coordinates of all of them hold
+    // together until the next request.
+    void RequestCharacters(std::u16string_view text, int pixelSize, Style style);
+    // Nothing when the face has no such character. Draws it if it was not requested.
+    std::optional<Character> CharacterAt(char32_t character, int pixelSize, Style style);
+
 private:
     struct Face;
 
@@ -41,9 +65,13 @@ private:
         GlyphAtlas::Cell cell;
         int left = 0;
         int bottom = 0;
+        // Whole pixels, for the styled characters only.
+        float advance = 0;
+        bool present = true;
     };
 
-    Raster Rasterize(char32_t character, int pixelSize, int shift);
+    Raster Rasterize(char32_t character, int pixelSize, int shift, Style style = Style::Normal);
+    const Raster& Styled(char32_t character, int pixelSize, Style style);
     void Dismantle() override { m_Atlas->DestroyImmediate(); }
 
     std::unique_ptr<Face> m_Face;

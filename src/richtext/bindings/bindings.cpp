@@ -1,6 +1,7 @@
 #include "richtext/bindings/bindings.h"
 
 #include "resources/bindings/bindings.h"
+#include "richtext/bexa_symbol_parser.h"
 #include "richtext/emotion_mgr.h"
 #include "script/bind.h"
 
@@ -36,6 +37,13 @@ void BindRichText() {
         .Method("GetSize", &CEmotionMgr::GetSize)
         .Method("GetFrameSprites", &CEmotionMgr::GetFrameSprites)
         .Method("GetIconId", &CEmotionMgr::GetIconId);
+
+    Class<CBexaSymbolParser>("CBexaSymbolParser")
+        .Constructor<>()
+        .StaticField("GreenColor", &CBexaSymbolParser::GreenColor)
+        .StaticField("YellowColor", &CBexaSymbolParser::YellowColor)
+        .Static("ConvertBexaTextToVellumText", &CBexaSymbolParser::ConvertBexaTextToVellumText)
+        .Static("FilterExceededEmoticons", &CBexaSymbolParser::FilterExceededEmoticons);
 }
 
 } // namespace Quill

@@ -11,6 +11,12 @@ void BindToolkit() {
         return;
     Plinth::BindEngine();
     BindWidgets();
+    BindSprites();
+    BindText();
+    BindLabel();
+    BindInput();
+    BindEvents();
+    BindLayout();
 }
 
 } // namespace Vellum

@@ -6,5 +6,11 @@ namespace Vellum {
 void BindToolkit();
 
 void BindWidgets();
+void BindSprites();
+void BindText();
+void BindLabel();
+void BindInput();
+void BindEvents();
+void BindLayout();
 
 } // namespace Vellum

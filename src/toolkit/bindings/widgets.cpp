@@ -1,5 +1,6 @@
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/bindings/lists.h"
 #include "toolkit/panel.h"
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
@@ -8,17 +9,6 @@ namespace Vellum {
 namespace {
 
 using namespace Quill::Script;
-
-// What scripts get of a list that compiled code keeps: the live members, as they are now.
-template <class T>
-std::vector<Ref<T>> Copy(std::span<const Handle<T>> list) {
-    std::vector<Ref<T>> members;
-    for (const Handle<T>& each : list) {
-        if (Ref<T> member = each.Lock())
-            members.push_back(std::move(member));
-    }
-    return members;
-}
 
 void BindRects() {
     using Anchor = ToolkitRect::AnchorPoint;
@@ -102,7 +92,7 @@ void BindPanel() {
                                                    {"Explicit", RenderQueue::Explicit}});
 
     Class<ToolkitPanel, ToolkitRect>("ToolkitPanel")
-        .StaticProperty("list", [] { return Copy(ToolkitPanel::List()); })
+        .StaticProperty("list", [] { return LiveMembers(ToolkitPanel::List()); })
         .Static("Find", &ToolkitPanel::Find)
         .Stored("depth", &ToolkitPanel::Depth, &ToolkitPanel::SetDepth)
         .Stored("clipping", &ToolkitPanel::Clipping, &ToolkitPanel::SetClipping)
@@ -116,7 +106,7 @@ void BindPanel() {
         .Property("hasClipping", &ToolkitPanel::HasClipping)
         .Property("drawCallCount", &ToolkitPanel::DrawCallCount)
         .Property("firstRenderQueue", &ToolkitPanel::FirstRenderQueue)
-        .Property("widgets", [](const ToolkitPanel& self) { return Copy(self.Widgets()); })
+        .Property("widgets", [](const ToolkitPanel& self) { return LiveMembers(self.Widgets()); })
         .Method("IsVisible", Pick<const ToolkitWidget&>(&ToolkitPanel::IsVisible))
         .Method("MarkDirty", &ToolkitPanel::MarkDirty)
         .Method("Refresh", &ToolkitPanel::Rebuild);
@@ -127,7 +117,7 @@ void BindRoot() {
                                                {"Constrained", ScalingStyle::Constrained},
                                                {"ConstrainedOnMobiles", ScalingStyle::ConstrainedOnMobiles}});
     Class<ToolkitRoot, Plinth::Behaviour>("ToolkitRoot")
-        .StaticProperty("list", [] { return Copy(ToolkitRoot::List()); })
+        .StaticProperty("list", [] { return LiveMembers(ToolkitRoot::List()); })
         .Static("GetPixelSizeAdjustment", Pick<const SceneObject*>(&ToolkitRoot::GetPixelSizeAdjustment))
         .Stored("scalingStyle", &ToolkitRoot::scalingStyle)
         .Stored("manualWidth", &ToolkitRoot::manualWidth)

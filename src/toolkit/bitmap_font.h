@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/graphics/font.h"
+#include "engine/graphics/material.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Vellum {
+
+// A font drawn ahead of time into a texture: glyphs by character, kerning by pair, and symbols that stand for a
+// sequence of characters. A font it lacks can hand its text on to a replacement, bitmap or dynamic.
+class BitmapFont final : public Plinth::Asset {
+public:
+    // In the pixels of the font's texture, y down from its top.
+    struct Glyph {
+        int offsetX = 0;
+        int offsetY = 0;
+        int width = 0;
+        int height = 0;
+        int advance = 0;
+        int x = 0;
+        int y = 0;
+        // The colour channel a packed font keeps it in; 0 or 15 for an ordinary glyph.
+        int channel = 0;
+    };
+
+    struct Symbol {
+        std::u16string sequence;
+        int offsetX = 0;
+        int offsetY = 0;
+        int width = 0;
+        int height = 0;
+        int advance = 0;
+        int x = 0;
+        int y = 0;
+    };
+
+    // Where a chain of replacements ends: one of them, or neither when the chain is empty.
+    struct Source {
+        BitmapFont* bitmap = nullptr;
+        Plinth::Font* dynamic = nullptr;
+    };
+
+    // A chain longer than this is taken to loop, and ends where it was cut.
+    static constexpr int MAX_REPLACEMENTS = 16;
+
+    void AddGlyph(char32_t character, const Glyph& glyph) { m_Glyphs[character] = glyph; }
+    void AddKerning(char32_t previous, char32_t character, int amount);
+    void AddSymbol(Symbol symbol);
+
+    const Glyph* GetGlyph(char32_t character) const;
+    int Kerning(char32_t previous, char32_t character) const;
+    bool HasSymbols() const { return !m_Symbols.empty(); }
+    // The longest symbol whose sequence starts at `index`.
+    const Symbol* MatchSymbol(std::u16string_view text, std::size_t index) const;
+
+    // Follows the replacements to the font that draws.
+    Source Resolve();
+
+    int defaultSize = 16;
+    Plinth::PixelSize textureSize{256, 256};
+    // The font's share of its texture, which may be an atlas of other pictures too; y up, from 0 to 1.
+    Plinth::Rect uvRect{0, 0, 1, 1};
+    Quill::Ref<Plinth::Material> material;
+    Quill::Ref<Plinth::Texture> texture;
+    Quill::Ref<BitmapFont> replacement;
+    Quill::Ref<Plinth::Font> dynamicReplacement;
+
+private:
+    static std::uint64_t PairKey(char32_t previous, char32_t character) {
+        return std::uint64_t{previous} << 32 | character;
+    }
+
+    std::unordered_map<char32_t, Glyph> m_Glyphs;
+    std::unordered_map<std::uint64_t, int> m_Kerning;
+    std::vector<Symbol> m_Symbols;
+};
+
+} // namespace Vellum

@@ -1,0 +1,21 @@
+#include "toolkit/touch_handler.h"
+
+#include "engine/behaviour.h"
+#include "engine/frame.h"
+
+namespace Vellum {
+
+void TouchHandler::Notify(SceneObject* target, Quill::FunctionRef<void(TouchHandler&)> notify) {
+    if (!target)
+        return;
+    // From a copy, since a handler may add or destroy components, or the object itself.
+    const std::vector<Ref<Plinth::Component>> components = target->Components();
+    for (const Ref<Plinth::Component>& each : components) {
+        auto* behaviour = dynamic_cast<Plinth::Behaviour*>(each.Get());
+        auto* handler = dynamic_cast<TouchHandler*>(each.Get());
+        if (handler && behaviour && behaviour->IsAlive() && behaviour->IsActiveAndEnabled())
+            Plinth::Frame::Guard([&] { notify(*handler); });
+    }
+}
+
+} // namespace Vellum

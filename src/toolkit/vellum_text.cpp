@@ -1,0 +1,372 @@
+#include "toolkit/vellum_text.h"
+
+#include "base/text.h"
+#include "script/hotfix.h"
+#include "toolkit/vellum_text_scan.h"
+#include "toolkit/vellum_text_script.h"
+
+#include <algorithm>
+
+using namespace Vellum::Detail;
+
+namespace {
+
+constexpr char16_t THIN_SPACE = 0x2009;
+
+int HexValue(int ch) {
+    if (ch >= '0' && ch <= '9')
+        return ch - '0';
+    if (ch >= 'a' && ch <= 'f')
+        return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F')
+        return ch - 'A' + 10;
+    return 15;
+}
+
+// A character past the end reads as one that is not a digit.
+int HexAt(std::u16string_view text, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < text.size() ? HexValue(text[index]) : 15;
+}
+
+float ChannelAt(std::u16string_view text, int offset) {
+    return static_cast<float>(HexAt(text, offset) << 4 | HexAt(text, offset + 1)) / 255.0F;
+}
+
+bool AllHex(std::u16string_view text, int from, int count) {
+    for (int i = from; i < from + count; ++i)
+        if (!VellumText::IsHex(text[i]))
+            return false;
+    return true;
+}
+
+void AppendHex(std::string& out, float value) {
+    constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    const int byte = std::clamp(Round(value * 255.0), 0, 255);
+    out += DIGITS[byte >> 4];
+    out += DIGITS[byte & 15];
+}
+
+} // namespace
+
+Vellum::LabelEmotion* VellumText::EmotionLabel() {
+    auto* label = dynamic_cast<Vellum::LabelEmotion*>(layoutLabel.Get());
+    return label && label->enableEmotion ? label : nullptr;
+}
+
+void VellumText::Update(bool request) {
+    finalSize = Round(fontSize / pixelDensity);
+    finalSpacingX = spacingX * fontScale;
+    finalLineHeight = (static_cast<float>(fontSize) + spacingY) * fontScale;
+    useSymbols = bitmapFont && bitmapFont->HasSymbols() && encoding && symbolStyle != SymbolStyle::None;
+    if (!dynamicFont || !request)
+        return;
+    dynamicFont->RequestCharacters(u")_-", finalSize, fontStyle);
+    mTempChar = dynamicFont->CharacterAt(')', finalSize, fontStyle);
+    if (!mTempChar || mTempChar->maxY == 0) {
+        dynamicFont->RequestCharacters(u"A", finalSize, fontStyle);
+        mTempChar = dynamicFont->CharacterAt('A', finalSize, fontStyle);
+        if (!mTempChar) {
+            baseline = 0;
+            return;
+        }
+    }
+    const auto top = static_cast<float>(mTempChar->maxY);
+    const auto bottom = static_cast<float>(mTempChar->minY);
+    baseline = static_cast<float>(Round(top + (static_cast<float>(finalSize) - top + bottom) * 0.5F));
+}
+
+void VellumText::Prepare(std::u16string_view text) {
+    if (!bitmapFont && dynamicFont)
+        dynamicFont->RequestCharacters(text, finalSize, fontStyle);
+}
+
+const Vellum::BitmapFont::Symbol* VellumText::GetSymbol(std::u16string_view text, int index, int textLength) {
+    if (!bitmapFont || index < 0 || textLength <= index)
+        return nullptr;
+    return bitmapFont->MatchSymbol(text.substr(0, std::min<std::size_t>(text.size(), textLength)), index);
+}
+
+float VellumText::GetGlyphWidth(int ch, int prev) {
+    if (bitmapFont) {
+        const bool thin = ch == THIN_SPACE;
+        const auto* bm = bitmapFont->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
+        if (!bm)
+            return 0;
+        int advance = thin ? bm->advance >> 1 : bm->advance;
+        if (prev != 0)
+            advance += bitmapFont->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch));
+        return fontScale * static_cast<float>(advance);
+    }
+    if (dynamicFont) {
+        mTempChar = dynamicFont->CharacterAt(static_cast<char32_t>(ch), finalSize, fontStyle);
+        return mTempChar ? mTempChar->advance * fontScale * pixelDensity : 0;
+    }
+    return 0;
+}
+
+VellumText::GlyphInfo* VellumText::GetGlyph(int ch, int prev) {
+    if (bitmapFont) {
+        const bool thin = ch == THIN_SPACE;
+        const auto* bm = bitmapFont->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
+        if (!bm)
+            return nullptr;
+        const int kern = prev != 0 ? bitmapFont->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch)) : 0;
+        const auto x0 = static_cast<float>(bm->offsetX + kern);
+        glyph.v0 = {x0, static_cast<float>(-bm->offsetY - bm->height)};
+        glyph.v1 = {x0 + static_cast<float>(bm->width), static_cast<float>(-bm->offsetY)};
+        glyph.u0 = {static_cast<float>(bm->x), static_cast<float>(bm->y + bm->height)};
+        glyph.u2 = {static_cast<float>(bm->x + bm->width), static_cast<float>(bm->y)};
+        glyph.u1 = {glyph.u0.x, glyph.u2.y};
+        glyph.u3 = {glyph.u2.x, glyph.u0.y};
+        glyph.advance = static_cast<float>((thin ? bm->advance >> 1 : bm->advance) + kern);
+        glyph.channel = bm->channel;
+        if (fontScale != 1) {
+            glyph.v0 = glyph.v0 * fontScale;
+            glyph.v1 = glyph.v1 * fontScale;
+            glyph.advance *= fontScale;
+        }
+        return &glyph;
+    }
+    if (!dynamicFont)
+        return nullptr;
+    mTempChar = dynamicFont->CharacterAt(static_cast<char32_t>(ch), finalSize, fontStyle);
+    if (!mTempChar)
+        return nullptr;
+    const auto& c = *mTempChar;
+    glyph.v0 = {static_cast<float>(Round(c.minX)), static_cast<float>(Round(c.maxY - baseline))};
+    glyph.v1 = {static_cast<float>(Round(c.maxX)), static_cast<float>(Round(c.minY - baseline))};
+    glyph.u0 = c.uvTopLeft;
+    glyph.u1 = c.uvBottomLeft;
+    glyph.u2 = c.uvBottomRight;
+    glyph.u3 = c.uvTopRight;
+    glyph.advance = c.advance;
+    glyph.channel = 0;
+    if (const float scale = fontScale * pixelDensity; scale != 1) {
+        glyph.v0 = glyph.v0 * scale;
+        glyph.v1 = glyph.v1 * scale;
+        glyph.advance *= scale;
+    }
+    return &glyph;
+}
+
+namespace Vellum::Detail {
+
+bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::vector<VellumText::Color>* colors,
+                 bool premultiply, Styles* styles) {
+    const int length = static_cast<int>(text.size());
+    if (index < 0 || index + 3 > length || text[index] != u'[')
+        return false;
+    const auto at = [&](int i) { return text.substr(index, i); };
+    Styles ignored;
+    Styles& style = styles ? *styles : ignored;
+
+    if (text[index + 2] == u']') {
+        const char16_t tag = text[index + 1];
+        if (tag == u'-') {
+            if (colors && colors->size() > 1)
+                colors->pop_back();
+        } else if (tag == u'b') {
+            style.bold = true;
+        } else if (tag == u'i') {
+            style.italic = true;
+        } else if (tag == u'u') {
+            style.underline = true;
+        } else if (tag == u's') {
+            style.strike = true;
+        } else if (tag == u'c') {
+            style.ignoreColor = true;
+        } else {
+            return false;
+        }
+        index += 3;
+        return true;
+    }
+    if (index + 4 <= length && text[index + 3] == u']') {
+        const std::u16string_view tag = at(4);
+        bool* flag = tag == u"[/b]"   ? &style.bold
+                     : tag == u"[/i]" ? &style.italic
+                     : tag == u"[/u]" ? &style.underline
+                     : tag == u"[/s]" ? &style.strike
+                     : tag == u"[/c]" ? &style.ignoreColor
+                                      : nullptr;
+        if (flag) {
+            *flag = false;
+            index += 4;
+            return true;
+        }
+        if (VellumText::IsHex(text[index + 1]) && VellumText::IsHex(text[index + 2])) {
+            VellumText::mAlpha = VellumText::ParseAlpha(text, index);
+            index += 4;
+            return true;
+        }
+    }
+    if (index + 5 <= length && (at(5) == u"[sub]" || at(5) == u"[sup]")) {
+        style.sub = text[index + 3] == u'b' ? 1 : 2;
+        index += 5;
+        return true;
+    }
+    if (index + 6 <= length) {
+        const std::u16string_view tag = at(6);
+        if (tag == u"[/sub]" || tag == u"[/sup]") {
+            style.sub = 0;
+            index += 6;
+            return true;
+        }
+        if (tag == u"[/url]") {
+            index += 6;
+            return true;
+        }
+    }
+    if (index + 5 <= length && at(5) == u"[url=") {
+        const std::size_t closing = brackets.From(text, static_cast<std::size_t>(index) + 4);
+        index = closing == std::u16string_view::npos ? length : static_cast<int>(closing) + 1;
+        return true;
+    }
+    if (index + 8 <= length && text[index + 7] == u']' && AllHex(text, index + 1, 6)) {
+        if (colors) {
+            VellumText::Color c = VellumText::ParseColor24(text, index + 1);
+            c.a = colors->empty() ? 1 : colors->back().a;
+            if (premultiply && c.a != 1)
+                c = Lerp(VellumText::mInvisible, c, c.a);
+            colors->push_back(c);
+        }
+        index += 8;
+        return true;
+    }
+    if (index + 10 <= length && text[index + 9] == u']' && AllHex(text, index + 1, 8)) {
+        if (colors) {
+            VellumText::Color c = VellumText::ParseColor32(text, index + 1);
+            if (premultiply && c.a != 1)
+                c = Lerp(VellumText::mInvisible, c, c.a);
+            colors->push_back(c);
+        }
+        index += 10;
+        return true;
+    }
+    return false;
+}
+
+int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens) {
+    const int length = static_cast<int>(text.size());
+    if (const int extra = VellumText::ExtraParseEmotion(text, offset); extra > 0)
+        // A count from a script is held to the text.
+        return std::min(extra, length - offset - 1);
+    if (offset < 0 || offset + 2 > length || text[offset] != u'#')
+        return -1;
+    const auto digit = [&](int i, int low, int high) {
+        return offset + i < length && text[offset + i] >= low && text[offset + i] <= high;
+    };
+    if (digit(1, '1', '1') && digit(2, '1', '8') && digit(3, '0', '9'))
+        return 3;
+    if (digit(1, '1', '1') && digit(2, '0', '0') && digit(3, '1', '9'))
+        return 3;
+    if (digit(1, '1', '9') && digit(2, '0', '9'))
+        return 2;
+    if (digit(1, '0', '9'))
+        return 1;
+    if (offset + 5 <= length && text[offset + 1] == u'I' && text[offset + 2] == u'(') {
+        const std::size_t closing = parens.From(text, static_cast<std::size_t>(offset));
+        return closing == std::u16string_view::npos ? -1 : static_cast<int>(closing) - offset;
+    }
+    return -1;
+}
+
+} // namespace Vellum::Detail
+
+bool VellumText::ParseSymbol(std::u16string_view text, int& index) {
+    NextOf brackets(u']');
+    return ParseMarkup(text, index, brackets, nullptr, false, nullptr);
+}
+
+bool VellumText::ParseSymbol(std::u16string_view text, int& index, std::vector<Color>* colors, bool premultiply,
+                             int& sub, bool& bold, bool& italic, bool& underline, bool& strike, bool& ignoreColor) {
+    NextOf brackets(u']');
+    Styles styles{sub, bold, italic, underline, strike, ignoreColor};
+    if (!ParseMarkup(text, index, brackets, colors, premultiply, &styles))
+        return false;
+    sub = styles.sub;
+    bold = styles.bold;
+    italic = styles.italic;
+    underline = styles.underline;
+    strike = styles.strike;
+    ignoreColor = styles.ignoreColor;
+    return true;
+}
+
+std::optional<std::u16string> VellumText::StripSymbols(std::optional<std::u16string_view> text) {
+    if (!text)
+        return std::nullopt;
+    std::u16string out;
+    out.reserve(text->size());
+    NextOf brackets(u']');
+    const int length = static_cast<int>(text->size());
+    for (int i = 0; i < length;) {
+        if ((*text)[i] == u'[' && ParseMarkup(*text, i, brackets, nullptr, false, nullptr))
+            continue;
+        out += (*text)[i++];
+    }
+    return out;
+}
+
+bool VellumText::IsHex(int ch) {
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+float VellumText::ParseAlpha(std::u16string_view text, int index) {
+    return std::clamp(ChannelAt(text, index + 1), 0.0F, 1.0F);
+}
+
+VellumText::Color VellumText::ParseColor24(std::u16string_view text, int offset) {
+    return {ChannelAt(text, offset), ChannelAt(text, offset + 2), ChannelAt(text, offset + 4), 1};
+}
+
+VellumText::Color VellumText::ParseColor32(std::u16string_view text, int offset) {
+    return {ChannelAt(text, offset), ChannelAt(text, offset + 2), ChannelAt(text, offset + 4),
+            ChannelAt(text, offset + 6)};
+}
+
+std::string VellumText::EncodeColor24(Color c) {
+    std::string out;
+    for (const float channel : {c.r, c.g, c.b})
+        AppendHex(out, channel);
+    return out;
+}
+
+std::string VellumText::EncodeColor32(Color c) {
+    std::string out;
+    for (const float channel : {c.r, c.g, c.b, c.a})
+        AppendHex(out, channel);
+    return out;
+}
+
+std::string VellumText::EncodeAlpha(float a) {
+    std::string out;
+    AppendHex(out, a);
+    return out;
+}
+
+std::u16string VellumText::EncodeColor(std::u16string_view text, Color c) {
+    std::u16string out = u"[c][" + Quill::ToUtf16(EncodeColor24(c)) + u"]";
+    out += text;
+    out += u"[-][/c]";
+    return out;
+}
+
+int VellumText::ParseEmotion(std::u16string_view text, int offset) {
+    NextOf parens(u')');
+    return ParseEmotionCode(text, offset, parens);
+}
+
+int VellumText::ExtraParseEmotion(std::u16string_view text, int offset) {
+    if (!Quill::Script::Detail::g_Slot<VellumText, "ExtraParseEmotion">.IsSet()) [[likely]]
+        return 0;
+    if (offset < 0 || static_cast<std::size_t>(offset) >= text.size())
+        return 0;
+    const std::string before = Quill::ToUtf8(text.substr(0, offset));
+    const std::string after = Quill::ToUtf8(text.substr(offset));
+    const int bytes = Vellum::TextScript::ExtraParseEmotion(before + after, static_cast<int>(before.size()));
+    if (bytes <= 0)
+        return bytes;
+    const std::string_view code = std::string_view(after).substr(1, static_cast<std::size_t>(bytes));
+    return static_cast<int>(Quill::ToUtf16(code).size());
+}

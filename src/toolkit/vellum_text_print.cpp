@@ -1,0 +1,326 @@
+#include "toolkit/vellum_text.h"
+#include "toolkit/vellum_text_scan.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Vellum::Detail;
+
+namespace {
+
+using Vector2 = VellumText::Vector2;
+using Vector3 = VellumText::Vector3;
+using Color = VellumText::Color;
+
+struct Placed {
+    int vertex;
+    float height;
+};
+
+// The records of one line by first vertex, so that a line is moved in one walk however many pictures it holds.
+std::vector<Placed>& PlacedOn(Vellum::LabelEmotion& label, int from, int to, bool exact) {
+    static std::vector<Placed> placed;
+    placed.clear();
+    auto& records = label.emotionInfoList;
+    to = std::min(to, static_cast<int>(records.size()));
+    for (int i = std::max(from, 0); i < to; ++i)
+        placed.push_back({exact ? records[i].vertsIndex2 : records[i].vertsIndex, records[i].size.y});
+    std::ranges::stable_sort(placed, {}, &Placed::vertex);
+    return placed;
+}
+
+// Moves a finished line's vertices down so that text and pictures share its bottom. `step` vertices per item.
+void MoveLineDown(Vellum::LabelEmotion* label, int indexOffset, std::vector<Vector3>& verts, int from, int to,
+                  float maxY, int step, bool exact, float pictureGap) {
+    if (!label || !label->enableEmotion)
+        return;
+    const float plain = maxY - VellumText::finalLineHeight;
+    if (from >= to && plain == 0)
+        return;
+    const std::vector<Placed>& placed = PlacedOn(*label, from, to, exact);
+    std::size_t next = 0;
+    const int count = static_cast<int>(verts.size());
+    for (int i = std::max(indexOffset, 0); i + step <= count; i += step) {
+        while (next < placed.size() && placed[next].vertex < i)
+            ++next;
+        float shift = plain;
+        if (next < placed.size() && placed[next].vertex == i) {
+            shift = maxY - placed[next].height - pictureGap;
+            if (!exact)
+                label->shouldProcessEmotion = true;
+        }
+        for (int k = 0; k < step; ++k)
+            verts[i + k].y -= shift;
+    }
+}
+
+VellumText::Color32 Pack(Color c) {
+    return Plinth::Pixel::From(c);
+}
+
+} // namespace
+
+void VellumText::AlignFontWithEmotion(Vellum::LabelEmotion* label, int indexOffset, std::vector<Vector3>& verts,
+                                      int emotionNewLineIndex, int emotionIndex, float maxY) {
+    MoveLineDown(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 4, false, spacingY);
+}
+
+void VellumText::AlignFontWithEmotion_CharacterIndex(Vellum::LabelEmotion* label, int indexOffset,
+                                                     std::vector<Vector3>& verts, int emotionNewLineIndex,
+                                                     int emotionIndex, float maxY) {
+    MoveLineDown(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 2, true, 0);
+}
+
+void VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(Vellum::LabelEmotion* label, int indexOffset,
+                                                                std::vector<Vector3>& verts, int emotionNewLineIndex,
+                                                                int emotionIndex, float maxY) {
+    MoveLineDown(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 1, true, 0);
+}
+
+void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
+                       std::vector<Color32>* cols) {
+    if (text.empty())
+        return;
+    int lineStart = static_cast<int>(verts.size());
+    Prepare(text);
+    mColors.clear();
+    mColors.push_back({1, 1, 1, 1});
+    mAlpha = 1;
+    float maxY = finalLineHeight;
+    float x = 0;
+    float y = 0;
+    int prev = 0;
+    int emotionNewLineIndex = 0;
+    Pass pass(text);
+    Color uc = tint;
+    Color gb = tint * gradientBottom;
+    Color gt = tint * gradientTop;
+    float invX = 0;
+    float invY = 0;
+    Plinth::Rect uvRect;
+    if (bitmapFont) {
+        uvRect = bitmapFont->uvRect;
+        invX = uvRect.width / static_cast<float>(std::max(bitmapFont->textureSize.width, 1));
+        invY = uvRect.height / static_cast<float>(std::max(bitmapFont->textureSize.height, 1));
+    }
+    const float uvTop = uvRect.y + uvRect.height;
+    const float sizePD = static_cast<float>(finalSize) * pixelDensity;
+    Styles styles;
+
+    const auto endLine = [&](bool lineFeed) {
+        AlignFontWithEmotion(pass.label, lineStart, verts, emotionNewLineIndex, static_cast<int>(pass.next), maxY);
+        if (alignment != Alignment::Left && (lineFeed || lineStart < static_cast<int>(verts.size())))
+            Align(verts, lineStart, x - finalSpacingX, 4);
+        lineStart = static_cast<int>(verts.size());
+        y += maxY;
+        x = 0;
+        maxY = finalLineHeight;
+        if (lineFeed)
+            emotionNewLineIndex = static_cast<int>(pass.next);
+    };
+    const auto addColors = [&](Color c, int times) {
+        if (cols)
+            for (int k = 0; k < times; ++k)
+                cols->push_back(Pack(c));
+    };
+    const auto quad = [&](float v0x, float v0y, float v1x, float v1y, float slant) {
+        const int copies = styles.bold ? 4 : 1;
+        for (int copy = 0; copy < copies; ++copy) {
+            const float dx = styles.bold ? mBoldOffset[copy * 2] : 0;
+            const float dy = styles.bold ? mBoldOffset[copy * 2 + 1] : 0;
+            verts.push_back({v0x - slant + dx, v0y + dy, 0});
+            verts.push_back({v0x + slant + dx, v1y + dy, 0});
+            verts.push_back({v1x + slant + dx, v1y + dy, 0});
+            verts.push_back({v1x - slant + dx, v0y + dy, 0});
+        }
+    };
+    const auto mapU = [&](Vector2 u) { return bitmapFont ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
+
+    const int length = static_cast<int>(text.size());
+    for (int i = 0; i < length; ++i) {
+        int ch = text[i];
+        if (ch == '\n') {
+            endLine(true);
+            prev = 0;
+            continue;
+        }
+        if (ch < ' ') {
+            prev = ch;
+            continue;
+        }
+        if (encoding && pass.Markup(i, &mColors, premultiply, styles)) {
+            --i;
+            const Color top = mColors.back();
+            Color fc = top;
+            if (styles.ignoreColor) {
+                fc.a *= mAlpha * tint.a;
+            } else {
+                fc = tint * top;
+                fc.a *= mAlpha;
+            }
+            uc = fc;
+            for (std::size_t b = 0; b + 2 < mColors.size(); ++b)
+                fc.a *= mColors[b].a;
+            if (gradient) {
+                gb = gradientBottom * fc;
+                gt = gradientTop * fc;
+            }
+            continue;
+        }
+        if (const auto* symbol = pass.Symbol(i)) {
+            if (Round(x + static_cast<float>(symbol->advance) * fontScale) > regionWidth) {
+                if (x == 0)
+                    break;
+                endLine(false);
+            }
+            const float v0x = x + static_cast<float>(symbol->offsetX) * fontScale;
+            const float v1y = -(y + static_cast<float>(symbol->offsetY) * fontScale);
+            const float v0y = v1y - static_cast<float>(symbol->height) * fontScale;
+            const float v1x = v0x + static_cast<float>(symbol->width) * fontScale;
+            verts.push_back({v0x, v0y, 0});
+            verts.push_back({v0x, v1y, 0});
+            verts.push_back({v1x, v1y, 0});
+            verts.push_back({v1x, v0y, 0});
+            if (uvs) {
+                const float left = uvRect.x + invX * static_cast<float>(symbol->x);
+                const float right = left + invX * static_cast<float>(symbol->width);
+                const float top = uvTop - invY * static_cast<float>(symbol->y);
+                const float bottom = top - invY * static_cast<float>(symbol->height);
+                uvs->insert(uvs->end(), {{left, bottom}, {left, top}, {right, top}, {right, bottom}});
+            }
+            addColors(symbolStyle == SymbolStyle::Colored ? uc : Color{1, 1, 1, uc.a}, 4);
+            x += finalSpacingX + static_cast<float>(symbol->advance) * fontScale;
+            i += static_cast<int>(symbol->sequence.size()) - 1;
+            prev = 0;
+            continue;
+        }
+        if (const int code = pass.Code(i); code > 0) {
+            Vellum::EmotionInfo& record = (*pass.records)[pass.next];
+            const float w = record.size.x;
+            const float h = record.size.y;
+            if (Round(x + w) > regionWidth) {
+                if (x == 0)
+                    break;
+                endLine(false);
+            }
+            maxY = std::max(maxY, h);
+            record.vertsIndex = static_cast<int>(verts.size());
+            AddQuad(verts, x, x + w, -y - h, -y);
+            std::swap(verts[verts.size() - 4], verts[verts.size() - 3]);
+            std::swap(verts[verts.size() - 2], verts[verts.size() - 1]);
+            if (uvs) {
+                Vector2 u0;
+                Vector2 u1;
+                if (bitmapFont) {
+                    u0 = {uvRect.x + invX * static_cast<float>(record.x) * fontScale,
+                          uvTop - invY * static_cast<float>(record.y) * fontScale};
+                    u1 = {u0.x + invX * w * fontScale, u0.y - invY * h * fontScale};
+                }
+                uvs->insert(uvs->end(), {{u0.x, u0.y}, {u0.x, u1.y}, {u1.x, u1.y}, {u1.x, u0.y}});
+            }
+            addColors({1, 0, 0, 1.0F / 255.0F}, 4);
+            x += finalSpacingX + std::trunc(w);
+            pass.Take();
+            i += code;
+            prev = 0;
+            continue;
+        }
+
+        const GlyphInfo* found = GetGlyph(ch, prev);
+        if (!found)
+            continue;
+        GlyphInfo g = *found;
+        prev = ch;
+        if (styles.sub != 0) {
+            g.v0 = g.v0 * 0.75F;
+            g.v1 = g.v1 * 0.75F;
+            const float move = styles.sub == 1 ? -fontScale * static_cast<float>(fontSize) * 0.4F
+                                               : fontScale * static_cast<float>(fontSize) * 0.05F;
+            g.v0.y += move;
+            g.v1.y += move;
+        }
+        float w = g.advance;
+        if (finalSpacingX < 0)
+            w += finalSpacingX;
+        if (Round(x + w) > regionWidth) {
+            if (x == 0)
+                break;
+            endLine(false);
+        }
+        const float v0x = g.v0.x + x;
+        const float v0y = g.v0.y - y;
+        const float v1x = g.v1.x + x;
+        const float v1y = g.v1.y - y;
+        if (ch == ' ') {
+            if (styles.underline)
+                ch = '_';
+            else if (styles.strike)
+                ch = '-';
+        }
+        const float penBefore = x;
+        x += styles.sub == 0 ? finalSpacingX + g.advance : (finalSpacingX + g.advance) * 0.75F;
+        if (ch == ' ')
+            continue;
+
+        const int copies = styles.bold ? 4 : 1;
+        if (uvs) {
+            const Vector2 u0 = mapU(g.u0);
+            const Vector2 u2 = mapU(g.u2);
+            const Vector2 u1 = bitmapFont ? Vector2{u0.x, u2.y} : g.u1;
+            const Vector2 u3 = bitmapFont ? Vector2{u2.x, u0.y} : g.u3;
+            for (int copy = 0; copy < copies; ++copy)
+                uvs->insert(uvs->end(), {u0, u1, u2, u3});
+        }
+        if (g.channel == 0 || g.channel == 15) {
+            if (gradient) {
+                const Color c0 = Lerp(gb, gt, (sizePD + g.v0.y / fontScale) / sizePD);
+                const Color c1 = Lerp(gb, gt, (sizePD + g.v1.y / fontScale) / sizePD);
+                s_c0 = Pack(c0);
+                s_c1 = Pack(c1);
+                if (cols)
+                    for (int copy = 0; copy < copies; ++copy)
+                        cols->insert(cols->end(), {s_c0, s_c1, s_c1, s_c0});
+            } else {
+                addColors(uc, 4 * copies);
+            }
+        } else {
+            Color c = uc;
+            c.r *= 0.49F;
+            c.g *= 0.49F;
+            c.b *= 0.49F;
+            c.a *= 0.49F;
+            (g.channel == 1 ? c.b : g.channel == 2 ? c.g : g.channel == 4 ? c.r : c.a) += 0.51F;
+            addColors(c, 4 * copies);
+        }
+        const float slant = styles.italic ? 0.1F * (v1y - v0y) : 0;
+        quad(v0x, v0y, v1x, v1y, slant);
+
+        if (styles.underline || styles.strike) {
+            const GlyphInfo* dashFound = GetGlyph(styles.strike ? '-' : '_', prev);
+            if (!dashFound)
+                continue;
+            const GlyphInfo dash = *dashFound;
+            if (uvs) {
+                const Vector2 u0 = mapU(dash.u0);
+                const Vector2 u2 = mapU(dash.u2);
+                const float cx = (u0.x + u2.x) * 0.5F;
+                for (int copy = 0; copy < copies; ++copy)
+                    uvs->insert(uvs->end(), {{cx, u0.y}, {cx, u2.y}, {cx, u2.y}, {cx, u0.y}});
+            }
+            const bool wasItalic = styles.italic;
+            styles.italic = false;
+            quad(penBefore, -y + dash.v0.y, x, -y + dash.v1.y, 0);
+            styles.italic = wasItalic;
+            Color line = uc;
+            if (styles.strike) {
+                line.r *= 0.5F;
+                line.g *= 0.5F;
+                line.b *= 0.5F;
+            }
+            line.a *= 0.75F;
+            addColors(line, 4 * copies);
+        }
+    }
+    endLine(false);
+    mColors.clear();
+}

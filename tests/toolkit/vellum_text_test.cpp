@@ -1,0 +1,234 @@
+#include "text_fixture.h"
+#include "toolkit/vellum_text.h"
+#include "toolkit/vellum_text_scan.h"
+
+#include <gtest/gtest.h>
+
+namespace Vellum::Testing {
+namespace {
+
+using Text = VellumText;
+
+TEST(VellumText, EmoticonCodesTakeTheLongestNumberAndIconsReachTheirParenthesis) {
+    const struct {
+        std::u16string_view text;
+        int offset;
+        int length;
+    } cases[] = {
+        {u"#100", 0, 2},     {u"#190", 0, 2},     {u"#123", 0, 3},  {u"#105", 0, 3},  {u"ab#12", 2, 2},
+        {u"#1", 0, 1},       {u"#", 0, -1},       {u"#05", 0, 1},   {u"##5", 1, 1},   {u"##5", 0, -1},
+        {u"#I(gold)", 0, 7}, {u"#I(gold", 0, -1}, {u"#I()", 0, -1}, {u"#I()x", 0, 3}, {u"#I(a\nb#)", 0, 7},
+        {u"#x", 0, -1},      {u"1", 5, -1},
+    };
+    for (const auto& [text, offset, length] : cases)
+        EXPECT_EQ(Text::ParseEmotion(text, offset), length) << std::string(text.begin(), text.end());
+}
+
+TEST(VellumText, MarkupIsHiddenAndWhatIsNotMarkupStays) {
+    const struct {
+        std::u16string_view text;
+        std::u16string_view stripped;
+    } cases[] = {
+        {u"[ff0000]red[-]", u"red"},
+        {u"[ffzz00]x", u"[ffzz00]x"},
+        {u"[b]a[/b][i][/i][u][/u][s][/s]", u"a"},
+        {u"[c]a[/c][80]b", u"ab"},
+        {u"[sub]1[/sub][sup]2[/sup]", u"12"},
+        {u"[url=x]y[/url]", u"y"},
+        {u"a[url=never closed", u"a"},
+        {u"[[b]-]", u"[-]"},
+        {u"[FF0000CC]z", u"z"},
+        {u"[x]", u"[x]"},
+        {u"[", u"["},
+        {u"[f", u"[f"},
+    };
+    for (const auto& [text, stripped] : cases)
+        EXPECT_EQ(*Text::StripSymbols(text), stripped) << std::string(text.begin(), text.end());
+    EXPECT_FALSE(Text::StripSymbols(std::nullopt));
+}
+
+TEST(VellumText, TheColourStackKeepsItsBottomAndPushesTakeTheTopAlpha) {
+    std::vector<Plinth::Color> colors{{1, 1, 1, 0.5F}};
+    int sub = 0;
+    bool bold = false, italic = false, underline = false, strike = false, ignore = false;
+    int index = 0;
+    ASSERT_TRUE(Text::ParseSymbol(u"[ff0000]", index, &colors, false, sub, bold, italic, underline, strike, ignore));
+    EXPECT_EQ(index, 8);
+    EXPECT_EQ(colors.back(), (Plinth::Color{1, 0, 0, 0.5F}));
+    for (int pops = 0; pops < 3; ++pops) {
+        index = 0;
+        EXPECT_TRUE(Text::ParseSymbol(u"[-]", index, &colors, false, sub, bold, italic, underline, strike, ignore));
+    }
+    EXPECT_EQ(colors.size(), 1U);
+    index = 0;
+    EXPECT_TRUE(Text::ParseSymbol(u"[b]", index, &colors, false, sub, bold, italic, underline, strike, ignore));
+    EXPECT_TRUE(bold);
+}
+
+TEST(VellumText, ColoursReadPastTheEndAsDigitsThatAreNotHex) {
+    EXPECT_EQ(Text::ParseColor24(u"ff", 0), (Plinth::Color{1, 1, 1, 1}));
+    EXPECT_EQ(Text::ParseColor32(u"000000", 0), (Plinth::Color{0, 0, 0, 1}));
+    EXPECT_EQ(Text::ParseColor24(u"", 100), (Plinth::Color{1, 1, 1, 1}));
+    EXPECT_EQ(Text::ParseAlpha(u"[0", 0), 15.0F / 255);
+    EXPECT_EQ(Text::EncodeColor24({1, 0.5F, 0, 1}), "FF8000");
+    EXPECT_EQ(Text::EncodeColor32({2, -1, 0, 1}), "FF0000FF");
+    EXPECT_EQ(Text::EncodeColor(u"a", {1, 0, 0, 1}), u"[c][FF0000]a[-][/c]");
+}
+
+TEST(VellumText, MeasuresOneMoreThanTheWidestLine) {
+    ResetLayout();
+    EXPECT_EQ(Text::CalculatePrintedSize(u""), (Plinth::Vector2{1, 0}));
+    Text::spacingX = 2;
+    Text::Update();
+    EXPECT_EQ(Text::CalculatePrintedSize(u"ab"), (Plinth::Vector2{23, 16}));
+    EXPECT_EQ(Text::CalculatePrintedSize(u"ab\nc"), (Plinth::Vector2{25, 32}));
+    Text::encoding = true;
+    EXPECT_EQ(Text::CalculatePrintedSize(u"[ff0000]ab[-]"), (Plinth::Vector2{23, 16}));
+}
+
+TEST(VellumText, WrapsAtSpacesAndStopsAtTheLastLine) {
+    ResetLayout();
+    Text::regionWidth = 45;
+    std::u16string wrapped;
+    EXPECT_TRUE(Text::WrapText(u"ab cd ef", wrapped, false));
+    EXPECT_EQ(wrapped, u"ab\ncd\nef");
+    Text::maxLines = 1;
+    Text::Update();
+    EXPECT_FALSE(Text::WrapText(u"ab\ncd", wrapped, false));
+    EXPECT_EQ(wrapped, u"ab");
+    EXPECT_TRUE(Text::WrapText(u"ab\n", wrapped, false));
+    // A space that overflows the last line ends it; nothing is taken from before the word that was appended.
+    Text::regionWidth = 35;
+    EXPECT_FALSE(Text::WrapText(u"abc def", wrapped, false));
+    EXPECT_EQ(wrapped, u"abc");
+    EXPECT_FALSE(Text::WrapText(u"abcdef", wrapped, false));
+    EXPECT_EQ(wrapped, u"abc");
+}
+
+TEST(VellumText, ANumberMovesWholeToTheNextLineButNotOutOfAnEmoticon) {
+    ResetLayout();
+    Text::regionWidth = 60;
+    std::u16string wrapped;
+    Text::WrapText(u"中文123456", wrapped, false);
+    EXPECT_EQ(wrapped, u"中文1234\n56");
+    Text::disableDigitsBreak = true;
+    Text::WrapText(u"中文123456", wrapped, false);
+    EXPECT_EQ(wrapped, u"中文\n123456");
+    Text::encoding = true;
+    Text::WrapText(u"中文12[b]3[/b]456", wrapped, false);
+    EXPECT_EQ(wrapped, u"中文\n12[b]3[/b]456");
+
+    FakeLabel label;
+    label.sizes[u"189"] = {20, 16};
+    UseLabel(label);
+    Text::WrapText(u"中文#1894567", wrapped, false);
+    EXPECT_EQ(wrapped, u"中文#189\n4567");
+}
+
+TEST(VellumText, EmoticonsRaiseTheirLineAndSitOnItsBottom) {
+    ResetLayout();
+    FakeLabel label;
+    label.sizes[u"1"] = {40, 40};
+    UseLabel(label);
+    EXPECT_EQ(Text::CalculatePrintedSize(u"ab#1cd\nx"), (Plinth::Vector2{81, 56}));
+    ASSERT_EQ(label.emotionInfoList.size(), 1U);
+    EXPECT_EQ(label.emotionInfoList[0].x, 20);
+    EXPECT_EQ(label.emotionInfoList[0].y, 0);
+
+    std::vector<Plinth::Vector3> verts;
+    std::vector<Plinth::Vector2> uvs;
+    std::vector<Plinth::Pixel> cols;
+    Text::Print(u"ab#1cd", verts, &uvs, &cols);
+    ASSERT_EQ(verts.size(), 20U);
+    EXPECT_EQ(verts[0].y, -16 - 24);
+    EXPECT_EQ(label.emotionInfoList[0].vertsIndex, 8);
+    EXPECT_EQ(verts[8], (Plinth::Vector3{20, 0, 0}));
+    EXPECT_EQ(verts[9], (Plinth::Vector3{20, -40, 0}));
+    EXPECT_EQ(cols[8], (Plinth::Pixel{255, 0, 0, 1}));
+    EXPECT_TRUE(Text::mColors.empty());
+}
+
+TEST(VellumText, CodesWithoutARecordAreText) {
+    ResetLayout();
+    FakeLabel label;
+    UseLabel(label);
+    const std::u16string_view chat = u"#I()x #1 #I(";
+    EXPECT_EQ(Text::CalculatePrintedSize(chat).x, 121);
+    std::u16string wrapped;
+    EXPECT_TRUE(Text::WrapText(chat, wrapped, false));
+    std::vector<Plinth::Vector3> verts;
+    std::vector<int> indices;
+    Text::PrintExactCharacterPositions(chat, verts, indices);
+    EXPECT_EQ(indices.size(), chat.size());
+    verts.clear();
+    Text::Print(chat, verts, nullptr, nullptr);
+    EXPECT_EQ(verts.size(), 4 * (chat.size() - 2));
+
+    // Records that a stale list lacks, too.
+    label.sizes[u"1"] = {20, 20};
+    label.shouldProcessEmotion = false;
+    label.emotionInfoList = {{"1", 0, 0, -1, 0, {20, 20}}};
+    verts.clear();
+    Text::Print(u"#1#1#1", verts, nullptr, nullptr);
+    EXPECT_EQ(verts.size(), 4U + 4 * 4);
+}
+
+TEST(VellumText, ATouchBesideEveryCharacterFindsNone) {
+    ResetLayout();
+    FakeLabel label;
+    label.sizes[u"1"] = {40, 40};
+    UseLabel(label);
+    std::vector<Plinth::Vector3> verts;
+    std::vector<int> indices;
+    Text::PrintExactCharacterPositions(u"#1b\nc", verts, indices);
+    ASSERT_EQ(indices, (std::vector<int>{0, 2, 4}));
+    // Below the tall line, to the right of "c": no character, not the "b" above.
+    EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {45, -50}), std::nullopt);
+    EXPECT_EQ(Text::GetExactCharacterIndex(verts, indices, {45, -50}), 0);
+    EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {45, -30}), 2);
+    EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {5, -50}), 4);
+    EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {20, -10}), 0);
+    EXPECT_EQ(Text::GetApproximateCharacterIndex({}, {}, {0, 0}), 0);
+}
+
+TEST(VellumText, AlignmentCentresWithTheHalfPixelOfOddWidths) {
+    ResetLayout();
+    Text::rectWidth = 200;
+    Text::alignment = Text::Alignment::Center;
+    std::vector<Plinth::Vector3> verts{{0, 0, 0}};
+    Text::Align(verts, 0, 101, 1);
+    EXPECT_EQ(verts[0].x, 50);
+    Text::alignment = Text::Alignment::Right;
+    Text::Align(verts, 0, 300, 1);
+    EXPECT_EQ(verts[0].x, 50);
+}
+
+TEST(VellumText, FitsTheEndOfALineCountingEntries) {
+    ResetLayout();
+    Text::regionWidth = 25;
+    EXPECT_EQ(Text::CalculateOffsetToFit(u"abcde"), 3);
+    EXPECT_EQ(Text::GetEndOfLineThatFits(u"abcde"), u"de");
+    EXPECT_TRUE(Text::mSizes.empty());
+}
+
+TEST(VellumText, HostileChatCostsWorkInLineWithItsLength) {
+    ResetLayout();
+    Text::encoding = true;
+    Text::regionWidth = 300;
+    FakeLabel label;
+    UseLabel(label);
+    std::u16string hostile;
+    while (hostile.size() < 100000)
+        hostile += u"[a<#I([url=[ff00]#I(";
+    Detail::g_UnitsSearched = 0;
+    std::u16string wrapped;
+    Text::WrapText(hostile, wrapped, false);
+    Text::CalculatePrintedSize(hostile);
+    std::vector<Plinth::Vector3> verts;
+    Text::Print(hostile, verts, nullptr, nullptr);
+    Text::StripSymbols(hostile);
+    EXPECT_LT(Detail::g_UnitsSearched, 10 * hostile.size());
+}
+
+} // namespace
+} // namespace Vellum::Testing
