@@ -106,28 +106,22 @@ int GetValueFromBin(lua_State* state) {
     return table.PushValueAt(*index);
 }
 
-// The upvalues of a design table's `__index`: the userdata that scripts hold, by handle, and the texts read so far,
-// by reference, with the generation of the file that they come from.
+// The upvalues of a design table's `__index`: the userdata that scripts hold, by handle, and the texts read so far.
 constexpr int PROXIES = lua_upvalueindex(1);
 constexpr int TEXTS = lua_upvalueindex(2);
-constexpr int TEXTS_FILE = lua_upvalueindex(3);
 
 // A text of the file is one string for as long as the file lasts, so reading it again neither hashes it nor leaves
-// garbage behind, for which the collector would walk every kept row.
+// garbage behind, for which the collector would walk every kept row. Texts are kept by reference and by the
+// generation of the file, so that one of an earlier file is never taken for one of this file.
 void PushKeptText(lua_State* state, std::uint32_t reference) {
     const BddReader& reader = BddReader::Inst();
-    if (lua_tointeger(state, TEXTS_FILE) != reader.Generation()) {
-        lua_newtable(state);
-        lua_replace(state, TEXTS);
-        lua_pushinteger(state, reader.Generation());
-        lua_replace(state, TEXTS_FILE);
-    }
-    if (lua_rawgeti(state, TEXTS, reference) == LUA_TSTRING)
+    const lua_Integer key = static_cast<lua_Integer>(std::uint64_t{reader.Generation()} << 32 | reference);
+    if (lua_rawgeti(state, TEXTS, key) == LUA_TSTRING)
         return;
     lua_pop(state, 1);
     Stack(state).PushText(reader.ReadString(reference));
     lua_pushvalue(state, -1);
-    lua_rawseti(state, TEXTS, reference);
+    lua_rawseti(state, TEXTS, key);
 }
 
 // A value as the script sees it: a text as itself, and a table as the one userdata that scripts hold for it.
@@ -166,8 +160,7 @@ int MakeIndex(lua_State* state) {
     luaL_checktype(state, 1, LUA_TTABLE);
     lua_settop(state, 1);
     lua_newtable(state);
-    lua_pushinteger(state, BddReader::Inst().Generation());
-    lua_pushcclosure(state, Native<Index>, 3);
+    lua_pushcclosure(state, Native<Index>, 2);
     return 1;
 }
 
