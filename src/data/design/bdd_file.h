@@ -61,6 +61,7 @@ public:
 
     // Valid until the file is replaced.
     std::string_view ReadString(std::uint32_t reference) const;
+    std::size_t Size() const { return m_Data.size(); }
 
 private:
     struct KeyBlock;

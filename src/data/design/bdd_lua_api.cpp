@@ -110,9 +110,34 @@ int GetValueFromBin(lua_State* state) {
 constexpr int PROXIES = lua_upvalueindex(1);
 constexpr int TEXTS = lua_upvalueindex(2);
 
-// A text of the file is one string for as long as the file lasts, so reading it again neither hashes it nor leaves
-// garbage behind, for which the collector would walk every kept row. Texts are kept by reference and by the
-// generation of the file, so that one of an earlier file is never taken for one of this file.
+// The texts of the current file that have been read at least once, a bit for every two bytes of the file: a text
+// takes at least two, with its terminator.
+class TextsRead {
+public:
+    // Whether `reference` was read before; from now on it has been.
+    bool Mark(const BddReader& file, std::uint32_t reference) {
+        if (m_Generation != file.Generation()) {
+            m_Generation = file.Generation();
+            m_Bits.assign(file.Size() / 128 + 1, 0);
+        }
+        const std::size_t at = reference / 2;
+        if (at / 64 >= m_Bits.size())
+            return false;
+        const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+        return (std::exchange(m_Bits[at / 64], m_Bits[at / 64] | bit) & bit) != 0;
+    }
+
+private:
+    std::uint32_t m_Generation = UINT32_MAX;
+    std::vector<std::uint64_t> m_Bits;
+};
+
+TextsRead g_TextsRead;
+
+// A text of the file that is read again becomes one string for as long as the file lasts, so that later reads
+// neither hash it nor leave garbage behind, for which the collector would walk every kept row. A text read once, as
+// when a starting game reads every row, is not kept. Texts are kept by reference and by the generation of the file,
+// so that one of an earlier file is never taken for one of this file.
 void PushKeptText(lua_State* state, std::uint32_t reference) {
     const BddReader& reader = BddReader::Inst();
     const lua_Integer key = static_cast<lua_Integer>(std::uint64_t{reader.Generation()} << 32 | reference);
@@ -120,6 +145,8 @@ void PushKeptText(lua_State* state, std::uint32_t reference) {
         return;
     lua_pop(state, 1);
     Stack(state).PushText(reader.ReadString(reference));
+    if (!g_TextsRead.Mark(reader, reference))
+        return;
     lua_pushvalue(state, -1);
     lua_rawseti(state, TEXTS, key);
 }
