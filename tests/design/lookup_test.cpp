@@ -308,5 +308,13 @@ TEST(DesignIndex, ColumnNamesAreFoundAfterAReload) {
         end)");
 }
 
+// A text that is read again is kept as a string, which a file loaded in place of the first must not bring back.
+TEST(DesignIndex, TextsReadAgainFollowAFileLoadedWithoutAnImport) {
+    LoadDesignTables("{ T = { { Name = 'aa' } } }");
+    RunScript("assert(T[1].Name == 'aa' and T[1].Name == 'aa')");
+    BddReader::Inst()._BddLoad(PackTables("{ T = { { Name = 'bb' } } }"));
+    EXPECT_EQ(RunScript<std::string>("return _bdd_get_g_tbl().T[1].Name"), "bb");
+}
+
 } // namespace
 } // namespace Quill
