@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "core/lua.h"
 #include "net/msg_pack.h"
+#include "net/tagged_value_arena.h"
 #include "net/tagged_value_convert.h"
 #include "script/native.h"
 
@@ -18,17 +19,31 @@ namespace {
 
 using Kind = TaggedValue::Kind;
 
-// Most keys and names are, and eight bytes at a time tell it faster than decoding them.
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+
+template <class T>
+T Load(const char* at) {
+    T word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Most keys and names are, and whole words tell it faster than decoding them. The last word may overlap the one
+// before it.
 bool IsAscii(ByteView bytes) {
-    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
     std::uint64_t seen = 0;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        seen |= word;
+    if (size >= sizeof seen) {
+        for (std::size_t at = 0; at + sizeof seen <= size; at += sizeof seen)
+            seen |= Load<std::uint64_t>(data + at);
+        seen |= Load<std::uint64_t>(data + size - sizeof seen);
+    } else if (size >= sizeof(std::uint32_t)) {
+        seen = Load<std::uint32_t>(data) | Load<std::uint32_t>(data + size - sizeof(std::uint32_t));
+    } else {
+        for (std::size_t at = 0; at < size; ++at)
+            seen |= static_cast<std::uint8_t>(data[at]);
     }
-    for (; at < bytes.size(); ++at)
-        seen |= static_cast<std::uint8_t>(bytes[at]);
     return (seen & HIGH_BITS) == 0;
 }
 
@@ -38,11 +53,18 @@ class Items {
 public:
     Items(ByteView data, bool needBytes) : m_Input(data), m_Unclaimed(data.size()), m_NeedBytes(needBytes) {}
 
+    // Small numbers, the commonest items, are read where the item is wanted.
     template <class Visitor>
-    typename Visitor::Result Next(Visitor& visitor) {
+    [[gnu::always_inline]] typename Visitor::Result Next(Visitor& visitor) {
         const auto first = m_Input.Read<std::uint8_t>();
         if (first < 0x80)
             return visitor.Scalar(std::int32_t{first});
+        return Other(visitor, first);
+    }
+
+private:
+    template <class Visitor>
+    [[gnu::noinline]] typename Visitor::Result Other(Visitor& visitor, std::uint8_t first) {
         if (first < 0x90)
             return Map(visitor, first & 0x0f);
         if (first < 0xa0)
@@ -51,9 +73,15 @@ public:
             return Text(visitor, first & 0x1f);
         if (first >= 0xe0)
             return visitor.Scalar(static_cast<std::int8_t>(first));
+        return Formatted(visitor, first);
+    }
+
+    // Apart from the one-byte forms, which are most items and so must not pay for the rest.
+    template <class Visitor>
+    [[gnu::noinline]] typename Visitor::Result Formatted(Visitor& visitor, std::uint8_t first) {
         switch (first) {
         case 0xc0:
-            return visitor.Scalar({});
+            return visitor.Scalar(TaggedValue());
         case 0xc2:
         case 0xc3:
             return visitor.Scalar(first == 0xc3);
@@ -96,7 +124,6 @@ public:
         }
     }
 
-private:
     template <class T>
     T Read() {
         using Unsigned =
@@ -138,8 +165,27 @@ private:
         const ByteView bytes = m_Input.Take(size);
         if (m_NeedBytes)
             return visitor.String(Kind::ByteString, bytes);
-        return IsAscii(bytes) || IsWellFormed(bytes) ? visitor.String(Kind::Text, bytes)
-                                                     : visitor.String(Kind::Text, WellFormed(bytes));
+        return IsAsciiHere(bytes) ? visitor.String(Kind::Text, bytes) : Unicode(visitor, bytes);
+    }
+
+    // Most strings are short keys and names, which are read as two whole words where the input goes on far enough:
+    // no branch on their length, which varies from one string to the next.
+    bool IsAsciiHere(ByteView bytes) const {
+        constexpr std::size_t WORD = sizeof(std::uint64_t);
+        const std::size_t size = bytes.size();
+        if (size > 2 * WORD || m_Input.Remaining() + size < 2 * WORD)
+            return IsAscii(bytes);
+        const auto maskOf = [](std::size_t count) {
+            return count >= WORD ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
+        };
+        const std::uint64_t seen = (Load<std::uint64_t>(bytes.data()) & maskOf(size)) |
+                                   (Load<std::uint64_t>(bytes.data() + WORD) & maskOf(size > WORD ? size - WORD : 0));
+        return (seen & HIGH_BITS) == 0;
+    }
+
+    template <class Visitor>
+    [[gnu::noinline]] typename Visitor::Result Unicode(Visitor& visitor, ByteView bytes) {
+        return IsWellFormed(bytes) ? visitor.String(Kind::Text, bytes) : visitor.String(Kind::Text, WellFormed(bytes));
     }
 
     template <class Visitor>
@@ -168,49 +214,71 @@ private:
     throw FormatError("a MessagePack map has a key that is no value");
 }
 
-// Equality of values, with the commonest keys, texts, compared without visiting the variant.
-bool SameKey(const TaggedValue& a, const TaggedValue& b) {
-    if (a.GetKind() != b.GetKind())
-        return false;
-    return a.HasBytes() ? a.AsBytes() == b.AsBytes() : a == b;
-}
-
+// Builds the tree in one arena, each list and map in place.
 struct ValueBuilder {
     using Result = TaggedValue;
+    using Entry = TaggedValue::Entry;
 
     // Up to this many keys, looking at each is faster than hashing.
     static constexpr std::size_t FEW_KEYS = 16;
 
-    TaggedValue Scalar(TaggedValue value) { return value; }
-    TaggedValue String(Kind kind, ByteView bytes) { return {kind, bytes}; }
+    // Made in place, as each value of a tree is.
+    template <class T>
+    TaggedValue Scalar(T number) {
+        return TaggedValue(number);
+    }
+    TaggedValue String(Kind kind, ByteView bytes) { return arena.Bytes(kind, bytes); }
 
     TaggedValue Array(Items& items, std::size_t count) {
-        ValueList list;
-        list.reserve(count);
-        while (list.size() < count)
-            list.push_back(items.Next(*this));
-        return TaggedValue(std::move(list));
+        TaggedValue* list = arena.Items(count);
+        for (std::size_t i = 0; i < count; ++i)
+            new (list + i) TaggedValue(items.Next(*this));
+        return arena.List(list, count);
     }
 
     TaggedValue Map(Items& items, std::size_t count) {
-        TaggedValue::Dictionary entries;
-        entries.reserve(count);
-        std::unordered_map<TaggedValue, std::ptrdiff_t> positions;
+        if (count > FEW_KEYS)
+            return ManyKeys(items, count);
+        return Entries(items, count, [](Entry* entries, std::size_t size, const TaggedValue& key) {
+            return std::find_if(entries, entries + size, [&key](const Entry& entry) { return entry.first == key; });
+        });
+    }
+
+    // Kept apart, so that small maps do not pay for the table of hashes.
+    [[gnu::noinline]] TaggedValue ManyKeys(Items& items, std::size_t count) {
+        std::unordered_multimap<std::size_t, std::size_t> positions;
+        return Entries(items, count, [&positions](Entry* entries, std::size_t size, const TaggedValue& key) {
+            const std::size_t hash = key.Hash();
+            const auto [first, last] = positions.equal_range(hash);
+            const auto found =
+                std::find_if(first, last, [&](const auto& at) { return entries[at.second].first == key; });
+            if (found != last)
+                return entries + found->second;
+            positions.emplace(hash, size);
+            return entries + size;
+        });
+    }
+
+    // A later value of a key takes the place of the earlier one. `earlier` finds where a key already is, or answers
+    // the end of the entries so far.
+    template <class Earlier>
+    TaggedValue Entries(Items& items, std::size_t count, Earlier earlier) {
+        Entry* const entries = arena.Entries(count);
+        std::size_t size = 0;
         for (std::size_t i = 0; i < count; ++i) {
             TaggedValue key = items.Next(*this);
             if (key.GetKind() == Kind::None)
                 RaiseBadKey();
-            const auto earlier =
-                count <= FEW_KEYS
-                    ? std::ranges::find_if(entries, [&key](const auto& entry) { return SameKey(entry.first, key); })
-                    : entries.begin() + positions.try_emplace(key, std::ssize(entries)).first->second;
-            if (earlier != entries.end())
-                earlier->second = items.Next(*this);
+            Entry* const at = earlier(entries, size, key);
+            if (at != entries + size)
+                at->second = items.Next(*this);
             else
-                entries.emplace_back(std::move(key), items.Next(*this));
+                new (entries + size++) Entry(std::move(key), items.Next(*this));
         }
-        return TaggedValue(std::move(entries));
+        return arena.Dictionary(entries, size);
     }
+
+    TaggedValue::Arena arena;
 };
 
 // Leaves each item on the script stack.
@@ -271,8 +339,10 @@ Script::Table MsgPackImpl::ToLuaReader::parse_lua() const {
 }
 
 TaggedValue MsgPackImpl::unpack(ByteView data, bool needBytes) {
-    ValueBuilder builder;
-    return Items(data, needBytes).Next(builder);
+    // Enough for most trees in one block: each item takes a byte or more, and a value takes 24.
+    constexpr std::size_t MOST_FIRST_BLOCK = 1 << 20;
+    ValueBuilder builder{.arena = TaggedValue::Arena(std::clamp<std::size_t>(data.size() * 8, 256, MOST_FIRST_BLOCK))};
+    return builder.arena.Root(Items(data, needBytes).Next(builder));
 }
 
 TaggedValue MsgPackImpl::try_unpack(ByteView data) try { return unpack(data, false); } catch (const FormatError&) {

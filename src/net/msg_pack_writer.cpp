@@ -72,14 +72,14 @@ TaggedValue::Dictionary EntriesOf(const Script::Table& table) {
 
 void WriteItem(Bytes& out, const TaggedValue& value, int depth);
 
-void WriteArray(Bytes& out, const ValueList& list, int depth) {
+void WriteArray(Bytes& out, std::span<const TaggedValue> list, int depth) {
     CheckNesting(depth);
     WriteSize(out, ARRAY, std::ssize(list));
     for (const TaggedValue& element : list)
         WriteItem(out, element, depth + 1);
 }
 
-void WriteMap(Bytes& out, const TaggedValue::Dictionary& entries, int depth) {
+void WriteMap(Bytes& out, std::span<const TaggedValue::Entry> entries, int depth) {
     CheckNesting(depth);
     WriteSize(out, MAP, std::ssize(entries));
     for (const auto& [key, value] : entries) {

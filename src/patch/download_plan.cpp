@@ -38,9 +38,9 @@ private:
     bool m_IsFolderMissing = false;
 };
 
-void AddToPackage(DownloadPlan& plan, const CheckSumData& entry, const PackageLayout& layout,
+void AddToPackage(DownloadPlan& plan, const SharedName& name, const CheckSumData& entry, const PackageLayout& layout,
                   NameCursor<FilePackageInfo>& places) {
-    const auto found = places.find(entry.filename);
+    const auto found = places.find(name);
     if (found == layout.filePackages.end())
         throw FormatError(fmt::format("\"{}\" is in no package", entry.filename));
     const FilePackageInfo& place = found->second;
@@ -91,7 +91,7 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
             plan.code = entry;
             plan.totalSize += entry.filesize;
         } else {
-            AddToPackage(plan, entry, layout, places);
+            AddToPackage(plan, name, entry, layout, places);
         }
     }
     NameCursor newest(remote);

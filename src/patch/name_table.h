@@ -3,13 +3,94 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Quill::Engine {
+
+// A file name whose text every copy shares, so that tables that hold the same files, such as a build and the build
+// merged with a patch, hold each name once, and copying an entry copies no text. It knows its length and hash, so
+// that names that differ are told apart without reading their text, and the text lies right after the count of its
+// holders, so that reading it costs one trip to memory. Reads as the text it holds.
+class SharedName {
+public:
+    SharedName() : m_Hash(EmptyHash()) {}
+    explicit SharedName(std::string_view text) : m_Size(SizeOf(text)), m_Hash(HashOf(text)) {
+        void* block = ::operator new(sizeof(Text) + text.size());
+        m_Text = new (block) Text{{1}};
+        std::memcpy(static_cast<char*>(block) + sizeof(Text), text.data(), text.size());
+    }
+    SharedName(const SharedName& other) noexcept : m_Text(other.m_Text), m_Size(other.m_Size), m_Hash(other.m_Hash) {
+        if (m_Text)
+            m_Text->holders.fetch_add(1, std::memory_order_relaxed);
+    }
+    SharedName(SharedName&& other) noexcept
+        : m_Text(std::exchange(other.m_Text, nullptr)),
+          m_Size(std::exchange(other.m_Size, 0)),
+          m_Hash(std::exchange(other.m_Hash, EmptyHash())) {}
+    SharedName& operator=(SharedName other) noexcept {
+        std::swap(m_Text, other.m_Text);
+        m_Size = other.m_Size;
+        m_Hash = other.m_Hash;
+        return *this;
+    }
+    ~SharedName() {
+        if (m_Text && m_Text->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            m_Text->~Text();
+            ::operator delete(m_Text);
+        }
+    }
+
+    // What tables hash names with.
+    static std::uint32_t HashOf(std::string_view text) { return static_cast<std::uint32_t>(TextHash()(text)); }
+    std::uint32_t Hash() const { return m_Hash; }
+
+    std::string_view View() const {
+        return m_Text ? std::string_view(reinterpret_cast<const char*>(m_Text + 1), m_Size) : std::string_view();
+    }
+    operator std::string_view() const { return View(); }
+    operator std::string() const { return std::string(View()); }
+
+    std::size_t size() const { return m_Size; }
+    bool empty() const { return m_Size == 0; }
+    bool starts_with(std::string_view prefix) const { return View().starts_with(prefix); }
+    bool ends_with(std::string_view suffix) const { return View().ends_with(suffix); }
+
+    bool operator==(std::string_view text) const { return m_Size == text.size() && View() == text; }
+    bool operator==(const SharedName& other) const {
+        return m_Hash == other.m_Hash && m_Size == other.m_Size && (m_Text == other.m_Text || View() == other.View());
+    }
+
+private:
+    struct Text {
+        std::atomic<std::uint32_t> holders;
+    };
+    static_assert(alignof(Text) <= alignof(std::max_align_t));
+
+    static std::uint32_t EmptyHash() {
+        static const std::uint32_t hash = HashOf({});
+        return hash;
+    }
+    static std::uint32_t SizeOf(std::string_view text) {
+        if (text.size() > UINT32_MAX)
+            throw std::length_error("a name is too long");
+        return static_cast<std::uint32_t>(text.size());
+    }
+
+    Text* m_Text = nullptr;
+    std::uint32_t m_Size = 0;
+    std::uint32_t m_Hash;
+};
 
 // A map from file names that iterates in insertion order and reads like the standard maps.
 //
@@ -21,7 +102,7 @@ class NameTable {
 public:
     using key_type = std::string;
     using mapped_type = Value;
-    using value_type = std::pair<std::string, Value>;
+    using value_type = std::pair<SharedName, Value>;
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
     // A table of entries whose names are known to differ, such as those of another table, indexed at once.
@@ -39,26 +120,14 @@ public:
     const_iterator end() const { return Entries().end(); }
     std::size_t size() const { return Entries().size(); }
 
-    const_iterator find(std::string_view name) const {
-        const Slot slot = Slots().empty() ? Slot() : Slots()[Probe(name, HashOf(name))];
-        return slot.IsFree() ? end() : begin() + slot.position;
-    }
+    const_iterator find(std::string_view name) const { return Find(name, HashOf(name)); }
+    const_iterator find(const SharedName& name) const { return Find(name, name.Hash()); }
     bool contains(std::string_view name) const { return find(name) != end(); }
 
     // An entry that is already there keeps its place. Answers whether the name is new.
-    bool insert_or_assign(std::string_view name, Value value) {
-        reserve(size() + 1);
-        Tables& own = Own();
-        const std::uint32_t hash = HashOf(name);
-        Slot& slot = own.slots[Probe(name, hash)];
-        if (!slot.IsFree()) {
-            own.entries[slot.position].second = std::move(value);
-            return false;
-        }
-        own.entries.emplace_back(name, std::move(value));
-        slot = {hash, static_cast<std::uint32_t>(size() - 1)};
-        return true;
-    }
+    bool insert_or_assign(std::string_view name, Value value) { return Insert(name, std::move(value)); }
+    // A name of another table is shared with it.
+    bool insert_or_assign(const SharedName& name, Value value) { return Insert(name, std::move(value)); }
 
     void replace_at(std::size_t position, Value value) { Own().entries.at(position).second = std::move(value); }
 
@@ -122,7 +191,29 @@ private:
 
     static constexpr std::uint32_t DOOMED = UINT32_MAX - 1;
 
-    static std::uint32_t HashOf(std::string_view name) { return static_cast<std::uint32_t>(TextHash()(name)); }
+    template <class Name>
+    bool Insert(const Name& name, Value value) {
+        reserve(size() + 1);
+        Tables& own = Own();
+        const std::uint32_t hash = HashOf(name);
+        Slot& slot = own.slots[Probe(name, hash)];
+        if (!slot.IsFree()) {
+            own.entries[slot.position].second = std::move(value);
+            return false;
+        }
+        own.entries.emplace_back(SharedName(name), std::move(value));
+        slot = {hash, static_cast<std::uint32_t>(size() - 1)};
+        return true;
+    }
+
+    static std::uint32_t HashOf(std::string_view name) { return SharedName::HashOf(name); }
+    static std::uint32_t HashOf(const SharedName& name) { return name.Hash(); }
+
+    template <class Name>
+    const_iterator Find(const Name& name, std::uint32_t hash) const {
+        const Slot slot = Slots().empty() ? Slot() : Slots()[Probe(name, hash)];
+        return slot.IsFree() ? end() : begin() + slot.position;
+    }
 
     static const Tables& Empty() {
         static const Tables empty;
@@ -141,7 +232,8 @@ private:
     }
 
     // The slot of `name`, or the free one where it belongs.
-    std::size_t Probe(std::string_view name, std::uint32_t hash) const {
+    template <class Name>
+    std::size_t Probe(const Name& name, std::uint32_t hash) const {
         const std::vector<Slot>& slots = Slots();
         const std::size_t mask = slots.size() - 1;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -205,7 +297,15 @@ public:
 
     explicit NameCursor(const NameTable<Value>& table) : m_Table(table), m_Next(table.begin()) {}
 
-    const_iterator find(std::string_view name) {
+    const_iterator find(std::string_view name) { return Find(name); }
+    // The name of another table is told apart from those that differ by its length and hash alone.
+    const_iterator find(const SharedName& name) { return Find(name); }
+
+private:
+    static constexpr std::ptrdiff_t LOOK_AHEAD = 16;
+
+    template <class Name>
+    const_iterator Find(const Name& name) {
         const auto ahead = std::min<std::ptrdiff_t>(LOOK_AHEAD, m_Table.end() - m_Next);
         const_iterator found =
             std::find_if(m_Next, m_Next + ahead, [&](const auto& entry) { return entry.first == name; });
@@ -215,9 +315,6 @@ public:
             m_Next = found + 1;
         return found;
     }
-
-private:
-    static constexpr std::ptrdiff_t LOOK_AHEAD = 16;
 
     const NameTable<Value>& m_Table;
     const_iterator m_Next;

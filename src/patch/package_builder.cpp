@@ -128,7 +128,7 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
     }
     if (filePackages.size() == 0) {
         // The release's names, which are many and all new, are indexed at once.
-        std::vector<std::pair<std::string, FilePackageInfo>> placed;
+        std::vector<NameTable<FilePackageInfo>::value_type> placed;
         placed.reserve(places.size());
         for (std::size_t position = 0; position < places.size(); ++position) {
             if (isPlaced[position])

@@ -52,7 +52,7 @@ void ToolkitButtonColor::SetState(State state, bool instant) {
     HOTFIX(ToolkitButtonColor, SetState, state, instant);
     Capture();
     m_State = state;
-    TweenColor::Begin(*Target(), instant ? 0 : duration, ColorOf(state));
+    ToolkitTweenColor::Begin(*Target(), instant ? 0 : duration, ColorOf(state));
 }
 
 void ToolkitButtonColor::SetIsEnabled(bool enabled) {
@@ -115,12 +115,12 @@ void ToolkitButtonScale::OnStart() {
 void ToolkitButtonScale::OnDisable() {
     m_Hovered = false;
     if (m_Captured && Owner().ActiveInHierarchy())
-        TweenScale::Begin(*Target(), 0, m_Scale);
+        ToolkitTweenScale::Begin(*Target(), 0, m_Scale);
 }
 
 void ToolkitButtonScale::Scale(Vector3 factor) {
     OnStart();
-    TweenScale::Begin(*Target(), duration, Times(m_Scale, factor));
+    ToolkitTweenScale::Begin(*Target(), duration, Times(m_Scale, factor));
 }
 
 void ToolkitButtonScale::OnHover(bool isOver) {

@@ -22,7 +22,7 @@ public:
     using BoolLuaDelegate = Quill::Callback<void(Quill::Script::Table luaobj, SceneObject* go, bool state)>;
 
     // Seconds of real time.
-    static constexpr float CLICK_INTERVAL_DURATION = 0.3F;
+    static inline float CLICK_INTERVAL_DURATION = 0.3F;
 
     // What plays the negative click feedback for an object; the sound floor fills it.
     static inline Quill::Callback<void(SceneObject&)> s_NegativeClick;

@@ -110,8 +110,7 @@ void ToolkitPanel::SetClipOffset(Vector2 offset) {
     if (std::exchange(m_ClipOffset, offset) == offset)
         return;
     m_Dirty = m_ClipChanged = true;
-    if (onClipMove)
-        onClipMove(*this);
+    onClipMove(*this);
 }
 
 void ToolkitPanel::SetClipSoftness(Vector2 softness) {

@@ -50,7 +50,7 @@ public:
     Vector4 FinalClipRegion() const;
     bool HasClipping() const { return m_Clipping != Vellum::Clipping::None; }
     // Told when the clip offset changes.
-    Quill::Callback<void(ToolkitPanel&)> onClipMove;
+    Quill::Event<ToolkitPanel&> onClipMove;
 
     // Whether any of these world corners lies inside the clip, or the clip does not hide them.
     bool IsVisible(const Corners& worldCorners) const;

@@ -75,8 +75,7 @@ void ToolkitRect::UpdateAnchors() {
     const float bottom = bottomAnchor.target ? EdgeOf(bottomAnchor, BOTTOM) : sides[BOTTOM].y;
     const float top = topAnchor.target ? EdgeOf(topAnchor, TOP) : sides[TOP].y;
     OnAnchor(left, bottom, right, top);
-    if (onAnchor)
-        onAnchor();
+    onAnchor();
 }
 
 Corners ToolkitRect::GetSides(const SceneObject* relativeTo) const {

@@ -42,7 +42,7 @@ public:
     AnchorPoint topAnchor;
     AnchorUpdate updateAnchors = AnchorUpdate::OnUpdate;
     // Told after the anchors have moved the edges.
-    Quill::Callback<void()> onAnchor;
+    Quill::Event<> onAnchor;
 
     // Whether any edge follows something.
     bool IsAnchored() const;

@@ -120,60 +120,60 @@ void ToolkitTweener::OnUpdate() {
     Sample(m_Factor, false);
 }
 
-float TweenAlpha::Value() const {
+float ToolkitTweenAlpha::Value() const {
     const auto* rect = Owner().GetComponent<ToolkitRect>();
     return rect ? rect->Alpha() : 1;
 }
 
-void TweenAlpha::SetValue(float alpha) {
+void ToolkitTweenAlpha::SetValue(float alpha) {
     if (auto* rect = Owner().GetComponent<ToolkitRect>())
         rect->SetAlpha(alpha);
 }
 
-void TweenAlpha::OnTween(float factor, bool /*isFinished*/) {
+void ToolkitTweenAlpha::OnTween(float factor, bool /*isFinished*/) {
     SetValue(Lerp(from, to, factor));
 }
 
-TweenAlpha* TweenAlpha::Begin(SceneObject& object, float duration, float alpha) {
-    HOTFIX_STATIC(TweenAlpha, Begin, object, duration, alpha);
-    return Start<TweenAlpha>(object, duration, alpha);
+ToolkitTweenAlpha* ToolkitTweenAlpha::Begin(SceneObject& object, float duration, float alpha) {
+    HOTFIX_STATIC(ToolkitTweenAlpha, Begin, object, duration, alpha);
+    return Start<ToolkitTweenAlpha>(object, duration, alpha);
 }
 
-Color TweenColor::Value() const {
+Color ToolkitTweenColor::Value() const {
     const auto* widget = Owner().GetComponent<ToolkitWidget>();
     return widget ? widget->Color() : Color{};
 }
 
-void TweenColor::SetValue(Color color) {
+void ToolkitTweenColor::SetValue(Color color) {
     if (auto* widget = Owner().GetComponent<ToolkitWidget>())
         widget->SetColor(color);
 }
 
-void TweenColor::OnTween(float factor, bool /*isFinished*/) {
+void ToolkitTweenColor::OnTween(float factor, bool /*isFinished*/) {
     SetValue(Lerp(from, to, factor));
 }
 
-TweenColor* TweenColor::Begin(SceneObject& object, float duration, Color color) {
-    HOTFIX_STATIC(TweenColor, Begin, object, duration, color);
-    return Start<TweenColor>(object, duration, color);
+ToolkitTweenColor* ToolkitTweenColor::Begin(SceneObject& object, float duration, Color color) {
+    HOTFIX_STATIC(ToolkitTweenColor, Begin, object, duration, color);
+    return Start<ToolkitTweenColor>(object, duration, color);
 }
 
-void TweenPosition::OnTween(float factor, bool /*isFinished*/) {
+void ToolkitTweenPosition::OnTween(float factor, bool /*isFinished*/) {
     SetValue(Lerp(from, to, factor));
 }
 
-TweenPosition* TweenPosition::Begin(SceneObject& object, float duration, Vector3 position) {
-    HOTFIX_STATIC(TweenPosition, Begin, object, duration, position);
-    return Start<TweenPosition>(object, duration, position);
+ToolkitTweenPosition* ToolkitTweenPosition::Begin(SceneObject& object, float duration, Vector3 position) {
+    HOTFIX_STATIC(ToolkitTweenPosition, Begin, object, duration, position);
+    return Start<ToolkitTweenPosition>(object, duration, position);
 }
 
-void TweenScale::OnTween(float factor, bool /*isFinished*/) {
+void ToolkitTweenScale::OnTween(float factor, bool /*isFinished*/) {
     SetValue(Lerp(from, to, factor));
 }
 
-TweenScale* TweenScale::Begin(SceneObject& object, float duration, Vector3 scale) {
-    HOTFIX_STATIC(TweenScale, Begin, object, duration, scale);
-    return Start<TweenScale>(object, duration, scale);
+ToolkitTweenScale* ToolkitTweenScale::Begin(SceneObject& object, float duration, Vector3 scale) {
+    HOTFIX_STATIC(ToolkitTweenScale, Begin, object, duration, scale);
+    return Start<ToolkitTweenScale>(object, duration, scale);
 }
 
 } // namespace Vellum

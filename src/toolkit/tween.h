@@ -66,7 +66,7 @@ private:
 };
 
 // Fades the alpha of a widget or panel on its object.
-class TweenAlpha final : public ToolkitTweener {
+class ToolkitTweenAlpha final : public ToolkitTweener {
 public:
     float from = 1;
     float to = 1;
@@ -74,14 +74,14 @@ public:
     float Value() const;
     void SetValue(float alpha);
 
-    static TweenAlpha* Begin(SceneObject& object, float duration, float alpha);
+    static ToolkitTweenAlpha* Begin(SceneObject& object, float duration, float alpha);
 
 private:
     void OnTween(float factor, bool isFinished) override;
 };
 
 // Tints the widget on its object.
-class TweenColor final : public ToolkitTweener {
+class ToolkitTweenColor final : public ToolkitTweener {
 public:
     Color from;
     Color to;
@@ -89,14 +89,14 @@ public:
     Color Value() const;
     void SetValue(Color color);
 
-    static TweenColor* Begin(SceneObject& object, float duration, Color color);
+    static ToolkitTweenColor* Begin(SceneObject& object, float duration, Color color);
 
 private:
     void OnTween(float factor, bool isFinished) override;
 };
 
 // Moves its object, in its parent's space.
-class TweenPosition final : public ToolkitTweener {
+class ToolkitTweenPosition final : public ToolkitTweener {
 public:
     Vector3 from;
     Vector3 to;
@@ -104,14 +104,14 @@ public:
     Vector3 Value() const { return Owner().LocalPosition(); }
     void SetValue(Vector3 position) { Owner().SetLocalPosition(position); }
 
-    static TweenPosition* Begin(SceneObject& object, float duration, Vector3 position);
+    static ToolkitTweenPosition* Begin(SceneObject& object, float duration, Vector3 position);
 
 private:
     void OnTween(float factor, bool isFinished) override;
 };
 
 // Scales its object.
-class TweenScale final : public ToolkitTweener {
+class ToolkitTweenScale final : public ToolkitTweener {
 public:
     Vector3 from{1, 1, 1};
     Vector3 to{1, 1, 1};
@@ -119,7 +119,7 @@ public:
     Vector3 Value() const { return Owner().LocalScale(); }
     void SetValue(Vector3 scale) { Owner().SetLocalScale(scale); }
 
-    static TweenScale* Begin(SceneObject& object, float duration, Vector3 scale);
+    static ToolkitTweenScale* Begin(SceneObject& object, float duration, Vector3 scale);
 
 private:
     void OnTween(float factor, bool isFinished) override;

@@ -42,8 +42,7 @@ void ToolkitWidget::SetDimensions(int width, int height) {
     OnDimensionsChanged();
     if (autoResizeBoxCollider)
         ResizeCollider();
-    if (onChange)
-        onChange();
+    onChange();
 }
 
 Vector2 ToolkitWidget::LocalSize() const {
@@ -54,6 +53,13 @@ void ToolkitWidget::SetPivot(Vellum::Pivot pivot) {
     HOTFIX(ToolkitWidget, SetPivot, pivot);
     if (pivot == m_Pivot)
         return;
+    // A template, and a copy being made of one, states where its rectangle lies with the pivot it gives; only a
+    // widget in the scene keeps its corners in place when its pivot changes.
+    if (Owner().IsTemplate()) {
+        m_Pivot = pivot;
+        MarkAsChanged();
+        return;
+    }
     const Vector3 before = WorldCorners()[0];
     m_Pivot = pivot;
     MarkAsChanged();

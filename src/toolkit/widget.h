@@ -29,7 +29,8 @@ public:
     Vector2 LocalSize() const;
 
     Vellum::Pivot Pivot() const { return m_Pivot; }
-    // Keeps the rectangle where it is on the screen.
+    // Keeps the rectangle where it is on the screen, once the widget is in the scene; in a template it places the
+    // rectangle around the object's position.
     void SetPivot(Vellum::Pivot pivot);
     Vector2 PivotOffset() const { return Vellum::PivotOffset(m_Pivot); }
 
@@ -68,7 +69,7 @@ public:
     void ResizeCollider();
 
     // Told when its size changes.
-    Quill::Callback<void()> onChange;
+    Quill::Event<> onChange;
 
     // Its look changed: it is filled again before it is next drawn.
     virtual void MarkAsChanged();

@@ -5,6 +5,8 @@
 
 #include <msgpack/unpack.hpp>
 
+#include <optional>
+
 namespace Quill::Testing {
 namespace {
 
@@ -111,11 +113,54 @@ TEST(MsgPack, EachFormatIsReadAsItsKind) {
         EXPECT_EQ(MsgPackImpl::unpack(FromHex(hex), false), value) << hex;
     EXPECT_EQ(MsgPackImpl::unpack(FromHex("a2 68ff"), true), Binary("h\xff"));
 
-    Dictionary many = DictionaryOf(40).AsDictionary();
+    const auto entriesOf = [](const TaggedValue& value) {
+        return Dictionary(value.AsDictionary().begin(), value.AsDictionary().end());
+    };
+    Dictionary many = entriesOf(DictionaryOf(40));
     many.emplace_back(7, true);
-    many = Dictionary(MsgPackImpl::unpack(MsgPackImpl::pack(TaggedValue(many)), false).AsDictionary());
+    many = entriesOf(MsgPackImpl::unpack(MsgPackImpl::pack(TaggedValue(many)), false));
     EXPECT_EQ(many.size(), 40u);
     EXPECT_EQ(many[7].second, true);
+}
+
+// Short strings are kept inside each value and longer ones in the tree's blocks, so every length near the border
+// is tried, as are copies and moves that must outlive the decoded tree.
+TEST(MsgPack, DecodedValuesKeepTheirContentApartFromTheTree) {
+    ValueList texts;
+    Dictionary entries;
+    for (std::size_t size = 0; size <= 40; ++size) {
+        Bytes text(size, 'a');
+        for (std::size_t at = 0; at < size; ++at)
+            text[at] = static_cast<char>('a' + (at * 7 + size) % 26);
+        texts.push_back(Text(text));
+        entries.emplace_back(Text(text), static_cast<std::int32_t>(size));
+    }
+    const TaggedValue document(ValueList{TaggedValue(texts), TaggedValue(entries)});
+    const Bytes packed = MsgPackImpl::pack(document);
+
+    std::optional<TaggedValue> decoded = MsgPackImpl::unpack(packed, false);
+    EXPECT_EQ(*decoded, document);
+    const TaggedValue copied = decoded->AsList()[0];
+    TaggedValue moved = std::move(*decoded);
+    decoded.reset();
+    EXPECT_EQ(copied, TaggedValue(texts));
+    EXPECT_EQ(moved, document);
+    moved = TaggedValue(moved.AsList()[1]);
+    EXPECT_EQ(moved, TaggedValue(entries));
+    EXPECT_EQ(moved.AsDictionary()[17].first.AsBytes(), texts[17].AsBytes());
+}
+
+// Short strings are checked as whole words, which reach past the string, so a bad byte is tried at each place inside
+// them with more bytes after.
+TEST(MsgPack, TextIsMendedWhereverItsBadByteIs) {
+    for (std::size_t size = 1; size <= 18; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            Bytes bad(size, 'a');
+            bad[at] = '\xff';
+            const Bytes packed = MsgPackImpl::pack(TaggedValue(ValueList{Text(bad), Binary(Bytes(16, 'b'))}));
+            EXPECT_EQ(MsgPackImpl::unpack(packed, false).AsList()[0].AsBytes(), WellFormed(bad)) << size << " " << at;
+        }
+    }
 }
 
 TEST(MsgPack, DamagedInputRaisesBeforeItSizesAnything) {

@@ -150,6 +150,37 @@ TEST(NameTable, ErasingManyKeepsEveryOtherNameFindable) {
     EXPECT_EQ(cursor.find("5000"), before.end());
 }
 
+// Tables share the names that they take from each other. A name knows its hash and length, which must agree with
+// its text wherever it is looked up, and it lives as long as any table that holds it.
+TEST(NameTable, SharesNamesWithOtherTablesAndFindsThemByText) {
+    const auto nameOf = [](int i) { return "assets/" + std::to_string(i) + std::string(i % 3 * 10, 'x'); };
+    std::vector<NameTable<int>::value_type> taken;
+    {
+        NameTable<int> first;
+        for (int i = 0; i < 300; ++i)
+            first.insert_or_assign(nameOf(i), i);
+        for (const auto& [name, number] : first)
+            taken.emplace_back(name, -number);
+    }
+    const NameTable<int> second = NameTable<int>::OfDistinct(std::move(taken));
+    NameTable<int> third;
+    for (int i = 299; i >= 0; --i)
+        third.insert_or_assign(nameOf(i), i);
+
+    NameCursor cursor(second);
+    for (const auto& [name, number] : third) {
+        ASSERT_NE(second.find(name), second.end()) << number;
+        EXPECT_EQ(second.find(name)->second, -number);
+        EXPECT_EQ(second.find(nameOf(number)), second.find(name));
+        EXPECT_EQ(cursor.find(name), second.find(name));
+        EXPECT_EQ(second.find(name)->first, name);
+        EXPECT_EQ(second.find(name)->first.View(), nameOf(number));
+    }
+    EXPECT_EQ(second.find(SharedName(nameOf(300))), second.end());
+    EXPECT_EQ(SharedName(), SharedName(""));
+    EXPECT_EQ(SharedName(), "");
+}
+
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
     for (const char* text : {"410:412p3", " 410 : 412 p 3\r\n", "\uFEFF+410:412p3"})
         EXPECT_EQ(VersionLine::Parse(text), (VersionLine{410, {412, 3}})) << text;

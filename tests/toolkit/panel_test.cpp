@@ -60,10 +60,11 @@ TEST_F(PanelTest, SoftClipHidesWhatLiesOutsideTheRegionAndFollowsTheOffset) {
 
     auto* panel = shown->Find("Panel")->GetComponent<ToolkitPanel>();
     int moves = 0;
-    panel->onClipMove = [&](ToolkitPanel&) { ++moves; };
+    panel->onClipMove.Add([&](ToolkitPanel&) { ++moves; });
+    panel->onClipMove.Add([&](ToolkitPanel&) { ++moves; });
     panel->SetClipOffset({25, 0});
     Frame();
-    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(moves, 2);
     EXPECT_THAT(ScreenAt(75, 100), Near(RED));
     EXPECT_THAT(ScreenAt(40, 100), Near(BLACK));
 }
@@ -75,6 +76,33 @@ TEST_F(PanelTest, PanelAlphaFadesItsWidgetsAndThoseOfNestedPanels) {
     panel->SetAlpha(0.5F);
     Frame();
     EXPECT_THAT(ScreenAt(50, 100), Near(Pixel{128, 0, 0, 255}));
+}
+
+TEST_F(PanelTest, ATemplateGivesAPanelItsAlpha) {
+    shown = &Show(Screen(R"(, "alpha": 0.5)", Square("Red", 0, 40, 0, "[1, 0, 0, 1]")));
+    Frame();
+    EXPECT_THAT(ScreenAt(50, 100), Near(Pixel{128, 0, 0, 255}));
+}
+
+// A square of 40 whose left edge stands at the screen's middle by its pivot, in the template and in its copies; once
+// shown, a new pivot keeps it where it is.
+TEST_F(PanelTest, AWidgetStandsWhereItsTemplatePlacesItByItsPivot) {
+    shown = &Show(Screen("", R"({ "name": "Red", "components": [{ "class": "ToolkitTexture", "width": 40,
+                                    "height": 40, "pivot": "Left", "color": [1, 0, 0, 1] }] })"));
+    Plinth::SceneObject& red = *shown->Find("Panel/Red");
+    const Ref<Plinth::SceneObject> copy = red.Instantiate(shown->Find("Panel"));
+    copy->SetLocalPosition(copy->LocalPosition() + Vector3{0, 50, 0});
+    Frame();
+    for (const float y : {100.0F, 150.0F}) {
+        EXPECT_THAT(ScreenAt(52, y), Near(RED)) << y;
+        EXPECT_THAT(ScreenAt(88, y), Near(RED)) << y;
+        EXPECT_THAT(ScreenAt(47, y), Near(BLACK)) << y;
+    }
+    red.GetComponent<ToolkitTexture>()->SetPivot(Pivot::Center);
+    Frame();
+    EXPECT_FLOAT_EQ(red.LocalPosition().x, 20);
+    EXPECT_THAT(ScreenAt(52, 100), Near(RED));
+    EXPECT_THAT(ScreenAt(47, 100), Near(BLACK));
 }
 
 TEST_F(PanelTest, PanelsDrawInOrderOfDepthAtConsecutiveQueues) {

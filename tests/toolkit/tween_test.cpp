@@ -54,7 +54,7 @@ TEST_F(TweenTest, APositionFollowsItsCurveAndStyleAsTheClockSteps) {
     for (const Case& each : cases) {
         SceneObject& object = Object();
         int finished = 0;
-        TweenPosition* tween = TweenPosition::Begin(object, 1, {1, 0, 0});
+        ToolkitTweenPosition* tween = ToolkitTweenPosition::Begin(object, 1, {1, 0, 0});
         tween->method = each.method;
         tween->style = each.style;
         tween->delay = each.delay;
@@ -71,8 +71,8 @@ TEST_F(TweenTest, APositionFollowsItsCurveAndStyleAsTheClockSteps) {
 TEST_F(TweenTest, ScaledTimeMovesATweenOnlyWhenItDoesNotIgnoreTheScale) {
     SceneObject& object = Object();
     SceneObject& other = Object();
-    TweenScale::Begin(object, 1, {3, 3, 3})->ignoreTimeScale = false;
-    TweenScale::Begin(other, 1, {3, 3, 3});
+    ToolkitTweenScale::Begin(object, 1, {3, 3, 3})->ignoreTimeScale = false;
+    ToolkitTweenScale::Begin(other, 1, {3, 3, 3});
     Plinth::Clock::SetTimeScale(0.5F);
     StepFrames(2, 0.25);
     EXPECT_THAT(object.LocalScale().x, Close(1.5F));
@@ -83,8 +83,8 @@ TEST_F(TweenTest, AlphaFadesAWidgetOrAPanelAndAReverseGoesBack) {
     SceneObject& object = Object();
     auto* panel = object.AddComponent<ToolkitPanel>().Get();
     auto* widget = SceneObject::Create("Widget", &object).AddComponent<ToolkitTexture>().Get();
-    TweenAlpha* fade = TweenAlpha::Begin(object, 0.5F, 0);
-    TweenAlpha::Begin(widget->Owner(), 0, 0.25F);
+    ToolkitTweenAlpha* fade = ToolkitTweenAlpha::Begin(object, 0.5F, 0);
+    ToolkitTweenAlpha::Begin(widget->Owner(), 0, 0.25F);
     EXPECT_THAT(widget->Alpha(), Close(0.25F));
     StepFrames(1, 0.25);
     EXPECT_THAT(panel->Alpha(), Close(0.5F));

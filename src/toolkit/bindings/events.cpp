@@ -41,7 +41,7 @@ void BindCamera() {
 void BindRelay() {
     using Relay = ToolkitInputRelay;
     Class<Relay, Plinth::Behaviour>("ToolkitInputRelay")
-        .Constant("CLICK_INTERVAL_DURATION", Relay::CLICK_INTERVAL_DURATION)
+        .StaticField("CLICK_INTERVAL_DURATION", &Relay::CLICK_INTERVAL_DURATION)
         .Static("Get", &Relay::Get)
         .Field("parameter", &Relay::parameter)
         .Field("onSubmit", &Relay::onSubmit)
@@ -167,10 +167,10 @@ void BindTweens() {
         .Method("ResetToBeginning", &Tweener::ResetToBeginning)
         .Method("Sample", &Tweener::Sample)
         .Static("Ease", &Tweener::Ease);
-    BindTween<TweenAlpha>("TweenAlpha");
-    BindTween<TweenColor>("TweenColor");
-    BindTween<TweenPosition>("TweenPosition");
-    BindTween<TweenScale>("TweenScale");
+    BindTween<ToolkitTweenAlpha>("ToolkitTweenAlpha");
+    BindTween<ToolkitTweenColor>("ToolkitTweenColor");
+    BindTween<ToolkitTweenPosition>("ToolkitTweenPosition");
+    BindTween<ToolkitTweenScale>("ToolkitTweenScale");
 }
 
 } // namespace

@@ -95,6 +95,7 @@ void BindPanel() {
         .StaticProperty("list", [] { return LiveMembers(ToolkitPanel::List()); })
         .Static("Find", &ToolkitPanel::Find)
         .Stored("depth", &ToolkitPanel::Depth, &ToolkitPanel::SetDepth)
+        .Stored("alpha", &ToolkitPanel::Alpha, &ToolkitPanel::SetAlpha)
         .Stored("clipping", &ToolkitPanel::Clipping, &ToolkitPanel::SetClipping)
         .Stored("baseClipRegion", &ToolkitPanel::BaseClipRegion, &ToolkitPanel::SetBaseClipRegion)
         .Stored("clipOffset", &ToolkitPanel::ClipOffset, &ToolkitPanel::SetClipOffset)
