@@ -97,12 +97,23 @@ void BddValue2LuaValue(Stack stack, const BddValue& value, std::uint32_t strValR
 
 void PushTableUserdata(Stack stack, std::uint32_t handle) {
     lua_State* state = stack.State();
-    stack.Reserve(3);
+    stack.Reserve(4);
     new (lua_newuserdatauv(state, sizeof handle, 1)) std::uint32_t(handle);
     lua_pushlightuserdata(state, &g_TableMark);
     lua_setiuservalue(state, -2, 1);
-    // The machine keeps a cache of constant names by address, which spares hashing this one for every row made.
-    if (lua_getglobal(state, "_bdd_common_metatable") != LUA_TTABLE)
+    // The machine keeps a cache of constant names by address, which spares hashing this one for every row made. A
+    // global table with a metatable is read through a protected call, as any other.
+    constexpr const char* METATABLE = "_bdd_common_metatable";
+    lua_pushglobaltable(state);
+    if (lua_getmetatable(state, -1)) {
+        lua_pop(state, 2);
+        stack.PushGlobal(METATABLE);
+    } else {
+        lua_pushstring(state, METATABLE);
+        lua_rawget(state, -2);
+        lua_remove(state, -2);
+    }
+    if (lua_type(state, -1) != LUA_TTABLE)
         throw BddError("the scripts define no table _bdd_common_metatable");
     lua_setmetatable(state, -2);
 }
