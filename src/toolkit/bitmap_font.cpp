@@ -2,6 +2,11 @@
 
 namespace Vellum {
 
+const BitmapFont::Glyph* BitmapFont::FindBeyond(char32_t character) const {
+    const auto found = m_Glyphs.find(character);
+    return found == m_Glyphs.end() ? nullptr : &found->second;
+}
+
 void BitmapFont::AddKerning(char32_t previous, char32_t character, int amount) {
     m_Kerning[PairKey(previous, character)] = amount;
 }
@@ -12,9 +17,16 @@ void BitmapFont::AddSymbol(Symbol symbol) {
         m_Symbols.push_back(std::move(symbol));
 }
 
-const BitmapFont::Glyph* BitmapFont::GetGlyph(char32_t character) const {
-    const auto found = m_Glyphs.find(character);
-    return found == m_Glyphs.end() ? nullptr : &found->second;
+void BitmapFont::AddGlyph(char32_t character, const Glyph& glyph) {
+    const Glyph* kept = &(m_Glyphs[character] = glyph);
+    if (character >= END)
+        return;
+    const std::size_t page = character >> PAGE_BITS;
+    if (page >= m_Pages.size())
+        m_Pages.resize(page + 1);
+    if (!m_Pages[page])
+        m_Pages[page] = std::make_unique<std::array<const Glyph*, std::size_t{1} << PAGE_BITS>>();
+    (*m_Pages[page])[character & PAGE_MASK] = kept;
 }
 
 int BitmapFont::Kerning(char32_t previous, char32_t character) const {

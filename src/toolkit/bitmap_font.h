@@ -3,6 +3,8 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/material.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,11 +50,16 @@ public:
     // A chain longer than this is taken to loop, and ends where it was cut.
     static constexpr int MAX_REPLACEMENTS = 16;
 
-    void AddGlyph(char32_t character, const Glyph& glyph) { m_Glyphs[character] = glyph; }
+    void AddGlyph(char32_t character, const Glyph& glyph);
     void AddKerning(char32_t previous, char32_t character, int amount);
     void AddSymbol(Symbol symbol);
 
-    const Glyph* GetGlyph(char32_t character) const;
+    const Glyph* GetGlyph(char32_t character) const {
+        const std::size_t page = character >> PAGE_BITS;
+        if (page < m_Pages.size())
+            return m_Pages[page] ? (*m_Pages[page])[character & PAGE_MASK] : nullptr;
+        return character < END ? nullptr : FindBeyond(character);
+    }
     int Kerning(char32_t previous, char32_t character) const;
     bool HasSymbols() const { return !m_Symbols.empty(); }
     // The longest symbol whose sequence starts at `index`.
@@ -75,7 +82,16 @@ private:
         return std::uint64_t{previous} << 32 | character;
     }
 
+    static constexpr int PAGE_BITS = 8;
+    static constexpr char32_t PAGE_MASK = (1U << PAGE_BITS) - 1;
+    // Codes from here on are kept in the map alone.
+    static constexpr char32_t END = 0x110000;
+
+    const Glyph* FindBeyond(char32_t character) const;
+
+    // The glyphs live in the map; the pages find them by code without hashing.
     std::unordered_map<char32_t, Glyph> m_Glyphs;
+    std::vector<std::unique_ptr<std::array<const Glyph*, std::size_t{1} << PAGE_BITS>>> m_Pages;
     std::unordered_map<std::uint64_t, int> m_Kerning;
     std::vector<Symbol> m_Symbols;
 };

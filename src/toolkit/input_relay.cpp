@@ -36,8 +36,7 @@ bool ToolkitInputRelay::IsColliderEnabled() const {
 
 void ToolkitInputRelay::OnClick() {
     HOTFIX(ToolkitInputRelay, OnClick);
-    // Real time, not game time: a paused game, whose time stands still, must still take clicks.
-    const auto now = static_cast<float>(Plinth::Clock::RealTime());
+    const auto now = static_cast<float>(Plinth::Clock::Time());
     if (now < lastClickTime + CLICK_INTERVAL_DURATION)
         return;
     lastClickTime = now;

@@ -7,7 +7,7 @@
 namespace Vellum {
 
 // Hands what the UI cameras tell its object on to the callbacks registered on it. Whether the object takes input is
-// its tag: "disabled" turns it off. Clicks closer than `CLICK_INTERVAL_DURATION` of real time to the last one taken
+// its tag: "disabled" turns it off. Clicks closer than `CLICK_INTERVAL_DURATION` of game time to the last one taken
 // are dropped. A click that finds no click callback, or lands on a disabled object, plays the negative click
 // feedback. Three script callbacks (click, press, drag start) get the owning script table first.
 class ToolkitInputRelay final : public Plinth::Behaviour, public TouchHandler {
@@ -21,7 +21,7 @@ public:
     using VoidLuaDelegate = Quill::Callback<void(Quill::Script::Table luaobj, SceneObject* go)>;
     using BoolLuaDelegate = Quill::Callback<void(Quill::Script::Table luaobj, SceneObject* go, bool state)>;
 
-    // Seconds of real time.
+    // Seconds of game time.
     static inline float CLICK_INTERVAL_DURATION = 0.3F;
 
     // What plays the negative click feedback for an object; the sound floor fills it.
@@ -54,7 +54,7 @@ public:
     VoidLuaDelegate onLuaDragStart;
     // The table that all three script callbacks get first.
     Quill::Script::Table luaObj;
-    // In real time since the start; 0 when it is made, so that a click in the first moments of the game is dropped.
+    // In game time; 0 when it is made, so that a click in the first moments of the game is dropped.
     float lastClickTime = 0;
 
     // Each replaces the callback it sets, and the table for all three.

@@ -11,8 +11,6 @@ using namespace Vellum::Detail;
 
 namespace {
 
-constexpr char16_t THIN_SPACE = 0x2009;
-
 int HexValue(int ch) {
     if (ch >= '0' && ch <= '9')
         return ch - '0';
@@ -87,66 +85,11 @@ const Vellum::BitmapFont::Symbol* VellumText::GetSymbol(std::u16string_view text
 }
 
 float VellumText::GetGlyphWidth(int ch, int prev) {
-    if (bitmapFont) {
-        const bool thin = ch == THIN_SPACE;
-        const auto* bm = bitmapFont->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
-        if (!bm)
-            return 0;
-        int advance = thin ? bm->advance >> 1 : bm->advance;
-        if (prev != 0)
-            advance += bitmapFont->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch));
-        return fontScale * static_cast<float>(advance);
-    }
-    if (dynamicFont) {
-        mTempChar = dynamicFont->CharacterAt(static_cast<char32_t>(ch), finalSize, fontStyle);
-        return mTempChar ? mTempChar->advance * fontScale * pixelDensity : 0;
-    }
-    return 0;
+    return Glyphs().Width(ch, prev);
 }
 
 VellumText::GlyphInfo* VellumText::GetGlyph(int ch, int prev) {
-    if (bitmapFont) {
-        const bool thin = ch == THIN_SPACE;
-        const auto* bm = bitmapFont->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
-        if (!bm)
-            return nullptr;
-        const int kern = prev != 0 ? bitmapFont->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch)) : 0;
-        const auto x0 = static_cast<float>(bm->offsetX + kern);
-        glyph.v0 = {x0, static_cast<float>(-bm->offsetY - bm->height)};
-        glyph.v1 = {x0 + static_cast<float>(bm->width), static_cast<float>(-bm->offsetY)};
-        glyph.u0 = {static_cast<float>(bm->x), static_cast<float>(bm->y + bm->height)};
-        glyph.u2 = {static_cast<float>(bm->x + bm->width), static_cast<float>(bm->y)};
-        glyph.u1 = {glyph.u0.x, glyph.u2.y};
-        glyph.u3 = {glyph.u2.x, glyph.u0.y};
-        glyph.advance = static_cast<float>((thin ? bm->advance >> 1 : bm->advance) + kern);
-        glyph.channel = bm->channel;
-        if (fontScale != 1) {
-            glyph.v0 = glyph.v0 * fontScale;
-            glyph.v1 = glyph.v1 * fontScale;
-            glyph.advance *= fontScale;
-        }
-        return &glyph;
-    }
-    if (!dynamicFont)
-        return nullptr;
-    mTempChar = dynamicFont->CharacterAt(static_cast<char32_t>(ch), finalSize, fontStyle);
-    if (!mTempChar)
-        return nullptr;
-    const auto& c = *mTempChar;
-    glyph.v0 = {static_cast<float>(Round(c.minX)), static_cast<float>(Round(c.maxY - baseline))};
-    glyph.v1 = {static_cast<float>(Round(c.maxX)), static_cast<float>(Round(c.minY - baseline))};
-    glyph.u0 = c.uvTopLeft;
-    glyph.u1 = c.uvBottomLeft;
-    glyph.u2 = c.uvBottomRight;
-    glyph.u3 = c.uvTopRight;
-    glyph.advance = c.advance;
-    glyph.channel = 0;
-    if (const float scale = fontScale * pixelDensity; scale != 1) {
-        glyph.v0 = glyph.v0 * scale;
-        glyph.v1 = glyph.v1 * scale;
-        glyph.advance *= scale;
-    }
-    return &glyph;
+    return Glyphs().Fill(ch, prev, glyph) ? &glyph : nullptr;
 }
 
 namespace Vellum::Detail {
@@ -297,15 +240,25 @@ std::optional<std::u16string> VellumText::StripSymbols(std::optional<std::u16str
     if (!text)
         return std::nullopt;
     std::u16string out;
-    out.reserve(text->size());
-    NextOf brackets(u']');
-    const int length = static_cast<int>(text->size());
-    for (int i = 0; i < length;) {
-        if ((*text)[i] == u'[' && ParseMarkup(*text, i, brackets, nullptr, false, nullptr))
-            continue;
-        out += (*text)[i++];
-    }
+    StripInto(*text, out);
     return out;
+}
+
+void Vellum::Detail::StripInto(std::u16string_view text, std::u16string& out) {
+    out.clear();
+    out.reserve(text.size());
+    NextOf brackets(u']');
+    std::size_t kept = 0;
+    for (std::size_t at = text.find(u'['); at != std::u16string_view::npos; at = text.find(u'[', at)) {
+        int index = static_cast<int>(at);
+        if (ParseMarkup(text, index, brackets, nullptr, false, nullptr)) {
+            out.append(text.substr(kept, at - kept));
+            kept = at = static_cast<std::size_t>(index);
+        } else {
+            ++at;
+        }
+    }
+    out.append(text.substr(kept));
 }
 
 bool VellumText::IsHex(int ch) {

@@ -3,7 +3,9 @@
 #include "toolkit/vellum_text_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 using namespace Vellum::Detail;
 
@@ -19,6 +21,54 @@ void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, st
         records[i].y =
             Truncate(lineHeight - records[i].size.y - VellumText::spacingY + static_cast<float>(records[i].y));
 }
+
+// Punctuation that closes what stands before it, and so never starts a line of Chinese text, which uses the ASCII
+// forms so too.
+bool IsClosing(char16_t ch) {
+    constexpr std::u16string_view CLOSING = u"，。、；：？！）」』】〉》”,.;:?!)";
+    return CLOSING.find(ch) != std::u16string_view::npos;
+}
+
+// The glyphs measured last on a line, so that closing punctuation can take the character before it to the next.
+class Recent {
+public:
+    void Add(std::size_t at, float width) { m_Items[m_Added++ % m_Items.size()] = {at, width}; }
+    void Clear() { m_Added = 0; }
+
+    // Where the line must end so that the closing punctuation at `at` does not start the next one: before the
+    // character in front of it (and before any closing punctuation between), or at `at` itself when that would
+    // leave nothing after `start`. `carried` is the width that moves down.
+    std::size_t Cut(std::u16string_view text, std::size_t start, std::size_t at, float& carried) const {
+        carried = 0;
+        float moved = 0;
+        std::size_t p = at;
+        const std::size_t kept = std::min(m_Added, m_Items.size());
+        for (std::size_t back = 1; back <= kept; ++back) {
+            const Item& item = m_Items[(m_Added - back) % m_Items.size()];
+            if (item.at >= p)
+                continue;
+            if (item.at + 1 != p)
+                break;
+            p = item.at;
+            moved += item.width;
+            if (!IsClosing(text[p])) {
+                if (p <= start)
+                    break;
+                carried = moved;
+                return p;
+            }
+        }
+        return at;
+    }
+
+private:
+    struct Item {
+        std::size_t at;
+        float width;
+    };
+    std::array<Item, 4> m_Items{};
+    std::size_t m_Added = 0;
+};
 
 void Append(std::u16string& buffer, std::u16string_view text, std::size_t from, std::size_t to) {
     if (from < to)
@@ -53,10 +103,11 @@ void VellumText::ReplaceSpaceWithNewline(std::u16string& buffer) {
 VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
     if (text.empty())
         return {1, 0};
-    std::u16string stripped;
+    // The label's records may call back in, so the shared buffer is held for the call and handed back after.
+    Scratch stripped(s_Stripped);
     if (encoding) {
-        stripped = *StripSymbols(text);
-        text = stripped;
+        StripInto(text, *stripped);
+        text = *stripped;
     }
     Prepare(text);
     Pass pass(text);
@@ -128,7 +179,7 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
             i += code;
             continue;
         }
-        float w = GetGlyphWidth(ch, prev);
+        float w = pass.glyphs.Width(ch, prev);
         if (w == 0)
             continue;
         fit(w + finalSpacingX);
@@ -164,7 +215,7 @@ int VellumText::CalculateOffsetToFit(std::u16string_view text) {
             continue;
         }
         const int ch = text[i];
-        if (const float w = GetGlyphWidth(ch, prev); w != 0)
+        if (const float w = pass.glyphs.Width(ch, prev); w != 0)
             mSizes.push_back(w + finalSpacingX);
         prev = ch;
     }
@@ -223,7 +274,8 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         text = u" ";
     Prepare(text);
 
-    std::u16string buffer;
+    Scratch buffer(s_Wrapped);
+    buffer->reserve(text.size() + text.size() / 8);
     float remaining = static_cast<float>(regionWidth);
     std::size_t start = 0;
     int lineCount = 1;
@@ -241,14 +293,15 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
     float y = 0;
     float lineHeight = finalLineHeight;
     std::size_t taken = 0;
+    Recent recent;
     // The last character of the last emoticon code taken: a number that follows it is not part of it.
     int codeEnd = -1;
     bool stopped = false;
 
-    const auto endLine = [&] { keepCharCount ? ReplaceSpaceWithNewline(buffer) : EndLine(buffer); };
+    const auto endLine = [&] { keepCharCount ? ReplaceSpaceWithNewline(*buffer) : EndLine(*buffer); };
     const auto reopen = [&] {
         if (colorWrap)
-            CloseAndReopenColors(buffer);
+            CloseAndReopenColors(*buffer);
     };
 
     const int length = static_cast<int>(text.size());
@@ -272,9 +325,9 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
             }
             remaining = static_cast<float>(regionWidth);
             if (start < at)
-                Append(buffer, text, start, at + 1);
+                Append(*buffer, text, start, at + 1);
             else
-                buffer += u'\n';
+                *buffer += u'\n';
             reopen();
             lineIsEmpty = true;
             ++lineCount;
@@ -285,7 +338,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         if (emotions) {
             if (const int code = pass.Code(offset); code > 0) {
                 const Vellum::EmotionInfo& record = pass.Take();
-                Append(buffer, text, start, at);
+                Append(*buffer, text, start, at);
                 start = at;
                 const float width = record.size.x + finalSpacingX;
                 remaining -= width;
@@ -310,11 +363,11 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                         stopped = true;
                         break;
                     }
-                    EndLine(buffer);
+                    EndLine(*buffer);
                     ++lineCount;
                     remaining = static_cast<float>(regionWidth) - width;
                 }
-                Append(buffer, text, at, at + static_cast<std::size_t>(code) + 1);
+                Append(*buffer, text, at, at + static_cast<std::size_t>(code) + 1);
                 ++taken;
                 offset += code;
                 codeEnd = offset;
@@ -324,7 +377,7 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                 continue;
             }
         }
-        if (encoding) {
+        if (ch == '[' && encoding) {
             int index = offset;
             if (colorWrap ? pass.Markup(index, &mColors, premultiply, styles) : pass.Markup(index)) {
                 offset = index - 1;
@@ -336,28 +389,33 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
         float w = 0;
         if (symbol) {
             w = finalSpacingX + fontScale * static_cast<float>(symbol->advance);
+            recent.Clear();
         } else {
-            w = GetGlyphWidth(ch, prev);
+            w = pass.glyphs.Width(ch, prev);
             if (w == 0)
                 continue;
             w += finalSpacingX;
+            if (eastern)
+                recent.Add(at, w);
         }
         remaining -= w;
 
-        if (IsSpace(ch) && !eastern && start < at) {
+        if (!eastern && IsSpace(ch) && start < at) {
             const bool dropSpace = lineCount == maxLineCount && remaining <= 0;
-            Append(buffer, text, start, dropSpace ? at : at + 1);
+            Append(*buffer, text, start, dropSpace ? at : at + 1);
             lineIsEmpty = false;
             start = at + 1;
         }
 
-        if (Round(remaining) < 0) {
+        // Below zero once rounded half to even.
+        if (remaining < -0.5F) {
             if (emotions) {
                 y += lineHeight;
                 lineHeight = finalLineHeight;
             }
             const bool roomBelow = !emotions || y + lineHeight <= static_cast<float>(regionHeight);
             if (!lineIsEmpty && lineCount < maxLineCount && roomBelow) {
+                recent.Clear();
                 offset = static_cast<int>(start) - 1;
                 ++lineCount;
                 endLine();
@@ -395,12 +453,16 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                 }
             }
 
-            Append(buffer, text, start, at);
+            const bool last =
+                lineCount == maxLineCount || (emotions && y + lineHeight > static_cast<float>(regionHeight));
+            float carried = 0;
+            const std::size_t cut = !last && eastern && IsClosing(text[at]) ? recent.Cut(text, start, at, carried) : at;
+            Append(*buffer, text, start, cut);
             if (!IsSpace(ch) && !eastern)
                 fits = false;
             if (colorWrap && !mColors.empty())
-                buffer += u"[-]";
-            if (lineCount == maxLineCount || (emotions && y + lineHeight > static_cast<float>(regionHeight))) {
+                *buffer += u"[-]";
+            if (last) {
                 ++lineCount;
                 stopped = true;
                 break;
@@ -414,8 +476,8 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
                 start = at + 1;
                 remaining = static_cast<float>(regionWidth);
             } else {
-                start = at;
-                remaining = static_cast<float>(regionWidth) - w;
+                start = cut;
+                remaining = static_cast<float>(regionWidth) - w - carried;
             }
         } else {
             prev = ch;
@@ -427,10 +489,11 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
     }
 
     if (!stopped)
-        Append(buffer, text, start, static_cast<std::size_t>(offset));
+        Append(*buffer, text, start, static_cast<std::size_t>(offset));
     if (colorWrap && !mColors.empty())
-        buffer += u"[-]";
-    finalText = std::move(buffer);
+        *buffer += u"[-]";
+    // The caller's old text goes back to be the next call's buffer; `text` may have been it, and is read no more.
+    finalText.swap(*buffer);
     mColors.clear();
     if (emotions && emotions->size() > taken)
         emotions->resize(taken);

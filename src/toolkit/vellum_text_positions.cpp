@@ -19,7 +19,7 @@ float ItemWidth(Pass& pass, int i, int& prev, int& consumed) {
         return static_cast<float>(symbol->advance) * VellumText::fontScale + VellumText::finalSpacingX;
     }
     const int ch = pass.text[static_cast<std::size_t>(i)];
-    const float w = VellumText::GetGlyphWidth(ch, prev);
+    const float w = pass.glyphs.Width(ch, prev);
     if (w == 0)
         return 0;
     prev = ch;
@@ -83,7 +83,7 @@ void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vecto
             prev = 0;
             continue;
         }
-        if (VellumText::encoding) {
+        if (ch == '[' && VellumText::encoding) {
             int index = i;
             if (pass.Markup(index)) {
                 i = index - 1;
@@ -306,7 +306,7 @@ void VellumText::PrintCaretAndSelection(std::u16string_view text, int start, int
             prev = 0;
             continue;
         }
-        if (encoding) {
+        if (ch == '[' && encoding) {
             int index = i;
             if (pass.Markup(index)) {
                 i = index - 1;

@@ -2,6 +2,7 @@
 #include "toolkit/vellum_text_scan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Vellum::Detail;
@@ -58,6 +59,39 @@ VellumText::Color32 Pack(Color c) {
     return Plinth::Pixel::From(c);
 }
 
+// One quad of the mesh: corners, texture corners and colours in the same order.
+struct Quad {
+    std::array<Vector3, 4> v;
+    std::array<Vector2, 4> u;
+    std::array<VellumText::Color32, 4> c;
+};
+
+template <class T>
+void AppendAll(std::vector<T>& list, const std::array<T, 4>& items) {
+    list.insert(list.end(), items.begin(), items.end());
+}
+
+// Appends a quad, four times over for bold, each copy moved by its bold offset. Kept out of the long loop of
+// printing, so that the appends inline here.
+[[gnu::noinline]] void Emit(std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
+                            std::vector<VellumText::Color32>* cols, const Quad& quad, bool bold) {
+    const int copies = bold ? 4 : 1;
+    for (int copy = 0; copy < copies; ++copy) {
+        if (bold) {
+            const float dx = VellumText::mBoldOffset[copy * 2];
+            const float dy = VellumText::mBoldOffset[copy * 2 + 1];
+            for (const Vector3& corner : quad.v)
+                verts.push_back({corner.x + dx, corner.y + dy, corner.z});
+        } else {
+            AppendAll(verts, quad.v);
+        }
+        if (uvs)
+            AppendAll(*uvs, quad.u);
+        if (cols)
+            AppendAll(*cols, quad.c);
+    }
+}
+
 } // namespace
 
 void VellumText::AlignFontWithEmotion(Vellum::LabelEmotion* label, int indexOffset, std::vector<Vector3>& verts,
@@ -93,6 +127,8 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
     int emotionNewLineIndex = 0;
     Pass pass(text);
     Color uc = tint;
+    // Packed once for every change, not for every vertex.
+    Color32 packed = Pack(uc);
     Color gb = tint * gradientBottom;
     Color gt = tint * gradientTop;
     float invX = 0;
@@ -118,22 +154,6 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
         if (lineFeed)
             emotionNewLineIndex = static_cast<int>(pass.next);
     };
-    const auto addColors = [&](Color c, int times) {
-        if (cols)
-            for (int k = 0; k < times; ++k)
-                cols->push_back(Pack(c));
-    };
-    const auto quad = [&](float v0x, float v0y, float v1x, float v1y, float slant) {
-        const int copies = styles.bold ? 4 : 1;
-        for (int copy = 0; copy < copies; ++copy) {
-            const float dx = styles.bold ? mBoldOffset[copy * 2] : 0;
-            const float dy = styles.bold ? mBoldOffset[copy * 2 + 1] : 0;
-            verts.push_back({v0x - slant + dx, v0y + dy, 0});
-            verts.push_back({v0x + slant + dx, v1y + dy, 0});
-            verts.push_back({v1x + slant + dx, v1y + dy, 0});
-            verts.push_back({v1x - slant + dx, v0y + dy, 0});
-        }
-    };
     const auto mapU = [&](Vector2 u) { return bitmapFont ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
 
     const int length = static_cast<int>(text.size());
@@ -148,7 +168,7 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             prev = ch;
             continue;
         }
-        if (encoding && pass.Markup(i, &mColors, premultiply, styles)) {
+        if (ch == '[' && encoding && pass.Markup(i, &mColors, premultiply, styles)) {
             --i;
             const Color top = mColors.back();
             Color fc = top;
@@ -159,6 +179,7 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
                 fc.a *= mAlpha;
             }
             uc = fc;
+            packed = Pack(uc);
             for (std::size_t b = 0; b + 2 < mColors.size(); ++b)
                 fc.a *= mColors[b].a;
             if (gradient) {
@@ -177,18 +198,16 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             const float v1y = -(y + static_cast<float>(symbol->offsetY) * fontScale);
             const float v0y = v1y - static_cast<float>(symbol->height) * fontScale;
             const float v1x = v0x + static_cast<float>(symbol->width) * fontScale;
-            verts.push_back({v0x, v0y, 0});
-            verts.push_back({v0x, v1y, 0});
-            verts.push_back({v1x, v1y, 0});
-            verts.push_back({v1x, v0y, 0});
-            if (uvs) {
-                const float left = uvRect.x + invX * static_cast<float>(symbol->x);
-                const float right = left + invX * static_cast<float>(symbol->width);
-                const float top = uvTop - invY * static_cast<float>(symbol->y);
-                const float bottom = top - invY * static_cast<float>(symbol->height);
-                uvs->insert(uvs->end(), {{left, bottom}, {left, top}, {right, top}, {right, bottom}});
-            }
-            addColors(symbolStyle == SymbolStyle::Colored ? uc : Color{1, 1, 1, uc.a}, 4);
+            const float left = uvRect.x + invX * static_cast<float>(symbol->x);
+            const float right = left + invX * static_cast<float>(symbol->width);
+            const float top = uvTop - invY * static_cast<float>(symbol->y);
+            const float bottom = top - invY * static_cast<float>(symbol->height);
+            const Color32 c = symbolStyle == SymbolStyle::Colored ? packed : Pack({1, 1, 1, uc.a});
+            Emit(verts, uvs, cols,
+                 {{{{v0x, v0y, 0}, {v0x, v1y, 0}, {v1x, v1y, 0}, {v1x, v0y, 0}}},
+                  {{{left, bottom}, {left, top}, {right, top}, {right, bottom}}},
+                  {c, c, c, c}},
+                 false);
             x += finalSpacingX + static_cast<float>(symbol->advance) * fontScale;
             i += static_cast<int>(symbol->sequence.size()) - 1;
             prev = 0;
@@ -205,20 +224,20 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             }
             maxY = std::max(maxY, h);
             record.vertsIndex = static_cast<int>(verts.size());
-            AddQuad(verts, x, x + w, -y - h, -y);
-            std::swap(verts[verts.size() - 4], verts[verts.size() - 3]);
-            std::swap(verts[verts.size() - 2], verts[verts.size() - 1]);
-            if (uvs) {
-                Vector2 u0;
-                Vector2 u1;
-                if (bitmapFont) {
-                    u0 = {uvRect.x + invX * static_cast<float>(record.x) * fontScale,
-                          uvTop - invY * static_cast<float>(record.y) * fontScale};
-                    u1 = {u0.x + invX * w * fontScale, u0.y - invY * h * fontScale};
-                }
-                uvs->insert(uvs->end(), {{u0.x, u0.y}, {u0.x, u1.y}, {u1.x, u1.y}, {u1.x, u0.y}});
+            Vector2 u0;
+            Vector2 u1;
+            if (bitmapFont) {
+                u0 = {uvRect.x + invX * static_cast<float>(record.x) * fontScale,
+                      uvTop - invY * static_cast<float>(record.y) * fontScale};
+                u1 = {u0.x + invX * w * fontScale, u0.y - invY * h * fontScale};
             }
-            addColors({1, 0, 0, 1.0F / 255.0F}, 4);
+            // Top-left, bottom-left, bottom-right, top-right; red and all but transparent.
+            const Color32 c = Pack({1, 0, 0, 1.0F / 255.0F});
+            Emit(verts, uvs, cols,
+                 {{{{x, -y, 0}, {x, -y - h, 0}, {x + w, -y - h, 0}, {x + w, -y, 0}}},
+                  {{{u0.x, u0.y}, {u0.x, u1.y}, {u1.x, u1.y}, {u1.x, u0.y}}},
+                  {c, c, c, c}},
+                 false);
             x += finalSpacingX + std::trunc(w);
             pass.Take();
             i += code;
@@ -226,10 +245,9 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             continue;
         }
 
-        const GlyphInfo* found = GetGlyph(ch, prev);
-        if (!found)
+        GlyphInfo g;
+        if (!pass.glyphs.Fill(ch, prev, g))
             continue;
-        GlyphInfo g = *found;
         prev = ch;
         if (styles.sub != 0) {
             g.v0 = g.v0 * 0.75F;
@@ -262,26 +280,18 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
         if (ch == ' ')
             continue;
 
-        const int copies = styles.bold ? 4 : 1;
-        if (uvs) {
-            const Vector2 u0 = mapU(g.u0);
-            const Vector2 u2 = mapU(g.u2);
-            const Vector2 u1 = bitmapFont ? Vector2{u0.x, u2.y} : g.u1;
-            const Vector2 u3 = bitmapFont ? Vector2{u2.x, u0.y} : g.u3;
-            for (int copy = 0; copy < copies; ++copy)
-                uvs->insert(uvs->end(), {u0, u1, u2, u3});
-        }
+        const Vector2 u0 = mapU(g.u0);
+        const Vector2 u2 = mapU(g.u2);
+        const Vector2 u1 = bitmapFont ? Vector2{u0.x, u2.y} : g.u1;
+        const Vector2 u3 = bitmapFont ? Vector2{u2.x, u0.y} : g.u3;
+        Color32 c0 = packed;
+        Color32 c1 = packed;
         if (g.channel == 0 || g.channel == 15) {
             if (gradient) {
-                const Color c0 = Lerp(gb, gt, (sizePD + g.v0.y / fontScale) / sizePD);
-                const Color c1 = Lerp(gb, gt, (sizePD + g.v1.y / fontScale) / sizePD);
-                s_c0 = Pack(c0);
-                s_c1 = Pack(c1);
-                if (cols)
-                    for (int copy = 0; copy < copies; ++copy)
-                        cols->insert(cols->end(), {s_c0, s_c1, s_c1, s_c0});
-            } else {
-                addColors(uc, 4 * copies);
+                s_c0 = Pack(Lerp(gb, gt, (sizePD + g.v0.y / fontScale) / sizePD));
+                s_c1 = Pack(Lerp(gb, gt, (sizePD + g.v1.y / fontScale) / sizePD));
+                c0 = s_c0;
+                c1 = s_c1;
             }
         } else {
             Color c = uc;
@@ -290,27 +300,27 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             c.b *= 0.49F;
             c.a *= 0.49F;
             (g.channel == 1 ? c.b : g.channel == 2 ? c.g : g.channel == 4 ? c.r : c.a) += 0.51F;
-            addColors(c, 4 * copies);
+            c0 = c1 = Pack(c);
         }
         const float slant = styles.italic ? 0.1F * (v1y - v0y) : 0;
-        quad(v0x, v0y, v1x, v1y, slant);
+        Quad quad{{{{v0x - slant, v0y, 0}, {v0x + slant, v1y, 0}, {v1x + slant, v1y, 0}, {v1x - slant, v0y, 0}}},
+                  {u0, u1, u2, u3},
+                  {c0, c1, c1, c0}};
+        Emit(verts, uvs, cols, quad, styles.bold);
 
         if (styles.underline || styles.strike) {
-            const GlyphInfo* dashFound = GetGlyph(styles.strike ? '-' : '_', prev);
-            if (!dashFound)
+            GlyphInfo dash;
+            if (!pass.glyphs.Fill(styles.strike ? '-' : '_', prev, dash))
                 continue;
-            const GlyphInfo dash = *dashFound;
             if (uvs) {
                 const Vector2 u0 = mapU(dash.u0);
                 const Vector2 u2 = mapU(dash.u2);
                 const float cx = (u0.x + u2.x) * 0.5F;
-                for (int copy = 0; copy < copies; ++copy)
-                    uvs->insert(uvs->end(), {{cx, u0.y}, {cx, u2.y}, {cx, u2.y}, {cx, u0.y}});
+                quad.u = {{{cx, u0.y}, {cx, u2.y}, {cx, u2.y}, {cx, u0.y}}};
             }
-            const bool wasItalic = styles.italic;
-            styles.italic = false;
-            quad(penBefore, -y + dash.v0.y, x, -y + dash.v1.y, 0);
-            styles.italic = wasItalic;
+            const float bottom = -y + dash.v0.y;
+            const float top = -y + dash.v1.y;
+            quad.v = {{{penBefore, bottom, 0}, {penBefore, top, 0}, {x, top, 0}, {x, bottom, 0}}};
             Color line = uc;
             if (styles.strike) {
                 line.r *= 0.5F;
@@ -318,7 +328,9 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
                 line.b *= 0.5F;
             }
             line.a *= 0.75F;
-            addColors(line, 4 * copies);
+            const Color32 one = Pack(line);
+            quad.c = {one, one, one, one};
+            Emit(verts, uvs, cols, quad, styles.bold);
         }
     }
     endLine(false);

@@ -6,6 +6,7 @@
 #include "toolkit/vellum_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace Vellum::Detail {
@@ -36,6 +37,15 @@ private:
     std::size_t m_At = 0;
 };
 
+// Half to even, as `Quill::RoundHalfToEven`, without a library call for the magnitudes a layout meets: adding and
+// taking away 1.5 * 2^52 leaves the nearest integer under the default rounding mode.
+inline int Round(double value) {
+    constexpr double WHOLE = 6755399441055744.0;
+    if (std::abs(value) < 0x1p30) [[likely]]
+        return static_cast<int>((value + WHOLE) - WHOLE);
+    return Quill::RoundHalfToEven<int>(value);
+}
+
 // Styles that the markup switches on and off.
 struct Styles {
     int sub = 0;
@@ -48,7 +58,137 @@ struct Styles {
 
 bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::vector<VellumText::Color>* colors,
                  bool premultiply, Styles* styles);
+// `text` without its markup, into `out`.
+void StripInto(std::u16string_view text, std::u16string& out);
+
+// A text buffer that the passes share, taken for one call and handed back after it, so that a call that comes back
+// in (through a label's records or a script) gets one of its own instead of the one in use.
+class Scratch {
+public:
+    explicit Scratch(std::u16string& shared) : m_Shared(shared), m_Buffer(std::move(shared)) { m_Buffer.clear(); }
+    ~Scratch() { m_Shared = std::move(m_Buffer); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    std::u16string& operator*() { return m_Buffer; }
+    std::u16string* operator->() { return &m_Buffer; }
+
+private:
+    std::u16string& m_Shared;
+    std::u16string m_Buffer;
+};
+
+inline std::u16string s_Stripped;
+inline std::u16string s_Wrapped;
 int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens);
+
+constexpr char16_t THIN_SPACE = 0x2009;
+// Whole floats up to this are exact, and so are their sums with glyph extents.
+constexpr float LARGE_WHOLE = 1 << 22;
+
+// The glyph source of one pass, with the settings it reads taken once: they hold for the whole of a call. What
+// `Width` and `Fill` answer is what `VellumText::GetGlyphWidth` and `VellumText::GetGlyph` do.
+class Glyphs {
+public:
+    Glyphs()
+        : m_Bitmap(VellumText::bitmapFont.Get()),
+          m_Dynamic(m_Bitmap ? nullptr : VellumText::dynamicFont.Get()),
+          m_Size(VellumText::finalSize),
+          m_Style(VellumText::fontStyle),
+          m_Scale(VellumText::fontScale),
+          m_Density(VellumText::pixelDensity),
+          m_Baseline(VellumText::baseline) {
+        // The extents are whole, and so is the baseline that `Update` derives: then nothing needs rounding.
+        const int whole = m_Baseline >= -LARGE_WHOLE && m_Baseline <= LARGE_WHOLE ? static_cast<int>(m_Baseline) : 0;
+        m_WholeBaseline = static_cast<float>(whole) == m_Baseline;
+        m_BaselinePixels = whole;
+        if (m_Dynamic)
+            m_Sized = m_Dynamic->At(m_Size, m_Style);
+    }
+
+    [[gnu::always_inline]] float Width(int ch, int prev) const {
+        if (m_Bitmap) {
+            const bool thin = ch == THIN_SPACE;
+            const auto* bm = m_Bitmap->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
+            if (!bm)
+                return 0;
+            int advance = thin ? bm->advance >> 1 : bm->advance;
+            if (prev != 0)
+                advance += m_Bitmap->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch));
+            return m_Scale * static_cast<float>(advance);
+        }
+        if (m_Dynamic) {
+            const auto* c = m_Sized.Find(static_cast<char32_t>(ch));
+            return c ? c->advance * m_Scale * m_Density : 0;
+        }
+        return 0;
+    }
+
+    // Into a record of the caller's; false when there is no glyph.
+    [[gnu::always_inline]] bool Fill(int ch, int prev, VellumText::GlyphInfo& glyph) const {
+        if (m_Bitmap) {
+            const bool thin = ch == THIN_SPACE;
+            const auto* bm = m_Bitmap->GetGlyph(thin ? U' ' : static_cast<char32_t>(ch));
+            if (!bm)
+                return false;
+            const int kern = prev != 0 ? m_Bitmap->Kerning(static_cast<char32_t>(prev), static_cast<char32_t>(ch)) : 0;
+            const auto x0 = static_cast<float>(bm->offsetX + kern);
+            glyph.v0 = {x0, static_cast<float>(-bm->offsetY - bm->height)};
+            glyph.v1 = {x0 + static_cast<float>(bm->width), static_cast<float>(-bm->offsetY)};
+            glyph.u0 = {static_cast<float>(bm->x), static_cast<float>(bm->y + bm->height)};
+            glyph.u2 = {static_cast<float>(bm->x + bm->width), static_cast<float>(bm->y)};
+            glyph.u1 = {glyph.u0.x, glyph.u2.y};
+            glyph.u3 = {glyph.u2.x, glyph.u0.y};
+            glyph.advance = static_cast<float>((thin ? bm->advance >> 1 : bm->advance) + kern);
+            glyph.channel = bm->channel;
+            if (m_Scale != 1) {
+                glyph.v0 = glyph.v0 * m_Scale;
+                glyph.v1 = glyph.v1 * m_Scale;
+                glyph.advance *= m_Scale;
+            }
+            return true;
+        }
+        if (!m_Dynamic)
+            return false;
+        const auto* found = m_Sized.Find(static_cast<char32_t>(ch));
+        if (!found)
+            return false;
+        const auto& c = *found;
+        glyph.v0.x = static_cast<float>(c.minX);
+        glyph.v1.x = static_cast<float>(c.maxX);
+        if (m_WholeBaseline) {
+            glyph.v0.y = static_cast<float>(c.maxY - m_BaselinePixels);
+            glyph.v1.y = static_cast<float>(c.minY - m_BaselinePixels);
+        } else {
+            glyph.v0.y = static_cast<float>(Round(static_cast<float>(c.maxY) - m_Baseline));
+            glyph.v1.y = static_cast<float>(Round(static_cast<float>(c.minY) - m_Baseline));
+        }
+        glyph.u0 = c.uvTopLeft;
+        glyph.u1 = c.uvBottomLeft;
+        glyph.u2 = c.uvBottomRight;
+        glyph.u3 = c.uvTopRight;
+        glyph.advance = c.advance;
+        glyph.channel = 0;
+        if (const float scale = m_Scale * m_Density; scale != 1) {
+            glyph.v0 = glyph.v0 * scale;
+            glyph.v1 = glyph.v1 * scale;
+            glyph.advance *= scale;
+        }
+        return true;
+    }
+
+private:
+    const Vellum::BitmapFont* m_Bitmap;
+    Plinth::Font* m_Dynamic;
+    Plinth::Font::Sized m_Sized;
+    int m_Size;
+    VellumText::FontStyle m_Style;
+    float m_Scale;
+    float m_Density;
+    float m_Baseline;
+    bool m_WholeBaseline = false;
+    int m_BaselinePixels = 0;
+};
 
 inline bool IsDigit(int ch) {
     return ch >= '0' && ch <= '9';
@@ -81,6 +221,7 @@ struct Pass {
     }
 
     std::u16string_view text;
+    Glyphs glyphs;
     Vellum::LabelEmotion* label = nullptr;
     std::vector<Vellum::EmotionInfo>* records = nullptr;
     std::size_t next = 0;
@@ -94,10 +235,6 @@ inline void AddQuad(std::vector<VellumText::Vector3>& list, float left, float ri
     list.push_back({left, top, 0});
     list.push_back({right, top, 0});
     list.push_back({right, bottom, 0});
-}
-
-inline int Round(double value) {
-    return Quill::RoundHalfToEven<int>(value);
 }
 
 inline int Truncate(double value) {

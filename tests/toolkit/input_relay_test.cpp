@@ -24,8 +24,8 @@ protected:
     }
     ~InputRelayTest() override { Plinth::Application::Shutdown(); }
 
-    // Steps time to `seconds` since the start.
-    static void StepTo(double seconds) { StepFrames(1, seconds - Plinth::Clock::RealTime()); }
+    // Steps game time to `seconds` since the start.
+    static void StepTo(double seconds) { StepFrames(1, seconds - Plinth::Clock::Time()); }
 
     ToolkitInputRelay& Relay(const std::string& name) {
         SceneObject& object = SceneObject::Create(name);
@@ -62,7 +62,7 @@ TEST_F(InputRelayTest, ClicksCloserThanTheIntervalToTheLastTakenOneAreDropped) {
     }
 }
 
-TEST_F(InputRelayTest, ClicksStillPassWhileGameTimeStandsStill) {
+TEST_F(InputRelayTest, WhileTimeStandsStillOnlyOneClickPasses) {
     ToolkitInputRelay& relay = Relay("Paused");
     StepTo(5);
     Plinth::Clock::SetTimeScale(0);
@@ -70,7 +70,7 @@ TEST_F(InputRelayTest, ClicksStillPassWhileGameTimeStandsStill) {
         StepFrames(1, 1);
         relay.OnClick();
     }
-    EXPECT_THAT(heard, ElementsAre("Paused click", "Paused click", "Paused click"));
+    EXPECT_THAT(heard, ElementsAre("Paused click"));
 }
 
 TEST_F(InputRelayTest, ADisabledTagOrNoCallbackPlaysTheNegativeClick) {

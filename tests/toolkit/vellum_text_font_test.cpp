@@ -48,7 +48,56 @@ TEST(VellumTextFont, AMixedParagraphWrapsWithinItsWidthAndKeepsNumbersWhole) {
     EXPECT_TRUE(whole(u"20240615"));
     // Han text is eastern: lines end mid-sentence rather than at spaces.
     EXPECT_FALSE(lines[0].ends_with(u' '));
+
+    // At every width, closing punctuation takes the character before it to the next line rather than start one.
+    constexpr std::u16string_view CLOSING = u"，。、；：？！）」』】〉》”,.;:?!)";
+    const std::u16string quoted = paragraph + u"他说：“好的。”（完）「是」、《书》！真的？";
+    int moved = 0;
+    for (int width = 150; width <= 330; width += 9) {
+        Text::regionWidth = width;
+        Text::WrapText(quoted, wrapped, false);
+        const auto split = Lines(wrapped);
+        for (std::size_t i = 0; i < split.size(); ++i) {
+            EXPECT_LE(Text::CalculatePrintedSize(split[i]).x, width + 1) << Quill::ToUtf8(split[i]);
+            if (i > 0 && !split[i].empty()) {
+                EXPECT_EQ(CLOSING.find(split[i][0]), std::u16string_view::npos) << width << Quill::ToUtf8(split[i]);
+            }
+            if (i > 0 && split[i].size() > 1 && CLOSING.find(split[i][1]) != std::u16string_view::npos)
+                ++moved;
+        }
+    }
+    EXPECT_GT(moved, 0);
     Text::dynamicFont = nullptr;
+}
+
+TEST(VellumTextFont, GlyphsTakeTheTextureCoordinatesOfTheAtlasAsItIsNow) {
+    auto font = Quill::New<Plinth::Font>(Quill::ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    using Style = Plinth::Font::Style;
+    const Plinth::Font::Character before = *font->CharacterAt(U'A', 20, Style::Normal);
+    const std::uint64_t epoch = Plinth::GlyphAtlas::Epoch();
+    const int side = font->Atlas().Size().width;
+    // Large Han characters fill the first atlas, which grows: every coordinate taken before shrinks with it.
+    std::u16string big;
+    for (char16_t c = u'一'; big.size() < 40; ++c) {
+        big += c;
+        font->GlyphAt(c, 120, 0);
+    }
+    ASSERT_NE(Plinth::GlyphAtlas::Epoch(), epoch);
+    const Plinth::Font::Character after = *font->CharacterAt(U'A', 20, Style::Normal);
+    EXPECT_EQ(after.advance, before.advance);
+    EXPECT_NE(after.uvTopLeft, before.uvTopLeft);
+    const auto shrink = static_cast<float>(side) / static_cast<float>(font->Atlas().Size().width);
+    ASSERT_LT(shrink, 1);
+    EXPECT_EQ(after.uvBottomRight - after.uvTopLeft, (before.uvBottomRight - before.uvTopLeft) * shrink);
+    // Each character of a request holds together with the others.
+    font->RequestCharacters(big, 120, Style::Normal);
+    for (const char16_t unit : big) {
+        const auto* drawn = font->Find(unit, 120, Style::Normal);
+        ASSERT_TRUE(drawn);
+        EXPECT_GT(drawn->maxX, drawn->minX);
+    }
+    EXPECT_FALSE(font->Find(0xE000, 20, Style::Normal));
+    EXPECT_FALSE(font->Find(0x10FFFF + 5, 20, Style::Bold));
 }
 
 TEST(VellumTextFont, ScriptsHitTestInUtf8AndReplaceTheExtraCodes) {

@@ -1,8 +1,11 @@
+#include "base/text.h"
 #include "text_fixture.h"
 #include "toolkit/vellum_text.h"
 #include "toolkit/vellum_text_scan.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace Vellum::Testing {
 namespace {
@@ -66,13 +69,21 @@ TEST(VellumText, TheColourStackKeepsItsBottomAndPushesTakeTheTopAlpha) {
 }
 
 TEST(VellumText, ColoursReadPastTheEndAsDigitsThatAreNotHex) {
-    EXPECT_EQ(Text::ParseColor24(u"ff", 0), (Plinth::Color{1, 1, 1, 1}));
-    EXPECT_EQ(Text::ParseColor32(u"000000", 0), (Plinth::Color{0, 0, 0, 1}));
-    EXPECT_EQ(Text::ParseColor24(u"", 100), (Plinth::Color{1, 1, 1, 1}));
-    EXPECT_EQ(Text::ParseAlpha(u"[0", 0), 15.0F / 255);
+    // Each text is the start of a longer one whose digits past its end would change the answer.
+    const std::u16string_view backing = u"[0000000000";
+    EXPECT_EQ(Text::ParseColor24(backing.substr(1, 2), 0), (Plinth::Color{0, 1, 1, 1}));
+    EXPECT_EQ(Text::ParseColor32(backing.substr(1, 6), 0), (Plinth::Color{0, 0, 0, 1}));
+    EXPECT_EQ(Text::ParseColor24(backing.substr(1, 0), 100), (Plinth::Color{1, 1, 1, 1}));
+    EXPECT_EQ(Text::ParseAlpha(backing.substr(0, 2), 0), 15.0F / 255);
     EXPECT_EQ(Text::EncodeColor24({1, 0.5F, 0, 1}), "FF8000");
     EXPECT_EQ(Text::EncodeColor32({2, -1, 0, 1}), "FF0000FF");
     EXPECT_EQ(Text::EncodeColor(u"a", {1, 0, 0, 1}), u"[c][FF0000]a[-][/c]");
+}
+
+TEST(VellumText, LayoutRoundsHalfToEvenAtEveryMagnitude) {
+    for (const double value : {0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 0.49999999999999994, 1e9 + 0.5, 3e9, -3e9, 1e300,
+                               std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(Detail::Round(value), Quill::RoundHalfToEven<int>(value)) << value;
 }
 
 TEST(VellumText, MeasuresOneMoreThanTheWidestLine) {
@@ -92,6 +103,14 @@ TEST(VellumText, WrapsAtSpacesAndStopsAtTheLastLine) {
     std::u16string wrapped;
     EXPECT_TRUE(Text::WrapText(u"ab cd ef", wrapped, false));
     EXPECT_EQ(wrapped, u"ab\ncd\nef");
+    // Into the text it reads, and again into another.
+    wrapped = u"gh ij kl";
+    EXPECT_TRUE(Text::WrapText(wrapped, wrapped, false));
+    EXPECT_EQ(wrapped, u"gh\nij\nkl");
+    std::u16string other;
+    EXPECT_TRUE(Text::WrapText(u"ab cd ef", other, false));
+    EXPECT_EQ(other, u"ab\ncd\nef");
+    EXPECT_EQ(wrapped, u"gh\nij\nkl");
     Text::maxLines = 1;
     Text::Update();
     EXPECT_FALSE(Text::WrapText(u"ab\ncd", wrapped, false));
@@ -103,6 +122,37 @@ TEST(VellumText, WrapsAtSpacesAndStopsAtTheLastLine) {
     EXPECT_EQ(wrapped, u"abc");
     EXPECT_FALSE(Text::WrapText(u"abcdef", wrapped, false));
     EXPECT_EQ(wrapped, u"abc");
+}
+
+TEST(VellumText, ClosingPunctuationTakesTheCharacterBeforeItToTheNextLine) {
+    const auto font = ResetLayout();
+    for (const char32_t c : U"，。」")
+        font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+    const struct {
+        std::u16string_view text;
+        int width;
+        std::u16string_view wrapped;
+    } cases[] = {
+        {u"中文，字", 25, u"中\n文，\n字"},
+        {u"中文。」字", 35, u"中\n文。」\n字"},
+        {u"中文,字", 25, u"中\n文,\n字"},
+        // Moving it would leave the line empty.
+        {u"中，", 15, u"中\n，"},
+        {u"中文。」字", 25, u"中\n文。\n」字"},
+        // Western text breaks at spaces; a word broken for its length keeps the ASCII forms as they fall.
+        {u"ab,cd", 25, u"ab\n,c\nd"},
+    };
+    std::u16string wrapped;
+    for (const auto& [text, width, expected] : cases) {
+        Text::regionWidth = width;
+        Text::WrapText(text, wrapped, false);
+        EXPECT_EQ(wrapped, expected) << Quill::ToUtf8(text) << " in " << width;
+    }
+    // On the last line nothing follows, so nothing moves.
+    Text::regionWidth = 25;
+    Text::maxLines = 1;
+    EXPECT_FALSE(Text::WrapText(u"中文，", wrapped, false));
+    EXPECT_EQ(wrapped, u"中文");
 }
 
 TEST(VellumText, ANumberMovesWholeToTheNextLineButNotOutOfAnEmoticon) {
@@ -148,6 +198,19 @@ TEST(VellumText, EmoticonsRaiseTheirLineAndSitOnItsBottom) {
     EXPECT_TRUE(Text::mColors.empty());
 }
 
+TEST(VellumText, ALabelThatIsGoneIsNeverLaidOutFor) {
+    ResetLayout();
+    auto label = Quill::New<FakeLabel>();
+    label->sizes[u"1"] = {40, 40};
+    UseLabel(*label);
+    EXPECT_EQ(Text::CalculatePrintedSize(u"a#1").y, 40);
+    label = nullptr;
+    EXPECT_FALSE(Text::layoutLabel);
+    EXPECT_EQ(Text::EmotionLabel(), nullptr);
+    // Plain text now: the code's two characters take 10 pixels each.
+    EXPECT_EQ(Text::CalculatePrintedSize(u"a#1"), (Plinth::Vector2{31, 16}));
+}
+
 TEST(VellumText, CodesWithoutARecordAreText) {
     ResetLayout();
     FakeLabel label;
@@ -189,6 +252,91 @@ TEST(VellumText, ATouchBesideEveryCharacterFindsNone) {
     EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {5, -50}), 4);
     EXPECT_EQ(Text::FindExactCharacterIndex(verts, indices, {20, -10}), 0);
     EXPECT_EQ(Text::GetApproximateCharacterIndex({}, {}, {0, 0}), 0);
+}
+
+// Bottom-left, top-left, top-right, bottom-right, as the layout lays a quad.
+std::vector<Plinth::Vector3> Quads(std::initializer_list<std::array<float, 4>> quads) {
+    std::vector<Plinth::Vector3> out;
+    for (const auto& [left, right, bottom, top] : quads)
+        out.insert(out.end(), {{left, bottom, 0}, {left, top, 0}, {right, top, 0}, {right, bottom, 0}});
+    return out;
+}
+
+TEST(VellumText, TheCaretStandsBeforeItsCharacterOrAfterTheLast) {
+    ResetLayout();
+    const struct {
+        std::u16string_view text;
+        int position;
+        float x;
+        float top;
+    } cases[] = {
+        {u"abc", 0, 0, 0},      {u"abc", 2, 20, 0},    {u"abc", 3, 30, 0},   {u"abc", 99, 30, 0},
+        {u"ab\ncd", 3, 0, -16}, {u"ab\ncd", 2, 20, 0}, {u"ab\n", 3, 0, -16}, {u"", 0, 0, 0},
+    };
+    for (const auto& [text, position, x, top] : cases) {
+        std::vector<Plinth::Vector3> caret;
+        Text::PrintCaretAndSelection(text, position, position, &caret, nullptr);
+        EXPECT_EQ(caret, Quads({{x - 1, x + 1, top - 16, top}})) << Quill::ToUtf8(text) << " at " << position;
+    }
+}
+
+TEST(VellumText, ASelectionLightsEachOfItsLinesAndAnEmptyOneNarrowly) {
+    ResetLayout();
+    std::vector<Plinth::Vector3> caret;
+    std::vector<Plinth::Vector3> highlight;
+    // Given from its end: the caret goes where the selection was started.
+    Text::PrintCaretAndSelection(u"ab\ncd", 4, 1, &caret, &highlight);
+    EXPECT_EQ(caret, Quads({{9, 11, -16, 0}}));
+    EXPECT_EQ(highlight, Quads({{10, 20, -16, 0}, {0, 10, -32, -16}}));
+
+    caret.clear();
+    highlight.clear();
+    Text::PrintCaretAndSelection(u"a\n\nb", 0, 4, &caret, &highlight);
+    EXPECT_EQ(caret, Quads({{9, 11, -48, -32}}));
+    EXPECT_EQ(highlight, Quads({{0, 10, -16, 0}, {0, 2, -32, -16}, {0, 10, -48, -32}}));
+
+    // A selection to the end of a text that ends in a line feed shows on the empty last line.
+    highlight.clear();
+    Text::PrintCaretAndSelection(u"a\n", 0, 2, nullptr, &highlight);
+    EXPECT_EQ(highlight, Quads({{0, 10, -16, 0}, {0, 2, -32, -16}}));
+
+    // Wrapped where it overflows, and centred with its line.
+    ResetLayout();
+    Text::regionWidth = 25;
+    Text::rectWidth = 100;
+    Text::alignment = Text::Alignment::Center;
+    caret.clear();
+    highlight.clear();
+    Text::PrintCaretAndSelection(u"abc", 1, 3, &caret, &highlight);
+    EXPECT_EQ(caret, Quads({{54, 56, -32, -16}}));
+    EXPECT_EQ(highlight, Quads({{50, 60, -16, 0}, {45, 55, -32, -16}}));
+}
+
+TEST(VellumText, ApproximatePositionsFindTheNearestEdgeOnTheNearestLine) {
+    ResetLayout();
+    std::vector<Plinth::Vector3> verts;
+    std::vector<int> indices;
+    Text::PrintApproximateCharacterPositions(u"ab\nc", verts, indices);
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 1, 2, 2, 3, 4}));
+    EXPECT_EQ(verts, (std::vector<Plinth::Vector3>{
+                         {0, -8, 0}, {10, -8, 0}, {10, -8, 0}, {20, -8, 0}, {20, -8, 0}, {0, -24, 0}, {10, -24, 0}}));
+    const struct {
+        Plinth::Vector2 point;
+        int index;
+    } taps[] = {
+        {{-5, 0}, 0}, {{4, -8}, 0}, {{6, -8}, 1}, {{16, -10}, 2}, {{100, -3}, 2}, {{3, -20}, 3}, {{8, -40}, 4},
+    };
+    for (const auto& [point, index] : taps)
+        EXPECT_EQ(Text::GetApproximateCharacterIndex(verts, indices, point), index) << point.x << ", " << point.y;
+
+    // Right-aligned lines move their points with them.
+    Text::rectWidth = 50;
+    Text::alignment = Text::Alignment::Right;
+    verts.clear();
+    indices.clear();
+    Text::PrintApproximateCharacterPositions(u"ab\nc", verts, indices);
+    EXPECT_EQ(verts.front(), (Plinth::Vector3{30, -8, 0}));
+    EXPECT_EQ(verts.back(), (Plinth::Vector3{50, -24, 0}));
 }
 
 TEST(VellumText, AlignmentCentresWithTheHalfPixelOfOddWidths) {

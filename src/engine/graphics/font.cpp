@@ -124,30 +124,86 @@ Font::Glyph Font::GlyphAt(char32_t character, int pixelSize, float penX) {
 void Font::RequestCharacters(std::u16string_view text, int pixelSize, Style style) {
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     const std::uint64_t epoch = GlyphAtlas::Epoch();
-    for (const char16_t unit : text)
-        Styled(unit, pixelSize, style);
+    // Most characters of a text are known already; only those that are not leave the table's own loop.
+    const auto request = [&] {
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            Table& table = TableOf(pixelSize, style);
+            table.Refresh();
+            for (; at < text.size(); ++at) {
+                const char16_t unit = text[at];
+                if (!(table.known[unit >> 6] >> (unit & 63) & 1)) {
+                    Fill(table, unit);
+                    break;
+                }
+            }
+        }
+    };
+    request();
     // Emptying a full atlas on the way spoils the characters drawn before it, so they are drawn once more.
     if (epoch != GlyphAtlas::Epoch())
-        for (const char16_t unit : text)
-            Styled(unit, pixelSize, style);
+        request();
 }
 
-std::optional<Font::Character> Font::CharacterAt(char32_t character, int pixelSize, Style style) {
+const Font::Character* Font::FindSlowly(char32_t character, int pixelSize, Style style) {
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
-    const Raster& raster = Styled(character, pixelSize, style);
+    Table* table = m_LastTable;
+    if (!table || table->pixelSize != pixelSize || table->style != style)
+        table = &TableOf(pixelSize, style);
+    table->Refresh();
+    const std::size_t page = character >> PAGE_BITS;
+    if (page < table->pages.size() && table->pages[page]) {
+        const Entry& entry = (*table->pages[page])[character & PAGE_MASK];
+        if (entry.stamp == table->stamp)
+            return entry.present ? &entry.character : nullptr;
+    }
+    return Fill(*table, character);
+}
+
+Font::Table& Font::TableOf(int pixelSize, Style style) {
+    if (m_LastTable && m_LastTable->pixelSize == pixelSize && m_LastTable->style == style)
+        return *m_LastTable;
+    for (const auto& table : m_Tables)
+        if (table->pixelSize == pixelSize && table->style == style)
+            return *(m_LastTable = table.get());
+    auto& table = *m_Tables.emplace_back(std::make_unique<Table>());
+    table.pixelSize = pixelSize;
+    table.style = style;
+    table.epoch = GlyphAtlas::Epoch();
+    return *(m_LastTable = &table);
+}
+
+const Font::Character* Font::Fill(Table& table, char32_t character) {
+    const Raster& raster = Styled(character, table.pixelSize, table.style);
+    // Drawing it may have grown or emptied the atlas, which spoils what the table held before.
+    table.Refresh();
+    constexpr char32_t LAST = 0x10FFFF;
+    const std::size_t page = character >> PAGE_BITS;
+    Entry* entry = &m_Outside;
+    if (character <= LAST) {
+        if (page >= table.pages.size())
+            table.pages.resize(page + 1);
+        if (!table.pages[page])
+            table.pages[page] = std::make_unique<Page>();
+        entry = &(*table.pages[page])[character & PAGE_MASK];
+    }
+    entry->stamp = table.stamp;
+    if (character < table.known.size() * 64)
+        table.known[character >> 6] |= std::uint64_t{1} << (character & 63);
+    entry->present = raster.present;
     if (!raster.present)
-        return std::nullopt;
+        return nullptr;
     const Rect uv = m_Atlas->UvOf(raster.cell);
-    return Character{raster.advance,
-                     raster.left,
-                     raster.left + raster.cell.size.width,
-                     raster.bottom,
-                     raster.bottom + raster.cell.size.height,
-                     // Texture coordinates run up, as the glyph does.
-                     {uv.x, uv.y + uv.height},
-                     {uv.x, uv.y},
-                     {uv.x + uv.width, uv.y},
-                     {uv.x + uv.width, uv.y + uv.height}};
+    entry->character = {raster.advance,
+                        raster.left,
+                        raster.left + raster.cell.size.width,
+                        raster.bottom,
+                        raster.bottom + raster.cell.size.height,
+                        // Texture coordinates run up, as the glyph does.
+                        {uv.x, uv.y + uv.height},
+                        {uv.x, uv.y},
+                        {uv.x + uv.width, uv.y},
+                        {uv.x + uv.width, uv.y + uv.height}};
+    return &entry->character;
 }
 
 const Font::Raster& Font::Styled(char32_t character, int pixelSize, Style style) {

@@ -6,5 +6,8 @@ namespace Quill::UI {
 void BindUI();
 
 void BindPlaceholders();
+void BindModules();
+void BindWindows();
+void BindUIManager();
 
 } // namespace Quill::UI
