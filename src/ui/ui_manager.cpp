@@ -457,6 +457,7 @@ SceneObject* CUIManager::GetStagel(std::string_view moduleName) const {
 
 std::vector<CUIModule*> CUIManager::PopupUIStack() const {
     std::vector<CUIModule*> modules;
+    modules.reserve(popupUIStack.size());
     for (const Ref<CUIModule>& each : popupUIStack)
         modules.push_back(each.Get());
     return modules;
@@ -464,6 +465,7 @@ std::vector<CUIModule*> CUIManager::PopupUIStack() const {
 
 std::vector<CUIModule*> CUIManager::LoadedUIs() const {
     std::vector<CUIModule*> modules;
+    modules.reserve(loadedUIs.size());
     for (const View& each : loadedUIs)
         modules.push_back(each.module.Get());
     return modules;
@@ -471,6 +473,7 @@ std::vector<CUIModule*> CUIManager::LoadedUIs() const {
 
 std::vector<CUIModule*> CUIManager::CachedUIs() const {
     std::vector<CUIModule*> modules;
+    modules.reserve(cachedUIs.size());
     for (const View& each : cachedUIs)
         modules.push_back(each.module.Get());
     return modules;
