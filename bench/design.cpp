@@ -107,11 +107,15 @@ Script::Function ReadLoop(std::string_view table, int rows) {
     return Machine::Inst().Load(fmt::format(LOOP, table, IdOfRow(0), IdOfRow(rows - 1), 2 * ID_STEP, ID_STEP));
 }
 
+// Both sides read every row once before the clock starts, as a running game has: at the larger sizes one pass takes
+// longer than a measurement, which would otherwise time the first reads of rows alone. `design.load_read` times
+// those.
 template <int Rows, auto Load, const Bytes& (*Input)(), const char* Table>
 void ReadFields(benchmark::State& state) {
     Unload();
     Load(Input());
     const Script::Function loop = ReadLoop(Table, Rows);
+    loop.Call();
     while (state.KeepRunningBatch(Rows))
         loop.Call();
 }

@@ -9,7 +9,7 @@ local TouchPhase = Plinth.TouchPhase
 
 -- Waits are bounded by real seconds, since frames come at the display's pace.
 local function WaitUntil(what, condition, seconds)
-    local deadline = Plinth.Clock.RealTime + (seconds or 5)
+    local deadline = Plinth.Clock.RealTime + (seconds or 60)
     while not condition() do
         if Plinth.Clock.RealTime > deadline then
             error("gallery: gave up waiting for " .. what, 2)

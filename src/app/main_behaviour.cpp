@@ -21,6 +21,7 @@
 #include "net/server_conn_mgr.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "ui/back_key.h"
 
 namespace Quill::Engine {
 
@@ -104,8 +105,21 @@ void Main::OnDestroy() {
 
 void Main::TryClickExit() {
     HOTFIX(Main, TryClickExit);
-    // A failing exit prompt must not cost the frame its ticks and routines.
-    if (callBackFunc)
+    const UI::IBackKeyWindows* windows = UI::IBackKeyWindows::Current();
+    if (!windows)
+        return;
+    for (std::size_t i = 0; i < ignoreWndList.size(); ++i) {
+        if (windows->IsWindowShown(ignoreWndList[i]))
+            return;
+    }
+    // A failing window or exit prompt must not cost the frame its ticks and routines.
+    bool taken = false;
+    const bool ran = LogFailureOf([&] {
+        SceneObject* top = windows->TopPopupWindow();
+        auto* window = top ? top->GetComponent<UI::IBackKeyWindow>() : nullptr;
+        taken = window && !window->ForbidsExit() && window->TryClickBackBtn();
+    });
+    if (ran && !taken && callBackFunc)
         LogFailureOf(callBackFunc);
 }
 

@@ -56,7 +56,8 @@ public:
     static inline bool s_EnableFastClearRefList = false;
     static inline std::vector<std::string> ignoreWndList;
 
-    // What the back key does, normally the scripts' exit prompt.
+    // What the back key does when the top pop-up window does not take it, normally the scripts' exit prompt. While
+    // a window of `ignoreWndList` shows, or before the window manager exists, the key does nothing.
     Action callBackFunc;
 
 private:

@@ -24,6 +24,7 @@
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/label.h"
+#include "toolkit/root.h"
 #include "ui/bindings/bindings.h"
 
 #include <utility>
@@ -66,6 +67,7 @@ void Wire() {
     ToolkitLabel::iconIdSource = [](const std::string& name) { return CEmotionMgr::Inst().GetIconId(name); };
     ToolkitLabel::emotionSpritesSource = [](const std::string& id) { return CEmotionMgr::Inst().GetFrameSprites(id); };
     ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
+    Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();

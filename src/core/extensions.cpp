@@ -1,6 +1,12 @@
 #include "core/extensions.h"
 
+#include "toolkit/grid.h"
+#include "toolkit/panel.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/table.h"
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace Quill {
 namespace {
@@ -17,6 +23,22 @@ Vector3 With(Vector3 vector, float Vector3::*axis, float value) {
 void RemoveChild(const Ref<SceneObject> child) {
     child->SetParent(nullptr);
     child->Destroy();
+}
+
+std::vector<Ref<SceneObject>> ChildrenOf(const Vellum::ToolkitLayout& layout, bool includeInactive) {
+    std::vector<Ref<SceneObject>> children;
+    for (const Ref<SceneObject>& child : layout.Owner().Children()) {
+        if (includeInactive || child->ActiveSelf())
+            children.push_back(child);
+    }
+    return children;
+}
+
+const Vellum::ToolkitPanel& PanelOf(const Vellum::ToolkitScrollView& scrollView) {
+    const Vellum::ToolkitPanel* panel = scrollView.Panel();
+    if (!panel)
+        throw std::invalid_argument("the scroll view has no panel");
+    return *panel;
 }
 
 } // namespace
@@ -46,6 +68,30 @@ void Extensions::RemoveLastChild(SceneObject* parent) {
 
 void Extensions::SetLayerRecursively(SceneObject& root, int layer) {
     root.ForEachInTree([layer](SceneObject& object) { object.SetLayer(layer); });
+}
+
+void Extensions::GetChildren(const Vellum::ToolkitTable& table, std::vector<Ref<SceneObject>>& list,
+                             bool includeInactive) {
+    list = ChildrenOf(table, includeInactive);
+}
+
+void Extensions::GetChildren(const Vellum::ToolkitGrid& grid, std::vector<Ref<SceneObject>>& list,
+                             bool includeInactive) {
+    list = ChildrenOf(grid, includeInactive);
+}
+
+Vector3 Extensions::GetTopPos(const Vellum::ToolkitScrollView& scrollView) {
+    const Vellum::ToolkitPanel& panel = PanelOf(scrollView);
+    const Plinth::Vector4 region = panel.BaseClipRegion();
+    const Plinth::Vector2 offset = panel.ClipOffset();
+    return {region.x + offset.x, region.y + offset.y + region.w / 2 - panel.ClipSoftness().y, 0};
+}
+
+Vector3 Extensions::GetLeftPos(const Vellum::ToolkitScrollView& scrollView) {
+    const Vellum::ToolkitPanel& panel = PanelOf(scrollView);
+    const Plinth::Vector4 region = panel.BaseClipRegion();
+    const Plinth::Vector2 offset = panel.ClipOffset();
+    return {region.x + offset.x - region.z / 2 + panel.ClipSoftness().x, region.y + offset.y, 0};
 }
 
 void Extensions::SetLocalPositionX(SceneObject& object, float x) {

@@ -3,6 +3,13 @@
 #include "base/text.h"
 #include "engine/scene_object.h"
 
+namespace Vellum {
+class ToolkitGrid;
+class ToolkitLayout;
+class ToolkitScrollView;
+class ToolkitTable;
+} // namespace Vellum
+
 namespace Quill {
 
 // Small operations on colours, numbers, scene objects and text. The first argument is what they act on.
@@ -23,6 +30,14 @@ public:
     static void RemoveAllChildren(SceneObject* parent);
     static void RemoveLastChild(SceneObject* parent);
     static void SetLayerRecursively(SceneObject& root, int layer);
+    // The children of the table's or the grid's object, in order; those not active themselves only when asked for.
+    static void GetChildren(const Vellum::ToolkitTable& table, std::vector<Ref<SceneObject>>& list,
+                            bool includeInactive);
+    static void GetChildren(const Vellum::ToolkitGrid& grid, std::vector<Ref<SceneObject>>& list, bool includeInactive);
+    // The middle of the top edge and of the left edge of what the scroll view's panel shows, inside its soft edges.
+    // A scroll view without a panel raises `std::invalid_argument`.
+    static Plinth::Vector3 GetTopPos(const Vellum::ToolkitScrollView& scrollView);
+    static Plinth::Vector3 GetLeftPos(const Vellum::ToolkitScrollView& scrollView);
 
     static void SetLocalPositionX(SceneObject& object, float x);
     static void SetLocalPositionY(SceneObject& object, float y);

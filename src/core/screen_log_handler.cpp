@@ -1,11 +1,14 @@
 #include "core/screen_log_handler.h"
 
 #include "base/numbers.h"
+#include "core/utility.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "script/hotfix.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace Quill {
@@ -17,6 +20,20 @@ constexpr std::size_t MAX_MESSAGES = 100;
 constexpr double MIN_SAMPLE_SECONDS = 0.01;
 constexpr float BASE_WIDTH = 1080;
 constexpr float BASE_HEIGHT = 1920;
+
+// Where a tap went down in this frame: the first finger of the screen, else the mouse's left button. The corner of
+// the screen counts as no place.
+std::optional<Plinth::Vector2> TapOfThisFrame() {
+    const std::vector<Plinth::Touch>& touches = Plinth::Input::Touches();
+    const auto isMouse = [](const Plinth::Touch& touch) { return touch.finger == Plinth::Input::MOUSE_FINGER; };
+    const auto finger = std::ranges::find_if_not(touches, isMouse);
+    const auto mouse = std::ranges::find_if(touches, isMouse);
+    for (const auto found : {finger, mouse}) {
+        if (found != touches.end() && found->phase == Plinth::TouchPhase::Began)
+            return found->position == Plinth::Vector2{} ? std::nullopt : std::optional(found->position);
+    }
+    return std::nullopt;
+}
 
 void AppendToFile(const std::string& path, const LogMessage& message) {
     std::ofstream file(path, std::ios::app | std::ios::binary);
@@ -73,14 +90,32 @@ void ScreenLogHandler::OnStart() {
 
 void ScreenLogHandler::OnUpdate() {
     HOTFIX(ScreenLogHandler, OnUpdate);
-    if (!FpsVisible)
-        return;
+    if (FpsVisible)
+        SampleFps();
+    if (PrintColliderName)
+        PrintTapped();
+}
+
+void ScreenLogHandler::SampleFps() {
     ++m_FramesSinceSample;
     const double now = Plinth::Clock::RealTime();
     if (const double elapsed = now - m_LastSampleTime; elapsed >= MIN_SAMPLE_SECONDS) {
         m_Fps = Saturate<int>(std::exchange(m_FramesSinceSample, 0) / elapsed);
         m_LastSampleTime = now;
     }
+}
+
+void ScreenLogHandler::PrintTapped() {
+    const std::optional<Plinth::Vector2> tap = TapOfThisFrame();
+    if (!tap)
+        return;
+    const auto line = Engine::Utility::GetScreenStagels(*tap);
+    if (!line)
+        return;
+    Plinth::Log::Info("********Print start**********");
+    for (auto each = line->rbegin(); each != line->rend(); ++each)
+        Plinth::Log::Info("***" + (*each)->Name());
+    Plinth::Log::Info("********Print end**********");
 }
 
 void ScreenLogHandler::OnDisable() {

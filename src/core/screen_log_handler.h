@@ -15,8 +15,9 @@ struct LogMessage : Object {
     bool ShowDetail = false;
 };
 
-// What a debug console shows: the latest log messages and the frame rate. It draws nothing itself. It deactivates
-// its object when it is created, and hears the engine's log only after something has activated that again.
+// What a debug console shows: the latest log messages and the frame rate, and, on request, the path of the widget
+// under each tap, in the engine's log. It draws nothing itself. It deactivates its object when it is created, and
+// hears the engine's log only after something has activated that again.
 class ScreenLogHandler final : public Plinth::Behaviour {
 public:
     using Messages = std::deque<Ref<LogMessage>>;
@@ -40,6 +41,7 @@ public:
     // Turned on by an error.
     bool LogVisible = false;
     bool FpsVisible = false;
+    bool PrintColliderName = false;
     // The file that messages are appended to, if any.
     NullableText outpath;
 
@@ -53,6 +55,8 @@ private:
     void OnDisable() override;
 
     void Keep(Messages& queue, const LogMessage& message);
+    void SampleFps();
+    static void PrintTapped();
 
     Messages m_Messages;
     Messages m_ErrorMessages;

@@ -96,6 +96,9 @@ public:
     // A collection as a new script table. For a map of a kind that it does not know, it logs and answers nil.
     static Script::Value CSObjToLuaTable(const Script::Value& value);
 
+    // The object under a point of the user interface, then its parent and so on up to the root; nothing when no
+    // collider lies under it. Of the colliders there, one whose widget lies in the deepest panel is taken first.
+    static std::optional<std::vector<Ref<Plinth::SceneObject>>> GetScreenStagels(Vector2 screenPoint);
     static bool IsStagelDestroyed(const Plinth::SceneObject* object) { return !object || !object->IsAlive(); }
     static Plinth::SceneObject* FindTransformFromAllSub(const Plinth::SceneObject& root, std::string_view name) {
         return root.FindByName(name);

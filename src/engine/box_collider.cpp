@@ -2,6 +2,7 @@
 
 #include "engine/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,6 +37,24 @@ std::optional<float> BoxCollider::Raycast(Vector3 origin, Vector3 direction) con
             return std::nullopt;
     }
     return enter;
+}
+
+std::vector<ColliderHit> BoxCollider::RaycastAll(Vector3 origin, Vector3 direction, int layerMask, float maxDistance) {
+    std::vector<ColliderHit> hits;
+    for (const Handle<BoxCollider>& each : Running()) {
+        const BoxCollider* collider = each.Get();
+        if (!collider)
+            continue;
+        const int layer = collider->Owner().Layer();
+        if (layer < 0 || layer >= 32 || (layerMask >> layer & 1) == 0)
+            continue;
+        if (const std::optional<float> distance = collider->Raycast(origin, direction);
+            distance && *distance <= maxDistance)
+            hits.push_back({each, *distance});
+    }
+    // Equal distances keep the order in which the colliders started to run.
+    std::ranges::stable_sort(hits, {}, &ColliderHit::distance);
+    return hits;
 }
 
 } // namespace Plinth

@@ -44,6 +44,22 @@ bool CanBeBranch(std::string_view source) {
     return true;
 }
 
+// The character that every match must begin with, where the source says so plainly: it begins with a literal
+// character that no quantifier may skip, and has no alternative anywhere. Otherwise nothing, and the pattern is looked
+// for everywhere. The source has compiled, so it is well-formed.
+std::optional<char32_t> FirstCharacter(std::string_view source) {
+    constexpr std::string_view SPECIAL = "\\^$.[]()?*+{}|";
+    constexpr std::string_view OPTIONAL = "?*{";
+    if (source.empty() || Contains(source, "|") || SPECIAL.find(source.front()) != std::string_view::npos)
+        return std::nullopt;
+    const auto lead = static_cast<unsigned char>(source.front());
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length > source.size() || (length < source.size() && OPTIONAL.find(source[length]) != std::string_view::npos))
+        return std::nullopt;
+    const std::u32string first = ToUtf32(source.substr(0, length));
+    return first.size() == 1 ? std::optional(first.front()) : std::nullopt;
+}
+
 std::string Alternative(std::span<const std::string> sources) {
     std::string joined;
     for (const std::string& source : sources)
@@ -102,10 +118,41 @@ void WordFilterMgr::ReloadWords() {
     HOTFIX(WordFilterMgr, ReloadWords);
     std::vector<std::string> sources;
     Patterns refuse = CompilePatterns("WordFilter_Match", &sources);
-    std::vector<Alternation> alternations = Join(sources, refuse);
+    FirstCharacters byFirst;
+    std::vector<std::string> otherSources;
+    Patterns others;
+    for (std::size_t i = 0; i < refuse.size(); ++i) {
+        if (const std::optional<char32_t> first = FirstCharacter(sources[i])) {
+            byFirst[*first].push_back(refuse[i]);
+        } else {
+            otherSources.push_back(sources[i]);
+            others.push_back(refuse[i]);
+        }
+    }
+    std::vector<Alternation> alternations = Join(otherSources, others);
     m_ReplaceFilters = CompilePatterns("WordFilter_Replace");
     m_RefuseFilters = std::move(refuse);
+    m_RefuseByFirst = std::move(byFirst);
     m_RefuseAlternations = std::move(alternations);
+}
+
+std::vector<const WordFilterMgr::Patterns*> WordFilterMgr::Candidates(const FirstCharacters& byFirst,
+                                                                      std::string_view text) {
+    std::vector<const Patterns*> candidates;
+    // A malformed byte is searched as a character of its own, so every pattern is tried; chat is rarely malformed.
+    if (!IsWellFormed(text)) {
+        for (const auto& [first, patterns] : byFirst)
+            candidates.push_back(&patterns);
+        return candidates;
+    }
+    std::u32string characters = ToUtf32(text);
+    std::ranges::sort(characters);
+    const auto [end, _] = std::ranges::unique(characters);
+    for (auto at = characters.begin(); at != end; ++at) {
+        if (const auto found = byFirst.find(*at); found != byFirst.end())
+            candidates.push_back(&found->second);
+    }
+    return candidates;
 }
 
 bool WordFilterMgr::ApplyRefuseFilter(const NullableText& msg) const {
@@ -126,6 +173,9 @@ bool WordFilterMgr::_DoSearch(const Patterns& filters, const NullableText& conte
     const auto matches = [&subject](const Pattern& filter) { return filter.IsMatch(subject); };
     if (&filters != &m_RefuseFilters)
         return std::ranges::any_of(filters, matches);
+    const auto anyMatches = [&matches](const Patterns* patterns) { return std::ranges::any_of(*patterns, matches); };
+    if (std::ranges::any_of(Candidates(m_RefuseByFirst, *contentString), anyMatches))
+        return true;
     // An alternation may take more steps than the limit allows where none of its patterns alone would.
     return std::ranges::any_of(m_RefuseAlternations, [&](const Alternation& alternation) {
         try {

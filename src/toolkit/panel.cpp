@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/screen.h"
 #include "script/hotfix.h"
+#include "toolkit/render_queue_manage.h"
 #include "toolkit/root.h"
 
 #include <algorithm>
@@ -45,8 +46,10 @@ public:
         int queue = ToolkitPanel::DEFAULT_RENDER_QUEUE;
         for (const Handle<ToolkitPanel>& each : ToolkitPanel::List()) {
             ToolkitPanel* panel = each.Get();
+            // A gap of one queue after a panel's calls, and another after the renderers that follow them.
             if (panel && camera.SeesLayer(panel->Owner().Layer()))
-                queue = panel->Submit(order, camera, worldToClip, queue);
+                queue =
+                    panel->setUpdateRenderQueueManageValue(panel->Submit(order, camera, worldToClip, queue) + 1) + 1;
         }
     }
 };
@@ -317,6 +320,32 @@ int ToolkitPanel::Submit(Plinth::DrawOrder& order, const Plinth::Camera& camera,
                      {queue, camera.Depth(), ClipOnTarget(worldToClip, order.Size())}, step);
     const int calls = DrawCallCount();
     return step == 0 ? queue + 1 : queue + calls;
+}
+
+void ToolkitPanel::addRenderQueueManage(RenderQueueManage& manager) {
+    if (std::ranges::find(listRenderQueueManage, &manager) != listRenderQueueManage.end())
+        return;
+    m_HadRenderQueueManage = true;
+    listRenderQueueManage.emplace_back(&manager);
+    std::ranges::stable_sort(listRenderQueueManage, {}, [](const Handle<RenderQueueManage>& each) {
+        return each ? each->getMinRenderQueueValue() : -1;
+    });
+}
+
+void ToolkitPanel::removeRenderQueueManage(RenderQueueManage& manager) {
+    std::erase(listRenderQueueManage, &manager);
+}
+
+int ToolkitPanel::setUpdateRenderQueueManageValue(int value) {
+    // A panel that never had a renderer leaves one queue free after its calls; one that had some leaves two, even
+    // once they are gone.
+    if (!m_HadRenderQueueManage)
+        return value - 1;
+    for (const Handle<RenderQueueManage>& each : listRenderQueueManage) {
+        if (each && each->setRenderQueueValue(value))
+            value += each->getAddMaxRenderQueueValue();
+    }
+    return value;
 }
 
 } // namespace Vellum

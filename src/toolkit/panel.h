@@ -8,6 +8,8 @@
 
 namespace Vellum {
 
+class RenderQueueManage;
+
 enum class Clipping { None, SoftClip };
 
 enum class RenderQueue { Automatic, StartAt, Explicit };
@@ -67,6 +69,12 @@ public:
     int FirstRenderQueue() const { return m_FirstQueue; }
     int DrawCallCount() const { return static_cast<int>(m_Batcher.Batches().size()); }
 
+    // The renderers among its widgets that take the queues after its own calls, by their lowest queue. A manager
+    // that is listed already stays listed once.
+    void addRenderQueueManage(RenderQueueManage& manager);
+    void removeRenderQueueManage(RenderQueueManage& manager);
+    std::span<const Handle<RenderQueueManage>> RenderQueueManagers() const { return listRenderQueueManage; }
+
     // Its widgets are placed and filled again.
     void Invalidate(bool includeChildren) override;
     void MarkDirty() { m_Dirty = true; }
@@ -92,6 +100,8 @@ private:
     int Submit(Plinth::DrawOrder& order, const Plinth::Camera& camera, const Plinth::Matrix4& worldToClip, int queue);
     std::optional<Plinth::Clip> ClipOnTarget(const Plinth::Matrix4& worldToClip, Plinth::PixelSize target) const;
     ToolkitPanel* ParentPanel() const;
+    // Numbers its renderers from `value` on; answers the queue after theirs, or `value` - 1 when it never had any.
+    int setUpdateRenderQueueManageValue(int value);
 
     std::size_t PieceCount() const override { return m_Shown.size(); }
     const void* PieceIdentity(std::size_t piece) const override { return m_Shown[piece]; }
@@ -109,6 +119,8 @@ private:
     int m_StartingRenderQueue = DEFAULT_RENDER_QUEUE;
     int m_FirstQueue = DEFAULT_RENDER_QUEUE;
 
+    std::vector<Handle<RenderQueueManage>> listRenderQueueManage;
+    bool m_HadRenderQueueManage = false;
     std::vector<Handle<ToolkitWidget>> m_Widgets;
     // The widgets drawn in the last update, in order; only read while they are alive.
     std::vector<ToolkitWidget*> m_Shown;

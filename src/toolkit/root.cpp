@@ -4,6 +4,8 @@
 #include "engine/screen.h"
 #include "script/hotfix.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace Vellum {
@@ -34,6 +36,22 @@ float ToolkitRoot::GetPixelSizeAdjustment(const Plinth::SceneObject* object) {
     if (!root && !List().empty())
         root = List().front().Get();
     return root ? root->PixelSizeAdjustment() : 1;
+}
+
+float ToolkitRoot::VirtualIPhoneXWidthMargin() {
+    HOTFIX_STATIC(ToolkitRoot, VirtualIPhoneXWidthMargin);
+    return GetPixelSizeAdjustment(nullptr) * static_cast<float>(IPhoneXWidthMargin);
+}
+
+float ToolkitRoot::VirtualIPhoneXHeightMargin() {
+    HOTFIX_STATIC(ToolkitRoot, VirtualIPhoneXHeightMargin);
+    const float adjustment = GetPixelSizeAdjustment(nullptr);
+    const float margin = adjustment * static_cast<float>(IPhoneXHeightMargin);
+    if (logSink) {
+        logSink(fmt::format("marginheight == {}", margin));
+        logSink(fmt::format("pixelSizeAdjustment == {}", adjustment));
+    }
+    return margin;
 }
 
 int ToolkitRoot::ActiveHeight() const {

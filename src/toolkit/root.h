@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/callback.h"
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
 
 #include <span>
+#include <string>
 
 namespace Vellum {
 
@@ -11,9 +13,24 @@ enum class ScalingStyle { Flexible, Constrained, ConstrainedOnMobiles };
 
 // The top of a user interface: it scales its object so that `ActiveHeight` units fill the screen's height for a UI
 // camera of orthographic size 1 standing at it, and everything below it is laid out in those units. A constrained
-// root keeps the designed size on every screen; a flexible one counts in the screen's pixels, within limits.
+// root keeps the designed size on every screen; a flexible one counts in the screen's pixels, within limits. It also
+// keeps the margins that windows leave for a screen's cut-out, while that adaptation is on.
 class ToolkitRoot final : public Plinth::Behaviour {
 public:
+    // Whether windows leave room for a screen's cut-out.
+    static inline bool s_EnableIPhoneXAdaptation = false;
+    // The cut-out's margins in the screen's pixels, across and up.
+    static inline int IPhoneXWidthMargin = 90;
+    static inline int IPhoneXHeightMargin = 132;
+    // Where reading the virtual margins writes its lines; `app` points it at the game's log.
+    static inline Quill::Callback<void(const std::string&)> logSink;
+
+    static bool EnableIPhoneXAdaptation() { return s_EnableIPhoneXAdaptation; }
+    static void SetEnableIPhoneXAdaptation(bool enable) { s_EnableIPhoneXAdaptation = enable; }
+    // The margins in units of the first root.
+    static float VirtualIPhoneXWidthMargin();
+    static float VirtualIPhoneXHeightMargin();
+
     // Enabled ones, in the order in which they were enabled.
     static std::span<const Quill::Handle<ToolkitRoot>> List();
     // The root at or above `object`.

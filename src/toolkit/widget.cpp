@@ -106,22 +106,21 @@ void ToolkitWidget::SetDrawRegion(Vector4 region) {
     MarkAsChanged();
 }
 
-Vector4 ToolkitWidget::DrawingDimensions() const {
+Vector4 ToolkitWidget::Edges() const {
     const Vector2 offset = PivotOffset();
     const float left = -offset.x * static_cast<float>(m_Width);
     const float bottom = -offset.y * static_cast<float>(m_Height);
-    const float right = left + static_cast<float>(m_Width);
-    const float top = bottom + static_cast<float>(m_Height);
+    return {left, bottom, left + static_cast<float>(m_Width), bottom + static_cast<float>(m_Height)};
+}
+
+Vector4 ToolkitWidget::DrawingDimensions() const {
+    const auto [left, bottom, right, top] = Edges();
     return {Lerp(left, right, m_DrawRegion.x), Lerp(bottom, top, m_DrawRegion.y), Lerp(left, right, m_DrawRegion.z),
             Lerp(bottom, top, m_DrawRegion.w)};
 }
 
 Corners ToolkitWidget::LocalCorners() const {
-    const Vector2 offset = PivotOffset();
-    const float left = -offset.x * static_cast<float>(m_Width);
-    const float bottom = -offset.y * static_cast<float>(m_Height);
-    const float right = left + static_cast<float>(m_Width);
-    const float top = bottom + static_cast<float>(m_Height);
+    const auto [left, bottom, right, top] = Edges();
     return {Vector3{left, bottom, 0}, Vector3{left, top, 0}, Vector3{right, top, 0}, Vector3{right, bottom, 0}};
 }
 

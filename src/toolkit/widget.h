@@ -91,6 +91,8 @@ protected:
 private:
     friend class ToolkitPanel;
 
+    // Left, bottom, right, top in the owner's space.
+    Vector4 Edges() const;
     // What the panel draws of it, in the panel's space.
     const Plinth::Geometry& PanelGeometry(const Plinth::Matrix4& toPanel, float panelAlpha);
 

@@ -16,6 +16,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
+#include "ui/back_key.h"
 
 namespace Quill::Engine {
 namespace {
@@ -24,6 +25,35 @@ using namespace Plinth;
 using namespace Testing;
 using testing::ElementsAre;
 
+// A window manager that shows the windows named, with `top` as its top pop-up window.
+class FakeWindows final : public Behaviour, public UI::IBackKeyWindows {
+public:
+    bool IsWindowShown(const std::string& name) const override { return std::ranges::count(shown, name) > 0; }
+    SceneObject* TopPopupWindow() const override { return top.Get(); }
+
+    std::vector<std::string> shown;
+    Handle<SceneObject> top;
+
+private:
+    void OnCreate() override { SetCurrent(this); }
+};
+
+class FakeWindow final : public Behaviour, public UI::IBackKeyWindow {
+public:
+    bool ForbidsExit() const override { return forbidsExit; }
+    bool TryClickBackBtn() override {
+        ++asked;
+        if (fails)
+            throw std::runtime_error("no back button");
+        return takes;
+    }
+
+    bool forbidsExit = false;
+    bool takes = true;
+    bool fails = false;
+    int asked = 0;
+};
+
 class MainBehaviour : public testing::Test {
 protected:
     MainBehaviour() {
@@ -31,6 +61,7 @@ protected:
         Clock::StepByHand();
         Wire();
         main = SceneObject::Create("Main").AddComponent<Main>();
+        windows = SceneObject::Create("UIRoot").AddComponent<FakeWindows>();
     }
     ~MainBehaviour() override { Application::Shutdown(); }
 
@@ -43,6 +74,7 @@ protected:
 
     TempDir home;
     Ref<Main> main;
+    Ref<FakeWindows> windows;
 };
 
 TEST_F(MainBehaviour, FrameRunsBackKeyTicksRoutinesAndHookOnWholeMilliseconds) {
@@ -80,6 +112,55 @@ TEST_F(MainBehaviour, ScriptsReachTheActivityAndAFailingExitPromptCostsNoFrame) 
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(CTickMgr::Now(), 20u);
     EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("no prompt")));
+}
+
+TEST_F(MainBehaviour, BackKeyGoesToTheTopPopUpWindowBeforeTheExitPrompt) {
+    CLogMgr::EnableLog = true;
+    const LogCapture log;
+    int prompts = 0;
+    main->callBackFunc = [&] { ++prompts; };
+    Main::ignoreWndList = {"GuideWnd", "StoryWnd"};
+    SceneObject& top = SceneObject::Create("Top");
+    SceneObject& bare = SceneObject::Create("Bare");
+    const Ref<FakeWindow> window = top.AddComponent<FakeWindow>();
+    struct Case {
+        const char* what;
+        std::vector<std::string> shown;
+        bool hasTop, hasBase, forbidsExit, takes, fails;
+        int asked, prompts;
+    };
+    const Case cases[] = {
+        {"taken by the window", {}, true, true, false, true, false, 1, 0},
+        {"declined by the window", {}, true, true, false, false, false, 1, 1},
+        {"window forbids exit", {}, true, true, true, true, false, 0, 1},
+        {"no top window", {}, false, true, false, true, false, 0, 1},
+        {"top without a window base", {}, true, false, false, true, false, 0, 1},
+        {"an ignored window shows", {"MainWnd", "StoryWnd"}, true, true, false, true, false, 0, 0},
+        {"only other windows show", {"MainWnd"}, true, true, false, true, false, 1, 0},
+        {"the window fails", {}, true, true, false, true, true, 1, 0},
+    };
+    for (const Case& each : cases) {
+        windows->shown = each.shown;
+        windows->top = !each.hasTop ? nullptr : each.hasBase ? &top : &bare;
+        window->forbidsExit = each.forbidsExit;
+        window->takes = each.takes;
+        window->fails = each.fails;
+        window->asked = prompts = 0;
+        const std::uint64_t before = CTickMgr::Now();
+        Input::InjectBackKey();
+        StepFrames(1, 0.01);
+        EXPECT_EQ(window->asked, each.asked) << each.what;
+        EXPECT_EQ(prompts, each.prompts) << each.what;
+        EXPECT_EQ(CTickMgr::Now(), before + 10) << each.what;
+    }
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("no back button")));
+
+    // Without a window manager the key does nothing.
+    windows->Owner().DestroyImmediate();
+    windows = nullptr;
+    Input::InjectBackKey();
+    StepFrames(1, 0.01);
+    EXPECT_EQ(prompts, 0);
 }
 
 Routine CountFrames(int* frames) {

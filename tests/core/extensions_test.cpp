@@ -7,6 +7,11 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
+#include "toolkit/bindings/bindings.h"
+#include "toolkit/grid.h"
+#include "toolkit/panel.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/table.h"
 
 namespace Quill {
 namespace {
@@ -85,6 +90,56 @@ TEST_F(Toolbox, ChildrenLeaveAtOnceAndDieWithTheFrame) {
         assert(PlinthEngineObjectExtention.IsNull(a) and IsDestroyed(b) and IsDestroyed(c) and IsDestroyed(nil))
         assert(not IsDestroyed(root))
     )");
+}
+
+TEST_F(Toolbox, ATableOrAGridListsItsOwnChildrenAndTheInactiveOnesOnlyWhenAsked) {
+    Vellum::BindToolkit();
+    SceneObject& list = SceneObject::Create("List");
+    const Ref<Vellum::ToolkitTable> table = list.AddComponent<Vellum::ToolkitTable>();
+    SceneObject& sheet = SceneObject::Create("Sheet");
+    sheet.AddComponent<Vellum::ToolkitGrid>();
+    for (SceneObject* parent : {&list, &sheet}) {
+        for (const char* name : {"A", "B", "C"})
+            SceneObject::Create(name, parent);
+        SceneObject::Create("Inner", parent->Find("A"));
+        parent->Find("B")->SetActive(false);
+    }
+    // Inactive below an inactive parent is not inactive itself.
+    list.SetActive(false);
+    std::vector<Ref<SceneObject>> children = {Ref<SceneObject>(&list)};
+    Extensions::GetChildren(*table, children, false);
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[1]->Name(), "C");
+    Extensions::GetChildren(*table, children, true);
+    EXPECT_EQ(children.size(), 3u);
+
+    SetGlobal("sheet", Ref<SceneObject>(&sheet));
+    EXPECT_EQ(RunScript<std::string>(R"(
+        local grid = sheet:GetComponent(ToolkitGrid)
+        local names = ""
+        for _, all in ipairs({ false, true }) do
+            local children = Extensions.GetChildren(grid, all)
+            for i = 0, #children - 1 do names = names .. children[i].Name end
+            names = names .. " "
+        end
+        return names)"),
+              "AC ABC ");
+}
+
+TEST_F(Toolbox, AScrollViewsTopAndLeftEdgesLieInsideItsPanelsSoftClip) {
+    Vellum::BindToolkit();
+    SceneObject& view = SceneObject::Create("View");
+    const Ref<Vellum::ToolkitScrollView> scrollView = view.AddComponent<Vellum::ToolkitScrollView>();
+    EXPECT_THROW(Extensions::GetTopPos(*scrollView), std::invalid_argument);
+    const Ref<Vellum::ToolkitPanel> panel = view.AddComponent<Vellum::ToolkitPanel>();
+    panel->SetClipping(Vellum::Clipping::SoftClip);
+    panel->SetBaseClipRegion({10, 20, 300, 200});
+    panel->SetClipOffset({5, -3});
+    panel->SetClipSoftness({4, 6});
+    EXPECT_EQ(Extensions::GetTopPos(*scrollView), (Plinth::Vector3{15, 111, 0}));
+    EXPECT_EQ(Extensions::GetLeftPos(*scrollView), (Plinth::Vector3{-131, 17, 0}));
+    SetGlobal("view", Ref<SceneObject>(&view));
+    EXPECT_EQ(RunScript<float>("return Extensions.GetLeftPos(view:GetComponent(ToolkitScrollView)).x"), -131);
 }
 
 TEST_F(Toolbox, OneAxisKeepsThePositionsOthersButNotTheRotations) {

@@ -73,6 +73,22 @@ TEST_F(Design, EveryReadOfOneTableGivesOneUserdata) {
     EXPECT_EQ(RunScript<std::string>("return Item_Item[7].Name"), "Quill");
 }
 
+// A table of the root keeps the rows read from it in a metatable of its own, which must not change what it answers.
+TEST_F(Design, ATableThatKeepsItsRowsReadsWalksAndRefusesAsBefore) {
+    RunScript(R"(
+        local sword = Item_Item[1001]
+        assert(rawequal(Item_Item[1001], sword) and rawequal(Item_Item[1001.0], sword) and sword.Name == "Sword")
+        assert(Item_Item[8] == nil and Item_Item[8] == nil and Item_Item[0 / 0] == nil and Item_Item[nil] == nil)
+        for id, row in pairs(Item_Item) do assert(rawequal(row, Item_Item[id])) end
+        fails("Binary design data can not be set", function() Item_Item[1001] = 1 end)
+        fails("index type must be number or string or nil!", function() return Item_Item[true] end)
+        local root = _bdd_get_g_tbl()
+        assert(rawequal(root.Gaps, Gaps) and _bdd_get_tbl_handle(Gaps) == _bdd_get_tbl_handle(root.Gaps))
+        assert(#Gaps == _bdd_len(_bdd_get_ud_by_ref(_bdd_get_tbl_handle(Gaps))) and tostring(Gaps):find("^design table"))
+        assert(Gaps[1] == "a" and Gaps[1] == "a" and walk(ipairs(Gaps)) == "1=a 2=b" and walk(pairs(Empty)) == "")
+        fails("design table expected", _bdd_keep_rows, {}, print))");
+}
+
 TEST_F(Design, NativeFunctionsAnswerInReferenceForm) {
     RunScript(R"(
         local gaps, count = _bdd_get_tbl_handle(Gaps), function(...) return select("#", ...) end
@@ -290,6 +306,14 @@ TEST(DesignIndex, ColumnNamesAreFoundAfterAReload) {
             assert(Row[name] == (i % 2 == 1 and 6 or nil))
             collectgarbage()
         end)");
+}
+
+// A text that is read again is kept as a string, which a file loaded in place of the first must not bring back.
+TEST(DesignIndex, TextsReadAgainFollowAFileLoadedWithoutAnImport) {
+    LoadDesignTables("{ T = { { Name = 'aa' } } }");
+    RunScript("assert(T[1].Name == 'aa' and T[1].Name == 'aa')");
+    BddReader::Inst()._BddLoad(PackTables("{ T = { { Name = 'bb' } } }"));
+    EXPECT_EQ(RunScript<std::string>("return _bdd_get_g_tbl().T[1].Name"), "bb");
 }
 
 } // namespace

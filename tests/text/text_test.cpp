@@ -134,12 +134,14 @@ TEST(WordFilter, AFailedLoadRaisesAndKeepsTheOldLists) {
     EXPECT_THROW(filter.ApplyRefuseFilter(std::string(60, 'a') + "!"), PatternError);
 }
 
-// The refusing patterns are searched as alternations, which must refuse exactly what the patterns one by one do,
-// also for patterns that refer to their own groups or set options.
+// The refusing patterns are looked up by their first character or searched as alternations, which must refuse exactly
+// what the patterns one by one do: also for patterns that refer to their own groups or set options, whose first
+// character may be skipped, or that meet a malformed text.
 TEST(WordFilter, RefusesWhatOnePatternAfterAnotherWould) {
-    const std::vector<std::string> patterns = {R"((a)\1)",    "(?i)abc",         R"(x\Qy)", "b.d",
-                                               R"((c)(d)\2)", R"((?<n>q)\k<n>)", "e(?=f)",  "(*COMMIT)g|h",
-                                               "[(?]z",       "(?:k|l)m",        R"(\d{3})"};
+    const std::vector<std::string> patterns = {R"((a)\1)",        "(?i)abc", R"(x\Qy)",      "b.d",     R"((c)(d)\2)",
+                                               R"((?<n>q)\k<n>)", "e(?=f)",  "(*COMMIT)g|h", "[(?]z",   "(?:k|l)m",
+                                               R"(\d{3})",        "n?o",     "p*r",          "s{0,2}t", "u+v",
+                                               "wy|j2",           "😀!",     "中.文",        "\x1A!"};
     std::string rows;
     for (const std::string& pattern : patterns)
         rows += fmt::format("{{ Data = [[{}]] }}, ", pattern);
@@ -149,8 +151,10 @@ TEST(WordFilter, RefusesWhatOnePatternAfterAnotherWould) {
     std::vector<Pattern> alone;
     for (const std::string& pattern : patterns)
         alone.emplace_back(pattern, Pattern::Mode::SingleLine);
-    for (const char* text : {"aa", "ab", "ABC", "xy", "x", "b\nd", "cdd", "cd", "qq",  "q",  "ef",   "e",
-                             "g",  "h",  "(z",  "?z", "z", "lm",   "km",  "m",  "123", "12", "hello"}) {
+    for (const char* text :
+         {"aa", "ab", "ABC", "xy", "x",  "b\nd", "cdd", "cd", "qq",    "q",    "ef",       "e",
+          "g",  "h",  "(z",  "?z", "z",  "lm",   "km",  "m",  "123",   "12",   "hello",    "o",
+          "r",  "t",  "uuv", "v",  "j2", "wy",   "😀!", "😀", "中a文", "中文", "中\xFF文", "\xFF!"}) {
         const bool expected = std::ranges::any_of(alone, [&](const Pattern& p) { return p.IsMatch(text); });
         EXPECT_EQ(filter.ApplyRefuseFilter(text), expected) << text;
     }

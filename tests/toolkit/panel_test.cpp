@@ -1,6 +1,8 @@
 #include "drawing/stage.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/panel.h"
+#include "toolkit/render_queue_manage.h"
 #include "toolkit/texture.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +37,11 @@ protected:
     PanelTest() { BindToolkit(); }
 
     void Frame() { Quill::Testing::StepFrames(1); }
+    // Queues are handed out as the screen is drawn.
+    void Drawn() {
+        Frame();
+        (void)ScreenAt(0, 0);
+    }
 
     Plinth::SceneObject* shown = nullptr;
 };
@@ -105,7 +112,7 @@ TEST_F(PanelTest, AWidgetStandsWhereItsTemplatePlacesItByItsPivot) {
     EXPECT_THAT(ScreenAt(47, 100), Near(BLACK));
 }
 
-TEST_F(PanelTest, PanelsDrawInOrderOfDepthAtConsecutiveQueues) {
+TEST_F(PanelTest, PanelsDrawInOrderOfDepthLeavingAQueueFreeBetween) {
     shown = &Show(R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200 },
                              { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
                                "nearPlane": -10, "farPlane": 10 }],
@@ -120,7 +127,48 @@ TEST_F(PanelTest, PanelsDrawInOrderOfDepthAtConsecutiveQueues) {
     EXPECT_THAT(ScreenAt(50, 100), Near(BLUE));
     EXPECT_THAT(ScreenAt(50, 125), Near(RED));
     EXPECT_EQ(shown->Find("Back")->GetComponent<ToolkitPanel>()->FirstRenderQueue(), 3000);
-    EXPECT_EQ(shown->Find("Front")->GetComponent<ToolkitPanel>()->FirstRenderQueue(), 3001);
+    EXPECT_EQ(shown->Find("Front")->GetComponent<ToolkitPanel>()->FirstRenderQueue(), 3002);
+}
+
+// Two panels of one call each; the back one holds renderers that take the queues after its call.
+TEST_F(PanelTest, RenderersAmongAPanelsWidgetsTakeTheQueuesAfterItsCalls) {
+    shown = &Show(R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200 },
+                             { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
+                               "nearPlane": -10, "farPlane": 10 }],
+              "children": [
+                { "name": "Front", "components": [{ "class": "ToolkitPanel", "depth": 5 }],
+                  "children": [)" +
+                  Square("Blue", 0, 40, 0, "[0, 0, 1, 1]") + R"(] },
+                { "name": "Back", "components": [{ "class": "ToolkitPanel", "depth": 1 }],
+                  "children": [)" +
+                  Square("Red", 0, 60, 9, "[1, 0, 0, 1]") + R"(, { "name": "Effect" }, { "name": "Bare" }] }] })");
+    auto& back = *shown->Find("Back")->GetComponent<ToolkitPanel>();
+    auto& front = *shown->Find("Front")->GetComponent<ToolkitPanel>();
+    Plinth::SceneObject& effect = *shown->Find("Back/Effect");
+    const Ref<Plinth::Material> shared = New<Plinth::Material>();
+    shared->SetRenderQueue(3500);
+    effect.AddComponent<Plinth::MeshRenderer>()->material = shared;
+    auto manager = effect.AddComponent<RenderQueueManage>();
+    auto bare = shown->Find("Back/Bare")->AddComponent<RenderQueueManage>();
+    Drawn();
+    EXPECT_EQ(manager->getMinRenderQueueValue(), 3500);
+    EXPECT_EQ(bare->getMinRenderQueueValue(), -1);
+    EXPECT_FALSE(bare->setRenderQueueValue(4000)) << "no renderer, no queues";
+    back.addRenderQueueManage(*manager);
+    EXPECT_EQ(back.RenderQueueManagers().size(), 2u) << "listed once";
+    Drawn();
+    ASSERT_EQ(manager->listMaterial.size(), 1u);
+    EXPECT_EQ(manager->listMaterial[0]->RenderQueue(), 3002);
+    EXPECT_EQ(shared->RenderQueue(), 3500) << "the renderer numbers a copy of its own";
+    EXPECT_EQ(front.FirstRenderQueue(), 3004);
+
+    // A panel whose renderers are all gone leaves two queues free.
+    manager->Owner().Destroy();
+    bare->Owner().Destroy();
+    Drawn();
+    Drawn();
+    EXPECT_TRUE(back.RenderQueueManagers().empty());
+    EXPECT_EQ(front.FirstRenderQueue(), 3003);
 }
 
 } // namespace

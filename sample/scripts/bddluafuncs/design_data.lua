@@ -22,10 +22,9 @@ local getValue, getNext, getText, newProxy
 local proxies = setmetatable({}, { __mode = "v" })
 -- By address, which is all that compiled code keeps of them: they must never be collected.
 local scriptTables = {}
--- The names of the globals that are design tables.
+-- The names of the globals that are design tables. Each keeps the rows that have been asked for by key, as userdata,
+-- not their entries.
 local imported = {}
--- For each of those tables, the rows that have been asked for by key. A row kept here is a userdata, not its entries.
-local rowsRead = {}
 
 local function resolve(value, form)
     if not form then return value end
@@ -56,8 +55,8 @@ end
 
 _bdd_common_metatable = {
     __name = "design table",
-    -- Until the design data is imported; then a native function that keeps the rows read in `rowsRead` and
-    -- resolves values as `resolve` does, without calling a script function.
+    -- Until the design data is imported; then a native function that resolves values as `resolve` does, without
+    -- calling a script function.
     __index = function(self, key) return resolve(getValue(self, key)) end,
     __newindex = function() error("Binary design data can not be set", 2) end,
     __len = function(self) return _bdd_len(self) end,
@@ -100,14 +99,16 @@ function _import_bddtable()
     end
 
     for name in pairs(imported) do rawset(_G, name, nil) end
-    imported, rowsRead = {}, {}
-    _bdd_common_metatable.__index = _bdd_index_of(proxies, rowsRead)
+    -- The tables of an earlier file, and the rows that they kept, mean nothing in this one.
+    imported, proxies = {}, setmetatable({}, { __mode = "v" })
+    local index = _bdd_index_of(proxies)
+    _bdd_common_metatable.__index = index
     -- A load that failed has been logged, and leaves nothing to import.
     if BddReader.Inst.loadPercent < 1 then return end
     for name, design in pairs(_bdd_get_g_tbl()) do
+        if type(design) == "userdata" then _bdd_keep_rows(design, index) end
         rawset(_G, name, design)
         imported[name] = true
-        if type(design) == "userdata" then rowsRead[design] = {} end
     end
 end
 

@@ -4,6 +4,9 @@
 #include "core/file_tools.h"
 #include "core/ip_manager.h"
 #include "script/bind.h"
+#include "toolkit/grid.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/table.h"
 
 namespace Quill::Engine {
 
@@ -17,6 +20,12 @@ void BindExtensions() {
         .Static("RemoveAllChildren", &Extensions::RemoveAllChildren)
         .Static("RemoveLastChild", &Extensions::RemoveLastChild)
         .Static("SetLayerRecursively", &Extensions::SetLayerRecursively)
+        .Static("GetChildren", Pick<const Vellum::ToolkitTable&, std::vector<Ref<Plinth::SceneObject>>&, bool>(
+                                   &Extensions::GetChildren))
+        .Static("GetChildren", Pick<const Vellum::ToolkitGrid&, std::vector<Ref<Plinth::SceneObject>>&, bool>(
+                                   &Extensions::GetChildren))
+        .Static("GetTopPos", &Extensions::GetTopPos)
+        .Static("GetLeftPos", &Extensions::GetLeftPos)
         .Static("SetLocalPositionX", &Extensions::SetLocalPositionX)
         .Static("SetLocalPositionY", &Extensions::SetLocalPositionY)
         .Static("SetLocalPositionZ", &Extensions::SetLocalPositionZ)

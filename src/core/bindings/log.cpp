@@ -36,6 +36,7 @@ void BindConsole() {
     Class<ScreenLogHandler, Plinth::Behaviour>("ScreenLogHandler")
         .Stored("LogVisible", &ScreenLogHandler::LogVisible)
         .Stored("FpsVisible", &ScreenLogHandler::FpsVisible)
+        .Stored("PrintColliderName", &ScreenLogHandler::PrintColliderName)
         .Field("outpath", &ScreenLogHandler::outpath)
         .Property("_messages", &ScreenLogHandler::AllMessages)
         .Property("_errorMessages", &ScreenLogHandler::ErrorMessages)

@@ -85,6 +85,7 @@ void BindUtility() {
         .Static("IsDictionary", &Utility::IsDictionary)
         .Static("CSObjToString", &Utility::CSObjToString)
         .Static("CSObjToLuaTable", &Utility::CSObjToLuaTable)
+        .Static("GetScreenStagels", &Utility::GetScreenStagels)
         .Static("IsStagelDestroyed",
                 [](const Value& object) { return Utility::IsStagelDestroyed(object.AsLive<Plinth::SceneObject>()); })
         .Static("FindTransformFromAllSub", &Utility::FindTransformFromAllSub);

@@ -14,6 +14,15 @@ using namespace BddFormat;
 using enum BddRawValueType;
 
 constexpr std::size_t KEY_BLOCK_HEAD = 13;
+
+// For the short names of columns, a loop in place beats a call of the library's comparison.
+bool SameCharacters(std::string_view text, const char* stored) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != stored[i])
+            return false;
+    }
+    return true;
+}
 constexpr auto BACKWARD = static_cast<unsigned>(bddD_DOUBLE);
 
 // An element of an unaligned array whose bounds have been checked.
@@ -202,22 +211,24 @@ std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, double key) const {
 }
 
 std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, std::string_view key) const {
-    const std::optional<std::uint32_t> reference = ReferenceOf(key);
-    return reference ? SearchKeyByStrRef(keyStart, *reference) : 0;
+    std::uint32_t reference = 0;
+    return FindReference(key, reference) ? SearchKeyByStrRef(keyStart, reference) : 0;
 }
 
-std::optional<std::uint32_t> BddFile::ReferenceOf(std::string_view text) const {
+bool BddFile::FindReference(std::string_view text, std::uint32_t& reference) const {
     RecentText& recent = m_RecentTexts[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % m_RecentTexts.size()];
     // The characters may have been freed and their place reused for another text, so they are compared too.
     if (recent.data == text.data() && recent.size == text.size() && recent.reference + text.size() < m_Data.size() &&
-        std::memcmp(m_Data.data() + recent.reference, text.data(), text.size()) == 0 &&
-        m_Data[recent.reference + text.size()] == '\0')
-        return recent.reference;
+        m_Data[recent.reference + text.size()] == '\0' && SameCharacters(text, m_Data.data() + recent.reference)) {
+        reference = recent.reference;
+        return true;
+    }
     const auto known = m_Colname2Addr.find(text);
     if (known == m_Colname2Addr.end())
-        return std::nullopt;
+        return false;
     recent = {text.data(), text.size(), known->second};
-    return known->second;
+    reference = known->second;
+    return true;
 }
 
 std::uint32_t BddFile::SearchKeyByStrRef(std::uint32_t keyStart, std::uint32_t strKeyRef) const {

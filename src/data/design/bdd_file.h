@@ -61,6 +61,7 @@ public:
 
     // Valid until the file is replaced.
     std::string_view ReadString(std::uint32_t reference) const;
+    std::size_t Size() const { return m_Data.size(); }
 
 private:
     struct KeyBlock;
@@ -86,7 +87,9 @@ private:
     KeyBlock ReadKeyBlock(std::uint64_t position) const;
     void IndexKeys(std::uint32_t firstBlock, std::uint32_t lastBlock);
     void IndexNumbers(std::uint32_t keyStart, const KeyBlock& block);
-    std::optional<std::uint32_t> ReferenceOf(std::string_view text) const;
+    // Whether `text` is a key of some table; a flag and an out value, which stay in registers where an optional
+    // would not.
+    bool FindReference(std::string_view text, std::uint32_t& reference) const;
 
     Bytes m_Data;
     std::uint32_t m_GHandle = 0;

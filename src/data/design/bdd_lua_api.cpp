@@ -27,8 +27,8 @@ std::uint32_t WordAt(lua_State* state, int index) {
 }
 
 std::uint32_t HandleOfArgument(lua_State* state) {
-    const std::optional<std::uint32_t> handle = TableUserdataAt(Stack(state), 1);
-    luaL_argexpected(state, handle.has_value(), 1, "design table");
+    const std::uint32_t* handle = TableHandleAt(Stack(state), 1);
+    luaL_argexpected(state, handle, 1, "design table");
     return *handle;
 }
 
@@ -55,14 +55,15 @@ int PushValue(Stack stack, const BddCell& cell) {
 class TableArgument {
 public:
     explicit TableArgument(lua_State* state)
-        : m_Stack(state),
-          m_Handle(lua_isuserdata(state, 1) ? HandleOfArgument(state) : WordAt(state, 1)),
-          m_Header(m_File.ReadHeader(m_Handle)) {}
+        : TableArgument(state, lua_isuserdata(state, 1) ? HandleOfArgument(state) : WordAt(state, 1)) {}
+    TableArgument(lua_State* state, std::uint32_t handle)
+        : m_Stack(state), m_Handle(handle), m_Header(m_File.ReadHeader(handle)) {}
 
     // Nothing when the key is neither a number nor a text.
-    std::optional<std::uint32_t> FindKey() const {
+    std::optional<std::uint32_t> FindKey() const { return FindKey(lua_type(m_Stack.State(), 2)); }
+
+    std::optional<std::uint32_t> FindKey(int type) const {
         lua_State* state = m_Stack.State();
-        const int type = lua_type(state, 2);
         if (type == LUA_TNUMBER)
             return m_File.SearchKey(m_Header.keyStart, lua_tonumber(state, 2));
         if (type != LUA_TSTRING)
@@ -105,15 +106,55 @@ int GetValueFromBin(lua_State* state) {
     return table.PushValueAt(*index);
 }
 
-// The upvalues of a design table's `__index`: the userdata that scripts hold, by handle, and for each table whose
-// rows are kept once read, those rows by key.
+// The upvalues of a design table's `__index`: the userdata that scripts hold, by handle, and the texts read so far.
 constexpr int PROXIES = lua_upvalueindex(1);
-constexpr int ROWS_READ = lua_upvalueindex(2);
+constexpr int TEXTS = lua_upvalueindex(2);
+
+// The texts of the current file that have been read at least once, a bit for every two bytes of the file: a text
+// takes at least two, with its terminator.
+class TextsRead {
+public:
+    // Whether `reference` was read before; from now on it has been.
+    bool Mark(const BddReader& file, std::uint32_t reference) {
+        if (m_Generation != file.Generation()) {
+            m_Generation = file.Generation();
+            m_Bits.assign(file.Size() / 128 + 1, 0);
+        }
+        const std::size_t at = reference / 2;
+        if (at / 64 >= m_Bits.size())
+            return false;
+        const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+        return (std::exchange(m_Bits[at / 64], m_Bits[at / 64] | bit) & bit) != 0;
+    }
+
+private:
+    std::uint32_t m_Generation = UINT32_MAX;
+    std::vector<std::uint64_t> m_Bits;
+};
+
+TextsRead g_TextsRead;
+
+// A text of the file that is read again becomes one string for as long as the file lasts, so that later reads
+// neither hash it nor leave garbage behind, for which the collector would walk every kept row. A text read once, as
+// when a starting game reads every row, is not kept. Texts are kept by reference and by the generation of the file,
+// so that one of an earlier file is never taken for one of this file.
+void PushKeptText(lua_State* state, std::uint32_t reference) {
+    const BddReader& reader = BddReader::Inst();
+    const lua_Integer key = static_cast<lua_Integer>(std::uint64_t{reader.Generation()} << 32 | reference);
+    if (lua_rawgeti(state, TEXTS, key) == LUA_TSTRING)
+        return;
+    lua_pop(state, 1);
+    Stack(state).PushText(reader.ReadString(reference));
+    if (!g_TextsRead.Mark(reader, reference))
+        return;
+    lua_pushvalue(state, -1);
+    lua_rawseti(state, TEXTS, key);
+}
 
 // A value as the script sees it: a text as itself, and a table as the one userdata that scripts hold for it.
 void PushResolved(lua_State* state, const BddCell& cell) {
     if (cell.type == BddValueType::StrVal) {
-        Stack(state).PushText(BddReader::Inst().ReadString(cell.word));
+        PushKeptText(state, cell.word);
         return;
     }
     if (cell.type != BddValueType::TblVal) {
@@ -131,39 +172,70 @@ void PushResolved(lua_State* state, const BddCell& cell) {
 // What `_bdd_tbl_getvalue_from_bin` and then the scripts' `_bdd_ref2val` give, in one native call, so that reading a
 // field costs no script function.
 int Index(lua_State* state) {
-    lua_settop(state, 2);
-    lua_pushvalue(state, 1);
-    const bool keepsRows = lua_rawget(state, ROWS_READ) == LUA_TTABLE;
-    if (keepsRows) {
-        lua_pushvalue(state, 2);
-        if (lua_rawget(state, 3) != LUA_TNIL)
-            return 1;
-        lua_pop(state, 1);
-    }
-    if (lua_isnil(state, 2))
+    const int keyType = lua_type(state, 2);
+    if (keyType == LUA_TNIL || keyType == LUA_TNONE)
         return 0;
-    {
-        const TableArgument table(state);
-        const std::optional<std::uint32_t> index = table.FindKey();
-        if (!index)
-            throw BddError("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!");
-        PushResolved(state, table.ValueAt(*index));
-    }
-    if (keepsRows && !lua_isnil(state, -1)) {
+    if (keyType != LUA_TNUMBER && keyType != LUA_TSTRING)
+        throw BddError("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!");
+    const TableArgument table(state, HandleOfArgument(state));
+    PushResolved(state, table.ValueAt(*table.FindKey(keyType)));
+    return 1;
+}
+
+// (the userdata by handle) → a design table's `__index`.
+int MakeIndex(lua_State* state) {
+    luaL_checktype(state, 1, LUA_TTABLE);
+    lua_settop(state, 1);
+    lua_newtable(state);
+    lua_pushcclosure(state, Native<Index>, 2);
+    return 1;
+}
+
+// The upvalues of the `__index` of a table's kept rows: the table's `__index` and its userdata.
+constexpr int TABLE_INDEX = lua_upvalueindex(1);
+constexpr int KEPT_TABLE = lua_upvalueindex(2);
+
+// (kept rows, key) → what the table answers, which is kept unless it is nil. It raises only through Lua and holds
+// nothing that a long jump would skip.
+int KeepRow(lua_State* state) {
+    lua_settop(state, 2);
+    lua_pushvalue(state, TABLE_INDEX);
+    lua_pushvalue(state, KEPT_TABLE);
+    lua_pushvalue(state, 2);
+    lua_call(state, 2, 1);
+    if (!lua_isnil(state, -1)) {
         lua_pushvalue(state, 2);
         lua_pushvalue(state, -2);
-        lua_rawset(state, 3);
+        lua_rawset(state, 1);
     }
     return 1;
 }
 
-// (the userdata by handle, the rows kept by table) → a design table's `__index`.
-int MakeIndex(lua_State* state) {
-    luaL_checktype(state, 1, LUA_TTABLE);
-    luaL_checktype(state, 2, LUA_TTABLE);
+// (table userdata, its `__index`) → nothing. Gives the userdata a metatable of its own, a copy of the one that it has,
+// whose `__index` is a plain table of the rows read so far that asks `__index` for the others. Reading a kept row
+// then costs no native call, and the userdata still reads, walks and refuses writes as before.
+int KeepRows(lua_State* state) {
+    HandleOfArgument(state);
+    luaL_checktype(state, 2, LUA_TFUNCTION);
     lua_settop(state, 2);
-    lua_pushcclosure(state, Native<Index>, 2);
-    return 1;
+    if (!lua_getmetatable(state, 1))
+        throw BddError("_bdd_keep_rows: the table has no metatable");
+    lua_newtable(state);
+    for (lua_pushnil(state); lua_next(state, 3) != 0;) {
+        lua_pushvalue(state, -2);
+        lua_insert(state, -2);
+        lua_rawset(state, 4);
+    }
+    lua_newtable(state);
+    lua_createtable(state, 0, 1);
+    lua_pushvalue(state, 2);
+    lua_pushvalue(state, 1);
+    lua_pushcclosure(state, KeepRow, 2);
+    lua_setfield(state, -2, "__index");
+    lua_setmetatable(state, -2);
+    lua_setfield(state, 4, "__index");
+    lua_setmetatable(state, 1);
+    return 0;
 }
 
 int GetValueFromBinByStrRef(lua_State* state) {
@@ -304,6 +376,7 @@ constexpr std::pair<const char*, lua_CFunction> NATIVES[] = {
     {"_bdd_clear_bddvalue_cache", Native<ClearBddValueCache>},
     {"_bdd_cpp_test_match", Native<BddChecker::BddTestCheckMatchEntry>},
     {"_bdd_index_of", Native<MakeIndex>},
+    {"_bdd_keep_rows", Native<KeepRows>},
 };
 
 } // namespace

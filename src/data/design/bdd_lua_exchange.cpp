@@ -97,23 +97,37 @@ void BddValue2LuaValue(Stack stack, const BddValue& value, std::uint32_t strValR
 
 void PushTableUserdata(Stack stack, std::uint32_t handle) {
     lua_State* state = stack.State();
+    stack.Reserve(4);
     new (lua_newuserdatauv(state, sizeof handle, 1)) std::uint32_t(handle);
     lua_pushlightuserdata(state, &g_TableMark);
     lua_setiuservalue(state, -2, 1);
-    stack.PushGlobal("_bdd_common_metatable");
+    // The machine keeps a cache of constant names by address, which spares hashing this one for every row made. A
+    // global table with a metatable is read through a protected call, as any other.
+    constexpr const char* METATABLE = "_bdd_common_metatable";
+    lua_pushglobaltable(state);
+    if (lua_getmetatable(state, -1)) {
+        lua_pop(state, 2);
+        stack.PushGlobal(METATABLE);
+    } else {
+        lua_pushstring(state, METATABLE);
+        lua_rawget(state, -2);
+        lua_remove(state, -2);
+    }
     if (lua_type(state, -1) != LUA_TTABLE)
         throw BddError("the scripts define no table _bdd_common_metatable");
     lua_setmetatable(state, -2);
 }
 
-std::optional<std::uint32_t> TableUserdataAt(Stack stack, int index) {
+const std::uint32_t* TableHandleAt(Stack stack, int index) {
     lua_State* state = stack.State();
-    if (lua_type(state, index) != LUA_TUSERDATA)
-        return std::nullopt;
+    const void* block = lua_touserdata(state, index);
+    if (!block)
+        return nullptr;
+    // A light userdata, or a full one without a user value, gives nil here.
     lua_getiuservalue(state, index, 1);
     const bool ours = lua_touserdata(state, -1) == &g_TableMark;
     lua_pop(state, 1);
-    return ours ? std::optional(*static_cast<std::uint32_t*>(lua_touserdata(state, index))) : std::nullopt;
+    return ours ? static_cast<const std::uint32_t*>(block) : nullptr;
 }
 
 std::int64_t TableAddressAt(Stack stack, int index) {

@@ -23,8 +23,14 @@ int BddValue2LuaRefValue(Script::Stack stack, const BddValue& value, std::uint32
 void BddValue2LuaValue(Script::Stack stack, const BddValue& value, std::uint32_t strValRef);
 
 void PushTableUserdata(Script::Stack stack, std::uint32_t handle);
+// Null for any value that `PushTableUserdata` did not make. A pointer, not an optional, so that this check, which
+// every native read of a table makes, returns in a register.
+const std::uint32_t* TableHandleAt(Script::Stack stack, int index);
 // Nothing for any value that `PushTableUserdata` did not make.
-std::optional<std::uint32_t> TableUserdataAt(Script::Stack stack, int index);
+inline std::optional<std::uint32_t> TableUserdataAt(Script::Stack stack, int index) {
+    const std::uint32_t* handle = TableHandleAt(stack, index);
+    return handle ? std::optional(*handle) : std::nullopt;
+}
 // The handle of the script table at `index`.
 std::int64_t TableAddressAt(Script::Stack stack, int index);
 // Such as "LUA_TFUNCTION".

@@ -26,6 +26,7 @@ Routine BddReader::BddLoad(std::string fileName) {
 void BddReader::_BddLoad(Bytes stored) {
     BddFile::operator=(BddFile(std::move(stored)));
     BddTable::ClearCache();
+    ++m_Generation;
     m_LoadPercent = 1;
 }
 

@@ -23,6 +23,8 @@ public:
     [[noreturn]] void BddUnload();
     // 0, then 0.5 when the asset has arrived, then 1.
     float LoadPercent() const { return m_LoadPercent; }
+    // Counts the files prepared so far, so that what was kept of an earlier one can be told apart.
+    std::uint32_t Generation() const { return m_Generation; }
 
     Found Read(std::uint32_t tblHandle, double key, BddValue& value) const;
     Found Read(std::uint32_t tblHandle, std::string_view key, BddValue& value) const;
@@ -44,6 +46,7 @@ private:
     Found ReadEntry(std::uint32_t tblHandle, std::uint32_t index, BddValue& value) const;
 
     float m_LoadPercent = 0;
+    std::uint32_t m_Generation = 0;
 };
 
 } // namespace Quill

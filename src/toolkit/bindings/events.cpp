@@ -5,6 +5,7 @@
 #include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/toggle.h"
+#include "toolkit/vellum_util.h"
 
 namespace Vellum {
 namespace {
@@ -36,6 +37,10 @@ void BindCamera() {
         .Stored("touchDragThreshold", &ToolkitCamera::touchDragThreshold)
         .Stored("tooltipDelay", &ToolkitCamera::tooltipDelay)
         .Constant("DOUBLE_CLICK_SECONDS", ToolkitCamera::DOUBLE_CLICK_SECONDS);
+
+    Class<VellumUtil>("Quill.UI.VellumUtil")
+        .StaticProperty("UILayerMask", &VellumUtil::UILayerMask)
+        .Static("HasTouchOnUI", &VellumUtil::HasTouchOnUI);
 }
 
 void BindRelay() {

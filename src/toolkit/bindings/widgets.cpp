@@ -2,6 +2,7 @@
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/bindings/lists.h"
 #include "toolkit/panel.h"
+#include "toolkit/render_queue_manage.h"
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
 
@@ -110,7 +111,15 @@ void BindPanel() {
         .Property("widgets", [](const ToolkitPanel& self) { return LiveMembers(self.Widgets()); })
         .Method("IsVisible", Pick<const ToolkitWidget&>(&ToolkitPanel::IsVisible))
         .Method("MarkDirty", &ToolkitPanel::MarkDirty)
-        .Method("Refresh", &ToolkitPanel::Rebuild);
+        .Method("Refresh", &ToolkitPanel::Rebuild)
+        .Method("addRenderQueueManage", &ToolkitPanel::addRenderQueueManage)
+        .Method("removeRenderQueueManage", &ToolkitPanel::removeRenderQueueManage);
+
+    Class<RenderQueueManage, Plinth::Behaviour>("RenderQueueManage")
+        .Stored("panel", &RenderQueueManage::panel)
+        .Method("setRenderQueueValue", &RenderQueueManage::setRenderQueueValue)
+        .Method("getAddMaxRenderQueueValue", &RenderQueueManage::getAddMaxRenderQueueValue)
+        .Method("getMinRenderQueueValue", &RenderQueueManage::getMinRenderQueueValue);
 }
 
 void BindRoot() {
@@ -120,6 +129,13 @@ void BindRoot() {
     Class<ToolkitRoot, Plinth::Behaviour>("ToolkitRoot")
         .StaticProperty("list", [] { return LiveMembers(ToolkitRoot::List()); })
         .Static("GetPixelSizeAdjustment", Pick<const SceneObject*>(&ToolkitRoot::GetPixelSizeAdjustment))
+        .StaticField("s_EnableIPhoneXAdaptation", &ToolkitRoot::s_EnableIPhoneXAdaptation)
+        .StaticProperty("EnableIPhoneXAdaptation", &ToolkitRoot::EnableIPhoneXAdaptation,
+                        &ToolkitRoot::SetEnableIPhoneXAdaptation)
+        .StaticField("IPhoneXWidthMargin", &ToolkitRoot::IPhoneXWidthMargin)
+        .StaticField("IPhoneXHeightMargin", &ToolkitRoot::IPhoneXHeightMargin)
+        .StaticProperty("VirtualIPhoneXWidthMargin", &ToolkitRoot::VirtualIPhoneXWidthMargin)
+        .StaticProperty("VirtualIPhoneXHeightMargin", &ToolkitRoot::VirtualIPhoneXHeightMargin)
         .Stored("scalingStyle", &ToolkitRoot::scalingStyle)
         .Stored("manualWidth", &ToolkitRoot::manualWidth)
         .Stored("manualHeight", &ToolkitRoot::manualHeight)

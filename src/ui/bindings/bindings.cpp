@@ -1,5 +1,7 @@
 #include "ui/bindings/bindings.h"
 
+#include "toolkit/bindings/bindings.h"
+
 #include <utility>
 
 namespace Quill::UI {
@@ -7,7 +9,12 @@ namespace Quill::UI {
 void BindUI() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
+    Vellum::BindToolkit();
     BindPlaceholders();
+    BindModules();
+    BindWindows();
+    BindUIManager();
+    BindCommon();
 }
 
 } // namespace Quill::UI

@@ -6,5 +6,9 @@ namespace Quill::UI {
 void BindUI();
 
 void BindPlaceholders();
+void BindModules();
+void BindWindows();
+void BindUIManager();
+void BindCommon();
 
 } // namespace Quill::UI

@@ -1,0 +1,439 @@
+#include "ui/base_wnd.h"
+
+#include "engine/box_collider.h"
+#include "engine/graphics/texture.h"
+#include "resources/resource_mgr.h"
+#include "script/hotfix.h"
+#include "toolkit/input_relay.h"
+#include "toolkit/panel.h"
+#include "toolkit/texture.h"
+#include "toolkit/tween.h"
+#include "ui/ui_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quill::UI {
+namespace {
+
+using Plinth::SceneObject;
+
+constexpr int MASK_DEPTH = -100;
+constexpr int SHARED_MASK_DEPTH = -10;
+constexpr int MASK_OVERHANG = 200;
+constexpr int FRAME_OVERHANG = 1;
+constexpr int MASK_TEXTURE_SIDE = 4;
+// The texture's own black, which the widget's colour scales.
+constexpr float WND_MASK_TEXTURE_ALPHA = 0.7F;
+constexpr float SHARED_MASK_TEXTURE_ALPHA = 0.5F;
+constexpr std::string_view BLUR_SHADER = "Custom/WaterBlur";
+
+bool IsDialog(WndType type) {
+    return type == WndType::DialogWithBg || type == WndType::DialogWithBg2 || type == WndType::DialogWithBgModal;
+}
+
+template <class T>
+T* ComponentAt(SceneObject* root, std::string_view path) {
+    SceneObject* found = root ? root->Find(path) : nullptr;
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+// The relay's click callbacks, as a click would call them.
+bool ClickThrough(SceneObject* button) {
+    if (!button || !button->ActiveInHierarchy())
+        return false;
+    auto* relay = button->GetComponent<Vellum::ToolkitInputRelay>();
+    if (!relay || relay->onClick.IsEmpty())
+        return false;
+    relay->onClick(button);
+    return true;
+}
+
+} // namespace
+
+SceneObject* CBaseWidget::GetGuideGo(const std::string& method) {
+    HOTFIX(CBaseWidget, GetGuideGo, method);
+    return nullptr;
+}
+
+void CBaseWidget::OnCreate() {
+    m_Inited = true;
+}
+
+void CBaseWidget::OnDestroy() {
+    const std::vector<PendingLoad> loads = std::exchange(internalLoadingDict, {});
+    for (const PendingLoad& load : loads)
+        Engine::CCoroutineMgr::Inst().CancelCoroutine(load.routine);
+}
+
+void CBaseWidget::LoadPrefab(const std::string& path, Callback<void(SceneObject*)> onLoadFinish) {
+    // A newer request for a path replaces the older one.
+    const auto found = std::ranges::find(internalLoadingDict, path, &PendingLoad::path);
+    if (found != internalLoadingDict.end()) {
+        const Ref<Engine::CCoroutine> older = found->routine;
+        internalLoadingDict.erase(found);
+        Engine::CCoroutineMgr::Inst().CancelCoroutine(older);
+    }
+    const Ref<Engine::CCoroutine> routine =
+        Engine::CCoroutineMgr::Inst().StartCoroutine(LoadRoutine(path, std::move(onLoadFinish)));
+    if (!routine->IsReady())
+        internalLoadingDict.push_back({path, routine});
+}
+
+Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish) {
+    if (!onLoadFinish)
+        co_return;
+    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
+    co_yield load;
+    std::erase_if(internalLoadingDict, [&](const PendingLoad& each) { return each.path == path; });
+    onLoadFinish(load->Resource.As<SceneObject>().Get());
+}
+
+void CBaseWnd::LoadPrefab(CUIModule* module, Callback<void(SceneObject*)> onLoadFinish) {
+    if (module)
+        CBaseWidget::LoadPrefab(module->Path(), std::move(onLoadFinish));
+}
+
+void CBaseWnd::PreInit() {
+    HOTFIX(CBaseWnd, PreInit);
+}
+
+void CBaseWnd::Init() {
+    HOTFIX(CBaseWnd, Init);
+}
+
+void CBaseWnd::DoAppearAnimation(Action onComplete) {
+    HOTFIX(CBaseWnd, DoAppearAnimation, onComplete);
+}
+
+void CBaseWnd::DoDisappearAnimation(Action onComplete) {
+    HOTFIX(CBaseWnd, DoDisappearAnimation, onComplete);
+}
+
+void CBaseWnd::ConfigWndType(bool openMask) {
+    HOTFIX(CBaseWnd, ConfigWndType, openMask);
+    // How closing on a touch is decided is `OnBgMaskClick`'s; the flag handed on here changes nothing.
+    switch (TypeOfWnd) {
+    case WndType::Normal:
+    case WndType::TooltipWithoutMask:
+        RemoveBgMask();
+        break;
+    case WndType::Modal:
+        AddBgMask(false, false, false);
+        break;
+    case WndType::Tooltip:
+    case WndType::GlassBlur:
+        AddBgMask(false, true, false);
+        break;
+    case WndType::ModalWithBlackBg:
+    case WndType::Primary:
+    case WndType::Secondary:
+        AddBgMask(openMask, false, false);
+        break;
+    case WndType::TooltipWithBlackBg:
+        AddBgMask(openMask, true, false);
+        break;
+    case WndType::WndWithBg1:
+        AddBgPrefab(Bg1.Get());
+        break;
+    case WndType::WndWithBg2:
+        AddBgPrefab(Bg2.Get());
+        break;
+    case WndType::DialogWithBg:
+    case WndType::DialogWithBgModal:
+        AddBgPrefab(BgDialog.Get());
+        break;
+    case WndType::DialogWithBg2:
+        AddBgPrefab(BgDialog2.Get());
+        break;
+    }
+}
+
+SceneObject* CBaseWnd::GetGuideGo(const std::string& method) {
+    HOTFIX_AS(SceneObject*, CBaseWnd, "GetGuideGo", this, method);
+    return nullptr;
+}
+
+void CBaseWnd::DoPlayOpenSound() {
+    HOTFIX(CBaseWnd, DoPlayOpenSound);
+    constexpr WndType SOUNDED[] = {WndType::Tooltip, WndType::TooltipWithBlackBg, WndType::DialogWithBg,
+                                   WndType::DialogWithBg2, WndType::DialogWithBgModal};
+    if (std::ranges::find(SOUNDED, TypeOfWnd) != std::end(SOUNDED))
+        EnableSound = true;
+}
+
+void CBaseWnd::ChangeWndTitle(const std::string& str) {
+    HOTFIX(CBaseWnd, ChangeWndTitle, str);
+    if (_wndTitleLabel)
+        _wndTitleLabel->SetText(str);
+}
+
+void CBaseWnd::OnBackButtonClick(SceneObject* go) {
+    HOTFIX(CBaseWnd, OnBackButtonClick, go);
+    Close();
+}
+
+void CBaseWnd::OnBgMaskClick(SceneObject* go) {
+    HOTFIX(CBaseWnd, OnBgMaskClick, go);
+    // A closing type with `hasCloseBG` closes twice; the second finds the window closed or its animation playing.
+    if (hasCloseBG)
+        Close();
+    if (TypeOfWnd == WndType::Tooltip || TypeOfWnd == WndType::TooltipWithBlackBg ||
+        TypeOfWnd == WndType::DialogWithBg || TypeOfWnd == WndType::DialogWithBg2)
+        Close();
+}
+
+void CBaseWnd::OnEnable() {
+    HOTFIX(CBaseWnd, OnEnable);
+    if (bgMask)
+        Vellum::ToolkitTweenAlpha::Begin(*bgMask, MASK_FADE_SECONDS, 1);
+}
+
+void CBaseWnd::OnDisable() {
+    HOTFIX(CBaseWnd, OnDisable);
+}
+
+void CBaseWnd::OnWillClose() {
+    HOTFIX(CBaseWnd, OnWillClose);
+}
+
+void CBaseWnd::Close() {
+    HOTFIX(CBaseWnd, Close);
+    if (CloseAction)
+        CloseAction();
+    if (WndModule)
+        CUIManager::CloseUI(WndModule.Get(), false);
+}
+
+void CBaseWnd::OnClickCloseButton(SceneObject* go) {
+    HOTFIX(CBaseWnd, OnClickCloseButton, go);
+    Close();
+}
+
+void CBaseWnd::OnClickOKButton(SceneObject* go) {
+    HOTFIX(CBaseWnd, OnClickOKButton, go);
+    Close();
+}
+
+bool CBaseWnd::TryClickBackBtn() {
+    HOTFIX(CBaseWnd, TryClickBackBtn);
+    if (ClickThrough(CustomBackButton.Get()) || ClickThrough(_wndBackBtn.Get()))
+        return true;
+    ClickThrough(bgMask.Get());
+    if (WndModule)
+        CUIManager::CloseUI(WndModule.Get(), false);
+    return true;
+}
+
+void CBaseWnd::SetTitle(const std::string& title) {
+    HOTFIX(CBaseWnd, SetTitle, title);
+    if (!_wndTitleContainer || !_wndTitleLabel)
+        return;
+    _wndTitleContainer->SetActive(true);
+    _wndTitleLabel->SetText(title);
+}
+
+void CBaseWnd::SetTitleShow(bool show) {
+    HOTFIX(CBaseWnd, SetTitleShow, show);
+    if (_wndTitleContainer)
+        _wndTitleContainer->SetActive(show);
+}
+
+void CBaseWnd::SetBackButtonShow(bool show) {
+    HOTFIX(CBaseWnd, SetBackButtonShow, show);
+    if (_wndBackBtn)
+        _wndBackBtn->SetActive(show);
+}
+
+Plinth::Texture& CBaseWnd::SharedMaskTexture(float alpha) {
+    if (!maskTexture) {
+        const Plinth::Pixel black{0, 0, 0, static_cast<std::uint8_t>(std::lround(alpha * 255))};
+        maskTexture = New<Plinth::PictureTexture>(Plinth::Picture(MASK_TEXTURE_SIDE, MASK_TEXTURE_SIDE, black));
+    }
+    return *maskTexture;
+}
+
+void CBaseWnd::AddBgMask(bool isBlack, bool closeWhenClick, bool blur) {
+    (void)closeWhenClick;
+    const float alpha = isBlack ? 1 : LIGHT_MASK_ALPHA;
+    if (auto* texture = bgMask ? bgMask->GetComponent<Vellum::ToolkitTexture>() : nullptr) {
+        texture->SetColor({1, 1, 1, alpha});
+    } else {
+        SceneObject& mask = SceneObject::Create(std::string(MASK_NAME), &Owner());
+        mask.SetLayer(CUIManager::UILayer);
+        mask.AddComponent<Plinth::BoxCollider>();
+        const Ref<Vellum::ToolkitTexture> widget = mask.AddComponent<Vellum::ToolkitTexture>();
+        widget->autoResizeBoxCollider = true;
+        widget->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+        widget->SetDepth(MASK_DEPTH);
+        Vellum::ToolkitInputRelay::Get(mask)->onClick.Add({this, &CBaseWnd::MaskClicked});
+        if (blur) {
+            // Drawn by the blur behind the window; it is not the window's mask, so it is neither coloured nor
+            // faded in again.
+            widget->SetAlpha(0);
+            Vellum::ToolkitTweenAlpha::Begin(mask, MASK_FADE_SECONDS, 1);
+            widget->SetAnchor(&Owner());
+            return;
+        }
+        if (isBlack) {
+            widget->SetAlpha(0);
+            Vellum::ToolkitTweenAlpha::Begin(mask, MASK_FADE_SECONDS, 1);
+        }
+        if (s_fixBgMaskBug)
+            widget->SetAnchor(&Owner(), -MASK_OVERHANG, -MASK_OVERHANG, MASK_OVERHANG, MASK_OVERHANG);
+        widget->SetColor({1, 1, 1, alpha});
+        bgMask = &mask;
+        widget->SetMainTexture(&SharedMaskTexture(WND_MASK_TEXTURE_ALPHA));
+        if (TypeOfWnd == WndType::GlassBlur)
+            widget->SetShaderName(std::string(BLUR_SHADER));
+    }
+    if (CustomOpenAnim) {
+        if (auto* panel = Owner().GetComponent<Vellum::ToolkitPanel>())
+            panel->SetAlpha(0);
+    }
+}
+
+void CBaseWnd::RemoveBgMask() {
+    SceneObject* mask = bgMask.Get();
+    if (!mask)
+        return;
+    if (auto* relay = mask->GetComponent<Vellum::ToolkitInputRelay>())
+        relay->onClick.Remove({this, &CBaseWnd::MaskClicked});
+    mask->SetParent(nullptr);
+    mask->Destroy();
+    bgMask = nullptr;
+}
+
+SceneObject* CBaseWnd::AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfWnd) {
+    HOTFIX_AS(SceneObject*, CBaseWnd, "AddBgMask", wnd, isBlack, TypeOfWnd);
+    if (!wnd)
+        return nullptr;
+    SceneObject* mask = nullptr;
+    for (const Ref<SceneObject>& child : wnd->Children()) {
+        if (child->Name() == MASK_NAME)
+            mask = child.Get();
+    }
+    if (!mask) {
+        mask = &SceneObject::Create(std::string(MASK_NAME), wnd);
+        mask->AddComponent<Plinth::BoxCollider>();
+        mask->AddComponent<Vellum::ToolkitTexture>();
+    }
+    mask->SetLayer(CUIManager::UILayer);
+    mask->SetParent(wnd, false);
+    mask->SetLocalRotation({});
+    mask->SetLocalScale({1, 1, 1});
+    auto* widget = mask->GetComponent<Vellum::ToolkitTexture>();
+    if (!widget)
+        widget = mask->AddComponent<Vellum::ToolkitTexture>().Get();
+    widget->autoResizeBoxCollider = true;
+    widget->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+    if (s_fixBgMaskBug)
+        widget->SetAnchor(wnd, -FRAME_OVERHANG, -FRAME_OVERHANG, FRAME_OVERHANG, FRAME_OVERHANG);
+    else
+        widget->SetAnchor(wnd);
+    widget->SetDepth(SHARED_MASK_DEPTH);
+    widget->SetColor({1, 1, 1, isBlack ? 1 : LIGHT_MASK_ALPHA});
+    widget->SetMainTexture(&SharedMaskTexture(SHARED_MASK_TEXTURE_ALPHA));
+    if (TypeOfWnd == WndType::GlassBlur)
+        widget->SetShaderName(std::string(BLUR_SHADER));
+    return mask;
+}
+
+void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
+    if (bg || !prefab)
+        return;
+    const Ref<SceneObject> frame = prefab->Instantiate(&Owner());
+    frame->SetName(std::string(FRAME_NAME));
+    frame->SetActive(true);
+    frame->SetLayer(CUIManager::UILayer);
+    frame->SetLocalPosition({});
+    frame->SetLocalRotation({});
+    frame->SetLocalScale({1, 1, 1});
+    if (auto* widget = frame->GetComponent<Vellum::ToolkitWidget>()) {
+        widget->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+        if (s_fixBgMaskBug)
+            widget->SetAnchor(&Owner(), -FRAME_OVERHANG, -FRAME_OVERHANG, FRAME_OVERHANG, FRAME_OVERHANG);
+        else
+            widget->SetAnchor(&Owner());
+    }
+    bg = frame.Get();
+
+    _wndTitleContainer = frame->Find("TitleContainer");
+    _wndTitleLabel = ComponentAt<Vellum::ToolkitLabel>(frame.Get(), "TitleContainer/Title");
+    if (_wndTitleContainer) {
+        _wndTitleContainer->SetActive(ShowTitle);
+        if (ShowTitle && _wndTitleLabel)
+            _wndTitleLabel->SetText(Title);
+    }
+    if (!IsDialog(TypeOfWnd)) {
+        _wndBackBtn = frame->Find("BackContainer");
+        if (_wndBackBtn) {
+            _wndBackBtn->SetActive(ShowBackButton);
+            Vellum::ToolkitInputRelay::Get(*_wndBackBtn)->onClick.Add({this, &CBaseWnd::BackClicked});
+        }
+        return;
+    }
+    SceneObject* content = frame->Find("ContentContainer");
+    if (auto* widget = content ? content->GetComponent<Vellum::ToolkitWidget>() : nullptr) {
+        widget->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+        if (DialogContainer)
+            widget->SetAnchor(&DialogContainer->Owner(), 0, 0, 0, 0);
+        widget->ResetAndUpdateAnchors();
+    }
+    if (auto* back = ComponentAt<Vellum::ToolkitWidget>(frame.Get(), "BGContainer")) {
+        back->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+        if (auto* title = ComponentAt<Vellum::ToolkitWidget>(frame.Get(), "TitleContainer"); title && ShowTitle)
+            title->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+        back->autoResizeBoxCollider = true;
+        back->ResetAndUpdateAnchors();
+    }
+    if (content) {
+        const std::vector<Ref<SceneObject>> children = Owner().Children();
+        for (const Ref<SceneObject>& child : children) {
+            if (child != frame)
+                DetachChildToObj(child.Get());
+        }
+    }
+    if (TypeOfWnd == WndType::DialogWithBg2)
+        AddBgMask(true, true, false);
+    else if (TypeOfWnd == WndType::DialogWithBg)
+        AddBgMask(false, true, true);
+    if (SceneObject* close = frame->Find("TitleContainer/button_close"))
+        Vellum::ToolkitInputRelay::Get(*close)->onClick.Add({this, &CBaseWnd::CloseClicked});
+    if (SceneObject* ok = frame->Find("ContentContainer/button_ok")) {
+        if (ShowOKButton)
+            Vellum::ToolkitInputRelay::Get(*ok)->onClick.Add({this, &CBaseWnd::OkClicked});
+        else
+            ok->SetActive(false);
+    }
+}
+
+void CBaseWnd::DetachChildToObj(SceneObject* go) {
+    SceneObject* content = bg ? bg->Find("ContentContainer") : nullptr;
+    if (go && content)
+        go->SetParent(content);
+}
+
+void CBaseWnd::ResetDialogBgSize() {
+    HOTFIX(CBaseWnd, ResetDialogBgSize);
+    if (!bg || !IsDialog(TypeOfWnd))
+        return;
+    if (auto* content = ComponentAt<Vellum::ToolkitWidget>(bg.Get(), "ContentContainer"))
+        content->ResetAndUpdateAnchors();
+    auto* back = ComponentAt<Vellum::ToolkitWidget>(bg.Get(), "BGContainer");
+    if (!back)
+        return;
+    back->ResetAndUpdateAnchors();
+    back->ResizeCollider();
+    if (!ShowTitle)
+        return;
+    if (auto* title = ComponentAt<Vellum::ToolkitWidget>(bg.Get(), "TitleContainer")) {
+        constexpr int SIDE = 27;
+        constexpr int BELOW_TOP = 80;
+        constexpr int TOP = -23;
+        title->SetAnchor(&back->Owner(), SIDE, back->Height() - BELOW_TOP, -SIDE, TOP);
+        back->ResizeCollider();
+    }
+}
+
+} // namespace Quill::UI

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "base/callback.h"
+#include "core/coroutine_mgr.h"
+#include "engine/behaviour.h"
+#include "engine/scene_object.h"
+#include "toolkit/label.h"
+#include "toolkit/widget.h"
+#include "ui/back_key.h"
+#include "ui/ui_module.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::UI {
+
+// The base of the game's own widgets: template loads that a newer load of the same path replaces, and that end with
+// the widget; whether it shows; and the guide's lookup, which answers nothing here.
+class CBaseWidget : public Plinth::Behaviour {
+public:
+    using SceneObject = Plinth::SceneObject;
+
+    bool Visible() const { return Owner().ActiveSelf(); }
+    void SetVisible(bool visible) { Owner().SetActive(visible); }
+    virtual SceneObject* GetGuideGo(const std::string& method);
+    bool Inited() const { return m_Inited; }
+
+protected:
+    // Hands `onLoadFinish` the template itself, or null when it is no scene object; a null callback loads nothing.
+    void LoadPrefab(const std::string& path, Callback<void(SceneObject*)> onLoadFinish);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    bool m_Inited = false;
+
+private:
+    struct PendingLoad {
+        std::string path;
+        Ref<Engine::CCoroutine> routine;
+    };
+
+    Routine LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish);
+
+    std::vector<PendingLoad> internalLoadingDict;
+};
+
+// What a window's base gives it: a mask behind it, a frame, and whether touching outside closes it.
+enum class WndType {
+    Normal = 0,
+    Modal = 1,
+    Tooltip = 2,
+    ModalWithBlackBg = 3,
+    TooltipWithBlackBg = 4,
+    TooltipWithoutMask = 5,
+    Primary = 6,
+    Secondary = 7,
+    GlassBlur = 8,
+    WndWithBg1 = 9,
+    WndWithBg2 = 10,
+    DialogWithBg = 11,
+    DialogWithBg2 = 12,
+    DialogWithBgModal = 13,
+};
+
+// The base of every window that the window manager initialises: on each show it is given its descriptor, then
+// `PreInit`, `ConfigWndType` (true), `Init` and `DoPlayOpenSound` run; before a close, `OnWillClose`. Its type gives
+// it a mask behind it (dark or light, closing on a touch or not) or a frame from a shared template, made once per
+// window object and kept. `Close` ends in the window manager's `CloseUI`; the back key prefers the window's own back
+// button, then the frame's, then the mask. Nearly everything may be replaced by scripts or subclasses.
+class CBaseWnd : public CBaseWidget, public IBackKeyWindow {
+public:
+    static constexpr std::string_view MASK_NAME = "_BgMask_";
+    static constexpr std::string_view FRAME_NAME = "_BG_";
+    static constexpr float LIGHT_MASK_ALPHA = 0.39F;
+    static constexpr float MASK_FADE_SECONDS = 0.5F;
+
+    // Frame templates; the start-up fills the dialog ones, scripts the others.
+    static inline Ref<SceneObject> Bg1;
+    static inline Ref<SceneObject> Bg2;
+    static inline Ref<SceneObject> BgDialog;
+    static inline Ref<SceneObject> BgDialog2;
+    // Masks and frames reach a little past the window, so that no seam shows at its edges.
+    static inline bool s_fixBgMaskBug = true;
+
+    Ref<CUIModule> WndModule;
+    WndType TypeOfWnd = WndType::Primary;
+    bool hasCloseBG = false;
+    bool ShowTitle = true;
+    bool ShowOKButton = true;
+    std::string Title;
+    bool ShowBackButton = true;
+    Handle<SceneObject> CustomBackButton;
+    Handle<Vellum::ToolkitWidget> DialogContainer;
+    bool EnableSound = false;
+    bool CustomSound = false;
+    std::string SoundEvent;
+    bool CustomOpenAnim = false;
+    bool CustomCloseAnim = false;
+    std::string CustomCloseAnimName;
+    bool bForbidExit = false;
+    Action CloseAction;
+
+    virtual void PreInit();
+    virtual void Init();
+    virtual void DoAppearAnimation(Action onComplete);
+    virtual void DoDisappearAnimation(Action onComplete);
+    virtual void ConfigWndType(bool openMask);
+    SceneObject* GetGuideGo(const std::string& method) override;
+    virtual void DoPlayOpenSound();
+    virtual void ChangeWndTitle(const std::string& str);
+    virtual void OnBackButtonClick(SceneObject* go);
+    virtual void OnBgMaskClick(SceneObject* go);
+    virtual void OnWillClose();
+    virtual void Close();
+
+    // Always true: the back key is taken.
+    bool TryClickBackBtn() override;
+    bool ForbidsExit() const override { return bForbidExit; }
+    void ResetDialogBgSize();
+    void SetTitle(const std::string& title);
+    void SetTitleShow(bool show);
+    SceneObject* GetBackBtn() const { return _wndBackBtn.Get(); }
+    void SetBackButtonShow(bool show);
+    void CloseMe() { Close(); }
+    // For windows that are no window bases: the mask named "_BgMask_" of `wnd`, made when it has none.
+    static SceneObject* AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfWnd);
+
+    // The recorded mask and frame, null without one.
+    SceneObject* BgMask() const { return bgMask.Get(); }
+    SceneObject* Bg() const { return bg.Get(); }
+    // The one texture of every mask, made by whichever mask comes first.
+    static Plinth::Texture* MaskTexture() { return maskTexture.Get(); }
+
+protected:
+    void LoadPrefab(CUIModule* module, Callback<void(SceneObject*)> onLoadFinish);
+    virtual void OnClickCloseButton(SceneObject* go);
+    virtual void OnClickOKButton(SceneObject* go);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void AddBgMask(bool isBlack, bool closeWhenClick, bool blur);
+    void RemoveBgMask();
+    void AddBgPrefab(SceneObject* prefab);
+    void DetachChildToObj(SceneObject* go);
+    static Plinth::Texture& SharedMaskTexture(float alpha);
+
+    void MaskClicked(SceneObject* go) { OnBgMaskClick(go); }
+    void BackClicked(SceneObject* go) { OnBackButtonClick(go); }
+    void CloseClicked(SceneObject* go) { OnClickCloseButton(go); }
+    void OkClicked(SceneObject* go) { OnClickOKButton(go); }
+
+    static inline Ref<Plinth::Texture> maskTexture;
+
+    Handle<SceneObject> bgMask;
+    Handle<SceneObject> bg;
+    Handle<SceneObject> _wndTitleContainer;
+    Handle<Vellum::ToolkitLabel> _wndTitleLabel;
+    Handle<SceneObject> _wndBackBtn;
+};
+
+} // namespace Quill::UI

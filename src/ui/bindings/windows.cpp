@@ -1,0 +1,128 @@
+#include "script/bind.h"
+#include "ui/base_wnd.h"
+#include "ui/bindings/bindings.h"
+#include "ui/ui_paths.h"
+
+namespace Quill::UI {
+
+using namespace Script;
+
+void BindModules() {
+    Enum<UIParentType>("Quill.UI.UIParentType", {{"BG_UI_ROOT", UIParentType::BG_UI_ROOT},
+                                                 {"BASE_UI_ROOT", UIParentType::BASE_UI_ROOT},
+                                                 {"POP_UI_ROOT", UIParentType::POP_UI_ROOT},
+                                                 {"DO_NOT_CARE", UIParentType::DO_NOT_CARE}});
+    Class<CUIModule>("Quill.UI.CUIModule")
+        .Constructor<std::string, std::string, UIParentType, bool, bool, bool>()
+        .Property("Name", &CUIModule::Name)
+        .Property("Path", &CUIModule::Path)
+        .Property("Type", &CUIModule::Type)
+        .Property("CloseWhenAcrossScene", &CUIModule::CloseWhenAcrossScene)
+        .Property("DontDestroy", &CUIModule::DontDestroy)
+        .Property("DontResetDepth", &CUIModule::DontResetDepth, &CUIModule::SetDontResetDepth);
+    Class<CUIResources>("Quill.UI.CUIResources")
+        .StaticProperty("LoginWnd", [] { return &CUIResources::LoginWnd(); })
+        .StaticProperty("MainWnd", [] { return &CUIResources::MainWnd(); })
+        .StaticProperty("GMTWnd", [] { return &CUIResources::GMTWnd(); });
+    Class<CIndirectUIResources>("Quill.UI.CIndirectUIResources")
+        .StaticProperty("ActionSheetMenu", [] { return &CIndirectUIResources::ActionSheetMenu(); })
+        .StaticProperty("PopupMenu", [] { return &CIndirectUIResources::PopupMenu(); })
+        .StaticProperty("MessageBoxBgCanClick", [] { return &CIndirectUIResources::MessageBoxBgCanClick(); })
+        .StaticProperty("MessageBox", [] { return &CIndirectUIResources::MessageBox(); })
+        .StaticProperty("MessageBoxSecond", [] { return &CIndirectUIResources::MessageBoxSecond(); })
+        .StaticProperty("TipWnd", [] { return &CIndirectUIResources::TipWnd(); });
+
+    auto fx = Class<CUIFxPaths>("Quill.UI.CUIFxPaths");
+    for (const PathEntry& entry : UI_FX_PATHS)
+        fx.Constant(entry.name, entry.path);
+    fx.StaticField("LoginGenderCellFx", &CUIFxPaths::LoginGenderCellFx)
+        .StaticField("LoginRadarMapFx", &CUIFxPaths::LoginRadarMapFx)
+        .StaticField("LoginCenterFx", &CUIFxPaths::LoginCenterFx)
+        .StaticField("GuildChallengeRefreshOccupyFx", &CUIFxPaths::GuildChallengeRefreshOccupyFx)
+        .StaticField("YuanDanXinNianYanHuoFx", &CUIFxPaths::YuanDanXinNianYanHuoFx)
+        .StaticField("ChristmasSnow", &CUIFxPaths::ChristmasSnow)
+        .StaticField("ChristmasGiftFront", &CUIFxPaths::ChristmasGiftFront)
+        .StaticField("ChristmasGiftBack", &CUIFxPaths::ChristmasGiftBack)
+        .StaticField("CJBMakeFront", &CUIFxPaths::CJBMakeFront)
+        .StaticField("CJBMakeBack", &CUIFxPaths::CJBMakeBack)
+        .StaticField("CJBMakeStar", &CUIFxPaths::CJBMakeStar)
+        .StaticField("ExchangePlantWordFx", &CUIFxPaths::ExchangePlantWordFx)
+        .StaticField("ExchangePlantSliderFx", &CUIFxPaths::ExchangePlantSliderFx);
+    struct CUIDirectories {};
+    auto directories = Class<CUIDirectories>("Quill.UI.CUIDirectories");
+    for (const PathEntry& entry : UI_DIRECTORIES)
+        directories.Constant(entry.name, entry.path);
+    struct CUIMaterialPaths {};
+    auto materials = Class<CUIMaterialPaths>("Quill.UI.CUIMaterialPaths");
+    for (const PathEntry& entry : UI_MATERIAL_PATHS)
+        materials.Constant(entry.name, entry.path);
+}
+
+void BindWindows() {
+    Enum<WndType>("Quill.UI.WndType", {{"Normal", WndType::Normal},
+                                       {"Modal", WndType::Modal},
+                                       {"Tooltip", WndType::Tooltip},
+                                       {"ModalWithBlackBg", WndType::ModalWithBlackBg},
+                                       {"TooltipWithBlackBg", WndType::TooltipWithBlackBg},
+                                       {"TooltipWithoutMask", WndType::TooltipWithoutMask},
+                                       {"Primary", WndType::Primary},
+                                       {"Secondary", WndType::Secondary},
+                                       {"GlassBlur", WndType::GlassBlur},
+                                       {"WndWithBg1", WndType::WndWithBg1},
+                                       {"WndWithBg2", WndType::WndWithBg2},
+                                       {"DialogWithBg", WndType::DialogWithBg},
+                                       {"DialogWithBg2", WndType::DialogWithBg2},
+                                       {"DialogWithBgModal", WndType::DialogWithBgModal}});
+    Class<CBaseWidget, Plinth::Behaviour>("Quill.UI.CBaseWidget")
+        .Property("Visible", &CBaseWidget::Visible, &CBaseWidget::SetVisible)
+        .Property("Inited", &CBaseWidget::Inited)
+        .Method("GetGuideGo", &CBaseWidget::GetGuideGo);
+    Class<CBaseWnd, CBaseWidget>("Quill.UI.CBaseWnd")
+        .StaticField("Bg1", &CBaseWnd::Bg1)
+        .StaticField("Bg2", &CBaseWnd::Bg2)
+        .StaticField("BgDialog", &CBaseWnd::BgDialog)
+        .StaticField("BgDialog2", &CBaseWnd::BgDialog2)
+        .StaticField("s_fixBgMaskBug", &CBaseWnd::s_fixBgMaskBug)
+        .StaticProperty("maskTexture", &CBaseWnd::MaskTexture)
+        .Static("AddBgMask", Pick<Plinth::SceneObject*, bool, WndType>(&CBaseWnd::AddBgMask))
+        .Field("WndModule", &CBaseWnd::WndModule)
+        .Stored("TypeOfWnd", &CBaseWnd::TypeOfWnd)
+        .Stored("hasCloseBG", &CBaseWnd::hasCloseBG)
+        .Stored("ShowTitle", &CBaseWnd::ShowTitle)
+        .Stored("ShowOKButton", &CBaseWnd::ShowOKButton)
+        .Stored("Title", &CBaseWnd::Title)
+        .Stored("ShowBackButton", &CBaseWnd::ShowBackButton)
+        .Stored("CustomBackButton", &CBaseWnd::CustomBackButton)
+        .Stored("DialogContainer", &CBaseWnd::DialogContainer)
+        .Field("EnableSound", &CBaseWnd::EnableSound)
+        .Stored("CustomSound", &CBaseWnd::CustomSound)
+        .Stored("SoundEvent", &CBaseWnd::SoundEvent)
+        .Stored("CustomOpenAnim", &CBaseWnd::CustomOpenAnim)
+        .Stored("CustomCloseAnim", &CBaseWnd::CustomCloseAnim)
+        .Stored("CustomCloseAnimName", &CBaseWnd::CustomCloseAnimName)
+        .Stored("bForbidExit", &CBaseWnd::bForbidExit)
+        .Field("CloseAction", &CBaseWnd::CloseAction)
+        .Property("bgMask", &CBaseWnd::BgMask)
+        .Property("bg", &CBaseWnd::Bg)
+        .Method("PreInit", &CBaseWnd::PreInit)
+        .Method("Init", &CBaseWnd::Init)
+        .Method("DoAppearAnimation", &CBaseWnd::DoAppearAnimation)
+        .Method("DoDisappearAnimation", &CBaseWnd::DoDisappearAnimation)
+        .Method("ConfigWndType", &CBaseWnd::ConfigWndType)
+        .Method("GetGuideGo", &CBaseWnd::GetGuideGo)
+        .Method("DoPlayOpenSound", &CBaseWnd::DoPlayOpenSound)
+        .Method("ChangeWndTitle", &CBaseWnd::ChangeWndTitle)
+        .Method("OnBackButtonClick", &CBaseWnd::OnBackButtonClick)
+        .Method("OnBgMaskClick", &CBaseWnd::OnBgMaskClick)
+        .Method("OnWillClose", &CBaseWnd::OnWillClose)
+        .Method("Close", &CBaseWnd::Close)
+        .Method("TryClickBackBtn", &CBaseWnd::TryClickBackBtn)
+        .Method("ResetDialogBgSize", &CBaseWnd::ResetDialogBgSize)
+        .Method("SetTitle", &CBaseWnd::SetTitle)
+        .Method("SetTitleShow", &CBaseWnd::SetTitleShow)
+        .Method("GetBackBtn", &CBaseWnd::GetBackBtn)
+        .Method("SetBackButtonShow", &CBaseWnd::SetBackButtonShow)
+        .Method("CloseMe", &CBaseWnd::CloseMe);
+}
+
+} // namespace Quill::UI

@@ -1,0 +1,553 @@
+#include "ui/ui_manager.h"
+
+#include "core/event_manager.h"
+#include "core/log_mgr.h"
+#include "engine/scene.h"
+#include "resources/resource_mgr.h"
+#include "script/hotfix.h"
+#include "toolkit/panel.h"
+#include "ui/base_wnd.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace Quill::UI {
+namespace {
+
+using Plinth::SceneObject;
+using Vellum::ToolkitPanel;
+
+constexpr int BRING_TO_TOP_DEPTH = 400;
+
+void Announce(bool shown, const std::string& name) {
+    EventManager::Broadcast(EnumEventType::ShowUIPreDraw, shown, name);
+}
+
+std::vector<Ref<ToolkitPanel>> PanelsOf(SceneObject& view) {
+    std::vector<Ref<ToolkitPanel>> panels = view.GetComponents<ToolkitPanel>(SceneObject::Reach::AllChildren);
+    if (panels.empty() || static_cast<int>(panels.size()) > CUIManager::MAX_PANELS_PER_WINDOW)
+        CLogMgr::LogError("number of panels in one Wnd should in range(1,35)!");
+    std::ranges::stable_sort(panels, {}, [](const Ref<ToolkitPanel>& panel) { return panel->Depth(); });
+    return panels;
+}
+
+SceneObject* ChildNamed(const SceneObject& parent, std::string_view name) {
+    const auto& children = parent.Children();
+    const auto found =
+        std::ranges::find_if(children, [&](const Ref<SceneObject>& child) { return child->Name() == name; });
+    return found == children.end() ? nullptr : found->Get();
+}
+
+int LayerNamed(std::string_view name) {
+    return Plinth::Layers::NameToLayer(name);
+}
+
+} // namespace
+
+void CUIManager::OnCreate() {
+    if (CUIManager* other = s_Instance.Get(); other && other != this)
+        other->Owner().Destroy();
+    s_Instance = this;
+    SetCurrent(this);
+    UILayer = LayerNamed("UI");
+    UIHideLayer = LayerNamed("UIHide");
+    CutSceneLayer = LayerNamed("CutSceneUI");
+    InitUIGroups();
+}
+
+void CUIManager::OnDestroy() {
+    // A manager that replaced this one is destroyed later, and keeps its place.
+    if (s_Instance.Get() == this)
+        s_Instance = nullptr;
+    CloseAllViews();
+    loadedUIs.clear();
+    cachedUIs.clear();
+}
+
+void CUIManager::InitUIGroups() {
+    mUIGroups = {{EUIModuleGroup::ENone, {}},
+                 {EUIModuleGroup::ELoginUI, {&CUIResources::LoginWnd()}},
+                 {EUIModuleGroup::EGameUI, {}}};
+}
+
+std::span<const Ref<CUIModule>> CUIManager::GroupMembers(EUIModuleGroup group) const {
+    const auto found = std::ranges::find(mUIGroups, group, &Group::group);
+    return found == mUIGroups.end() ? std::span<const Ref<CUIModule>>() : found->members;
+}
+
+CUIManager::View* CUIManager::Loaded(const CUIModule& module) {
+    const auto found = std::ranges::find_if(loadedUIs, [&](const View& view) { return view.module == &module; });
+    return found == loadedUIs.end() ? nullptr : &*found;
+}
+
+const CUIManager::View* CUIManager::Loaded(const CUIModule& module) const {
+    return const_cast<CUIManager*>(this)->Loaded(module);
+}
+
+CUIManager::View* CUIManager::Cached(const CUIModule& module) {
+    const auto found = std::ranges::find_if(cachedUIs, [&](const View& view) { return view.module == &module; });
+    return found == cachedUIs.end() ? nullptr : &*found;
+}
+
+CUIManager::Load* CUIManager::Loading(const CUIModule& module) {
+    const auto found = std::ranges::find_if(m_Loading, [&](const Load& load) { return load.module == &module; });
+    return found == m_Loading.end() ? nullptr : &*found;
+}
+
+void CUIManager::ShowUI(CUIModule* module) {
+    HOTFIX_STATIC(CUIManager, ShowUI, module);
+    if (CUIManager* self = Instance(); self && module)
+        self->ShowView(*module);
+}
+
+void CUIManager::CloseUI(CUIModule* module, bool ignore_dont_destroy) {
+    HOTFIX_STATIC(CUIManager, CloseUI, module, ignore_dont_destroy);
+    CUIManager* self = Instance();
+    if (!self || !module)
+        return;
+    self->CloseView(*module, false);
+    if (ignore_dont_destroy)
+        self->ClearCache(*module);
+}
+
+void CUIManager::ShowOrCloseUI(CUIModule* module) {
+    HOTFIX_STATIC(CUIManager, ShowOrCloseUI, module);
+    if (IsLoaded(module) || IsLoading(module))
+        CloseUI(module, false);
+    else
+        ShowUI(module);
+}
+
+bool CUIManager::IsLoaded(CUIModule* moudle) {
+    CUIManager* self = Instance();
+    return self && moudle && self->Loaded(*moudle);
+}
+
+bool CUIManager::IsWndLoaded(CUIModule* module) {
+    return IsLoaded(module);
+}
+
+bool CUIManager::IsLoading(CUIModule* module) {
+    CUIManager* self = Instance();
+    return self && module && self->Loading(*module);
+}
+
+void CUIManager::ShowUIGroup(EUIModuleGroup egroup) {
+    HOTFIX_STATIC(CUIManager, ShowUIGroup, egroup);
+    if (CUIManager* self = Instance())
+        self->ShowViews(egroup);
+}
+
+void CUIManager::CloseUIGroup(EUIModuleGroup egroup) {
+    HOTFIX_STATIC(CUIManager, CloseUIGroup, egroup);
+    if (CUIManager* self = Instance())
+        self->CloseViews(egroup);
+}
+
+Plinth::Camera* CUIManager::UIMainCamera() {
+    CUIManager* self = Instance();
+    return self ? self->MainCamera.Get() : nullptr;
+}
+
+void CUIManager::BringToTop(SceneObject* go) {
+    HOTFIX_STATIC(CUIManager, BringToTop, go);
+    if (!go)
+        return;
+    int depth = BRING_TO_TOP_DEPTH;
+    for (const Ref<ToolkitPanel>& panel : PanelsOf(*go))
+        panel->SetDepth(++depth);
+}
+
+void CUIManager::ShowView(CUIModule& module) {
+    if (const View* view = Loaded(module)) {
+        OnViewLoadFinish(&module, view->object.Get());
+        return;
+    }
+    if (const View* view = Cached(module)) {
+        OnViewLoadFinish(&module, view->object.Get());
+        return;
+    }
+    if (Loading(module))
+        return;
+    // A template that the cache still holds finishes the whole show inside this call.
+    const Ref<Engine::CCoroutine> routine = Engine::CCoroutineMgr::Inst().StartCoroutine(LoadViewAsync(&module));
+    if (!routine->IsReady())
+        m_Loading.push_back({&module, routine});
+}
+
+Routine CUIManager::LoadViewAsync(Ref<CUIModule> module) {
+    const Ref<Engine::WaitForResourceLoad> load =
+        Engine::CResourceMgr::Inst().Load<SceneObject>(module->Path(), true, false);
+    co_yield load;
+    Ref<SceneObject> view;
+    if (const Ref<SceneObject> prefab = load->Resource.As<SceneObject>())
+        view = prefab->Instantiate();
+    OnViewLoadFinish(module.Get(), view.Get());
+}
+
+void CUIManager::OnViewLoadFinish(CUIModule* module, SceneObject* view) {
+    HOTFIX(CUIManager, OnViewLoadFinish, module, view);
+    if (!module)
+        return;
+    const Ref<CUIModule> keep = module;
+    std::erase_if(m_Loading, [&](const Load& each) { return each.module == module; });
+
+    // Sent before the window is registered: listeners of 93 see the group's last window as not yet loaded.
+    const std::span<const Ref<CUIModule>> group = GroupMembers(mCurGroup);
+    const bool hasEntry = std::ranges::find(mUIGroups, mCurGroup, &Group::group) != mUIGroups.end();
+    if (hasEntry && std::ranges::find(group, keep) != group.end() &&
+        std::ranges::none_of(group, [&](const Ref<CUIModule>& member) { return Loading(*member) != nullptr; }))
+        EventManager::Broadcast(EnumEventType::ViewLoadingQueueFinish);
+
+    if (!view) {
+        CLogMgr::LogError("Load UIModule Error:" + module->Path());
+        return;
+    }
+    const Ref<SceneObject> object = view;
+    std::erase_if(cachedUIs, [&](const View& each) { return each.module == module; });
+    if (!Loaded(*module))
+        loadedUIs.push_back({keep, object.Get()});
+
+    SceneObject* parent = nullptr;
+    switch (module->Type()) {
+    case UIParentType::BG_UI_ROOT:
+        parent = BgUIRoot.Get();
+        break;
+    case UIParentType::BASE_UI_ROOT:
+        parent = BaseUIRoot.Get();
+        break;
+    case UIParentType::POP_UI_ROOT:
+        parent = PopUIRoot.Get();
+        break;
+    case UIParentType::DO_NOT_CARE:
+        break;
+    }
+    if (parent)
+        object->SetParent(parent, false);
+    Push(*module);
+    object->SetLocalScale({1, 1, 1});
+    object->SetLocalPosition({});
+    if (!object->ActiveSelf())
+        object->SetActive(true);
+    if (object->ActiveInHierarchy())
+        Announce(true, module->Name());
+
+    if (const Ref<CBaseWnd> wnd = object->GetComponent<CBaseWnd>()) {
+        wnd->WndModule = module;
+        wnd->PreInit();
+        wnd->ConfigWndType(true);
+        wnd->Init();
+        wnd->DoPlayOpenSound();
+    }
+    SetShowMode(*module, *object);
+    ProcessShowUI(*module);
+}
+
+void CUIManager::Push(CUIModule& module) {
+    const View* view = Loaded(module);
+    if (!view)
+        return;
+    const Ref<CUIModule> keep = &module;
+    std::erase(popupUIStack, keep);
+    popupUIStack.push_back(keep);
+    if (!module.DontResetDepth() && view->object)
+        ResetDepth(*view->object);
+}
+
+std::vector<Ref<CUIModule>> CUIManager::Pop(CUIModule& module) {
+    std::vector<Ref<CUIModule>> removed;
+    for (std::size_t i = popupUIStack.size(); i-- > 0;) {
+        if (popupUIStack[i] == &module) {
+            removed.push_back(popupUIStack[i]);
+            popupUIStack.erase(popupUIStack.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return removed;
+}
+
+void CUIManager::ResetDepth(SceneObject& view) {
+    const std::vector<Ref<ToolkitPanel>> panels = PanelsOf(view);
+    const int count = static_cast<int>(panels.size());
+    if (baseDepth + RESERVED_DEPTH_NUM + count > MAX_DEPTH) {
+        if (!m_Repacking) {
+            // The window being pushed is on the stack already, so it is numbered in this pass too.
+            m_Repacking = true;
+            baseDepth = MIN_DEPTH;
+            const std::vector<Ref<CUIModule>> stack = popupUIStack;
+            for (const Ref<CUIModule>& each : stack) {
+                const View* shown = Loaded(*each);
+                if (!each->DontResetDepth() && shown && shown->object)
+                    ResetDepth(*shown->object);
+            }
+            m_Repacking = false;
+            return;
+        }
+        // Repacking cannot fit the stack either: number on past the limit rather than start again.
+        CLogMgr::LogError(fmt::format("the window stack needs depths past {} for \"{}\"", MAX_DEPTH, view.Name()));
+    }
+    for (const Ref<ToolkitPanel>& panel : panels)
+        panel->SetDepth(++baseDepth);
+    baseDepth += RESERVED_DEPTH_NUM;
+}
+
+void CUIManager::CloseView(CUIModule& module, bool force) {
+    const Ref<CUIModule> keep = &module;
+    if (Load* load = Loading(module)) {
+        Engine::CCoroutineMgr::Inst().CancelCoroutine(load->routine);
+        std::erase_if(m_Loading, [&](const Load& each) { return each.module == keep; });
+    }
+    std::vector<Ref<CUIModule>> closing = Pop(module);
+    if (closing.empty())
+        closing.push_back(keep);
+    for (const Ref<CUIModule>& each : closing) {
+        const View* view = Loaded(*each);
+        if (!view)
+            continue;
+        const Handle<SceneObject> object = view->object;
+        std::erase_if(loadedUIs, [&](const View& entry) { return entry.module == each; });
+        if (!object)
+            continue;
+        if (s_EnableCallOnWillClose) {
+            if (const Ref<CBaseWnd> wnd = object->GetComponent<CBaseWnd>())
+                wnd->OnWillClose();
+        }
+        if (!object)
+            continue;
+        if (each->DontDestroy() && !force) {
+            object->SetActive(false);
+            if (!Cached(*each))
+                cachedUIs.push_back({each, object});
+        } else {
+            object->Destroy();
+        }
+    }
+    Announce(false, module.Name());
+    ProcessHideUI();
+}
+
+void CUIManager::ClearCache(CUIModule& module) {
+    const auto found = std::ranges::find_if(cachedUIs, [&](const View& view) { return view.module == &module; });
+    if (found == cachedUIs.end())
+        return;
+    const Handle<SceneObject> object = found->object;
+    cachedUIs.erase(found);
+    if (object)
+        object->Destroy();
+}
+
+void CUIManager::StopLoadingUIs() {
+    const std::vector<Load> loads = std::exchange(m_Loading, {});
+    for (const Load& load : loads)
+        Engine::CCoroutineMgr::Inst().CancelCoroutine(load.routine);
+}
+
+void CUIManager::CloseAllViews() {
+    StopLoadingUIs();
+    const std::vector<View> views = std::exchange(loadedUIs, {});
+    popupUIStack.clear();
+    for (const View& view : views) {
+        if (view.object)
+            view.object->Destroy();
+    }
+}
+
+void CUIManager::CloseViewsWhenAcrossScene() {
+    StopLoadingUIs();
+    std::vector<Ref<CUIModule>> closing;
+    std::erase_if(popupUIStack, [&](const Ref<CUIModule>& each) {
+        if (!each->CloseWhenAcrossScene())
+            return false;
+        closing.push_back(each);
+        return true;
+    });
+    for (const Ref<CUIModule>& each : closing)
+        CloseView(*each, true);
+    for (const View& view : LoadedSnapshot()) {
+        if (view.module->Type() == UIParentType::BASE_UI_ROOT && view.module->CloseWhenAcrossScene() &&
+            Loaded(*view.module))
+            CloseView(*view.module, true);
+    }
+}
+
+void CUIManager::CloseAllPopupViews() {
+    HOTFIX(CUIManager, CloseAllPopupViews);
+    std::vector<Load> cancelled;
+    std::erase_if(m_Loading, [&](const Load& load) {
+        if (load.module->Type() != UIParentType::POP_UI_ROOT)
+            return false;
+        cancelled.push_back(load);
+        return true;
+    });
+    for (const Load& load : cancelled)
+        Engine::CCoroutineMgr::Inst().CancelCoroutine(load.routine);
+    std::vector<Ref<CUIModule>> closing(popupUIStack.rbegin(), popupUIStack.rend());
+    popupUIStack.clear();
+    for (const Ref<CUIModule>& each : closing)
+        CloseView(*each, false);
+}
+
+void CUIManager::ShowViews(EUIModuleGroup group) {
+    // A copy: showing may change the groups through scripts.
+    const std::vector<Ref<CUIModule>> members(GroupMembers(group).begin(), GroupMembers(group).end());
+    if (members.empty()) {
+        mCurGroup = group;
+        EventManager::Broadcast(EnumEventType::ViewLoadingQueueFinish);
+        return;
+    }
+    if (group == mCurGroup) {
+        CloseViewsWhenAcrossScene();
+    } else {
+        CloseAllViews();
+        mCurGroup = group;
+    }
+    for (const Ref<CUIModule>& member : members)
+        ShowUI(member.Get());
+}
+
+void CUIManager::CloseViews(EUIModuleGroup group) {
+    const std::vector<Ref<CUIModule>> members(GroupMembers(group).begin(), GroupMembers(group).end());
+    for (const Ref<CUIModule>& member : members)
+        CloseUI(member.Get(), false);
+}
+
+CUIModule* CUIManager::GetTopPopUI() const {
+    for (auto each = popupUIStack.rbegin(); each != popupUIStack.rend(); ++each) {
+        const View* view = Loaded(**each);
+        if (view && view->object)
+            return each->Get();
+    }
+    return nullptr;
+}
+
+void CUIManager::ProcessShowUI(CUIModule& module) {
+    CUIModule* top = GetTopPopUI();
+    if (!top || top == &module)
+        BroadcastGuideEvent(module.Name());
+}
+
+void CUIManager::ProcessHideUI() {
+    CUIModule* top = GetTopPopUI();
+    BroadcastGuideEvent(top ? top->Name() : std::string("UIRoot"));
+}
+
+void CUIManager::BroadcastGuideEvent(const std::string& name) {
+    if (name == preGuideEvent)
+        return;
+    preGuideEvent = name;
+    EventManager::Broadcast(EnumEventType::Guide_ChangeView, name);
+}
+
+bool CUIManager::IsWindowShown(const std::string& name) const {
+    const SceneObject* view = GetStagel(name);
+    return view && view->ActiveInHierarchy();
+}
+
+SceneObject* CUIManager::GetStagel(const CUIModule* module) const {
+    const View* view = module ? Loaded(*module) : nullptr;
+    return view ? view->object.Get() : nullptr;
+}
+
+SceneObject* CUIManager::GetStagel(std::string_view moduleName) const {
+    const auto found =
+        std::ranges::find_if(loadedUIs, [&](const View& view) { return view.module->Name() == moduleName; });
+    return found == loadedUIs.end() ? nullptr : found->object.Get();
+}
+
+std::vector<CUIModule*> CUIManager::PopupUIStack() const {
+    std::vector<CUIModule*> modules;
+    modules.reserve(popupUIStack.size());
+    for (const Ref<CUIModule>& each : popupUIStack)
+        modules.push_back(each.Get());
+    return modules;
+}
+
+std::vector<CUIModule*> CUIManager::LoadedUIs() const {
+    std::vector<CUIModule*> modules;
+    modules.reserve(loadedUIs.size());
+    for (const View& each : loadedUIs)
+        modules.push_back(each.module.Get());
+    return modules;
+}
+
+std::vector<CUIModule*> CUIManager::CachedUIs() const {
+    std::vector<CUIModule*> modules;
+    modules.reserve(cachedUIs.size());
+    for (const View& each : cachedUIs)
+        modules.push_back(each.module.Get());
+    return modules;
+}
+
+SceneObject* CUIManager::GetViewGo(std::string_view path) const {
+    if (path.empty())
+        return nullptr;
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    std::vector<std::string_view> segments;
+    for (std::size_t at = slash; at != std::string_view::npos;) {
+        const std::size_t next = path.find('/', at + 1);
+        segments.push_back(path.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
+        at = next;
+    }
+    for (const View& view : LoadedSnapshot()) {
+        if (view.module->Name() != name || !view.object)
+            continue;
+        SceneObject* at = view.object.Get();
+        for (std::size_t i = 0; at && i < segments.size(); ++i) {
+            const std::string_view segment = segments[i];
+            if (segment.starts_with('#')) {
+                // A "#" that is no decimal index walks nowhere.
+                std::size_t index = 0;
+                const auto [end, error] = std::from_chars(segment.data() + 1, segment.data() + segment.size(), index);
+                const bool number =
+                    error == std::errc() && end == segment.data() + segment.size() && segment.size() > 1;
+                if (!number || index >= at->Children().size()) {
+                    if (i + 1 < segments.size())
+                        return nullptr;
+                    at = nullptr;
+                    break;
+                }
+                at = at->Children()[index].Get();
+            } else {
+                at = ChildNamed(*at, segment);
+            }
+        }
+        if (at)
+            return at;
+    }
+    return nullptr;
+}
+
+SceneObject* CUIManager::GetGuideGo(std::string_view methodPath) const {
+    if (methodPath.empty())
+        return nullptr;
+    const std::size_t dot = methodPath.find('.');
+    const std::string_view name = methodPath.substr(0, dot);
+    std::string method;
+    if (dot != std::string_view::npos) {
+        const std::size_t open = methodPath.find('(', dot + 1);
+        // Without a "(" the method is the rest of the text.
+        method = std::string(methodPath.substr(dot + 1, open == std::string_view::npos ? open : open - dot - 1));
+    }
+    for (const View& view : LoadedSnapshot()) {
+        if (view.module->Name() != name || !view.object)
+            continue;
+        if (dot == std::string_view::npos)
+            return view.object.Get();
+        if (CBaseWnd* wnd = view.object->GetComponent<CBaseWnd>())
+            return wnd->GetGuideGo(method);
+    }
+    if (!BaseUIRoot)
+        return nullptr;
+    const std::vector<Ref<SceneObject>> children = BaseUIRoot->Children();
+    for (const Ref<SceneObject>& child : children) {
+        if (child->Name().find(name) == std::string::npos)
+            continue;
+        if (CBaseWidget* widget = child->GetComponent<CBaseWidget>())
+            return widget->CBaseWidget::GetGuideGo(method);
+    }
+    return nullptr;
+}
+
+} // namespace Quill::UI
