@@ -1,5 +1,6 @@
 #include "script/bind.h"
 #include "ui/base_wnd.h"
+#include "ui/lua_base_wnd.h"
 #include "ui/bindings/bindings.h"
 #include "ui/ui_paths.h"
 
@@ -123,6 +124,17 @@ void BindWindows() {
         .Method("GetBackBtn", &CBaseWnd::GetBackBtn)
         .Method("SetBackButtonShow", &CBaseWnd::SetBackButtonShow)
         .Method("CloseMe", &CBaseWnd::CloseMe);
+    Class<LuaBaseWnd, CBaseWnd>("Quill.UI.LuaBaseWnd")
+        .Constant("GCInterval", LuaBaseWnd::GCInterval)
+        .Constant("NewLuaClassFormat", LuaBaseWnd::NewLuaClassFormat)
+        .StaticProperty("lastGCTime", &LuaBaseWnd::LastGCTime)
+        .Stored("luaClassName", &LuaBaseWnd::luaClassName)
+        .Stored("injections", &LuaBaseWnd::injections)
+        .Method("CreateLuaEnv", &LuaBaseWnd::CreateLuaEnv)
+        .Method("GetLuaObj", &LuaBaseWnd::GetLuaObj)
+        .Method("Init", &LuaBaseWnd::Init)
+        .Method("AnimationAction1", &LuaBaseWnd::AnimationAction1)
+        .Method("AnimationAction2", &LuaBaseWnd::AnimationAction2);
 }
 
 } // namespace Quill::UI

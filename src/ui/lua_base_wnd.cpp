@@ -1,0 +1,102 @@
+#include "ui/lua_base_wnd.h"
+
+#include "base/scope_exit.h"
+#include "base/text.h"
+#include "core/lua.h"
+#include "engine/clock.h"
+#include "engine/frame.h"
+#include "script/hotfix.h"
+
+namespace Quill::UI {
+namespace {
+
+constexpr std::string_view ENTRY_NAMES[] = {
+    "Awake", "Init", "Start", "Update", "OnEnable", "OnDisable", "OnDestroy", "AnimationAction1", "AnimationAction2"};
+
+} // namespace
+
+void LuaBaseWnd::CreateLuaEnv() {
+    if (m_ScriptEnv || luaClassName.empty())
+        return;
+    const std::string chunkName = luaClassName + "_new";
+    const auto result =
+        Engine::Lua::LuaEnv().Run<Script::Value>(ReplaceAll(NewLuaClassFormat, "{0}", luaClassName), chunkName);
+    if (result.GetType() != Script::Type::Table)
+        throw Script::Error(chunkName + " returned no table");
+    const auto instance = result.As<Script::Table>();
+
+    m_ScriptEnv = instance;
+    instance.Set("csobj", this);
+    // From a copy, since the instance's metatable may change the list.
+    for (const auto& [name, value] : std::vector(injections))
+        instance.Set("m_" + name, value);
+    static_assert(std::size(ENTRY_NAMES) == ENTRY_COUNT);
+    for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)
+        m_Entries[entry] = instance.Get<Script::Function>(ENTRY_NAMES[entry]);
+    luaOnClickButtonOK = instance.Get<Vellum::ToolkitInputRelay::VoidLuaDelegate>("OnClickButtonOK");
+}
+
+Script::Table LuaBaseWnd::GetLuaObj() {
+    CreateLuaEnv();
+    return m_ScriptEnv;
+}
+
+void LuaBaseWnd::OnCreate() {
+    CBaseWidget::OnCreate();
+    CreateLuaEnv();
+    Forward(AWAKE);
+}
+
+void LuaBaseWnd::Init() {
+    HOTFIX(LuaBaseWnd, Init);
+    // The window manager goes on with the show whatever the script does.
+    Plinth::Frame::Guard([this] { Forward(INIT); });
+    if (!luaOnClickButtonOK || TypeOfWnd != WndType::DialogWithBgModal)
+        return;
+    if (SceneObject* ok = Bg() ? Bg()->Find("ContentContainer/button_ok") : nullptr) {
+        Vellum::ToolkitInputRelay* relay = Vellum::ToolkitInputRelay::Get(*ok);
+        relay->onClick.Clear();
+        relay->SetLuaClick(m_ScriptEnv, luaOnClickButtonOK);
+    }
+}
+
+void LuaBaseWnd::OnUpdate() {
+    Forward(UPDATE);
+    const double now = Plinth::Clock::Time();
+    if (now - s_LastGCTime > GCInterval && !Engine::Lua::LuaEnv().IsDisposed()) {
+        Engine::Lua::LuaEnv().Tick();
+        s_LastGCTime = now;
+    }
+}
+
+void LuaBaseWnd::OnEnable() {
+    CBaseWnd::OnEnable();
+    Forward(ENABLE);
+}
+
+void LuaBaseWnd::OnDisable() {
+    CBaseWnd::OnDisable();
+    Forward(DISABLE);
+}
+
+void LuaBaseWnd::OnDestroy() {
+    const ScopeExit release([this] { OnDiscard(); });
+    CBaseWidget::OnDestroy();
+    Forward(DESTROY);
+}
+
+// The instance and the window hold each other, so neither would be collected without this.
+void LuaBaseWnd::OnDiscard() {
+    luaOnClickButtonOK = nullptr;
+    m_Entries = {};
+    injections.clear();
+    m_ScriptEnv = nullptr;
+}
+
+void LuaBaseWnd::Forward(Entry entry) const {
+    // At shutdown the machine may go before the scene does.
+    if (m_Entries[entry] && !Engine::Lua::LuaEnv().IsDisposed())
+        m_Entries[entry].Call(m_ScriptEnv);
+}
+
+} // namespace Quill::UI

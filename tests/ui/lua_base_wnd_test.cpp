@@ -1,0 +1,240 @@
+#include "base/files.h"
+#include "core/bindings/bindings.h"
+#include "core/coroutine_mgr.h"
+#include "core/tick_mgr.h"
+#include "engine/bundle.h"
+#include "engine/paths.h"
+#include "resources/bindings/bindings.h"
+#include "resources/resource_mgr.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/temp_dir.h"
+#include "toolkit/input_relay.h"
+#include "ui/bindings/bindings.h"
+#include "ui/lua_base_wnd.h"
+#include "ui/ui_manager.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace Quill::UI {
+namespace {
+
+using namespace Testing;
+using Engine::CResourceMgr;
+using Plinth::SceneObject;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A script window of that class and type, with two objects handed to its instance under one name.
+std::string Template(std::string_view className, std::string_view type = "Normal") {
+    return fmt::format(R"({{
+        "name": "Wnd", "children": [{{ "name": "Knob" }}, {{ "name": "Lock" }},
+            {{ "name": "P", "components": [{{ "class": "ToolkitPanel" }}] }}],
+        "components": [{{ "class": "Quill.UI.LuaBaseWnd", "luaClassName": "{}", "TypeOfWnd": "{}", "injections": [
+            {{ "name": "Btn", "value": {{ "$object": "Knob" }} }},
+            {{ "name": "Btn", "value": {{ "$object": "Lock" }} }}] }}] }})",
+                       className, type);
+}
+
+// The window manager over a content folder of window templates, and a script class "Wnd" whose instances write
+// down every call they get, but only the first "Update" of each.
+class ScriptWindow : public testing::Test {
+protected:
+    ScriptWindow() {
+        Plinth::Paths::SetContent(content.Path());
+        Engine::BindCore();
+        Engine::BindResources();
+        BindUI();
+        Engine::CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] {
+            Engine::CTickMgr::OnTick(125);
+            Engine::CCoroutineMgr::Inst().Update();
+        });
+        root.KeepAcrossScenes();
+        CResourceMgr::s_FindHost = [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] {
+            return host.Get();
+        };
+        CResourceMgr::Inst().StartUp();
+        manager = root.AddComponent<CUIManager>();
+        manager->BgUIRoot = &SceneObject::Create("Bg", &root);
+        manager->BaseUIRoot = &SceneObject::Create("Base", &root);
+        manager->PopUIRoot = &SceneObject::Create("Pop", &root);
+        RunScript(R"(
+            Wnd, calls, instances = {}, {}, setmetatable({}, { __mode = "v" })
+            function Wnd:new()
+                instances[#instances + 1] = setmetatable({}, { __index = self })
+                return instances[#instances]
+            end
+            for name in ("Awake Init Start Update OnEnable OnDisable OnDestroy AnimationAction1"):gmatch("%w+") do
+                Wnd[name] = function(self)
+                    assert(self.csobj)
+                    if name ~= "Update" or not self.updated then calls[#calls + 1] = name end
+                    self.updated = self.updated or name == "Update"
+                end
+            end
+        )");
+    }
+    ~ScriptWindow() override { Plinth::Application::Shutdown(); }
+
+    CUIModule& Module(const std::string& json, bool dontDestroy = false) {
+        const std::string path = fmt::format("ui/prefab/wnd{}.prefab", modules.size());
+        const std::string name = "assets/res/" + path;
+        WriteFileAtomically(content.Path() / (name + ".assetbundle"), Plinth::WriteBundle({{name, json}}));
+        modules.push_back(New<CUIModule>(path, path, UIParentType::POP_UI_ROOT, dontDestroy, false, false));
+        return *modules.back();
+    }
+    LuaBaseWnd* Shown(CUIModule& module) {
+        CUIManager::ShowUI(&module);
+        EXPECT_TRUE(StepUntil([&] { return !CUIManager::IsLoading(&module); }));
+        SceneObject* view = manager->GetStagel(&module);
+        return view ? view->GetComponent<LuaBaseWnd>() : nullptr;
+    }
+    static std::string Calls() { return RunScript<std::string>("return table.concat(calls, ' ')"); }
+
+    TempDir content;
+    LogCapture log;
+    SceneObject& root = SceneObject::Create("UIRoot");
+    Ref<CUIManager> manager;
+    std::vector<Ref<CUIModule>> modules;
+};
+
+TEST_F(ScriptWindow, InstanceGetsItsWindowAndObjectsAndHearsTheWholeLife) {
+    CUIModule& module = Module(Template("Wnd"));
+    const Handle<LuaBaseWnd> wnd = Shown(module);
+    ASSERT_TRUE(wnd);
+    SetGlobal("wnd", wnd.Get());
+    RunScript(R"(
+        local instance = wnd:GetLuaObj()
+        assert(#instances == 1 and instance == instances[1] and instance.csobj == wnd)
+        assert(instance.m_Btn == wnd.Owner:Find("Lock"), "the later of two injections of a name")
+        -- Functions are looked up once, when the instance is made.
+        instance.AnimationAction2 = error
+        wnd:AnimationAction1()
+        wnd:AnimationAction2()
+    )");
+    StepFrames(3);
+    CUIManager::CloseUI(&module, false);
+    StepFrames(1);
+    EXPECT_FALSE(wnd);
+    EXPECT_EQ(Calls(), "Awake OnEnable Init Start Update AnimationAction1 OnDisable OnDestroy");
+    RunScript("collectgarbage() assert(next(instances) == nil, 'released with its window')");
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(ScriptWindow, CachedWindowKeepsItsInstanceAndIsInitialisedOnEveryShow) {
+    CUIModule& module = Module(Template("Wnd"), true);
+    const Handle<LuaBaseWnd> wnd = Shown(module);
+    StepFrames(2);
+    CUIManager::CloseUI(&module, false);
+    CUIManager::ShowUI(&module);
+    EXPECT_EQ(manager->GetStagel(&module), &wnd->Owner());
+    StepFrames(2);
+    EXPECT_EQ(Calls(), "Awake OnEnable Init Start Update OnDisable OnEnable Init");
+    EXPECT_EQ(RunScript<int>("return #instances"), 1);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(ScriptWindow, ScriptErrorsAreLoggedAndTheWindowGoesOn) {
+    RunScript(R"(
+        Broken = setmetatable({}, { __index = Wnd })
+        function Broken:new() return setmetatable({}, { __index = self }) end
+        for name in ("Awake Init Start Update OnEnable OnDisable OnDestroy"):gmatch("%w+") do
+            Broken[name] = function() if not failed[name] then failed[name] = true error("failed " .. name) end end
+        end
+        failed = {}
+    )");
+    CUIModule& module = Module(Template("Broken"));
+    const Handle<LuaBaseWnd> wnd = Shown(module);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(manager->GetTopPopUI(), &module) << "the show went on past the failed Init";
+    StepFrames(2);
+    CUIManager::CloseUI(&module, false);
+    StepFrames(1);
+    EXPECT_FALSE(wnd);
+    EXPECT_FALSE(CUIManager::IsLoaded(&module));
+    std::vector<std::string> failures;
+    for (const std::string& error : log.errors)
+        failures.push_back(error.substr(error.find("failed ")));
+    EXPECT_THAT(failures, ElementsAre("failed Awake", "failed OnEnable", "failed Init", "failed Start", "failed Update",
+                                      "failed OnDisable", "failed OnDestroy"));
+}
+
+TEST_F(ScriptWindow, WindowWithoutAnInstanceIsAPlainWindow) {
+    RunScript("Hollow = { new = function() return 7 end }");
+    for (const char* className : {"Hollow", "Missing", ""}) {
+        SCOPED_TRACE(className);
+        log.errors.clear();
+        CUIModule& module = Module(Template(className));
+        LuaBaseWnd* wnd = Shown(module);
+        ASSERT_TRUE(wnd);
+        // Asked for, it is tried again and fails again.
+        if (*className)
+            EXPECT_THROW(wnd->GetLuaObj(), Script::Error);
+        else
+            EXPECT_FALSE(wnd->GetLuaObj());
+        wnd->AnimationAction1();
+        StepFrames(2);
+        CUIManager::CloseUI(&module, false);
+        StepFrames(1);
+        EXPECT_FALSE(CUIManager::IsLoaded(&module));
+        if (*className)
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr(std::string(className) + "_new")));
+        else
+            EXPECT_THAT(log.errors, IsEmpty());
+    }
+    EXPECT_EQ(Calls(), "");
+}
+
+TEST_F(ScriptWindow, ScriptTakesTheOkButtonOfAModalDialogOnly) {
+    CBaseWnd::BgDialog = &SceneObject::Create("Dialog");
+    CBaseWnd::BgDialog->SetActive(false);
+    SceneObject::Create("button_ok", &SceneObject::Create("ContentContainer", CBaseWnd::BgDialog.Get()));
+    RunScript(R"(
+        function Wnd:OnClickButtonOK(go) calls[#calls + 1] = "OK " .. go.Name .. tostring(self == instances[#instances]) end
+    )");
+    // Clicks in the first moments of the game are taken for repeats.
+    StepFrames(4);
+    for (const char* type : {"DialogWithBgModal", "DialogWithBg"}) {
+        SCOPED_TRACE(type);
+        RunScript("calls = {}");
+        CUIModule& module = Module(Template("Wnd", type));
+        LuaBaseWnd* wnd = Shown(module);
+        ASSERT_TRUE(wnd && wnd->Bg());
+        SceneObject* ok = wnd->Bg()->Find("ContentContainer/button_ok");
+        ASSERT_TRUE(ok);
+        StepFrames(4);
+        Vellum::ToolkitInputRelay::Get(*ok)->OnClick();
+        StepFrames(1);
+        const bool modal = std::string_view(type) == "DialogWithBgModal";
+        EXPECT_EQ(CUIManager::IsLoaded(&module), modal) << "the base's handler closes the window";
+        EXPECT_EQ(Calls(), modal ? "Awake OnEnable Init Start Update OK button_oktrue"
+                                 : "Awake OnEnable Init Start Update OnDisable OnDestroy");
+        CUIManager::CloseUI(&module, false);
+        StepFrames(1);
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+    CBaseWnd::BgDialog = nullptr;
+}
+
+TEST_F(ScriptWindow, OpenWindowsTogetherTickTheMachineOncePerSecond) {
+    // In generational mode every tick is a whole young collection, which finalises one of these.
+    RunScript(R"(
+        Wnd.Update, ticks = nil, 0
+        collectgarbage("generational")
+        collectgarbage("stop")
+        local function watch() setmetatable({}, { __gc = function() ticks = ticks + 1 watch() end }) end
+        watch()
+    )");
+    Shown(Module(Template("Wnd")));
+    Shown(Module(Template("Wnd")));
+    const int before = RunScript<int>("return ticks");
+    StepFrames(8 * 3);
+    const int ticks = RunScript<int>("return ticks") - before;
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 3);
+}
+
+} // namespace
+} // namespace Quill::UI
