@@ -1,7 +1,7 @@
 #include "script/bind.h"
 #include "ui/base_wnd.h"
-#include "ui/lua_base_wnd.h"
 #include "ui/bindings/bindings.h"
+#include "ui/lua_base_wnd.h"
 #include "ui/ui_paths.h"
 
 namespace Quill::UI {
