@@ -144,6 +144,8 @@ public:
     static void ScreenToLandscape();
 
 private:
+    // Shows or hides the named windows, by the lists of the show mode.
+    void ChangeShown(std::span<const std::string> names, bool show);
     struct View {
         Ref<CUIModule> module;
         Handle<SceneObject> object;

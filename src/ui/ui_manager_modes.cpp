@@ -107,39 +107,28 @@ void CUIManager::ShowAll() {
 }
 
 void CUIManager::HideUI(std::span<const std::string> names) {
-    if (names.empty())
-        return;
-    const std::vector<std::string> given(names.begin(), names.end());
-    std::vector<std::string>& list = showMode == ShowMode::HideExcept   ? hideExcepts
-                                     : showMode == ShowMode::ShowExcept ? showExcepts
-                                                                        : hides;
-    // Kept names lose the given ones; hidden names gain them.
-    if (showMode == ShowMode::HideExcept)
-        RemoveEach(list, given);
-    else
-        AddEach(list, given);
-    for (const View& view : LoadedSnapshot()) {
-        const bool listed = Listed(list, view.module->Name());
-        if (view.object && listed != (showMode == ShowMode::HideExcept))
-            SetModuleActive(*view.object, view.module->Name(), false);
-    }
+    ChangeShown(names, false);
 }
 
 void CUIManager::ShowUI(std::span<const std::string> names) {
+    ChangeShown(names, true);
+}
+
+void CUIManager::ChangeShown(std::span<const std::string> names, bool show) {
     if (names.empty())
         return;
     const std::vector<std::string> given(names.begin(), names.end());
-    std::vector<std::string>& list = showMode == ShowMode::HideExcept   ? hideExcepts
-                                     : showMode == ShowMode::ShowExcept ? showExcepts
-                                                                        : hides;
-    if (showMode == ShowMode::HideExcept)
+    const bool keptByName = showMode == ShowMode::HideExcept;
+    std::vector<std::string>& list = keptByName ? hideExcepts : showMode == ShowMode::ShowExcept ? showExcepts : hides;
+    // A shown name joins the list of kept names, or leaves a list of hidden ones; a hidden name the other way.
+    if (keptByName == show)
         AddEach(list, given);
     else
         RemoveEach(list, given);
     for (const View& view : LoadedSnapshot()) {
         const bool listed = Listed(list, view.module->Name());
-        if (view.object && listed == (showMode == ShowMode::HideExcept))
-            SetModuleActive(*view.object, view.module->Name(), true);
+        if (view.object && (listed == keptByName) == show)
+            SetModuleActive(*view.object, view.module->Name(), show);
     }
 }
 
