@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "script/hotfix.h"
+#include "toolkit/input.h"
 #include "toolkit/label.h"
 
 #include <algorithm>
@@ -264,6 +265,50 @@ void PrintCaretAndSelection(std::string_view text, int start, int end, std::vect
                             std::vector<Vector3>& highlight) {
     VellumText::PrintCaretAndSelection(Quill::ToUtf16(text), ToUnits(text, start), ToUnits(text, end), &caret,
                                        &highlight);
+}
+
+int LabelCharacterIndexAtPosition(ToolkitLabel& label, Vector3 worldPosition, bool precise) {
+    const int index = label.GetCharacterIndexAtPosition(worldPosition, precise);
+    const std::string& processed = label.ProcessedText();
+    return index < 0 ? index : ToBytes(ByteOffsets(Quill::ToUtf16(processed)), index);
+}
+
+std::optional<std::string> LabelUrlAtCharacterIndex(ToolkitLabel& label, int index) {
+    const bool processed =
+        (label.EnableEmotion() && ToolkitLabel::s_UseEnableEmotion) || ToolkitLabel::s_UseProcessedText;
+    const std::string& text = processed ? label.ProcessedText() : label.Text();
+    return label.GetUrlAtCharacterIndex(index < 0 ? index : ToUnits(text, index));
+}
+
+void LabelExactCharacterPositions(ToolkitLabel& label, std::vector<Vector3>& verts, std::vector<int>& indices) {
+    label.PrintExactCharacterPositions(verts, indices);
+    IndicesToBytes(Quill::ToUtf16(label.ProcessedText()), indices);
+}
+
+void LabelCaretAndSelection(ToolkitLabel& label, int start, int end, std::vector<Vector3>& caret,
+                            std::vector<Vector3>& highlight) {
+    const std::string& text = label.ProcessedText();
+    label.PrintCaretAndSelection(ToUnits(text, start), ToUnits(text, end), &caret, &highlight);
+}
+
+int InputCursorPosition(const ToolkitInput& input) {
+    return ToBytes(ByteOffsets(Quill::ToUtf16(input.Value())), input.CaretPosition());
+}
+
+void SetInputCursorPosition(ToolkitInput& input, int position) {
+    input.SetCaretPosition(ToUnits(input.Value(), position));
+}
+
+int InputSelectionStart(const ToolkitInput& input) {
+    return ToBytes(ByteOffsets(Quill::ToUtf16(input.Value())), input.SelectionStart());
+}
+
+int InputSelectionEnd(const ToolkitInput& input) {
+    return ToBytes(ByteOffsets(Quill::ToUtf16(input.Value())), input.SelectionEnd());
+}
+
+void SetInputSelection(ToolkitInput& input, int start, int end) {
+    input.SetSelection(ToUnits(input.Value(), start), ToUnits(input.Value(), end));
 }
 
 } // namespace Vellum::TextScript

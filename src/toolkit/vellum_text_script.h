@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace Vellum {
+class ToolkitInput;
 class ToolkitLabel;
-}
+} // namespace Vellum
 
 // The text layout as scripts call it: texts are UTF-8, and offsets into them count bytes.
 namespace Vellum::TextScript {
@@ -79,5 +80,18 @@ std::optional<BitmapFont::Symbol> MatchSymbol(BitmapFont& font, std::string_view
 std::tuple<BitmapFont*, Plinth::Font*> Resolve(BitmapFont& font);
 void PrintCaretAndSelection(std::string_view text, int start, int end, std::vector<Vector3>& caret,
                             std::vector<Vector3>& highlight);
+
+// What scripts see of a label's and an input field's character indices: byte offsets into the UTF-8 text that the
+// index counts in (the processed text, or the text that a link is looked up in; the field's value).
+int LabelCharacterIndexAtPosition(ToolkitLabel& label, Vector3 worldPosition, bool precise);
+std::optional<std::string> LabelUrlAtCharacterIndex(ToolkitLabel& label, int index);
+void LabelExactCharacterPositions(ToolkitLabel& label, std::vector<Vector3>& verts, std::vector<int>& indices);
+void LabelCaretAndSelection(ToolkitLabel& label, int start, int end, std::vector<Vector3>& caret,
+                            std::vector<Vector3>& highlight);
+int InputCursorPosition(const ToolkitInput& input);
+void SetInputCursorPosition(ToolkitInput& input, int position);
+int InputSelectionStart(const ToolkitInput& input);
+int InputSelectionEnd(const ToolkitInput& input);
+void SetInputSelection(ToolkitInput& input, int start, int end);
 
 } // namespace Vellum::TextScript

@@ -263,6 +263,13 @@ TEST_F(InputTest, ScriptsDriveTheField) {
         assert(told == 1 and field.cursorPosition == 4)
         field:SetSelection(1, 3)
         assert(field.selectionStart == 1 and field.selectionEnd == 3)
+        -- Scripts count bytes of the UTF-8 value.
+        field.value = "你好a"
+        assert(field.cursorPosition == 7)
+        field.cursorPosition = 3
+        assert(field.cursorPosition == 3)
+        field:SetSelection(3, 6)
+        assert(field.selectionStart == 3 and field.selectionEnd == 6)
         field:Reset()
         assert(field.value == "")
         field:RemoveFocus()

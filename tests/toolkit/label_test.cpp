@@ -429,6 +429,12 @@ TEST_F(LabelTest, ScriptsSeeEveryMemberAndReplaceSetText) {
         local fits, final = label:Wrap("abc")
         assert(fits and final == "abc")
         assert(label:GetUrlAtCharacterIndex(0) == nil)
+        -- Indices are byte offsets of the UTF-8 text: the link starts after the three bytes of "中".
+        label.EnableEmotion = false
+        label.text = "中[url=a]b[/url]"
+        assert(label:GetUrlAtCharacterIndex(3) == "a" and label:GetUrlAtCharacterIndex(10) == "a")
+        assert(label:GetUrlAtCharacterIndex(0) == nil)
+        label.text = "abc"
         assert(ToolkitLabel.s_EmotionScale == 1.5 and ToolkitLabel.regex:sub(1, 2) == "#(")
         hotfix(ToolkitLabel, "SetText", function(self, value) self.fontSize = 30 end))");
     auto* label = shown->Find("Panel/Label")->GetComponent<ToolkitLabel>();

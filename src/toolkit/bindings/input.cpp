@@ -2,6 +2,7 @@
 
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/vellum_text_script.h"
 
 namespace Vellum {
 
@@ -35,12 +36,12 @@ void BindInput() {
         .Property("onChange", &I::ChangeEvent)
         .Property("onSubmit", &I::SubmitEvent)
         .Property("isSelected", &I::IsSelected, &I::Select)
-        .Property("cursorPosition", &I::CaretPosition, &I::SetCaretPosition)
-        .Property("selectionStart", &I::SelectionStart)
-        .Property("selectionEnd", &I::SelectionEnd)
+        .Property("cursorPosition", &TextScript::InputCursorPosition, &TextScript::SetInputCursorPosition)
+        .Property("selectionStart", &TextScript::InputSelectionStart)
+        .Property("selectionEnd", &TextScript::InputSelectionEnd)
         .Property("composing", &I::Composing)
         .Method("Select", &I::Select)
-        .Method("SetSelection", &I::SetSelection)
+        .Method("SetSelection", &TextScript::SetInputSelection)
         .Method("RemoveFocus", &I::RemoveFocus)
         .Method("Submit", &I::Submit)
         .Method("Reset", &I::Reset);

@@ -2,6 +2,7 @@
 
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/vellum_text_script.h"
 
 namespace Vellum {
 
@@ -72,16 +73,12 @@ void BindLabel() {
         .Method("ApplyMoneyColorStyle", &L::ApplyMoneyColorStyle)
         .Method("Wrap", [](L& self, const std::string& text, std::string& final) { return self.Wrap(text, final); })
         .Method("Wrap", &L::Wrap)
-        .Method("GetCharacterIndexAtPosition", &L::GetCharacterIndexAtPosition)
+        .Method("GetCharacterIndexAtPosition", &TextScript::LabelCharacterIndexAtPosition)
         .Method("GetWordAtPosition", &L::GetWordAtPosition)
         .Method("GetUrlAtPosition", &L::GetUrlAtPosition)
-        .Method("GetUrlAtCharacterIndex", &L::GetUrlAtCharacterIndex)
-        .Method("PrintExactCharacterPositions", &L::PrintExactCharacterPositions)
-        .Method("PrintCaretAndSelection",
-                [](L& self, int start, int end, std::vector<Plinth::Vector3>& caret,
-                   std::vector<Plinth::Vector3>& highlight) {
-                    self.PrintCaretAndSelection(start, end, &caret, &highlight);
-                })
+        .Method("GetUrlAtCharacterIndex", &TextScript::LabelUrlAtCharacterIndex)
+        .Method("PrintExactCharacterPositions", &TextScript::LabelExactCharacterPositions)
+        .Method("PrintCaretAndSelection", &TextScript::LabelCaretAndSelection)
         .Method("MakePixelPerfect", &L::MakePixelPerfect)
         .Method("AssumeNaturalSize", &L::AssumeNaturalSize)
         .Method("ChangeToggleColor", &L::ChangeToggleColor);
