@@ -32,6 +32,20 @@ std::string Square(const std::string& name, int x, int size, int depth, const st
            color + " }] }";
 }
 
+// A blue square in the panel "Front" at depth 5 over a bigger red one in "Back" at depth 1, which ends with `back`.
+std::string TwoPanels(const std::string& back) {
+    return R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200 },
+                             { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
+                               "nearPlane": -10, "farPlane": 10 }],
+              "children": [
+                { "name": "Front", "components": [{ "class": "ToolkitPanel", "depth": 5 }],
+                  "children": [)" +
+           Square("Blue", 0, 40, 0, "[0, 0, 1, 1]") + R"(] },
+                { "name": "Back", "components": [{ "class": "ToolkitPanel", "depth": 1 }],
+                  "children": [)" +
+           Square("Red", 0, 60, 9, "[1, 0, 0, 1]") + back + "] }] }";
+}
+
 class PanelTest : public Stage {
 protected:
     PanelTest() { BindToolkit(); }
@@ -113,16 +127,7 @@ TEST_F(PanelTest, AWidgetStandsWhereItsTemplatePlacesItByItsPivot) {
 }
 
 TEST_F(PanelTest, PanelsDrawInOrderOfDepthLeavingAQueueFreeBetween) {
-    shown = &Show(R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200 },
-                             { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
-                               "nearPlane": -10, "farPlane": 10 }],
-              "children": [
-                { "name": "Front", "components": [{ "class": "ToolkitPanel", "depth": 5 }],
-                  "children": [)" +
-                  Square("Blue", 0, 40, 0, "[0, 0, 1, 1]") + R"(] },
-                { "name": "Back", "components": [{ "class": "ToolkitPanel", "depth": 1 }],
-                  "children": [)" +
-                  Square("Red", 0, 60, 9, "[1, 0, 0, 1]") + "] }] }");
+    shown = &Show(TwoPanels(""));
     Frame();
     EXPECT_THAT(ScreenAt(50, 100), Near(BLUE));
     EXPECT_THAT(ScreenAt(50, 125), Near(RED));
@@ -132,16 +137,7 @@ TEST_F(PanelTest, PanelsDrawInOrderOfDepthLeavingAQueueFreeBetween) {
 
 // Two panels of one call each; the back one holds renderers that take the queues after its call.
 TEST_F(PanelTest, RenderersAmongAPanelsWidgetsTakeTheQueuesAfterItsCalls) {
-    shown = &Show(R"({ "components": [{ "class": "ToolkitRoot", "scalingStyle": "Constrained", "manualHeight": 200 },
-                             { "class": "Plinth.Camera", "orthographic": true, "orthographicSize": 1,
-                               "nearPlane": -10, "farPlane": 10 }],
-              "children": [
-                { "name": "Front", "components": [{ "class": "ToolkitPanel", "depth": 5 }],
-                  "children": [)" +
-                  Square("Blue", 0, 40, 0, "[0, 0, 1, 1]") + R"(] },
-                { "name": "Back", "components": [{ "class": "ToolkitPanel", "depth": 1 }],
-                  "children": [)" +
-                  Square("Red", 0, 60, 9, "[1, 0, 0, 1]") + R"(, { "name": "Effect" }, { "name": "Bare" }] }] })");
+    shown = &Show(TwoPanels(R"(, { "name": "Effect" }, { "name": "Bare" })"));
     auto& back = *shown->Find("Back")->GetComponent<ToolkitPanel>();
     auto& front = *shown->Find("Front")->GetComponent<ToolkitPanel>();
     Plinth::SceneObject& effect = *shown->Find("Back/Effect");

@@ -12,6 +12,7 @@
 #include "toolkit/input_relay.h"
 #include "ui/bindings/bindings.h"
 #include "ui/lua_base_wnd.h"
+#include "ui/manager_stage.h"
 #include "ui/ui_manager.h"
 
 #include <fmt/core.h>
@@ -43,24 +44,8 @@ std::string Template(std::string_view className, std::string_view type = "Normal
 class ScriptWindow : public testing::Test {
 protected:
     ScriptWindow() {
-        Plinth::Paths::SetContent(content.Path());
         Engine::BindCore();
-        Engine::BindResources();
-        BindUI();
-        Engine::CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] {
-            Engine::CTickMgr::OnTick(125);
-            Engine::CCoroutineMgr::Inst().Update();
-        });
-        root.KeepAcrossScenes();
-        CResourceMgr::s_FindHost = [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] {
-            return host.Get();
-        };
-        CResourceMgr::Inst().StartUp();
-        manager = root.AddComponent<CUIManager>();
-        manager->BgUIRoot = &SceneObject::Create("Bg", &root);
-        manager->BaseUIRoot = &SceneObject::Create("Base", &root);
-        manager->PopUIRoot = &SceneObject::Create("Pop", &root);
+        manager = StartWindowManager(root, content.Path());
         RunScript(R"(
             Wnd, calls, instances = {}, {}, setmetatable({}, { __mode = "v" })
             function Wnd:new()

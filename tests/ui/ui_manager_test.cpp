@@ -14,6 +14,7 @@
 #include "toolkit/texture.h"
 #include "ui/base_wnd.h"
 #include "ui/bindings/bindings.h"
+#include "ui/manager_stage.h"
 #include "ui/ui_manager.h"
 
 #include <fmt/core.h>
@@ -46,24 +47,8 @@ std::string Window(const std::string& name, std::vector<int> depths, const std::
 class UIManager : public testing::Test {
 protected:
     UIManager() {
-        Plinth::Paths::SetContent(content.Path());
-        Engine::BindResources();
-        BindUI();
         CLogMgr::EnableLog = true;
-        Engine::CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] {
-            Engine::CTickMgr::OnTick(125);
-            Engine::CCoroutineMgr::Inst().Update();
-        });
-        root.KeepAcrossScenes();
-        CResourceMgr::s_FindHost = [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] {
-            return host.Get();
-        };
-        CResourceMgr::Inst().StartUp();
-        manager = root.AddComponent<CUIManager>();
-        manager->BgUIRoot = &SceneObject::Create("Bg", &root);
-        manager->BaseUIRoot = &SceneObject::Create("Base", &root);
-        manager->PopUIRoot = &SceneObject::Create("Pop", &root);
+        manager = StartWindowManager(root, content.Path());
         removers.push_back(EventManager::AddListener<bool, std::string_view>(
             EnumEventType::ShowUIPreDraw,
             [this](bool shown, std::string_view name) { events.push_back(fmt::format("98 {} {}", shown, name)); }));
