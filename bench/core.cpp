@@ -26,7 +26,7 @@ std::uint32_t IntervalOf(std::uint32_t index) {
 void RegisterAndCancelTick(benchmark::State& state) {
     CTickMgr::Init(33);
     const Action callback = [] {};
-    std::vector<Action> pending;
+    std::vector<Engine::TickHandle> pending;
     for (std::uint32_t i = 0; i < PENDING; ++i)
         pending.push_back(CTickMgr::Register(callback, IntervalOf(i), ETickType::Once));
 
@@ -34,7 +34,8 @@ void RegisterAndCancelTick(benchmark::State& state) {
     for (auto _ : state)
         CTickMgr::Register(callback, IntervalOf(++index), ETickType::Once)();
 
-    std::ranges::for_each(pending, CTickMgr::UnRegisterTick);
+    for (const Engine::TickHandle cancel : pending)
+        cancel();
 }
 
 void StartAndStopTimer(benchmark::State& state) {

@@ -10,17 +10,7 @@ public:
     TickLink() = default;
     TickLink(const TickLink&) = delete;
 
-protected:
-    template <class Tick>
-    friend class TickList;
-
     bool IsLinked() const { return m_Next != this; }
-
-    void LinkBefore(TickLink& next) {
-        m_Next = &next;
-        m_Previous = std::exchange(next.m_Previous, this);
-        m_Previous->m_Next = this;
-    }
 
     void Unlink() {
         m_Previous->m_Next = m_Next;
@@ -29,11 +19,21 @@ protected:
     }
 
 private:
+    template <class Tick>
+    friend class TickList;
+
+    void LinkBefore(TickLink& next) {
+        m_Next = &next;
+        m_Previous = std::exchange(next.m_Previous, this);
+        m_Previous->m_Next = this;
+    }
+
     TickLink* m_Previous = this;
     TickLink* m_Next = this;
 };
 
-// A registered callback that is also the action that cancels it, so a registration is a single allocation.
+// A registered callback that is also the action that cancels it, so a registration is a single allocation. While it
+// is listed, the list holds a reference to it.
 template <class Function>
 class Cancellable : public Action::Target, public TickLink {
 public:
@@ -60,13 +60,14 @@ private:
     bool m_Valid = true;
 };
 
-// A queue that is threaded through its ticks: it never allocates, and a tick can leave it at any time.
+// A queue that is threaded through its ticks: it never allocates, and a tick can leave it at any time. It does not
+// own its ticks.
 template <class Tick>
 class TickList {
 public:
     bool IsEmpty() const { return !m_Ends.IsLinked(); }
 
-    void Append(Ref<Tick> tick) { tick.Detach()->LinkBefore(m_Ends); }
+    void Append(Tick& tick) { tick.LinkBefore(m_Ends); }
 
     // Empties the list, handing each tick to `take`. Those that are appended meanwhile stay.
     template <class Take>
@@ -78,7 +79,7 @@ public:
         while (m_Taken.IsLinked()) {
             TickLink* first = m_Taken.m_Next;
             first->Unlink();
-            take(Ref<Tick>::Adopt(static_cast<Tick*>(first)));
+            take(static_cast<Tick&>(*first));
         }
     }
 

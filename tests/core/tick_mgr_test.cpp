@@ -89,15 +89,33 @@ TEST_F(TickMgr, CancellingTakesEffectAtOnceAndReleasesTheCallback) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST_F(TickMgr, StaleHandlesLeaveTheTickThatTookOverTheirSlotRunning) {
+    const TickHandle ran = CTickMgr::Register(Note('a'), 5, Once);
+    const TickHandle cancelled = CTickMgr::Register(Note('x'), 5, Loop);
+    cancelled();
+    CTickMgr::OnTick(10);
+    // Freed slots are taken again first, so these are the slots of the two above.
+    const TickHandle first = CTickMgr::Register(Note('b'), 5, Once);
+    const TickHandle second = CTickMgr::Register(Note('c'), 5, Once);
+    for (const TickHandle& stale : {ran, ran, cancelled, cancelled, TickHandle()})
+        stale();
+    CTickMgr::UnRegisterTick(Action(cancelled));
+    CTickMgr::OnTick(10);
+    EXPECT_EQ(m_Order, "abc");
+    EXPECT_EQ(Action(first), Action(first));
+    EXPECT_FALSE(Action(first) == Action(second));
+}
+
 TEST_F(TickMgr, RegisteringAndRunningTicksAllocatesNothingOnceWarm) {
     const Action callback = [] {};
     const auto registerAndRun = [&] {
-        std::vector<Action> cancels;
+        std::vector<TickHandle> cancels;
         cancels.reserve(300);
         for (std::uint32_t i = 0; i < 300; ++i)
             cancels.push_back(CTickMgr::Register(callback, 1 + i * 37 % 5000, i % 2 == 0 ? Once : Loop));
         CTickMgr::OnTick(100);
-        std::ranges::for_each(cancels, CTickMgr::UnRegisterTick);
+        for (const TickHandle cancel : cancels)
+            CTickMgr::UnRegisterTick(cancel);
     };
     registerAndRun();
     // The vector of the cancel actions is the one allocation.
@@ -122,6 +140,22 @@ TEST_F(TickMgr, UpdatesPrecedeTicksAndThoseAddedMeanwhileWaitAFrame) {
     cancel();
     CTickMgr::OnTick(5);
     EXPECT_EQ(m_Order, "2tn34");
+}
+
+TEST_F(TickMgr, ScriptCancelsTwiceAndAfterTheTickRanWithoutTouchingANewerTick) {
+    BindCore();
+    Testing::RunScript(R"(
+        local Ticks, Once, runs = Quill.Engine.CTickMgr, Quill.Engine.ETickType.Once, ""
+        local ran = Ticks.Register(function() runs = runs .. "a" end, 5, Once)
+        Ticks.OnTick(10)
+        local newer = Ticks.Register(function() runs = runs .. "b" end, 5, Once)
+        ran()
+        Ticks.UnRegisterTick(ran)
+        local cancelled = Ticks.Register(function() runs = runs .. "x" end, 5, Once)
+        cancelled()
+        cancelled()
+        Ticks.OnTick(10)
+        assert(runs == "ab", runs))");
 }
 
 TEST_F(TickMgr, ScriptLoopOutlivesItsFailuresAndCannotReenterTheClock) {

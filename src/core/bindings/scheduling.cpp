@@ -3,6 +3,16 @@
 #include "core/tick_mgr.h"
 #include "script/bind.h"
 
+namespace Quill::Script {
+
+// Scripts hold a tick's handle as the action that cancels it.
+template <>
+struct Convert<Engine::TickHandle> {
+    static void Push(Stack stack, Engine::TickHandle tick) { Convert<Action>::Push(stack, Action(tick)); }
+};
+
+} // namespace Quill::Script
+
 namespace Quill::Engine {
 namespace {
 
@@ -24,7 +34,7 @@ void BindTicks() {
         .Static("Register", Pick<Action, std::uint32_t, ETickType>(&CTickMgr::Register))
         .Static("RegisterTickWithDuration", &CTickMgr::RegisterTickWithDuration)
         .Static("RegisterUpdate", &CTickMgr::RegisterUpdate)
-        .Static("UnRegisterTick", &CTickMgr::UnRegisterTick)
+        .Static("UnRegisterTick", Pick<const Action&>(&CTickMgr::UnRegisterTick))
         .Static("OnTick", &CTickMgr::OnTick);
 }
 
