@@ -3,6 +3,8 @@
 #include "base/hash.h"
 #include "script/hotfix.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -65,7 +67,7 @@ bool CheckSumData::IsDeleted() const {
 int CheckSumData::CompareTo(const CheckSumData& other) const {
     HOTFIX_AS(int, CheckSumData, "CompareTo", *this, other);
     const std::size_t at = FirstDifference(filename, other.filename);
-    const auto rankAt = [at](const std::string& name) {
+    const auto rankAt = [at](std::string_view name) {
         return at < name.size() ? Utf16Rank(static_cast<unsigned char>(name[at])) : -1;
     };
     return rankAt(filename) - rankAt(other.filename);
@@ -73,7 +75,7 @@ int CheckSumData::CompareTo(const CheckSumData& other) const {
 
 void CheckSumData::Verify(ByteView content) const {
     if (!HasContentOf(Of({}, content)))
-        throw FormatError('"' + filename + "\" does not match its checksum");
+        throw FormatError(fmt::format("\"{}\" does not match its checksum", filename));
 }
 
 bool CheckSumData::HasContentOf(const CheckSumData& other) const {

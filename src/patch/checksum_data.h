@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/hash.h"
+#include "patch/name_table.h"
 
 #include <cstdint>
 #include <string>
@@ -10,8 +11,8 @@ namespace Quill {
 
 // One file of a build, or the marker that says that the build no longer has it.
 struct CheckSumData {
-    // From the root of the build.
-    std::string filename;
+    // From the root of the build. Manifests share it with their index, so that copying an entry copies no text.
+    Engine::SharedName filename;
     std::int32_t filesize = 0;
     // The halves of the MD5 digest, each read as a big-endian number.
     std::uint64_t checksum1 = 0;

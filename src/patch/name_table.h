@@ -2,12 +2,16 @@
 
 #include "base/text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -21,11 +25,13 @@ namespace Quill::Engine {
 // A file name whose text every copy shares, so that tables that hold the same files, such as a build and the build
 // merged with a patch, hold each name once, and copying an entry copies no text. It knows its length and hash, so
 // that names that differ are told apart without reading their text, and the text lies right after the count of its
-// holders, so that reading it costs one trip to memory. Reads as the text it holds.
+// holders, so that reading it costs one trip to memory. Reads as the text it holds, and is made from any text.
 class SharedName {
 public:
     SharedName() : m_Hash(EmptyHash()) {}
-    explicit SharedName(std::string_view text) : m_Size(SizeOf(text)), m_Hash(HashOf(text)) {
+    SharedName(const char* text) : SharedName(std::string_view(text)) {}
+    SharedName(const std::string& text) : SharedName(std::string_view(text)) {}
+    SharedName(std::string_view text) : m_Size(SizeOf(text)), m_Hash(HashOf(text)) {
         void* block = ::operator new(sizeof(Text) + text.size());
         m_Text = new (block) Text{{1}};
         std::memcpy(static_cast<char*>(block) + sizeof(Text), text.data(), text.size());
@@ -67,8 +73,20 @@ public:
     bool ends_with(std::string_view suffix) const { return View().ends_with(suffix); }
 
     bool operator==(std::string_view text) const { return m_Size == text.size() && View() == text; }
+    bool operator==(const std::string& text) const { return *this == std::string_view(text); }
+    bool operator==(const char* text) const { return *this == std::string_view(text); }
     bool operator==(const SharedName& other) const {
         return m_Hash == other.m_Hash && m_Size == other.m_Size && (m_Text == other.m_Text || View() == other.View());
+    }
+
+    template <class Stream>
+        requires requires(Stream& out) { out << std::string_view(); }
+    friend Stream& operator<<(Stream& out, const SharedName& name) {
+        out << name.View();
+        return out;
+    }
+    friend std::filesystem::path operator/(const std::filesystem::path& folder, const SharedName& name) {
+        return folder / name.View();
     }
 
 private:
@@ -121,13 +139,20 @@ public:
     std::size_t size() const { return Entries().size(); }
 
     const_iterator find(std::string_view name) const { return Find(name, HashOf(name)); }
-    const_iterator find(const SharedName& name) const { return Find(name, name.Hash()); }
+    // Only a name of another table takes this way, which hashes nothing.
+    template <std::same_as<SharedName> Name>
+    const_iterator find(const Name& name) const {
+        return Find(name, name.Hash());
+    }
     bool contains(std::string_view name) const { return find(name) != end(); }
 
     // An entry that is already there keeps its place. Answers whether the name is new.
     bool insert_or_assign(std::string_view name, Value value) { return Insert(name, std::move(value)); }
     // A name of another table is shared with it.
-    bool insert_or_assign(const SharedName& name, Value value) { return Insert(name, std::move(value)); }
+    template <std::same_as<SharedName> Name>
+    bool insert_or_assign(const Name& name, Value value) {
+        return Insert(name, std::move(value));
+    }
 
     void replace_at(std::size_t position, Value value) { Own().entries.at(position).second = std::move(value); }
 
@@ -299,7 +324,10 @@ public:
 
     const_iterator find(std::string_view name) { return Find(name); }
     // The name of another table is told apart from those that differ by its length and hash alone.
-    const_iterator find(const SharedName& name) { return Find(name); }
+    template <std::same_as<SharedName> Name>
+    const_iterator find(const Name& name) {
+        return Find(name);
+    }
 
 private:
     static constexpr std::ptrdiff_t LOOK_AHEAD = 16;
@@ -321,3 +349,10 @@ private:
 };
 
 } // namespace Quill::Engine
+
+template <>
+struct fmt::formatter<Quill::Engine::SharedName> : fmt::formatter<std::string_view> {
+    auto format(const Quill::Engine::SharedName& name, fmt::format_context& context) const {
+        return fmt::formatter<std::string_view>::format(name.View(), context);
+    }
+};

@@ -58,7 +58,10 @@ std::int32_t PackageBuilder::Append(std::int32_t size, FilePackageInfo& place) {
     HOTFIX(PackageBuilder, Append, size, Script::Out(place));
     if (!std::in_range<std::int32_t>(std::int64_t{filesize} + size))
         throw FormatError(fmt::format("the package {} is too large", packageName));
-    place.package = packageName;
+    // The name is script-visible and may have been changed from outside, so it is compared rather than assumed.
+    if (m_Placing != packageName)
+        m_Placing = SharedName(packageName);
+    place.package = m_Placing;
     place.offset = filesize;
     filecount = WrappingAdd(filecount, 1);
     filesize += size;
@@ -110,7 +113,7 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         ++age;
 
         // The figures of the package being filled, so that the maps are looked up once a package.
-        const std::string* package = nullptr;
+        const SharedName* package = nullptr;
         std::int32_t* size = nullptr;
         for (const Member& member : group) {
             FilePackageInfo& place = places[member.position];

@@ -10,7 +10,8 @@ namespace Quill::Engine {
 inline constexpr ByteView PACKAGE_HEADER = "VOLKPKG";
 
 struct FilePackageInfo {
-    std::string package;
+    // Shared by the files of one package.
+    SharedName package;
     std::int32_t offset = 0;
 
     bool operator==(const FilePackageInfo&) const = default;
@@ -36,6 +37,10 @@ public:
     std::string basePath;
     std::int32_t fileIndex = 0;
     std::string packageName;
+
+private:
+    // What the files that are appended share, so that placing a file copies no text.
+    SharedName m_Placing;
 };
 
 // Where the files of one or more manifests lie.

@@ -89,7 +89,7 @@ void PackageDownload::Check() const {
         CheckSumData received{entry.filename, entry.filesize};
         SplitDigest(m_Digests.at(i), received.checksum1, received.checksum2);
         if (!entry.HasContentOf(received))
-            throw FormatError('"' + entry.filename + "\" does not match its checksum");
+            throw FormatError(fmt::format("\"{}\" does not match its checksum", entry.filename));
     }
 }
 

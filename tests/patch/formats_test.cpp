@@ -1,8 +1,10 @@
 #include "base/files.h"
+#include "patch/bindings/bindings.h"
 #include "patch/build_config.h"
 #include "patch/download_plan.h"
 #include "patch/file_names.h"
 #include "patch/patched_list.h"
+#include "support/scripting.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -310,6 +312,31 @@ TEST(DownloadPlan, FindsStoredFilesBesideMissingOnesAndInFoldersThatAreFiles) {
     for (const DownloadFileInfo& file : plan.packages.begin()->second.files)
         planned.push_back(file.fileinfo.filename);
     EXPECT_THAT(planned, ElementsAre("kept/a", "gone/a", "gone/b", "kept", "top"));
+}
+
+TEST(PackageBuilder, PlacesFilesUnderTheNameThatItHasNowWhoeverChangedIt) {
+    PackageBuilder builder("release-2", 1, 1000);
+    FilePackageInfo first, second, third;
+    builder.Append(5, first);
+    builder.Append(5, second);
+    builder.packageName = "renamed";
+    builder.Append(5, third);
+    EXPECT_EQ(first.package, "release-2.package0");
+    EXPECT_EQ(second.package, "release-2.package1");
+    EXPECT_EQ(third.package, "renamed");
+}
+
+TEST(PatchFormats, ScriptsReadAndWriteNamesAsText) {
+    BindPatch();
+    Testing::RunScript(R"(
+        local entry = CheckSumData("a/b", 3, 1, 2, 4, 0)
+        assert(entry.filename == "a/b" and type(entry.filename) == "string")
+        entry.filename = "c/d"
+        assert(entry.filename == "c/d" and not entry.IsDeleted)
+        local place = Quill.Engine.PatchMgr.FilePackageInfo()
+        assert(place.package == "")
+        place.package = "release-1.package0"
+        assert(place.package == "release-1.package0" and type(place.package) == "string"))");
 }
 
 TEST(DownloadPlan, PackageWithDeletionMarkersIsLongerThanItsPlannedSize) {

@@ -3,6 +3,18 @@
 #include "patch/resource_checksum_data.h"
 #include "script/bind.h"
 
+namespace Quill::Script {
+
+// Scripts see a shared name as the text it holds.
+template <>
+struct Convert<Engine::SharedName> {
+    static Fit Fits(Stack stack, int index) { return Convert<std::string_view>::Fits(stack, index); }
+    static Engine::SharedName Get(Stack stack, int index) { return Convert<std::string_view>::Get(stack, index); }
+    static void Push(Stack stack, const Engine::SharedName& name) { Convert<std::string_view>::Push(stack, name); }
+};
+
+} // namespace Quill::Script
+
 namespace Quill::Engine {
 
 using namespace Script;
@@ -12,7 +24,9 @@ void BindPatchFormats() {
 
     Class<CheckSumData>("CheckSumData")
         .Constructor<std::string, int32_t, uint64_t, uint64_t, int32_t, int32_t>()
-        .Stored("filename", &CheckSumData::filename)
+        .Stored(
+            "filename", [](const CheckSumData& entry) { return std::string(entry.filename); },
+            [](CheckSumData& entry, const std::string& name) { entry.filename = name; })
         .Stored("filesize", &CheckSumData::filesize)
         .Stored("checksum1", &CheckSumData::checksum1)
         .Stored("checksum2", &CheckSumData::checksum2)
