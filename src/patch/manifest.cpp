@@ -37,28 +37,41 @@ Manifest ManifestOf(std::span<const CheckSumData> entries) {
     return manifest;
 }
 
-// A patch is small beside its base, so the base is copied whole rather than looked up name by name, and a copy that no
-// patch changes costs nothing. The patch is mostly in the base's order, so its names are found in turn.
+// A patch is small beside its base and mostly in its order, so its names are found in turn, and the merge is one pass
+// over the base that copies each entry once. A base that no patch changes is shared rather than copied.
 Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
-    Manifest merged = base;
+    using Named = Manifest::value_type;
     NameCursor inBase(base);
-    std::vector<bool> deleted;
-    for (const auto& [name, entry] : patch) {
-        const auto found = inBase.find(name);
-        const auto position = static_cast<std::size_t>(found - base.begin());
-        if (found == base.end()) {
-            if (!entry.IsDeleted())
-                merged.insert_or_assign(name, entry);
-        } else if (!entry.IsDeleted()) {
-            merged.replace_at(position, entry);
+    // The entries of the patch that stand in for those of the base, by the base's position.
+    std::vector<std::pair<std::size_t, const Named*>> changes;
+    std::vector<const Named*> added;
+    for (const Named& named : patch) {
+        const auto found = inBase.find(named.first);
+        if (found != base.end())
+            changes.emplace_back(static_cast<std::size_t>(found - base.begin()), &named);
+        else if (!named.second.IsDeleted())
+            added.push_back(&named);
+    }
+    if (changes.empty() && added.empty())
+        return base;
+    std::ranges::sort(changes);
+
+    std::vector<Named> merged;
+    merged.reserve(base.size() + added.size());
+    auto change = changes.begin();
+    for (std::size_t position = 0; position < base.size(); ++position) {
+        const Named& named = base.begin()[static_cast<std::ptrdiff_t>(position)];
+        if (change == changes.end() || change->first != position) {
+            merged.push_back(named);
         } else {
-            // A name is in a manifest once, so no later entry of the patch brings it back.
-            deleted.resize(std::max(deleted.size(), position + 1));
-            deleted[position] = true;
+            if (!change->second->second.IsDeleted())
+                merged.emplace_back(named.first, change->second->second);
+            ++change;
         }
     }
-    merged.erase_at(deleted);
-    return merged;
+    for (const Named* named : added)
+        merged.push_back(*named);
+    return Manifest::OfDistinct(std::move(merged));
 }
 
 bool HasVersion(const Manifest& manifest, const CheckSumData& entry) {
