@@ -239,5 +239,37 @@ TEST_F(WindowBase, AWindowIsShownWithoutItsTemplatesRotation) {
     EXPECT_FLOAT_EQ(view->LocalEulerAngles().z, 0);
 }
 
+// Opens the widget's template loads to the test.
+class Loader final : public CBaseWidget {
+public:
+    using CBaseWidget::LoadPrefab;
+};
+
+TEST_F(WindowBase, AWidgetsNewerLoadOfAPathReplacesTheOlderAndLoadsEndWithTheWidget) {
+    Ship("ui/prefab/cell.prefab", R"({ "name": "Cell" })");
+    Ship("ui/prefab/other.prefab", R"({ "name": "Other" })");
+    const Ref<Loader> loader = SceneObject::Create("Loader", &root).AddComponent<Loader>();
+    std::vector<std::string> finished;
+    auto note = [&](std::string who) {
+        return
+            [&finished, who](SceneObject* loaded) { finished.push_back(who + " " + (loaded ? loaded->Name() : "-")); };
+    };
+    loader->LoadPrefab("ui/prefab/cell.prefab", note("first"));
+    loader->LoadPrefab("ui/prefab/cell.prefab", note("second"));
+    loader->LoadPrefab("ui/prefab/other.prefab", note("other"));
+    loader->LoadPrefab("ui/prefab/missing.prefab", note("missing"));
+    loader->LoadPrefab("ui/prefab/cell.prefab", nullptr);
+    StepFrames(10);
+    EXPECT_THAT(finished, testing::UnorderedElementsAre("other Other", "missing -"))
+        << "the null callback replaced both";
+
+    finished.clear();
+    Ship("ui/prefab/fresh.prefab", R"({ "name": "Fresh" })");
+    loader->LoadPrefab("ui/prefab/fresh.prefab", note("fresh"));
+    loader->Owner().Destroy();
+    StepFrames(10);
+    EXPECT_THAT(finished, IsEmpty());
+}
+
 } // namespace
 } // namespace Quill::UI
