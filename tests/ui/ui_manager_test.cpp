@@ -58,13 +58,11 @@ std::string AnimatedWindow(const std::string& name, const std::vector<std::strin
                        name, fields, list);
 }
 
-// The window manager on a UI root with its three layers, over a content folder of window templates; every event it
-// sends is written down.
-class UIManager : public testing::Test {
+// The window manager over a content folder of window templates; every event it sends is written down.
+class UIManager : public WindowManagerTest {
 protected:
     UIManager() {
         CLogMgr::EnableLog = true;
-        manager = StartWindowManager(root, content.Path());
         removers.push_back(EventManager::AddListener<bool, std::string_view>(
             EnumEventType::ShowUIPreDraw,
             [this](bool shown, std::string_view name) { events.push_back(fmt::format("98 {} {}", shown, name)); }));
@@ -79,25 +77,8 @@ protected:
     ~UIManager() override {
         for (const Action& remove : removers)
             remove();
-        Plinth::Application::Shutdown();
     }
 
-    void Ship(const std::string& path, const std::string& json) {
-        const std::string name = "assets/res/" + path;
-        WriteFileAtomically(content.Path() / (name + ".assetbundle"), Plinth::WriteBundle({{name, json}}));
-    }
-    CUIModule& Module(const std::string& name, UIParentType type = UIParentType::POP_UI_ROOT, bool dontDestroy = false,
-                      bool acrossScene = false) {
-        const std::string path = "ui/prefab/" + name + ".prefab";
-        modules.push_back(New<CUIModule>(name, path, type, dontDestroy, acrossScene, false));
-        return *modules.back();
-    }
-    // Shows it and steps until its load has ended.
-    SceneObject* Shown(CUIModule& module) {
-        CUIManager::ShowUI(&module);
-        EXPECT_TRUE(StepUntil([&] { return !CUIManager::IsLoading(&module); }));
-        return manager->GetStagel(&module);
-    }
     static std::vector<int> Depths(SceneObject* view) {
         std::vector<int> depths;
         for (const auto& panel : view->GetComponents<ToolkitPanel>(SceneObject::Reach::AllChildren))
@@ -105,11 +86,7 @@ protected:
         return depths;
     }
 
-    TempDir content;
     LogCapture log;
-    SceneObject& root = SceneObject::Create("UIRoot");
-    Ref<CUIManager> manager;
-    std::vector<Ref<CUIModule>> modules;
     std::vector<std::string> events;
     std::vector<Action> removers;
 };
