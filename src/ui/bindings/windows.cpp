@@ -74,6 +74,7 @@ void BindWindows() {
                                        {"DialogWithBg", WndType::DialogWithBg},
                                        {"DialogWithBg2", WndType::DialogWithBg2},
                                        {"DialogWithBgModal", WndType::DialogWithBgModal}});
+    Class<CUIVorbel, Plinth::Behaviour>("Quill.UI.CUIVorbel");
     Class<CBaseWidget, Plinth::Behaviour>("Quill.UI.CBaseWidget")
         .Property("Visible", &CBaseWidget::Visible, &CBaseWidget::SetVisible)
         .Property("Inited", &CBaseWidget::Inited)
@@ -123,7 +124,8 @@ void BindWindows() {
         .Method("SetTitleShow", &CBaseWnd::SetTitleShow)
         .Method("GetBackBtn", &CBaseWnd::GetBackBtn)
         .Method("SetBackButtonShow", &CBaseWnd::SetBackButtonShow)
-        .Method("CloseMe", &CBaseWnd::CloseMe);
+        .Method("CloseMe", &CBaseWnd::CloseMe)
+        .Method("ClickThroughToClose", &CBaseWnd::ClickThroughToClose);
     Class<LuaBaseWnd, CBaseWnd>("Quill.UI.LuaBaseWnd")
         .Constant("GCInterval", LuaBaseWnd::GCInterval)
         .Constant("NewLuaClassFormat", LuaBaseWnd::NewLuaClassFormat)
