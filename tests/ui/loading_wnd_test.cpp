@@ -210,5 +210,27 @@ TEST_F(LoadingWnd, ALoadEndsWithItsScreenAndOnlyTheLastManagerTakesEvent93Away) 
     EXPECT_TRUE(second->Owner().ActiveSelf());
 }
 
+TEST_F(LoadingWnd, ScriptsQueueLevelsDelayActionsAndReplaceTheSteps) {
+    Level("Town");
+    SetGlobal("screen", screen.Get());
+    EXPECT_EQ(RunScript<std::string>(R"(
+        local UI = Quill.UI
+        local Loading = UI.CLoadingWnd
+        assert(Loading.Inst == screen)
+        ran = false
+        hotfix(Loading, "Tip", function() return "Wait" end)
+        screen:PushDelayAction(function() ran = true end)
+        screen:LoadLevel("Town", UI.CUIManager.EUIModuleGroup.ENone)
+        screen:UpdateProgress(0.25)
+        local first = screen.m_LoadingQueue[0]
+        return table.concat({first.m_levelName, first.m_LoadingKey, tostring(screen:IsLoadingScene()),
+            tostring(screen:IsLoadingUI()), screen.m_CurrentLevelName, screen.percentageLabel.text, Loading.Tip,
+            tostring(Loading.s_FastLoadScene), tostring(Loading.CanUseFastLoadScene("Town")), tostring(ran)}, " "))"),
+              "Town 2 true false Town 25% Wait false false false");
+    ASSERT_TRUE(LoadEnded());
+    EXPECT_TRUE(RunScript<bool>("return ran"));
+    EXPECT_TRUE(RunScript<bool>("return Quill.UI.CLoadingWnd.CanUseFastLoadScene('Town')"));
+}
+
 } // namespace
 } // namespace Quill::UI
