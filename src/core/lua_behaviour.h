@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "engine/animation.h"
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
 #include "script/value.h"
@@ -45,6 +46,10 @@ public:
 
     void AnimationAction1() { Forward(ANIMATION_ACTION_1); }
     void AnimationAction2() { Forward(ANIMATION_ACTION_2); }
+    // Null without an animation or such a clip in it.
+    static Plinth::AnimationState* GetAnimationState(Plinth::Animation* animation, const std::string& name) {
+        return animation ? animation->GetState(name) : nullptr;
+    }
 
     std::string luaClassName;
     std::vector<Injection> injections;

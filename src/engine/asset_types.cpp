@@ -1,6 +1,7 @@
 #include "engine/asset_types.h"
 
 #include "base/text.h"
+#include "engine/animation.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
@@ -57,6 +58,7 @@ constexpr AssetType TYPES[] = {
     {"shader", ".shader", false, Construct<Shader>},
     {"material", ".mat", true, Fill<Material>},
     {"mesh", ".mesh", true, ReadMesh},
+    {"animation", ".anim", true, Fill<AnimationClip>},
 };
 
 } // namespace

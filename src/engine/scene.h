@@ -3,7 +3,13 @@
 #include "engine/async_operation.h"
 #include "engine/scene_object.h"
 
+#include <cstdint>
+#include <variant>
+
 namespace Plinth {
+
+// What a message hands its method besides the receiver: nothing, a text or a number.
+using MessageArgument = std::variant<std::monostate, std::string, double, std::int64_t>;
 
 // The one scene that is live.
 namespace Scene {
@@ -25,6 +31,9 @@ Ref<AsyncOperation> LoadAsync(std::string_view name);
 // In the next frame, calls `method` with `text` on each component of the object at `path` that shows scripts such
 // a method. Any thread may send.
 void SendMessage(std::string path, std::string method, std::string text);
+// Now, calls `method` on each component of `object` that shows scripts such a method, with `argument` unless it is
+// empty; whether any did. A call that fails is logged and the others go on.
+bool SendMessageNow(SceneObject& object, std::string_view method, const MessageArgument& argument = {});
 
 } // namespace Scene
 

@@ -134,6 +134,11 @@ private:
             value.content = AssetNamed(TextOf(*name), FindMember(value, "$component"));
         } else if (const FieldValue* path = FindMember(value, "$object")) {
             value.content = PartAt(TextOf(*path), FindMember(value, "$component"));
+        } else if (FindMember(value, "class")) {
+            // An asset written in place, such as a clip of an animation.
+            const Ref<Object> asset = ClassToMake(value, Script::ClassOf<Asset>()).create();
+            Fill(*asset, std::move(value));
+            value.content = asset;
         } else if (auto* list = std::get_if<FieldValue::List>(&value.content)) {
             for (FieldValue& element : *list)
                 Resolve(element);

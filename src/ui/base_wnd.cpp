@@ -5,11 +5,13 @@
 #include "engine/graphics/texture.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/panel.h"
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
 #include "toolkit/tween.h"
+#include "ui/ui_common_def.h"
 #include "ui/ui_manager.h"
 
 #include <fmt/core.h>
@@ -59,6 +61,16 @@ bool ClickThrough(SceneObject* button) {
         return false;
     relay->onClick(button);
     return true;
+}
+
+// Whether the first finger of the screen, else the mouse's left button, went down in this frame.
+bool FirstPointerWentDown() {
+    const std::vector<Plinth::Touch>& touches = Plinth::Input::Touches();
+    const auto isMouse = [](const Plinth::Touch& touch) { return touch.finger == Plinth::Input::MOUSE_FINGER; };
+    const auto finger = std::ranges::find_if_not(touches, isMouse);
+    const auto mouse = std::ranges::find_if(touches, isMouse);
+    return (finger != touches.end() && finger->phase == Plinth::TouchPhase::Began) ||
+           (mouse != touches.end() && mouse->phase == Plinth::TouchPhase::Began);
 }
 
 } // namespace
@@ -213,8 +225,52 @@ void CBaseWnd::Close() {
     HOTFIX(CBaseWnd, Close);
     if (CloseAction)
         CloseAction();
+    if (auto* ani = Owner().GetComponent<Plinth::Animation>(SceneObject::Reach::ActiveChildren)) {
+        std::string clipName;
+        if (CustomCloseAnim && !CustomCloseAnimName.empty() && ani->GetClip(CustomCloseAnimName))
+            clipName = CustomCloseAnimName;
+        for (const std::string_view fallback : {DIALOG_CLOSE_CLIP, MESSAGE_BOX_CLOSE_CLIP}) {
+            if (clipName.empty() && ani->GetClip(std::string(fallback)))
+                clipName = fallback;
+        }
+        if (!clipName.empty()) {
+            // A second close while the clip plays, as a mask touch gives, changes nothing.
+            if (!ani->IsPlaying(clipName))
+                StartRoutine(CloseAnimation(ani, std::move(clipName)));
+            return;
+        }
+    }
     if (WndModule)
         CUIManager::CloseUI(WndModule.Get(), false);
+}
+
+// A routine of this behaviour, so it ends with the window's object.
+Routine CBaseWnd::CloseAnimation(Handle<Plinth::Animation> ani, std::string clipName) {
+    if (!ani || ani->IsPlaying(clipName)) {
+        if (WndModule)
+            CUIManager::CloseUI(WndModule.Get(), false);
+        co_return;
+    }
+    ani->Play(clipName);
+    if (bgMask)
+        Vellum::ToolkitTweenAlpha::Begin(*bgMask, MASK_FADE_SECONDS, 0);
+    while (ani && ani->IsPlaying(clipName))
+        co_yield nullptr;
+    if (WndModule)
+        CUIManager::CloseUI(WndModule.Get(), false);
+}
+
+void CBaseWnd::ClickThroughToClose() {
+    HOTFIX(CBaseWnd, ClickThroughToClose);
+    if (!FirstPointerWentDown())
+        return;
+    if (CUICommonDef::IsOverUI()) {
+        const Plinth::BoxCollider* hit = Vellum::ToolkitCamera::lastHit.collider.Get();
+        if (!hit || CUICommonDef::IsChild(&Owner(), &hit->Owner()) ||
+            CUICommonDef::GetNearestPanelDepth(&hit->Owner()) >= CUICommonDef::GetNearestPanelDepth(&Owner()))
+            return;
+    }
+    Close();
 }
 
 void CBaseWnd::OnClickCloseButton(SceneObject* go) {

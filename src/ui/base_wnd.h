@@ -2,6 +2,7 @@
 
 #include "base/callback.h"
 #include "core/coroutine_mgr.h"
+#include "engine/animation.h"
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
 #include "toolkit/label.h"
@@ -77,6 +78,9 @@ public:
     static constexpr std::string_view FRAME_NAME = "_BG_";
     static constexpr float LIGHT_MASK_ALPHA = 0.39F;
     static constexpr float MASK_FADE_SECONDS = 0.5F;
+    // The close clips that a window's animation is looked for, after its own.
+    static constexpr std::string_view DIALOG_CLOSE_CLIP = "Dialog_xiaoshi";
+    static constexpr std::string_view MESSAGE_BOX_CLOSE_CLIP = "MessageBox_gb";
 
     // Frame templates; the start-up fills the dialog ones, scripts the others.
     static inline Ref<SceneObject> Bg1;
@@ -139,15 +143,23 @@ protected:
     void LoadPrefab(CUIModule* module, Callback<void(SceneObject*)> onLoadFinish);
     virtual void OnClickCloseButton(SceneObject* go);
     virtual void OnClickOKButton(SceneObject* go);
+    // For windows that call it each frame: a touch that goes down outside the window, and not on a panel in front of
+    // it, closes the window.
+    void ClickThroughToClose();
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // Scripts that stand in for a subclass call the protected members too.
+    friend void BindWindows();
+
     void AddBgMask(bool isBlack, bool closeWhenClick, bool blur);
     void RemoveBgMask();
     void AddBgPrefab(SceneObject* prefab);
     void DetachChildToObj(SceneObject* go);
+    // Plays the clip, fades the mask out and closes the window when the clip has stopped.
+    Routine CloseAnimation(Handle<Plinth::Animation> ani, std::string clipName);
     static Plinth::Texture& SharedMaskTexture(float alpha);
 
     void MaskClicked(SceneObject* go) { OnBgMaskClick(go); }

@@ -144,5 +144,24 @@ TEST_F(ScriptBehaviour, TableViewSourceAsksItsFunctions) {
     EXPECT_EQ(source->NumberOfRows(), 4u);
 }
 
+TEST_F(ScriptBehaviour, AnAnimationEventReachesTheInstanceAndScriptsReadTheClipsState) {
+    const std::string source = R"({ "components": [
+        { "class": "LuaBehaviour", "luaClassName": "Door" },
+        { "class": "Plinth.Animation", "clip": { "class": "Plinth.AnimationClip", "name": "Knock", "length": 1,
+                                                 "events": [{ "time": 0.25, "functionName": "AnimationAction2" }] } }] })";
+    const auto bundle = Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle({{"door.prefab", source}}));
+    SetGlobal("door", bundle->LoadAsset<SceneObject>("door.prefab")->Instantiate());
+    StepFrames(3);
+    EXPECT_EQ(Calls(), "Awake OnEnable Start Update Update AnimationAction2 Update");
+    RunScript(R"(
+        local Behaviour = Quill.Engine.LuaBehaviour
+        local animation = door:GetComponent(Plinth.Animation)
+        local state = Behaviour.GetAnimationState(animation, "Knock")
+        assert(state.time == 0.375 and state.normalizedTime == 0.375 and state.enabled)
+        assert(Behaviour.GetAnimationState(animation, "Slam") == nil and Behaviour.GetAnimationState(nil, "Knock") == nil)
+    )");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Quill::Engine

@@ -41,11 +41,10 @@ std::string Template(std::string_view className, std::string_view type = "Normal
 
 // The window manager over a content folder of window templates, and a script class "Wnd" whose instances write
 // down every call they get, but only the first "Update" of each.
-class ScriptWindow : public testing::Test {
+class ScriptWindow : public WindowManagerTest {
 protected:
     ScriptWindow() {
         Engine::BindCore();
-        manager = StartWindowManager(root, content.Path());
         RunScript(R"(
             Wnd, calls, instances = {}, {}, setmetatable({}, { __mode = "v" })
             function Wnd:new()
@@ -61,28 +60,19 @@ protected:
             end
         )");
     }
-    ~ScriptWindow() override { Plinth::Application::Shutdown(); }
-
+    // A window of its own for each template.
     CUIModule& Module(const std::string& json, bool dontDestroy = false) {
-        const std::string path = fmt::format("ui/prefab/wnd{}.prefab", modules.size());
-        const std::string name = "assets/res/" + path;
-        WriteFileAtomically(content.Path() / (name + ".assetbundle"), Plinth::WriteBundle({{name, json}}));
-        modules.push_back(New<CUIModule>(path, path, UIParentType::POP_UI_ROOT, dontDestroy, false, false));
-        return *modules.back();
+        const std::string name = fmt::format("wnd{}", modules.size());
+        Ship("ui/prefab/" + name + ".prefab", json);
+        return WindowManagerTest::Module(name, UIParentType::POP_UI_ROOT, dontDestroy);
     }
     LuaBaseWnd* Shown(CUIModule& module) {
-        CUIManager::ShowUI(&module);
-        EXPECT_TRUE(StepUntil([&] { return !CUIManager::IsLoading(&module); }));
-        SceneObject* view = manager->GetStagel(&module);
+        SceneObject* view = WindowManagerTest::Shown(module);
         return view ? view->GetComponent<LuaBaseWnd>() : nullptr;
     }
     static std::string Calls() { return RunScript<std::string>("return table.concat(calls, ' ')"); }
 
-    TempDir content;
     LogCapture log;
-    SceneObject& root = SceneObject::Create("UIRoot");
-    Ref<CUIManager> manager;
-    std::vector<Ref<CUIModule>> modules;
 };
 
 TEST_F(ScriptWindow, InstanceGetsItsWindowAndObjectsAndHearsTheWholeLife) {

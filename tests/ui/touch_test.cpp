@@ -2,10 +2,12 @@
 #include "core/screen_log_handler.h"
 #include "core/utility.h"
 #include "engine/scene.h"
+#include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/camera.h"
 #include "toolkit/events.h"
 #include "toolkit/vellum_util.h"
+#include "ui/base_wnd.h"
 #include "ui/bindings/bindings.h"
 #include "ui/ui_common_def.h"
 
@@ -185,6 +187,43 @@ TEST_F(TouchTest, ATapPrintsThePathOfTheWidgetUnderItWhileAsked) {
     InjectTouch({1, TouchPhase::Moved, At(0, 0)});
     StepFrames();
     EXPECT_THAT(printed(), testing::IsEmpty());
+}
+
+// A window that closes when a touch goes down outside it, as some tooltips do.
+class PassThroughWnd final : public CBaseWnd {
+    void OnUpdate() override { ClickThroughToClose(); }
+};
+
+TEST_F(TouchTest, ATouchOutsideTheWindowAndNotOnAPanelInFrontClosesIt) {
+    Script::Class<PassThroughWnd, CBaseWnd>("PassThroughWnd");
+    SceneObject& shown = ShowPanels();
+    int closes = 0;
+    shown.Find("Back")->AddComponent<PassThroughWnd>()->CloseAction = [&] { ++closes; };
+    StepFrames();
+    struct Case {
+        Vector2 at;
+        int closes;
+    };
+    const Case cases[] = {
+        {At(0, -25), 0},   // on the window's own widget
+        {At(0, 0), 0},     // on a panel in front of it
+        {At(40, 80), 1},   // on a panel behind it
+        {At(-40, -80), 1}, // on a collider in no panel
+        {At(-45, 90), 1},  // on nothing
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{}, {}", each.at.x, each.at.y));
+        closes = 0;
+        Tap(each.at);
+        EXPECT_EQ(closes, each.closes);
+    }
+    closes = 0;
+    InjectTouch({1, TouchPhase::Began, At(-45, 90)});
+    StepFrames();
+    StepFrames(3);
+    EXPECT_EQ(closes, 1) << "only the frame in which the finger goes down";
+    InjectTouch({1, TouchPhase::Ended, At(-45, 90)});
+    StepFrames();
 }
 
 } // namespace

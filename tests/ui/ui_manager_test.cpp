@@ -42,13 +42,27 @@ std::string Window(const std::string& name, std::vector<int> depths, const std::
                        name, type, children);
 }
 
-// The window manager on a UI root with its three layers, over a content folder of window templates; every event it
-// sends is written down.
-class UIManager : public testing::Test {
+// A tooltip window whose animation has a clip of half a second under each name, fading its panel "P0" out; `fields`
+// are spliced into its window base.
+std::string AnimatedWindow(const std::string& name, const std::vector<std::string>& clips,
+                           const std::string& fields = "") {
+    std::string list;
+    for (const std::string& clip : clips)
+        list += fmt::format(R"({}{{ "class": "Plinth.AnimationClip", "name": "{}", "length": 0.5,
+                                  "curves": [{{ "path": "P0", "property": "alpha", "keys": [[0, 1], [0.5, 0]] }}] }})",
+                            list.empty() ? "" : ",", clip);
+    return fmt::format(R"({{ "name": "{}", "components": [
+                                {{ "class": "Quill.UI.CBaseWnd", "TypeOfWnd": "Tooltip" {} }},
+                                {{ "class": "Plinth.Animation", "clips": [{}] }}],
+                            "children": [{{ "name": "P0", "components": [{{ "class": "ToolkitPanel" }}] }}] }})",
+                       name, fields, list);
+}
+
+// The window manager over a content folder of window templates; every event it sends is written down.
+class UIManager : public WindowManagerTest {
 protected:
     UIManager() {
         CLogMgr::EnableLog = true;
-        manager = StartWindowManager(root, content.Path());
         removers.push_back(EventManager::AddListener<bool, std::string_view>(
             EnumEventType::ShowUIPreDraw,
             [this](bool shown, std::string_view name) { events.push_back(fmt::format("98 {} {}", shown, name)); }));
@@ -63,25 +77,8 @@ protected:
     ~UIManager() override {
         for (const Action& remove : removers)
             remove();
-        Plinth::Application::Shutdown();
     }
 
-    void Ship(const std::string& path, const std::string& json) {
-        const std::string name = "assets/res/" + path;
-        WriteFileAtomically(content.Path() / (name + ".assetbundle"), Plinth::WriteBundle({{name, json}}));
-    }
-    CUIModule& Module(const std::string& name, UIParentType type = UIParentType::POP_UI_ROOT, bool dontDestroy = false,
-                      bool acrossScene = false) {
-        const std::string path = "ui/prefab/" + name + ".prefab";
-        modules.push_back(New<CUIModule>(name, path, type, dontDestroy, acrossScene, false));
-        return *modules.back();
-    }
-    // Shows it and steps until its load has ended.
-    SceneObject* Shown(CUIModule& module) {
-        CUIManager::ShowUI(&module);
-        EXPECT_TRUE(StepUntil([&] { return !CUIManager::IsLoading(&module); }));
-        return manager->GetStagel(&module);
-    }
     static std::vector<int> Depths(SceneObject* view) {
         std::vector<int> depths;
         for (const auto& panel : view->GetComponents<ToolkitPanel>(SceneObject::Reach::AllChildren))
@@ -89,11 +86,7 @@ protected:
         return depths;
     }
 
-    TempDir content;
     LogCapture log;
-    SceneObject& root = SceneObject::Create("UIRoot");
-    Ref<CUIManager> manager;
-    std::vector<Ref<CUIModule>> modules;
     std::vector<std::string> events;
     std::vector<Action> removers;
 };
@@ -414,6 +407,75 @@ TEST_F(UIManager, ScriptsOpenFilterAndCloseWindowsByTheirDescriptors) {
             " " .. UI.CIndirectUIResources.MessageBoxSecond.Name .. " " .. UI.CUIFxPaths.HpFxPath .. " " ..
             #m.popupUIStack)"),
               "true false false MessageBox Fx/UI/Prefab/UI_xuetiao.prefab 0");
+}
+
+TEST_F(UIManager, ACloseAnimationPlaysOnceFadesTheMaskAndThenCloses) {
+    Ship("ui/prefab/tip.prefab", AnimatedWindow("Tip", {"Dialog_xiaoshi"}, R"(, "hasCloseBG": true)"));
+    CUIModule& tip = Module("tip");
+    SceneObject* view = Shown(tip);
+    StepFrames(5);
+    CBaseWnd* wnd = view->GetComponent<CBaseWnd>();
+    auto* animation = view->GetComponent<Plinth::Animation>();
+    int closes = 0;
+    wnd->CloseAction = [&] { ++closes; };
+    events.clear();
+    wnd->OnBgMaskClick(wnd->BgMask());
+    EXPECT_EQ(closes, 2) << "a mask touch closes twice";
+    EXPECT_TRUE(animation->IsPlaying("Dialog_xiaoshi"));
+    StepFrames(2);
+    EXPECT_TRUE(CUIManager::IsLoaded(&tip)) << "the second close found the clip playing";
+    EXPECT_FLOAT_EQ(view->Find("P0")->GetComponent<ToolkitPanel>()->Alpha(), 0.5F);
+    EXPECT_LT(wnd->BgMask()->GetComponent<Vellum::ToolkitTexture>()->Alpha(), 1) << "the mask fades out";
+    StepFrames(2);
+    EXPECT_FALSE(CUIManager::IsLoaded(&tip));
+    EXPECT_EQ(std::ranges::count(events, "98 false tip"), 1);
+}
+
+TEST_F(UIManager, CloseChoosesTheWindowsOwnClipThenTheTwoCommonOnesOrClosesAtOnce) {
+    struct Case {
+        std::vector<std::string> clips;
+        std::string fields;
+        std::string played;
+    };
+    const Case cases[] = {
+        {{"Fold", "Dialog_xiaoshi"}, R"(, "CustomCloseAnim": true, "CustomCloseAnimName": "Fold")", "Fold"},
+        {{"Fold", "MessageBox_gb"}, R"(, "CustomCloseAnimName": "Fold")", "MessageBox_gb"},
+        {{"MessageBox_gb", "Dialog_xiaoshi"},
+         R"(, "CustomCloseAnim": true, "CustomCloseAnimName": "Gone")",
+         "Dialog_xiaoshi"},
+        {{"Fold"}, R"(, "CustomCloseAnim": true)", ""},
+        {{}, "", ""},
+    };
+    int number = 0;
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("w{}", number++);
+        SCOPED_TRACE(name);
+        Ship("ui/prefab/" + name + ".prefab", AnimatedWindow(name, each.clips, each.fields));
+        CUIModule& module = Module(name);
+        SceneObject* view = Shown(module);
+        view->GetComponent<CBaseWnd>()->Close();
+        EXPECT_EQ(CUIManager::IsLoaded(&module), !each.played.empty());
+        if (!each.played.empty()) {
+            EXPECT_TRUE(view->GetComponent<Plinth::Animation>()->IsPlaying(each.played));
+            StepFrames(5);
+            EXPECT_FALSE(CUIManager::IsLoaded(&module));
+        }
+    }
+}
+
+TEST_F(UIManager, TheCloseAnimationEndsWithTheWindow) {
+    Ship("ui/prefab/tip.prefab", AnimatedWindow("Tip", {"MessageBox_gb"}));
+    CUIModule& tip = Module("tip");
+    SceneObject* view = Shown(tip);
+    view->GetComponent<CBaseWnd>()->Close();
+    StepFrames(1);
+    events.clear();
+    CUIManager::CloseUI(&tip, false);
+    const std::vector<std::string> closed = events;
+    EXPECT_EQ(std::ranges::count(closed, "98 false tip"), 1);
+    StepFrames(10);
+    EXPECT_EQ(events, closed) << "the routine closed nothing after its window had gone";
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 } // namespace

@@ -61,7 +61,8 @@ void BindScriptBackedClasses() {
         .Method("CreateLuaEnv", &LuaBehaviour::CreateLuaEnv)
         .Method("GetLuaObj", &LuaBehaviour::GetLuaObj)
         .Method("AnimationAction1", &LuaBehaviour::AnimationAction1)
-        .Method("AnimationAction2", &LuaBehaviour::AnimationAction2);
+        .Method("AnimationAction2", &LuaBehaviour::AnimationAction2)
+        .Static("GetAnimationState", &LuaBehaviour::GetAnimationState);
 
     using Source = LuaSimpleTableViewDataSource;
     Class<Source>("LuaSimpleTableViewDataSource")

@@ -15,6 +15,7 @@ void BindEngine() {
     BindGraphics();
     BindCanvas();
     BindSound();
+    BindAnimation();
 }
 
 } // namespace Plinth

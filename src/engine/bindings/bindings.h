@@ -13,5 +13,6 @@ void BindOutside();
 void BindGraphics();
 void BindCanvas();
 void BindSound();
+void BindAnimation();
 
 } // namespace Plinth

@@ -17,6 +17,7 @@ void BindToolkit() {
     BindInput();
     BindEvents();
     BindLayout();
+    BindAnimatedProperties();
 }
 
 } // namespace Vellum

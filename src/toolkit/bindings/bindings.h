@@ -12,5 +12,7 @@ void BindLabel();
 void BindInput();
 void BindEvents();
 void BindLayout();
+// What clips can key on widgets and panels.
+void BindAnimatedProperties();
 
 } // namespace Vellum

@@ -124,7 +124,8 @@ void BindWindows() {
         .Method("SetTitleShow", &CBaseWnd::SetTitleShow)
         .Method("GetBackBtn", &CBaseWnd::GetBackBtn)
         .Method("SetBackButtonShow", &CBaseWnd::SetBackButtonShow)
-        .Method("CloseMe", &CBaseWnd::CloseMe);
+        .Method("CloseMe", &CBaseWnd::CloseMe)
+        .Method("ClickThroughToClose", &CBaseWnd::ClickThroughToClose);
     Class<LuaBaseWnd, CBaseWnd>("Quill.UI.LuaBaseWnd")
         .Constant("GCInterval", LuaBaseWnd::GCInterval)
         .Constant("NewLuaClassFormat", LuaBaseWnd::NewLuaClassFormat)
