@@ -1,12 +1,10 @@
 #pragma once
 
-#include "base/files.h"
 #include "core/event_manager.h"
 #include "core/log_mgr.h"
 #include "engine/bundle.h"
 #include "resources/resource_loaders.h"
 #include "support/frames.h"
-#include "support/temp_dir.h"
 #include "ui/manager_stage.h"
 
 #include <fmt/core.h>
@@ -44,13 +42,11 @@ private:
     Ref<Plinth::Bundle> m_Bundle;
 };
 
-// The window manager on a UI root over a content folder that the test fills; the level events 87, 88, 89, 93 and
-// the shows (98) are written down as they arrive.
-class LoadingStage : public testing::Test {
+// The window manager with the level events 87, 88, 89, 93 and the shows (98) written down as they arrive.
+class LoadingStage : public WindowManagerTest {
 protected:
     LoadingStage() {
         CLogMgr::EnableLog = true;
-        manager = StartWindowManager(root, content.Path());
         Hear<std::string_view>(EnumEventType::StartLoadScene, "87");
         Hear<std::string_view>(EnumEventType::StartUnloadScene, "88");
         Hear<>(EnumEventType::LoadingSceneFinished, "89");
@@ -62,7 +58,6 @@ protected:
     ~LoadingStage() override {
         for (const Action& remove : removers)
             remove();
-        Plinth::Application::Shutdown();
     }
 
     template <class... Args>
@@ -74,20 +69,13 @@ protected:
         }));
     }
 
-    void Ship(const std::string& path, const std::string& json) {
-        const std::string name = "assets/res/" + path;
-        WriteFileAtomically(content.Path() / (name + ".assetbundle"), Plinth::WriteBundle({{name, json}}));
-    }
     // A level whose scene has a "SceneRoot" that carries the level's name in a child.
     void Level(const std::string& name) {
         Ship("levels/" + ToLower(name) + ".plinth",
              fmt::format(R"({{"children": [{{"name": "SceneRoot", "children": [{{"name": "{}"}}]}}]}})", name));
     }
 
-    Testing::TempDir content;
     Testing::LogCapture log;
-    Plinth::SceneObject& root = Plinth::SceneObject::Create("UIRoot");
-    Ref<CUIManager> manager;
     std::vector<std::string> events;
     std::vector<Action> removers;
 };

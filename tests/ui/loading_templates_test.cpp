@@ -15,7 +15,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
 namespace Plinth {
 
@@ -123,23 +125,48 @@ TEST_F(LoadingTemplates, TheLoadingScreenDrawsItsBackdropAndTheBarFollowsTheProg
     EXPECT_EQ(screen->percentageLabel->Text(), "100%");
 }
 
-TEST_F(LoadingTemplates, TheWaitingOverlayDimsTheScreenOnlyWithItsBackgroundAndHidesAgain) {
+// Which of the spinner's eight places, counted anticlockwise from the top, holds the brightest star after a frame;
+// -1 when no star shows.
+int Leading() {
+    StepFrames(1);
+    const Plinth::Picture screen = Plinth::Graphics::CaptureScreen();
+    int leading = -1;
+    int brightest = 0;
+    for (int place = 0; place < 8; ++place) {
+        const double angle = std::numbers::pi / 2 + std::numbers::pi / 4 * place;
+        const Pixel pixel = screen.At(135 + static_cast<int>(std::lround(16 * std::cos(angle))),
+                                      240 + static_cast<int>(std::lround(16 * std::sin(angle))));
+        if (Yellowish(pixel) && pixel.r + pixel.g > brightest) {
+            brightest = pixel.r + pixel.g;
+            leading = place;
+        }
+    }
+    return leading;
+}
+
+TEST_F(LoadingTemplates, TheWaitingOverlayTurnsItsSpinnerAndDimsTheScreenOnlyWithItsBackground) {
     Open(LOADING);
     SceneObject& overlay = Open(WAITING);
     ASSERT_TRUE(overlay.GetComponent<WaitingWnd>());
     const int away = 600;
     WaitingMgr::Inst().HideWaiting();
     const Pixel plain = At(0, away);
-    EXPECT_FALSE(Yellowish(At(0, 64)));
+    EXPECT_EQ(Leading(), -1);
 
     WaitingMgr::Inst().ShowWaiting(false);
     EXPECT_EQ(At(0, away), plain) << "no background";
-    EXPECT_TRUE(Yellowish(At(0, 64))) << Text(At(0, 64));
+    // A frame is an eighth of a turn, clockwise.
+    const int leading = Leading();
+    ASSERT_NE(leading, -1);
+    EXPECT_EQ(Leading(), (leading + 7) % 8);
+    EXPECT_EQ(Leading(), (leading + 6) % 8);
+
     WaitingMgr::Inst().ShowWaiting(true);
     const Pixel dimmed = At(0, away);
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (plain.r + plain.g + plain.b) * 6 / 10) << Text(dimmed);
     WaitingMgr::Inst().HideWaiting();
     EXPECT_EQ(At(0, away), plain);
+    EXPECT_EQ(Leading(), -1);
 }
 
 } // namespace
