@@ -28,6 +28,8 @@ local function Launch()
     -- The logos have the screen until they are over.
     WaitUntil(function() return Launcher.Inst.CanLoadLogin end)
     local home = Home.Open()
+    -- The launch shows the waiting overlay while it loads; the first screen ends the wait.
+    Quill.UI.WaitingMgr.Inst:HideWaiting()
     -- The sound manager is ready once its banks are.
     WaitUntil(function() return SoundManager.Inst end)
     SoundManager.Inst:StartBGMusic()
