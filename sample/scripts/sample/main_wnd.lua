@@ -6,9 +6,6 @@ local Session = require "sample/session"
 SampleMainWnd = {}
 SampleMainWnd.__index = SampleMainWnd
 
--- The item that every new player carries.
-local FIRST_ITEM = 1001
-
 local function Label(object)
     return object:GetComponent("ToolkitLabel")
 end
@@ -20,7 +17,7 @@ end
 function SampleMainWnd:Awake()
     self.root = self.csobj.Owner
     self.button = self.m_Ask
-    local item = Item_Item[FIRST_ITEM]
+    local item = Session.FirstItem()
     Label(self.m_ItemName).text = item.Name
     Label(self.m_ItemDescription).text = item.Description
     Label(self.m_NoticeText).text = Notice.Text

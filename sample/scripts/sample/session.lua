@@ -3,6 +3,9 @@
 
 local Session = { connection = "", offline = false, answers = 0 }
 
+-- The item that every new player carries.
+local FIRST_ITEM = 1001
+
 -- In the order they opened.
 local watchers = {}
 
@@ -12,6 +15,11 @@ local function Tell(what, ...)
             watcher[what](watcher, ...)
         end
     end
+end
+
+-- Its row of the design data, which the start-up has loaded.
+function Session.FirstItem()
+    return Item_Item and Item_Item[FIRST_ITEM]
 end
 
 function Session.Watch(watcher)

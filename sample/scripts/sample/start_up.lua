@@ -25,6 +25,7 @@ end
 local function Launch()
     GameLauncher.UpdateProgress(0.4)
     Wait(GameLauncher.LoadDesignData())
+    assert(Session.FirstItem(), "the design data has no first item")
     GameLauncher.UpdateProgress(0.7)
     Wait(GameLauncher.StartGame())
     GameLauncher.UpdateProgress(0.9)
@@ -32,12 +33,16 @@ local function Launch()
 
     -- The logos have the screen until they are over.
     WaitUntil(function() return Launcher.Inst.CanLoadLogin end)
-    Levels.Enter("Login", CUIManager.EUIModuleGroup.ELoginUI)
     -- The sound manager is ready once its banks are.
     WaitUntil(function() return SoundManager.Inst end)
     SoundManager.Inst:StartBGMusic()
-    WaitUntil(function() return SampleLogin and not Levels.IsLoading() end)
-    GameLauncher.UpdateProgress(1)
+    local shown = false
+    Levels.Enter("Login", CUIManager.EUIModuleGroup.ELoginUI, function()
+        -- From here on the player sees the game.
+        GameLauncher.UpdateProgress(1)
+        shown = true
+    end)
+    WaitUntil(function() return shown end)
     GameLauncher.SetSucceeded()
 end
 
