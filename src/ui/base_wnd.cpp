@@ -1,14 +1,18 @@
 #include "ui/base_wnd.h"
 
+#include "core/log_mgr.h"
 #include "engine/box_collider.h"
 #include "engine/graphics/texture.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/panel.h"
+#include "toolkit/root.h"
 #include "toolkit/texture.h"
 #include "toolkit/tween.h"
 #include "ui/ui_manager.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +40,14 @@ template <class T>
 T* ComponentAt(SceneObject* root, std::string_view path) {
     SceneObject* found = root ? root->Find(path) : nullptr;
     return found ? found->GetComponent<T>() : nullptr;
+}
+
+// A part that a frame template should have; a missing one is logged, and the window goes on without it.
+SceneObject* FramePart(SceneObject& frame, std::string_view path, const SceneObject& wnd) {
+    SceneObject* found = frame.Find(path);
+    if (!found)
+        CLogMgr::LogWarning(fmt::format("the frame of window \"{}\" has no \"{}\"", wnd.Name(), path), &wnd);
+    return found;
 }
 
 // The relay's click callbacks, as a click would call them.
@@ -308,11 +320,10 @@ SceneObject* CBaseWnd::AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfW
     HOTFIX_AS(SceneObject*, CBaseWnd, "AddBgMask", wnd, isBlack, TypeOfWnd);
     if (!wnd)
         return nullptr;
-    SceneObject* mask = nullptr;
-    for (const Ref<SceneObject>& child : wnd->Children()) {
-        if (child->Name() == MASK_NAME)
-            mask = child.Get();
-    }
+    const std::vector<Ref<SceneObject>>& children = wnd->Children();
+    const auto named =
+        std::ranges::find_if(children, [](const Ref<SceneObject>& child) { return child->Name() == MASK_NAME; });
+    SceneObject* mask = named == children.end() ? nullptr : named->Get();
     if (!mask) {
         mask = &SceneObject::Create(std::string(MASK_NAME), wnd);
         mask->AddComponent<Plinth::BoxCollider>();
@@ -327,10 +338,17 @@ SceneObject* CBaseWnd::AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfW
         widget = mask->AddComponent<Vellum::ToolkitTexture>().Get();
     widget->autoResizeBoxCollider = true;
     widget->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
-    if (s_fixBgMaskBug)
-        widget->SetAnchor(wnd, -FRAME_OVERHANG, -FRAME_OVERHANG, FRAME_OVERHANG, FRAME_OVERHANG);
-    else
+    if (s_fixBgMaskBug) {
+        // With the notch adaptation on, the mask reaches past the margins that the root keeps clear.
+        int reach = FRAME_OVERHANG;
+        if (Vellum::ToolkitRoot::EnableIPhoneXAdaptation() && !Vellum::ToolkitRoot::List().empty()) {
+            const float adjustment = Vellum::ToolkitRoot::List().front()->PixelSizeAdjustment();
+            reach += static_cast<int>(adjustment * static_cast<float>(Vellum::ToolkitRoot::IPhoneXHeightMargin));
+        }
+        widget->SetAnchor(wnd, -FRAME_OVERHANG, -reach, FRAME_OVERHANG, reach);
+    } else {
         widget->SetAnchor(wnd);
+    }
     widget->SetDepth(SHARED_MASK_DEPTH);
     widget->SetColor({1, 1, 1, isBlack ? 1 : LIGHT_MASK_ALPHA});
     widget->SetMainTexture(&SharedMaskTexture(SHARED_MASK_TEXTURE_ALPHA));
@@ -340,8 +358,14 @@ SceneObject* CBaseWnd::AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfW
 }
 
 void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
-    if (bg || !prefab)
+    if (bg)
         return;
+    if (!prefab) {
+        CLogMgr::LogWarning(
+            fmt::format("window \"{}\" of type {} has no frame template", Owner().Name(), static_cast<int>(TypeOfWnd)),
+            &Owner());
+        return;
+    }
     const Ref<SceneObject> frame = prefab->Instantiate(&Owner());
     frame->SetName(std::string(FRAME_NAME));
     frame->SetActive(true);
@@ -358,32 +382,34 @@ void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
     }
     bg = frame.Get();
 
-    _wndTitleContainer = frame->Find("TitleContainer");
-    _wndTitleLabel = ComponentAt<Vellum::ToolkitLabel>(frame.Get(), "TitleContainer/Title");
+    _wndTitleContainer = FramePart(*frame, "TitleContainer", Owner());
+    _wndTitleLabel = ComponentAt<Vellum::ToolkitLabel>(FramePart(*frame, "TitleContainer/Title", Owner()), "");
     if (_wndTitleContainer) {
         _wndTitleContainer->SetActive(ShowTitle);
         if (ShowTitle && _wndTitleLabel)
             _wndTitleLabel->SetText(Title);
     }
     if (!IsDialog(TypeOfWnd)) {
-        _wndBackBtn = frame->Find("BackContainer");
+        _wndBackBtn = FramePart(*frame, "BackContainer", Owner());
         if (_wndBackBtn) {
             _wndBackBtn->SetActive(ShowBackButton);
             Vellum::ToolkitInputRelay::Get(*_wndBackBtn)->onClick.Add({this, &CBaseWnd::BackClicked});
         }
         return;
     }
-    SceneObject* content = frame->Find("ContentContainer");
+    SceneObject* content = FramePart(*frame, "ContentContainer", Owner());
     if (auto* widget = content ? content->GetComponent<Vellum::ToolkitWidget>() : nullptr) {
         widget->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
         if (DialogContainer)
             widget->SetAnchor(&DialogContainer->Owner(), 0, 0, 0, 0);
         widget->ResetAndUpdateAnchors();
     }
-    if (auto* back = ComponentAt<Vellum::ToolkitWidget>(frame.Get(), "BGContainer")) {
+    auto* back = ComponentAt<Vellum::ToolkitWidget>(FramePart(*frame, "BGContainer", Owner()), "");
+    if (back)
         back->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
-        if (auto* title = ComponentAt<Vellum::ToolkitWidget>(frame.Get(), "TitleContainer"); title && ShowTitle)
-            title->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+    if (auto* title = ComponentAt<Vellum::ToolkitWidget>(frame.Get(), "TitleContainer"); title && ShowTitle)
+        title->updateAnchors = Vellum::ToolkitRect::AnchorUpdate::OnEnable;
+    if (back) {
         back->autoResizeBoxCollider = true;
         back->ResetAndUpdateAnchors();
     }
@@ -398,9 +424,9 @@ void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
         AddBgMask(true, true, false);
     else if (TypeOfWnd == WndType::DialogWithBg)
         AddBgMask(false, true, true);
-    if (SceneObject* close = frame->Find("TitleContainer/button_close"))
+    if (SceneObject* close = FramePart(*frame, "TitleContainer/button_close", Owner()))
         Vellum::ToolkitInputRelay::Get(*close)->onClick.Add({this, &CBaseWnd::CloseClicked});
-    if (SceneObject* ok = frame->Find("ContentContainer/button_ok")) {
+    if (SceneObject* ok = FramePart(*frame, "ContentContainer/button_ok", Owner())) {
         if (ShowOKButton)
             Vellum::ToolkitInputRelay::Get(*ok)->onClick.Add({this, &CBaseWnd::OkClicked});
         else

@@ -14,6 +14,9 @@
 
 namespace Quill::UI {
 
+// The base of behaviours that give a widget more to do beside it, such as a long press of a button.
+class CUIVorbel : public Plinth::Behaviour {};
+
 // The base of the game's own widgets: template loads that a newer load of the same path replaces, and that end with
 // the widget; whether it shows; and the guide's lookup, which answers nothing here.
 class CBaseWidget : public Plinth::Behaviour {

@@ -37,7 +37,8 @@ void LuaBaseWnd::CreateLuaEnv() {
 }
 
 Script::Table LuaBaseWnd::GetLuaObj() {
-    CreateLuaEnv();
+    // A class that cannot make an instance is logged, and the caller gets none.
+    Plinth::Frame::Guard([this] { CreateLuaEnv(); });
     return m_ScriptEnv;
 }
 

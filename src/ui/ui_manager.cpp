@@ -163,7 +163,7 @@ Plinth::Camera* CUIManager::UIMainCamera() {
 
 void CUIManager::BringToTop(SceneObject* go) {
     HOTFIX_STATIC(CUIManager, BringToTop, go);
-    if (!go)
+    if (!go || !Instance())
         return;
     int depth = BRING_TO_TOP_DEPTH;
     for (const Ref<ToolkitPanel>& panel : PanelsOf(*go))
@@ -192,8 +192,10 @@ Routine CUIManager::LoadViewAsync(Ref<CUIModule> module) {
         Engine::CResourceMgr::Inst().Load<SceneObject>(module->Path(), true, false);
     co_yield load;
     Ref<SceneObject> view;
-    if (const Ref<SceneObject> prefab = load->Resource.As<SceneObject>())
+    if (const Ref<SceneObject> prefab = load->Resource.As<SceneObject>()) {
         view = prefab->Instantiate();
+        view->SetLocalRotation({});
+    }
     OnViewLoadFinish(module.Get(), view.Get());
 }
 
@@ -449,9 +451,11 @@ void CUIManager::BroadcastGuideEvent(const std::string& name) {
     EventManager::Broadcast(EnumEventType::Guide_ChangeView, name);
 }
 
+// Two descriptors may share a name; any of their windows counts.
 bool CUIManager::IsWindowShown(const std::string& name) const {
-    const SceneObject* view = GetStagel(name);
-    return view && view->ActiveInHierarchy();
+    return std::ranges::any_of(loadedUIs, [&](const View& view) {
+        return view.module->Name() == name && view.object && view.object->ActiveInHierarchy();
+    });
 }
 
 SceneObject* CUIManager::GetStagel(const CUIModule* module) const {

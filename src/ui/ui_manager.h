@@ -136,6 +136,8 @@ public:
     // Input gates of the UI camera. Without a manager they only remember the value.
     static bool blockAllEvent() { return mBlockAllEvent; }
     static void SetBlockAllEvent(bool value);
+    // Whether the UI camera takes more than one touch; false without one.
+    static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool value);
 
     static bool IsPortrait();

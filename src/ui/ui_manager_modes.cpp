@@ -290,6 +290,11 @@ void CUIManager::SetBlockAllEvent(bool value) {
     mBlockAllEvent = value;
 }
 
+bool CUIManager::MultiTouchEnabled() {
+    const Vellum::ToolkitCamera* camera = UICameraOf(Instance());
+    return camera && camera->allowMultiTouch;
+}
+
 void CUIManager::SetMultiTouchEnabled(bool value) {
     if (Vellum::ToolkitCamera* camera = UICameraOf(Instance()))
         camera->allowMultiTouch = value;

@@ -39,12 +39,15 @@ public:
     LogCapture() { Plinth::Log::Written().Add({this, &LogCapture::Hear}); }
 
     std::vector<std::string> lines;
+    std::vector<std::string> warnings;
     // Errors, assertions and exceptions.
     std::vector<std::string> errors;
 
 private:
     void Hear(const std::string& message, const std::string&, Plinth::LogType type) {
         lines.push_back(message);
+        if (type == Plinth::LogType::Warning)
+            warnings.push_back(message);
         if (type != Plinth::LogType::Log && type != Plinth::LogType::Warning)
             errors.push_back(message);
     }

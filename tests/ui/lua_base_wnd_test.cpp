@@ -154,18 +154,16 @@ TEST_F(ScriptWindow, WindowWithoutAnInstanceIsAPlainWindow) {
         CUIModule& module = Module(Template(className));
         LuaBaseWnd* wnd = Shown(module);
         ASSERT_TRUE(wnd);
-        // Asked for, it is tried again and fails again.
-        if (*className)
-            EXPECT_THROW(wnd->GetLuaObj(), Script::Error);
-        else
-            EXPECT_FALSE(wnd->GetLuaObj());
+        // Asked for, it is tried again, fails again, and answers none.
+        EXPECT_FALSE(wnd->GetLuaObj());
         wnd->AnimationAction1();
         StepFrames(2);
         CUIManager::CloseUI(&module, false);
         StepFrames(1);
         EXPECT_FALSE(CUIManager::IsLoaded(&module));
         if (*className)
-            EXPECT_THAT(log.errors, ElementsAre(HasSubstr(std::string(className) + "_new")));
+            EXPECT_THAT(log.errors, ElementsAre(HasSubstr(std::string(className) + "_new"),
+                                                HasSubstr(std::string(className) + "_new")));
         else
             EXPECT_THAT(log.errors, IsEmpty());
     }

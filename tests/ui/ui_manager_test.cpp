@@ -229,7 +229,10 @@ TEST_F(UIManager, GroupsShowTheirWindowsAndAnnounceWhenAllHaveLoaded) {
     EXPECT_THAT(events, ElementsAre("93 false", "93 false"));
     EXPECT_TRUE(CUIManager::IsLoaded(&main));
     CUIManager::CloseUIGroup(Group::EBgGameUI);
+    EXPECT_TRUE(CUIManager::IsLoaded(&main));
     CUIManager::HideUIGroupByChangeLayer(Group::EYuanQiUI, {}, false, true);
+    EXPECT_FALSE(CUIManager::IsLoaded(&main)) << "hiding a group closes every stacked window first";
+    Shown(main);
     events.clear();
 
     CUIManager::ShowUIGroup(Group::ELoginUI);

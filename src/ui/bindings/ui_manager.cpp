@@ -45,7 +45,7 @@ void BindUIManager() {
         .Constant("QUIT_GAME_MESSAGE_BOX_DEPTH", CUIManager::QUIT_GAME_MESSAGE_BOX_DEPTH)
         .StaticProperty("UIMainCamera", &CUIManager::UIMainCamera)
         .StaticProperty("blockAllEvent", &CUIManager::blockAllEvent, &CUIManager::SetBlockAllEvent)
-        .StaticProperty("MultiTouchEnabled", &CUIManager::SetMultiTouchEnabled, &CUIManager::SetMultiTouchEnabled)
+        .StaticProperty("MultiTouchEnabled", &CUIManager::MultiTouchEnabled, &CUIManager::SetMultiTouchEnabled)
         .Static("ShowUI", Pick<CUIModule*>(&CUIManager::ShowUI))
         .Static("ShowUI", Pick<CUIModule*, int>(&CUIManager::ShowUI))
         .Static("HideUI", Pick<CUIModule*, int>(&CUIManager::HideUI))

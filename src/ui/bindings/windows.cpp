@@ -74,6 +74,7 @@ void BindWindows() {
                                        {"DialogWithBg", WndType::DialogWithBg},
                                        {"DialogWithBg2", WndType::DialogWithBg2},
                                        {"DialogWithBgModal", WndType::DialogWithBgModal}});
+    Class<CUIVorbel, Plinth::Behaviour>("Quill.UI.CUIVorbel");
     Class<CBaseWidget, Plinth::Behaviour>("Quill.UI.CBaseWidget")
         .Property("Visible", &CBaseWidget::Visible, &CBaseWidget::SetVisible)
         .Property("Inited", &CBaseWidget::Inited)
