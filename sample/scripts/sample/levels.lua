@@ -1,4 +1,4 @@
--- Moves the game between its levels behind the loading screen, which stands over every window while it shows.
+-- Moves the game between its levels behind the loading screen, whose template stands it over every window.
 
 local Resources = Quill.Engine.CResourceMgr.Inst
 local Runner = Quill.Engine.CCoroutineMgr.Inst
@@ -7,8 +7,6 @@ local CUIManager = Quill.UI.CUIManager
 local Levels = {}
 
 local LOADING_SCREEN = "UI/Prefab/Loading/LoadingWnd.prefab"
--- Over every window, under the guide's mask and the box that asks before quitting.
-local LOADING_DEPTH = CUIManager.GUIDE_MASK_DEPTH - 100
 
 -- Makes the loading screen, hidden, under the UI root, which outlives every level; a routine.
 function Levels.Prepare()
@@ -16,10 +14,6 @@ function Levels.Prepare()
     coroutine.yield(load)
     assert(load.Resource, "the loading screen is missing")
     local screen = load.Resource:Instantiate(CUIManager.instance:GetPopUIRoot())
-    local panels = screen:GetComponents("ToolkitPanel", Plinth.Reach.AllChildren)
-    for i = 0, #panels - 1 do
-        panels[i].depth = LOADING_DEPTH + i
-    end
     screen:SetActive(false)
 end
 
