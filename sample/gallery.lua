@@ -1,6 +1,6 @@
 -- Shows the sample's widget gallery and plays it as a player would, for a run without a display and for the tests:
 --     quill --headless --script sample/gallery.lua [--screenshot gallery.png]
--- It opens the gallery in place of the home screen, fills its list, then taps a button, types Chinese into the input
+-- It opens the gallery as a window in place of the login window, fills its list, then taps a button, types Chinese into the input
 -- field, drags the list past its end and flicks it, and moves the progress bar. It prints one line for each thing it
 -- saw, and stops with an error at the first thing that is wrong.
 
@@ -61,9 +61,17 @@ local function Tap(position)
     Frames(2)
 end
 
-WaitUntil("the home screen", function() return SampleHome end)
-SampleHome.root:SetActive(false)
-local gallery = Load("UI/Prefab/Sample/Gallery.prefab"):Instantiate()
+local CUIManager = Quill.UI.CUIManager
+local GALLERY = Quill.UI.CUIModule("GalleryWnd", "UI/Prefab/Sample/Gallery.prefab", Quill.UI.UIParentType.BASE_UI_ROOT,
+    false, false, false)
+
+WaitUntil("the login window", function() return SampleLogin end)
+CUIManager.CloseUI(Quill.UI.CUIResources.LoginWnd, false)
+CUIManager.ShowUI(GALLERY)
+WaitUntil("the gallery", function() return CUIManager.IsLoaded(GALLERY) end)
+local gallery = CUIManager.instance:GetStagel(GALLERY)
+-- The login window goes at the end of the frame it was closed in.
+coroutine.yield()
 
 local function Part(path, class)
     local object = gallery:Find(path)
@@ -73,7 +81,7 @@ end
 
 -- Shown
 
-local root = gallery:GetComponent("ToolkitRoot")
+local root = CUIManager.instance.MainRoot
 local list = Part("List", "ToolkitPanel")
 local clip = list.finalClipRegion
 Check("screen", root.activeHeight == 1920 and #ToolkitPanel.list == 4 and list.hasClipping,

@@ -1,7 +1,7 @@
 -- Plays the sample as a player would, for a run without a display and for the tests:
 --     quill --headless --script sample/tour.lua
--- It waits for the home screen and the player's record, presses the button, waits for the answer, and prints what
--- the screen shows and what sounds.
+-- It waits for the login window and enters the world, waits for the main window and the player's record, presses the
+-- button, waits for the answer, and prints what the screen shows and what sounds.
 
 local function WaitUntil(condition)
     while not condition() do
@@ -9,9 +9,16 @@ local function WaitUntil(condition)
     end
 end
 
+-- The UI camera stands at the UI root, with an orthographic size of 1: the world's -1 to 1 spans the screen's height.
+local function ScreenCenter(object)
+    local at = object.Position
+    local half = Plinth.Screen.Height / 2
+    return Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
+end
+
 local function Tap(button)
     for _, phase in ipairs({ Plinth.TouchPhase.Began, Plinth.TouchPhase.Ended }) do
-        Plinth.Input.InjectTouch({ finger = 0, phase = phase, position = button.ScreenCenter })
+        Plinth.Input.InjectTouch({ finger = 0, phase = phase, position = ScreenCenter(button) })
         coroutine.yield()
     end
 end
@@ -26,6 +33,13 @@ local function Sounding(path)
     return false
 end
 
+local function Shown(window, path)
+    return window.root:Find(path):GetComponent("ToolkitLabel").text
+end
+
+WaitUntil(function() return SampleLogin end)
+print(("login: %s | %s"):format(Shown(SampleLogin, "Title"), Shown(SampleLogin, "Enter/Caption")))
+Tap(SampleLogin.button)
 WaitUntil(function() return SampleHome and (SampleHome.player or Plinth.Settings.Text("game.server") == "") end)
 local answered = false
 EventManager.AddListener(UIEvents.ServerAnswered, {}, function() answered = true end)
@@ -37,10 +51,8 @@ end
 -- One more frame, so that the screenshot shows the answer.
 coroutine.yield()
 
-local function Shown(path)
-    return SampleHome.root:Find(path):GetComponent("Label").Text
-end
-print(("home: %s | %s | %s | %s | %s"):format(Shown("Player/Name"), Shown("Player/Level/Text"), Shown("Item/Name"),
-    Shown("Notice/Text"), Shown("Answer")))
+local home = SampleHome
+print(("home: %s | %s | %s | %s | %s"):format(Shown(home, "Player/Name"), Shown(home, "Player/Level/Text"),
+    Shown(home, "Item/Name"), Shown(home, "Notice/Text"), Shown(home, "Answer")))
 print(("sound: music %s, click %s"):format(Sounding(SoundManager.s_LoginMusic) and "playing" or "silent",
     clicked and "played" or "silent"))

@@ -85,4 +85,11 @@ public:
     float Progress = 0;
 };
 
+// Stands for the load of a scene that is loaded already.
+class WaitForSceneLoadFake final : public WaitForSceneLoad {
+public:
+    using WaitForSceneLoad::WaitForSceneLoad;
+    bool IsReady() override { return true; }
+};
+
 } // namespace Quill::Engine

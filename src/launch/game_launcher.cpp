@@ -2,6 +2,7 @@
 
 #include "core/code_patch_mgr.h"
 #include "core/coroutine_mgr.h"
+#include "core/log_mgr.h"
 #include "core/lua.h"
 #include "core/utility.h"
 #include "data/design/bdd_lua_api.h"
@@ -11,16 +12,24 @@
 #include "launch/launcher.h"
 #include "records/properties_register.h"
 #include "resources/resource_mgr.h"
+#include "richtext/bexa_rich_label_resource.h"
 #include "richtext/emotion_mgr.h"
 #include "script/hotfix.h"
+#include "ui/base_wnd.h"
+#include "ui/ui_manager.h"
+
+#include <fmt/core.h>
 
 #include <cstdio>
+#include <tuple>
 
 namespace Quill {
 namespace {
 
 using namespace Engine;
 using Plinth::SceneObject;
+using UI::CBaseWnd;
+using UI::CUIManager;
 
 constexpr const char* DESIGN_DATA = "DesignBinary/data99.bytes";
 
@@ -45,6 +54,27 @@ private:
 
 // Errors come before the failure that they cause, so the listener is there from the start.
 [[maybe_unused]] const LaunchErrors& g_LaunchErrors = LaunchErrors::Inst();
+
+Ref<WaitForResourceLoad> LoadTemplate(std::string_view path, bool needCache, bool important) {
+    return CResourceMgr::Inst().Load<SceneObject>(path, needCache, important);
+}
+
+// The template of a finished load that the launch cannot go on without, or null once the launch has failed.
+Ref<SceneObject> Required(const WaitForResourceLoad& load, std::string_view name) {
+    Ref<SceneObject> original = load.Resource.As<SceneObject>();
+    if (!original)
+        FailLaunchFor(name);
+    return original;
+}
+
+// Below the UI camera, in its place, as the window manager places its windows.
+Ref<SceneObject> PlaceUnderUICamera(const SceneObject& original, SceneObject* camera) {
+    Ref<SceneObject> copy = original.Instantiate(camera);
+    copy->SetLocalPosition({});
+    copy->SetLocalRotation({});
+    copy->SetLocalScale({1, 1, 1});
+    return copy;
+}
 
 void RunScripts() try {
     GameLauncher::UpdateProgress(0.2F);
@@ -81,13 +111,64 @@ Routine GameLauncher::LoadMain() {
 Routine GameLauncher::PreloadResource() {
     HOTFIX_ROUTINE(GameLauncher, PreloadResource);
     Launcher::Inst().Status = EnumLauncherStatus::PreloadResource;
-    // The window templates, the dialog backgrounds and the waiting and background windows come with the window
-    // manager. Their share of the scale is published all the same, so that scripts see the same progress.
-    for (const float progress : {0.0F, 0.04F, 0.06F, 0.07F, 0.08F})
+    UpdateProgress(0);
+    for (const std::string_view path : _preloadPrefabs) {
+        const Ref<WaitForResourceLoad> load = LoadTemplate(path, true, true);
+        co_yield load;
+        if (!load->Resource)
+            CLogMgr::Log("该预制体是空");
+    }
+
+    // The emoticons, the waiting window and the background window live under the UI camera, which the main
+    // template brings.
+    Plinth::Camera* uiCamera = CUIManager::UIMainCamera();
+    if (!uiCamera)
+        co_return FailLaunch(fmt::format("\"{}\" has no UI camera", MAIN_ASSET_NAME));
+    const Handle<SceneObject> cameraObject = &uiCamera->Owner();
+
+    UpdateProgress(0.04F);
+    Ref<WaitForResourceLoad> load = LoadTemplate(EMOTION_ASSET_NAME, true, false);
+    co_yield load;
+    Ref<SceneObject> original = Required(*load, EMOTION_ASSET_NAME);
+    if (!original)
+        co_return;
+    const Ref<SceneObject> emotion = original->Instantiate(cameraObject.Get());
+    emotion->SetActive(false);
+    BexaRichLabelResource::Inst().Resource = emotion;
+    UpdateProgress(0.06F);
+
+    for (const auto& [path, slot, progress] : {std::tuple(BGDIALOG_ASSET_NAME, &CBaseWnd::BgDialog, 0.07F),
+                                               std::tuple(BGDIALOG_ASSET_NAME2, &CBaseWnd::BgDialog2, 0.08F)}) {
+        load = LoadTemplate(path, true, false);
+        co_yield load;
+        if (!(*slot = Required(*load, path)))
+            co_return;
         UpdateProgress(progress);
+    }
+
     co_yield CCoroutineMgr::Inst().StartCoroutine(CEmotionMgr::Inst().StartUp());
-    for (const float progress : {0.08F, 0.09F, 0.1F})
-        UpdateProgress(progress);
+    UpdateProgress(0.08F);
+
+    // The waiting window is shown; the background window keeps its template's state.
+    for (const auto& [path, show] : {std::pair(WAITING_NAME, true), std::pair(BACKGROUND_NAME, false)}) {
+        load = LoadTemplate(path, false, false);
+        co_yield load;
+        if (!(original = Required(*load, path)))
+            co_return;
+        const Ref<SceneObject> copy = PlaceUnderUICamera(*original, cameraObject.Get());
+        if (show)
+            copy->SetActive(true);
+    }
+    UpdateProgress(0.09F);
+
+    for (const auto& [path, slot] : {std::pair(ITEM_TEMPLATE, &CUIManager::ItemTemplate),
+                                     std::pair(ITEM_TEMPLATE_2, &CUIManager::ItemTemplate2)}) {
+        load = LoadTemplate(path, false, false);
+        co_yield load;
+        if (!(*slot = Required(*load, path)))
+            co_return;
+    }
+    UpdateProgress(0.1F);
 
     if (CResourceMgr::Inst().UseBundle()) {
         if (Utility::AsyncLoad)
@@ -101,16 +182,19 @@ Routine GameLauncher::PreloadResource() {
     CCoroutineMgr::Inst().StartCoroutine(LoadSound());
 }
 
+// Under the UI root, the sound manager is kept across scenes with it.
 Routine GameLauncher::LoadSound() {
     HOTFIX_ROUTINE(GameLauncher, LoadSound);
-    const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(SOUND_ASSET_NAME, false, false);
+    const Ref<WaitForResourceLoad> load = LoadTemplate(SOUND_ASSET_NAME, false, false);
     co_yield load;
-    const Ref<SceneObject> original = load->Resource.As<SceneObject>();
+    const Ref<SceneObject> original = Required(*load, SOUND_ASSET_NAME);
     if (!original)
-        co_return FailLaunchFor(SOUND_ASSET_NAME);
-    const Ref<SceneObject> manager = original->Instantiate();
+        co_return;
+    CUIManager* windows = CUIManager::Instance();
+    if (!windows)
+        co_return FailLaunch(fmt::format("\"{}\" has no window manager", MAIN_ASSET_NAME));
+    const Ref<SceneObject> manager = original->Instantiate(&windows->Owner());
     manager->SetName("SoundManager");
-    manager->KeepAcrossScenes();
 }
 
 Routine GameLauncher::LoadDesignData() {

@@ -7,6 +7,7 @@
 #include "script/hotfix.h"
 #include "toolkit/panel.h"
 #include "ui/base_wnd.h"
+#include "ui/loading_wnd.h"
 
 #include <fmt/core.h>
 
@@ -44,6 +45,12 @@ int LayerNamed(std::string_view name) {
     return Plinth::Layers::NameToLayer(name);
 }
 
+// Listed once whichever manager registers it, so that only the last manager to go takes it away.
+void LoadUIFinished() {
+    if (CLoadingWnd* loading = CLoadingWnd::Inst())
+        loading->LoadUIFinished();
+}
+
 } // namespace
 
 void CUIManager::OnCreate() {
@@ -55,12 +62,15 @@ void CUIManager::OnCreate() {
     UIHideLayer = LayerNamed("UIHide");
     CutSceneLayer = LayerNamed("CutSceneUI");
     InitUIGroups();
+    EventManager::AddListener<>(EnumEventType::ViewLoadingQueueFinish, &LoadUIFinished);
 }
 
 void CUIManager::OnDestroy() {
     // A manager that replaced this one is destroyed later, and keeps its place.
-    if (s_Instance.Get() == this)
+    if (s_Instance.Get() == this) {
         s_Instance = nullptr;
+        EventManager::RemoveListener<>(EnumEventType::ViewLoadingQueueFinish, &LoadUIFinished);
+    }
     CloseAllViews();
     loadedUIs.clear();
     cachedUIs.clear();

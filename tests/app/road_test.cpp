@@ -28,7 +28,7 @@ constexpr Pixel LOGO{31, 43, 71, 255};
 constexpr Pixel WHITE{255, 255, 255, 255};
 
 // Answers the launcher's questions in turn, once the logos are over and the question has been drawn: "ok",
-// "cancel", or "leave", which ends the run with the question on the screen. Then waits for the home screen.
+// "cancel", or "leave", which ends the run with the question on the screen. Then waits for the login window.
 constexpr const char* ANSWER = R"(
     local box = CLaunchCtrl.Inst.m_LaunchWnd.m_MessageBox
     local frames = 0
@@ -50,7 +50,9 @@ constexpr const char* ANSWER = R"(
             coroutine.yield()
         end
     end
-    WaitUntil(function() return SampleHome end)
+    WaitUntil(function() return SampleLogin end)
+    -- The frame that the screenshot keeps is the one drawn after the window came.
+    coroutine.yield()
 )";
 
 bool Near(Pixel pixel, Pixel expected) {
@@ -122,6 +124,7 @@ protected:
 TEST_F(Road, FromTheLogosToTheServersAnswerAndTheSecondRunFetchesNothing) {
     const Outcome first = Tour();
     ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("login: 墨羽 | 进入游戏"));
     EXPECT_THAT(first.output, HasSubstr("home: Wanderer | 等级 12 | 青竹笔 | 补丁 1 已送到"));
     EXPECT_THAT(first.output, HasSubstr("服务器回答 #1：你好"));
     EXPECT_THAT(first.output, HasSubstr("sound: music playing, click played"));
@@ -153,7 +156,7 @@ TEST_F(Road, TheLaunchPublishesItsProgressInOrderAndLooksItsTextsUpOnlyOnceItCan
             seen[#seen + 1] = ("%.2f"):format(progress)
             Launcher.Inst.PreloadResourceProgress = progress
         end)
-        repeat coroutine.yield() until SampleHome
+        repeat coroutine.yield() until Launcher.Inst.Status == EnumLauncherStatus.Done
         print("progress: " .. table.concat(seen, " "))
     )",
                                  "--during-launch --set update.server= --set game.server=");
@@ -245,7 +248,7 @@ TEST_F(Road, QuittingAtAnyStageOfTheLaunchIsClean) {
         "true",
         "Quill.Engine.PatchMgr.Inst.Status == Quill.Engine.EnumPatchStatus.DownloadPatch",
         "Launcher.Inst.Status == EnumLauncherStatus.PreloadResource",
-        "SampleHome",
+        "SampleLogin",
     };
     for (const char* stage : stages) {
         if (stage == stages[2])

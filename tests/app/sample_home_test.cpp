@@ -50,7 +50,8 @@ constexpr bool COUNTS_EVERY_MALLOC = false;
 #endif
 
 // The sample, offline, in this process, with its sounds going to the loopback device: headless, or in a window on
-// SDL's driver that needs no display, which draws the screen in every frame as a player's does.
+// SDL's driver that needs no display, which draws the screen in every frame as a player's does. The
+// player enters the world from the login window, and the main window is what stays on the screen.
 void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
     const TempDir home;
     Plinth::Clock::StepByHand();
@@ -64,8 +65,10 @@ void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
     StartProgram(options);
     const Listener listener;
 
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
+    RunScript("SampleLogin:Enter()");
     ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
-    // Let the home screen's fades and first draws settle.
+    // Let the main window's fades and first draws settle.
     StepFrames(60, 1.0 / 30);
     const char* musicPlaying = R"(
         for _, instance in pairs(RuntimeManager.Instance.event2Instance) do

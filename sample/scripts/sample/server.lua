@@ -10,8 +10,8 @@ Server.__index = Server
 local LOGIN, CIPHER_ON, ASK = 100, 101, 102
 local LOGIN_TICKET, CIPHER_KEYS, CODE_PATCH, PLAYER, ANSWER = 200, 201, 202, 203, 204
 
-function Server.Connect(address, home)
-    local self = setmetatable({ home = home }, Server)
+function Server.Connect(address, session)
+    local self = setmetatable({}, Server)
     local protocol = Quill.Engine.Network.NetworkMgr.RpcProtocolHandler()
     protocol:RegisterCppRpcAsGac2Gateway()
     protocol:RegisterLoginTicketRpc(LOGIN_TICKET)
@@ -26,12 +26,11 @@ function Server.Connect(address, home)
     protocol:RegisterLuaRpc(PLAYER, "U", "Player", function(_, args)
         local player = Quill.Game.Properties.CPropertyBasic_Player()
         if player:LoadFromString(args[0]) then
-            home.server = self
-            home:ShowPlayer(player, address)
+            session.ShowPlayer(player, address, self)
         end
     end)
     protocol:RegisterLuaRpc(ANSWER, "IS", "Answer", function(_, args)
-        home:ShowAnswer(args[0], args[1])
+        session.ShowAnswer(args[0], args[1])
     end)
 
     local callback = {}
@@ -39,10 +38,10 @@ function Server.Connect(address, home)
         Net:SendRpc(id, LOGIN, "S", { "guest" })
     end
     function callback:OnConnectFailed()
-        home:ShowDisconnected("连不上 " .. address)
+        session.ShowDisconnected("连不上 " .. address)
     end
     function callback:OnDisconnected()
-        home:ShowDisconnected("服务器已断开")
+        session.ShowDisconnected("服务器已断开")
     end
     self.client = Net:CreateSSLClient(0, nil, address, protocol, { m_Callback = callback })
     return self

@@ -1,6 +1,7 @@
 #include "richtext/bindings/bindings.h"
 
 #include "resources/bindings/bindings.h"
+#include "richtext/bexa_rich_label_resource.h"
 #include "richtext/bexa_symbol_parser.h"
 #include "richtext/emotion_mgr.h"
 #include "script/bind.h"
@@ -44,6 +45,11 @@ void BindRichText() {
         .StaticField("YellowColor", &CBexaSymbolParser::YellowColor)
         .Static("ConvertBexaTextToVellumText", &CBexaSymbolParser::ConvertBexaTextToVellumText)
         .Static("FilterExceededEmoticons", &CBexaSymbolParser::FilterExceededEmoticons);
+
+    Class<BexaRichLabelResource, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource")
+        .StaticProperty("Inst", &BexaRichLabelResource::Inst);
+    Class<BexaRichLabelResource2, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource2")
+        .StaticProperty("Inst", &BexaRichLabelResource2::Inst);
 }
 
 } // namespace Quill

@@ -15,6 +15,7 @@ void BindUI() {
     BindWindows();
     BindUIManager();
     BindCommon();
+    BindLoading();
 }
 
 } // namespace Quill::UI

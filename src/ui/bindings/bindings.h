@@ -10,5 +10,6 @@ void BindModules();
 void BindWindows();
 void BindUIManager();
 void BindCommon();
+void BindLoading();
 
 } // namespace Quill::UI

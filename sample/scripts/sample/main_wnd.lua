@@ -1,0 +1,67 @@
+-- The main window: who the player is, what they carry, the latest notice, and a button that asks the server.
+
+local Notice = require "sample/notice"
+local Session = require "sample/session"
+
+SampleMainWnd = {}
+SampleMainWnd.__index = SampleMainWnd
+
+local function Label(object)
+    return object:GetComponent("ToolkitLabel")
+end
+
+function SampleMainWnd:new()
+    return setmetatable({}, self)
+end
+
+function SampleMainWnd:Awake()
+    self.root = self.csobj.Owner
+    self.button = self.m_Ask
+    local item = Session.FirstItem()
+    Label(self.m_ItemName).text = item.Name
+    Label(self.m_ItemDescription).text = item.Description
+    Label(self.m_NoticeText).text = Notice.Text
+    self.m_Ask:GetComponent("ToolkitInputRelay").onClick:Add(function() self:Ask() end)
+end
+
+function SampleMainWnd:Init()
+    self:ShowConnection(Session.connection)
+    self:ShowPlayer()
+    Session.Watch(self)
+    SampleHome = self
+    EventManager.Broadcast(UIEvents.HomeShown, {})
+end
+
+function SampleMainWnd:OnDestroy()
+    Session.Unwatch(self)
+    if SampleHome == self then
+        SampleHome = nil
+    end
+end
+
+function SampleMainWnd:ShowConnection(text)
+    Label(self.m_Connection).text = text
+    self.server = Session.server
+end
+
+function SampleMainWnd:ShowAnswer(text)
+    Label(self.m_Answer).text = text
+end
+
+-- What the session knows of the player: the record the server sent, or that there is no server.
+function SampleMainWnd:ShowPlayer()
+    local player = Session.player
+    if player then
+        Label(self.m_PlayerName).text = player.Name
+        Label(self.m_PlayerLevel).text = "等级 " .. player.Grade
+    elseif Session.offline then
+        Label(self.m_PlayerName).text = "离线"
+        Label(self.m_PlayerLevel).text = "等级 —"
+    end
+    self.player = player
+end
+
+function SampleMainWnd:Ask()
+    SoundManager.Inst:PlayOneShot(SoundManager.UISoundEvents.ButtonClick, Plinth.Vector3(0, 0, 0), nil)
+    self:ShowAnswer(Session.Ask())
+end

@@ -1,0 +1,159 @@
+#include "ui/loading_wnd.h"
+
+#include "core/app_client.h"
+#include "core/coroutine_mgr.h"
+#include "core/event_manager.h"
+#include "core/local_string.h"
+#include "core/log_mgr.h"
+#include "core/lua.h"
+#include "core/setting.h"
+#include "core/switch_mgr.h"
+#include "engine/scene.h"
+#include "resources/resource_mgr.h"
+#include "script/hotfix.h"
+
+#include <fmt/core.h>
+
+namespace Quill::UI {
+
+using Engine::CResourceMgr;
+
+void CLoadingWnd::OnCreate() {
+    s_Inst = this;
+}
+
+void CLoadingWnd::OnDestroy() {
+    // A screen made later keeps its place.
+    if (s_Inst.Get() == this)
+        s_Inst = nullptr;
+    Engine::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadingRoutine, nullptr));
+    mLoading = nullptr;
+    m_DelayedActions.clear();
+}
+
+std::string CLoadingWnd::Tip() {
+    HOTFIX_STATIC(CLoadingWnd, Tip);
+    return LocalString::GetString("加载中...");
+}
+
+bool CLoadingWnd::CanUseFastLoadScene(const std::string& levelName) {
+    HOTFIX_STATIC(CLoadingWnd, CanUseFastLoadScene, levelName);
+    return Engine::CSwitchMgr::FastLoadSceneEnabled() && Engine::CAppClient::CurrentLevelName() == levelName &&
+           levelName != Engine::Setting::sDengLu_Level;
+}
+
+void CLoadingWnd::LoadLevel(const std::string& levelName, Group group) {
+    HOTFIX(CLoadingWnd, LoadLevel, levelName, group);
+    const Ref<LoadingContext> context = New<LoadingContext>(++m_GlobalLoadingKey, levelName, group);
+    m_LoadingQueue.push_back(context);
+    if (m_LoadingQueue.size() == 1)
+        LoadLevelInternal(levelName, group, context);
+}
+
+void CLoadingWnd::LoadLevelInternal(const std::string& levelName, Group group, const Ref<LoadingContext>& context) {
+    EventManager::Broadcast(EnumEventType::StartUnloadScene, m_CurrentLevelName);
+    m_CurrentLevelName = levelName;
+    EventManager::Broadcast(EnumEventType::StartLoadScene, m_CurrentLevelName);
+    isLoadingUI = true;
+    isLoadingScene = true;
+    m_LoadingRoutine = Engine::CCoroutineMgr::Inst().StartCoroutine(LoadLevelAsync(levelName, group, context));
+}
+
+Routine CLoadingWnd::LoadLevelAsync(std::string levelName, Group group, Ref<LoadingContext> context) {
+    CUIManager::ShowUIGroup(group);
+    // Showing the group runs scripts, which may have destroyed this screen.
+    if (!IsAlive())
+        co_return;
+    CResourceMgr& resources = CResourceMgr::Inst();
+    if (CanUseFastLoadScene(levelName)) {
+        const Ref<Engine::WaitForSceneLoad> fake = New<Engine::WaitForSceneLoadFake>(levelName);
+        mLoading = fake;
+        co_yield New<Engine::WaitForNextUpdate>();
+        fake->Progress = 1;
+    } else {
+        if (Plinth::SceneObject* sceneRoot = Plinth::Scene::Find("SceneRoot")) {
+            Engine::Setting::DestroyObject(sceneRoot, false);
+            if (!s_FastLoadScene)
+                resources.ClearCache();
+            // A long unload must not hold the level back for ever.
+            const Ref<Engine::WaitForNextUpdate> frame = New<Engine::WaitForNextUpdate>();
+            for (int waited = 0; waited < MAX_UNLOAD_WAIT_FRAMES && resources.IsUnloading(); ++waited) {
+                frame->Reset();
+                co_yield frame;
+            }
+        }
+        const Ref<Engine::WaitForSceneLoad> load = resources.LoadScene(levelName);
+        mLoading = load;
+        co_yield load;
+        if (!s_FastLoadScene) {
+            if (Script::Machine& machine = Engine::Lua::LuaEnv(); !machine.IsDisposed())
+                machine.CollectGarbage();
+            resources.ClearCache();
+        }
+    }
+    LoadSceneFinished();
+    Engine::CAppClient::SetCurrentLevelName(levelName);
+    EventManager::Broadcast(EnumEventType::LoadingSceneFinished);
+    // The delayed actions and the listeners of 89 may have destroyed this screen, and its queue with it.
+    if (!IsAlive())
+        co_return;
+    m_LoadingQueue.remove(context);
+    if (!m_LoadingQueue.empty()) {
+        const Ref<LoadingContext> next = m_LoadingQueue.front();
+        LoadLevelInternal(next->m_levelName, next->m_Group, next);
+    }
+}
+
+void CLoadingWnd::PushDelayAction(const Action& action) {
+    HOTFIX(CLoadingWnd, PushDelayAction, action);
+    if (!action)
+        return;
+    if (Owner().ActiveSelf())
+        m_DelayedActions.push_back(action);
+    else
+        action();
+}
+
+void CLoadingWnd::UpdateProgress(float progress) {
+    HOTFIX(CLoadingWnd, UpdateProgress, progress);
+    if (percentageLabel)
+        percentageLabel->SetText(fmt::format("{}%", static_cast<int>(progress * 100)));
+    if (progressBar)
+        progressBar->SetValue(progress);
+}
+
+void CLoadingWnd::LoadSceneFinished() {
+    HOTFIX(CLoadingWnd, LoadSceneFinished);
+    isLoadingScene = false;
+    if (!isLoadingUI)
+        HideLoadingView();
+}
+
+void CLoadingWnd::LoadUIFinished() {
+    HOTFIX(CLoadingWnd, LoadUIFinished);
+    isLoadingUI = false;
+    if (!isLoadingScene)
+        HideLoadingView();
+}
+
+void CLoadingWnd::HideLoadingView() {
+    HOTFIX(CLoadingWnd, HideLoadingView);
+    Owner().SetActive(false);
+    mLoading = nullptr;
+    // By index and by copy: an action may add others, which run in this pass too.
+    for (std::size_t i = 0; i < m_DelayedActions.size(); ++i) {
+        const Action action = m_DelayedActions[i];
+        LogFailureOf([&] { action(); });
+    }
+    m_DelayedActions.clear();
+}
+
+std::vector<LoadingContext*> CLoadingWnd::LoadingQueue() const {
+    std::vector<LoadingContext*> queue;
+    queue.reserve(m_LoadingQueue.size());
+    for (const Ref<LoadingContext>& each : m_LoadingQueue)
+        queue.push_back(each.Get());
+    return queue;
+}
+
+} // namespace Quill::UI
