@@ -9,9 +9,11 @@
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
+#include "game/message_mgr.h"
 #include "launch/bindings/bindings.h"
 #include "launch/launch_ctrl.h"
 #include "net/bindings/bindings.h"
+#include "net/msg_pack.h"
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
@@ -68,6 +70,8 @@ void Wire() {
     ToolkitLabel::emotionSpritesSource = [](const std::string& id) { return CEmotionMgr::Inst().GetFrameSprites(id); };
     ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
+
+    MessageMgr::s_UnpackArguments = MsgPackImpl::unpackToLuaTbl;
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();
