@@ -28,6 +28,7 @@
 #include "toolkit/label.h"
 #include "toolkit/root.h"
 #include "ui/bindings/bindings.h"
+#include "ui/message_box.h"
 
 #include <utility>
 
@@ -72,6 +73,13 @@ void Wire() {
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
     MessageMgr::s_UnpackArguments = MsgPackImpl::unpackToLuaTbl;
+    MessageMgr::s_ShowOKMessage = [](const std::string& text) {
+        UI::MessageWndManager::ShowOKMessage(text, nullptr, false);
+    };
+    MessageMgr::s_ShowOKCancelWithNoticeMessage = [](const std::string& text, const std::string& appmessage) {
+        UI::MessageWndManager::ShowOKCancelWithNoticeMessage(text, nullptr, nullptr, nullptr, std::nullopt,
+                                                             std::nullopt, appmessage);
+    };
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();

@@ -11,5 +11,6 @@ void BindWindows();
 void BindUIManager();
 void BindCommon();
 void BindLoading();
+void BindMessageBoxes();
 
 } // namespace Quill::UI
