@@ -29,6 +29,8 @@
 #include "toolkit/root.h"
 #include "ui/bindings/bindings.h"
 #include "ui/message_box.h"
+#include "ui/middle_notice.h"
+#include "ui/ui_manager.h"
 
 #include <utility>
 
@@ -40,6 +42,14 @@ Plinth::Behaviour* FindRoutineHost() {
     if (main && main->Owner().ActiveInHierarchy())
         return main;
     return CLaunchCtrl::Inst();
+}
+
+// Showing the window again would start its lines afresh, so it is opened only while it is closed.
+void ShowMiddleNotices() {
+    UI::CUIManager* manager = UI::CUIManager::Instance();
+    UI::CUIModule& window = UI::CUIResources::MiddleNoticeCenter();
+    if (manager && !manager->IsWindowShown(window.Name()) && !UI::CUIManager::IsLoading(&window))
+        UI::CUIManager::ShowUI(&window);
 }
 
 } // namespace
@@ -73,6 +83,14 @@ void Wire() {
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
     MessageMgr::s_UnpackArguments = MsgPackImpl::unpackToLuaTbl;
+    MessageMgr::s_ShowMiddleNotice = [](const std::string& text, float seconds, bool enqueue, bool sound) {
+        UI::CMiddleNoticeMgr::ShowMiddleNotice(text, seconds, enqueue, sound);
+        ShowMiddleNotices();
+    };
+    MessageMgr::s_ShowMiddleNoticeWithName = [](const std::string& name, float seconds, bool enqueue, bool sound) {
+        UI::CMiddleNoticeMgr::ShowMiddleNoticeWithMSgName(name, seconds, enqueue, sound);
+        ShowMiddleNotices();
+    };
     MessageMgr::s_ShowOKMessage = [](const std::string& text) {
         UI::MessageWndManager::ShowOKMessage(text, nullptr, false);
     };

@@ -19,6 +19,7 @@ void BindUI() {
     BindCommon();
     BindLoading();
     BindMessageBoxes();
+    BindMiddleNotices();
 }
 
 } // namespace Quill::UI

@@ -12,5 +12,6 @@ void BindUIManager();
 void BindCommon();
 void BindLoading();
 void BindMessageBoxes();
+void BindMiddleNotices();
 
 } // namespace Quill::UI
