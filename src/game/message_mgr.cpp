@@ -37,7 +37,7 @@ NullableText AppColumn(std::string_view messageName, std::string_view column) {
 }
 
 Script::Table TableOf(const MessageMgr::ScriptMap& param) {
-    const Script::Table table = Script::Table::Create();
+    Script::Table table = Script::Table::Create();
     for (const auto& [key, value] : param)
         table.Set(key, value);
     return table;
