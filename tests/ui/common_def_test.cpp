@@ -1,7 +1,9 @@
 #include "engine/application.h"
+#include "records/bindings/bindings.h"
 #include "support/scripting.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/panel.h"
+#include "toolkit/sprite.h"
 #include "ui/bindings/bindings.h"
 #include "ui/ui_common_def.h"
 
@@ -68,6 +70,152 @@ TEST_F(CommonDefTest, TheNearestPanelGivesTheDepth) {
     SetGlobal("leaf", Ref<SceneObject>(&leaf));
     EXPECT_EQ(RunScript<std::int64_t>("return Quill.UI.CUICommonDef.GetNearestPanelDepth(leaf)"), -7);
     EXPECT_EQ(RunScript<std::int64_t>("return Quill.UI.CUICommonDef.GetNearestPanelDepth(nil)"), INT_MIN);
+}
+
+} // namespace
+} // namespace Quill::UI
+
+namespace Quill::UI {
+namespace {
+
+using Testing::RunScript;
+
+// The common definitions take the scripts' enumerations, which the records bind.
+void BindAll() {
+    BindRecords();
+    BindUI();
+}
+
+TEST(CommonDefNames, ColoursResolveThroughTheScriptsValuesInTableOrder) {
+    BindAll();
+    // Purple and Red share a value, so whatever is tested first of the two wins.
+    RunScript("EnumColor = { White = 1, Yellow = 2, Green = 3, Blue = 4, Orange = 5, Purple = 6, Red = 6, "
+              "Grey = 9, LightYellowForGemProp = 10 }");
+    using Game::EnumColor;
+    EXPECT_EQ(CUICommonDef::GetItemCellBg(EnumColor(3)), "tips_green");
+    EXPECT_EQ(CUICommonDef::GetItemCellBg(EnumColor(6)), "tips_purple");
+    EXPECT_EQ(CUICommonDef::GetItemCellBg(EnumColor(42)), "tips_white");
+    EXPECT_EQ(CUICommonDef::GetItemCellDownBg(EnumColor(5)), "tips_zhuangpin_orange");
+    EXPECT_EQ(CUICommonDef::GetColorIcon(EnumColor(4)), "item_Blue");
+    // Red comes before Purple here.
+    EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(6)), (Plinth::Color{1, 70 / 255.0F, 70 / 255.0F, 1}));
+    EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(9)),
+              (Plinth::Color{128 / 255.0F, 128 / 255.0F, 128 / 255.0F, 1}));
+    EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(10)), (Plinth::Color{253 / 255.0F, 240 / 255.0F, 182 / 255.0F, 1}));
+    EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(42)), (Plinth::Color{1, 1, 1, 1}));
+    EXPECT_EQ(CUICommonDef::GetRGBValueInWhiteBG(EnumColor(1)), (Plinth::Color{0, 0, 0, 1}));
+    EXPECT_EQ(CUICommonDef::GetRGBValueInWhiteBG(EnumColor(6)),
+              (Plinth::Color{198 / 255.0F, 13 / 255.0F, 13 / 255.0F, 1}));
+    EXPECT_EQ(RunScript<std::string>("return Quill.UI.CUICommonDef.GetItemCellBg(Quill.Game.EnumColor.Inst.Yellow)"),
+              "tips_yellow");
+}
+
+TEST(CommonDefNames, QualitiesAndLevelsNameTheirFramesAndStars) {
+    BindAll();
+    using Q = Game::EnumQualityType;
+    const std::pair<Q, const char*> borders[] = {
+        {Q::White, "common_itemcell_border"}, {Q::Yellow, "frame_yellow_light"},   {Q::Green, "frame_yellow_dark"},
+        {Q::Blue, "frame_blue_light"},        {Q::Red, "frame_red_light"},         {Q::Purple, "frame_purple_light"},
+        {Q::Orange, "frame_purple_light"},    {Q::Dark, "common_itemcell_border"}, {Q(0), "common_itemcell_border"},
+    };
+    for (const auto& [quality, name] : borders) {
+        EXPECT_EQ(CUICommonDef::GetItemCellBorder(quality), name) << static_cast<int>(quality);
+        EXPECT_EQ(CUICommonDef::GetItemCellScoreBg(quality), name) << static_cast<int>(quality);
+    }
+    const std::tuple<int, bool, const char*> stars[] = {{10, false, "common_star_1_1"}, {11, true, "common_star_2_2"},
+                                                        {15, false, "common_star_2_1"}, {19, true, "common_star_3_2"},
+                                                        {20, false, "common_star_4_1"}, {-3, true, "common_star_1_2"}};
+    for (const auto& [level, half, name] : stars)
+        EXPECT_EQ(CUICommonDef::GetStar(level, half), name) << level;
+    EXPECT_EQ(RunScript<std::string>(R"(
+        local Def = Quill.UI.CUICommonDef
+        return Def.GetItemCellBorder(Quill.Game.EnumQualityType.Red) .. "|" .. Def.GetItemCellBorder())"),
+              "frame_red_light|");
+}
+
+TEST(CommonDefNames, PerfectionLightsHalfStarsOnFiveSprites) {
+    BindAll();
+    std::vector<Ref<Vellum::ToolkitSprite>> sprites;
+    SceneObject& row = SceneObject::Create("Stars");
+    for (int i = 0; i < 5; ++i)
+        sprites.push_back(SceneObject::Create("Star", &row).AddComponent<Vellum::ToolkitSprite>());
+    const auto names = [&] {
+        std::string all;
+        for (const auto& sprite : sprites)
+            all += sprite->SpriteName() + " ";
+        return all;
+    };
+    CUICommonDef::UpdatePerFectionIcons(sprites, 5, 12);
+    EXPECT_EQ(names(), "common_star_2_1 common_star_2_1 common_star_2_2 common_star_70% common_star_70% ");
+    CUICommonDef::UpdatePerFectionIcons(sprites, 10, 20);
+    EXPECT_EQ(names(), "common_star_4_1 common_star_4_1 common_star_4_1 common_star_4_1 common_star_4_1 ");
+    SetGlobal("sprites", sprites);
+    RunScript("Quill.UI.CUICommonDef.UpdatePerFectionIcons(sprites, 0, 1)");
+    EXPECT_EQ(names(), "common_star_70% common_star_70% common_star_70% common_star_70% common_star_70% ");
+    Plinth::Application::Shutdown();
+}
+
+TEST(CommonDefNumbers, LargeNumbersAndTimesReadAsThePlayerSeesThem) {
+    BindAll();
+    EXPECT_EQ(CUICommonDef::GetShortExpStr(99'999'999), "99999999");
+    EXPECT_EQ(CUICommonDef::GetShortExpStr(100'000'000), "10000万");
+    EXPECT_EQ(CUICommonDef::ConvertLargeNumber2String(99'999'999), "99999999");
+    EXPECT_EQ(CUICommonDef::ConvertLargeNumber2String(100'000'001), "1亿");
+    EXPECT_EQ(CUICommonDef::ConvertLargeNumber2String(109'999'999), "1亿");
+    EXPECT_EQ(CUICommonDef::ConvertLargeNumber2String(120'000'000), "1.2亿");
+    EXPECT_EQ(CUICommonDef::ConvertLargeNumber2String(123'456'789), "1.2亿");
+    EXPECT_EQ(CUICommonDef::ConvertDouble2String(12.789, 2), "12.78");
+    EXPECT_EQ(CUICommonDef::ConvertDouble2String(250'000'000, 1), "2.5亿");
+    EXPECT_EQ(CUICommonDef::ConvertDouble2String(200'000'000, 1), "2亿");
+
+    const std::tuple<int, std::string, std::string, std::string> times[] = {
+        {3599, "59:59", "00:59:59", "00:59"},
+        {3600, "01:00:00", "01:00:00", "01:00"},
+        {-5, "00:00", "00:00:00", "00:00"},
+        {86400 + 3600 + 60 + 1, "01:01:01", "01:01:01", "01:01"},
+    };
+    for (const auto& [seconds, formatted, withSeconds, without] : times) {
+        EXPECT_EQ(CUICommonDef::FormatTime(seconds), formatted) << seconds;
+        EXPECT_EQ(CUICommonDef::SecondsToTimeString(seconds, true), withSeconds) << seconds;
+        EXPECT_EQ(CUICommonDef::SecondsToTimeString(seconds, false), without) << seconds;
+    }
+    EXPECT_EQ(RunScript<std::string>("return Quill.UI.CUICommonDef.GetShortExpStr(100000000)"), "10000万");
+}
+
+TEST(CommonDefNumbers, AWeekRunsMondayToSundayByCalendarDay) {
+    BindAll();
+    // 2024-06-02 is a Sunday.
+    const std::tuple<DateTime, DateTime, bool> cases[] = {
+        {DateTime(2024, 6, 2), DateTime(2024, 6, 3), false},
+        {DateTime(2024, 6, 3), DateTime(2024, 6, 9), true},
+        {DateTime(2024, 6, 2, 23), DateTime(2024, 6, 3, 1), false},
+        {DateTime(2024, 6, 3, 23), DateTime(2024, 6, 9, 1), true},
+        {DateTime(2024, 6, 5, 12), DateTime(2024, 6, 5, 13), true},
+        {DateTime(2024, 6, 3), DateTime(2024, 6, 10), false},
+    };
+    for (const auto& [start, end, same] : cases)
+        EXPECT_EQ(CUICommonDef::IsInSameWeek(start, end), same) << start.ToString() << " " << end.ToString();
+}
+
+TEST(CommonDefText, LengthsCountWideUnitsTwice) {
+    BindAll();
+    EXPECT_EQ(CUICommonDef::GetStrByteLength("a中"), 3);
+    EXPECT_EQ(CUICommonDef::GetStrChsLength("a中"), 2);
+    EXPECT_EQ(CUICommonDef::GetStrChsLength("ab"), 1);
+    EXPECT_EQ(CUICommonDef::GetStrByteLength(std::nullopt), 0);
+    EXPECT_EQ(CUICommonDef::GetStrChsLength(std::nullopt), 0);
+    EXPECT_EQ(CUICommonDef::GetStrByteLength(""), 0);
+    EXPECT_EQ(CUICommonDef::NumberToLetter(2, true), "c");
+    EXPECT_EQ(CUICommonDef::NumberToLetter(0, false), "A");
+    EXPECT_EQ(RunScript<std::int64_t>("return Quill.UI.CUICommonDef.GetStrByteLength(nil)"), 0);
+}
+
+TEST(CommonDefText, VerticalTextTurnsColumnsIntoRows) {
+    BindAll();
+    EXPECT_EQ(CUICommonDef::GetVerticalLayoutText("ab#rc", false), "ca\n b\n");
+    EXPECT_EQ(CUICommonDef::GetVerticalLayoutText("ab#rc", true), "ac\nb \n");
+    EXPECT_EQ(CUICommonDef::GetVerticalLayoutText("中文\n\n字", true), "中 字\n文  \n");
+    EXPECT_EQ(CUICommonDef::GetVerticalLayoutText("", true), "");
 }
 
 } // namespace

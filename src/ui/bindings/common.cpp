@@ -1,4 +1,8 @@
+#include "records/enums/script_enums.h"
 #include "script/bind.h"
+#include "toolkit/label.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/sprite.h"
 #include "ui/bindings/bindings.h"
 #include "ui/markers.h"
 #include "ui/scene_root_mgr.h"
@@ -14,7 +18,40 @@ void BindCommon() {
         .Static("SelectedUIWithRacast", &CUICommonDef::SelectedUIWithRacast)
         .Static("SelectedUI", &CUICommonDef::SelectedUI)
         .Static("IsChild", &CUICommonDef::IsChild)
-        .Static("GetNearestPanelDepth", &CUICommonDef::GetNearestPanelDepth);
+        .Static("GetNearestPanelDepth", &CUICommonDef::GetNearestPanelDepth)
+        .Static("GetItemCellBg", &CUICommonDef::GetItemCellBg)
+        .Static("GetItemCellDownBg", &CUICommonDef::GetItemCellDownBg)
+        .Static("GetColorIcon", &CUICommonDef::GetColorIcon)
+        .Static("GetColorRGBValue", &CUICommonDef::GetColorRGBValue)
+        .Static("GetRGBValueInWhiteBG", &CUICommonDef::GetRGBValueInWhiteBG)
+        .Static("GetItemCellBorder", Pick<CUICommonDef::EnumQualityType>(&CUICommonDef::GetItemCellBorder))
+        .Static("GetItemCellBorder", Pick<>(&CUICommonDef::GetItemCellBorder))
+        .Static("GetItemCellScoreBg", &CUICommonDef::GetItemCellScoreBg)
+        .Static("GetStar", &CUICommonDef::GetStar)
+        .Static("UpdatePerFectionIcons", &CUICommonDef::UpdatePerFectionIcons)
+        .Static("GetItemTypeById", &CUICommonDef::GetItemTypeById)
+        .Static("GetShortExpStr", &CUICommonDef::GetShortExpStr)
+        .Static("ConvertLargeNumber2String", &CUICommonDef::ConvertLargeNumber2String)
+        .Static("ConvertDouble2String", &CUICommonDef::ConvertDouble2String)
+        .Static("SecondsToTimeString", &CUICommonDef::SecondsToTimeString)
+        .Static("FormatTime", &CUICommonDef::FormatTime)
+        .Static("IsInSameWeek", &CUICommonDef::IsInSameWeek)
+        .Static("GetStrByteLength", &CUICommonDef::GetStrByteLength)
+        .Static("GetStrChsLength", &CUICommonDef::GetStrChsLength)
+        .Static("NumberToLetter", &CUICommonDef::NumberToLetter)
+        .Static("GetVerticalLayoutText", &CUICommonDef::GetVerticalLayoutText)
+        .Static("SetClampLabelText", &CUICommonDef::SetClampLabelText)
+        .Static("InstantiateUniformItem", &CUICommonDef::InstantiateUniformItem)
+        .Static("AddChild", &CUICommonDef::AddChild)
+        .Static("TraverseFindChild", &CUICommonDef::TraverseFindChild)
+        .Static("ClearTransform", &CUICommonDef::ClearTransform)
+        .Static("SetActive", &CUICommonDef::SetActive)
+        .Static("SetColliderActive", &CUICommonDef::SetColliderActive)
+        .Static("AddButtonScale", &CUICommonDef::AddButtonScale)
+        .Static("SetRectAnchors", &CUICommonDef::SetRectAnchors)
+        .Static("SetFullyVisible", &CUICommonDef::SetFullyVisible)
+        .Static("GetWayPoints", &CUICommonDef::GetWayPoints)
+        .Static("WorldToViewportPointInOrthographicMode", &CUICommonDef::WorldToViewportPointInOrthographicMode);
 
     Class<CSceneRootMgr, Plinth::Behaviour>("Quill.UI.CSceneRootMgr")
         .StaticProperty("Inst", &CSceneRootMgr::Inst)
