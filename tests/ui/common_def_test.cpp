@@ -1,9 +1,15 @@
 #include "engine/application.h"
+#include "engine/box_collider.h"
 #include "records/bindings/bindings.h"
+#include "support/design_data.h"
+#include "support/frames.h"
 #include "support/scripting.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/button.h"
 #include "toolkit/panel.h"
+#include "toolkit/scroll_view.h"
 #include "toolkit/sprite.h"
+#include "toolkit/texture.h"
 #include "ui/bindings/bindings.h"
 #include "ui/ui_common_def.h"
 
@@ -101,7 +107,8 @@ TEST(CommonDefNames, ColoursResolveThroughTheScriptsValuesInTableOrder) {
     EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(6)), (Plinth::Color{1, 70 / 255.0F, 70 / 255.0F, 1}));
     EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(9)),
               (Plinth::Color{128 / 255.0F, 128 / 255.0F, 128 / 255.0F, 1}));
-    EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(10)), (Plinth::Color{253 / 255.0F, 240 / 255.0F, 182 / 255.0F, 1}));
+    EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(10)),
+              (Plinth::Color{253 / 255.0F, 240 / 255.0F, 182 / 255.0F, 1}));
     EXPECT_EQ(CUICommonDef::GetColorRGBValue(EnumColor(42)), (Plinth::Color{1, 1, 1, 1}));
     EXPECT_EQ(CUICommonDef::GetRGBValueInWhiteBG(EnumColor(1)), (Plinth::Color{0, 0, 0, 1}));
     EXPECT_EQ(CUICommonDef::GetRGBValueInWhiteBG(EnumColor(6)),
@@ -216,6 +223,173 @@ TEST(CommonDefText, VerticalTextTurnsColumnsIntoRows) {
     EXPECT_EQ(CUICommonDef::GetVerticalLayoutText("ab#rc", true), "ac\nb \n");
     EXPECT_EQ(CUICommonDef::GetVerticalLayoutText("中文\n\n字", true), "中 字\n文  \n");
     EXPECT_EQ(CUICommonDef::GetVerticalLayoutText("", true), "");
+}
+
+} // namespace
+} // namespace Quill::UI
+
+namespace Quill::UI {
+namespace {
+
+using Plinth::Vector3;
+
+class CommonDefSceneTest : public testing::Test {
+protected:
+    CommonDefSceneTest() {
+        BindRecords();
+        BindUI();
+    }
+    ~CommonDefSceneTest() override { Plinth::Application::Shutdown(); }
+
+    static SceneObject& Square(const std::string& name, SceneObject* parent, Vector3 at, int width, int height) {
+        SceneObject& object = SceneObject::Create(name, parent);
+        object.SetLocalPosition(at);
+        object.AddComponent<Vellum::ToolkitTexture>()->SetDimensions(width, height);
+        return object;
+    }
+
+    // A vertical list that shows 100 by 100 around its place.
+    Vellum::ToolkitScrollView& List() {
+        SceneObject& list = SceneObject::Create("List");
+        auto panel = list.AddComponent<Vellum::ToolkitPanel>();
+        panel->SetClipping(Vellum::Clipping::SoftClip);
+        panel->SetBaseClipRegion({0, 0, 100, 100});
+        panel->SetClipSoftness({0, 0});
+        auto view = list.AddComponent<Vellum::ToolkitScrollView>();
+        view->movement = Vellum::ToolkitScrollView::Movement::Vertical;
+        return *view;
+    }
+};
+
+TEST_F(CommonDefSceneTest, FindingAChildSearchesBreadthFirstBelowTheParent) {
+    // Depth first would meet Deep/Target before the shallower one.
+    SceneObject& root = SceneObject::Create("Target");
+    SceneObject& deep = SceneObject::Create("Deep", &root);
+    SceneObject& deeper = SceneObject::Create("Target", &deep);
+    SceneObject& shallow = SceneObject::Create("Target", &root);
+    EXPECT_EQ(CUICommonDef::TraverseFindChild("Target", &root), &shallow);
+    EXPECT_EQ(CUICommonDef::TraverseFindChild("Target", &deep), &deeper);
+    EXPECT_EQ(CUICommonDef::TraverseFindChild("Absent", &root), nullptr);
+    EXPECT_EQ(CUICommonDef::TraverseFindChild("Target", nullptr), nullptr);
+    SetGlobal("root", Ref<SceneObject>(&root));
+    EXPECT_TRUE(RunScript<bool>("return Quill.UI.CUICommonDef.TraverseFindChild('Deep', root) ~= nil"));
+
+    const Plinth::Handle<SceneObject> gone(&deep);
+    CUICommonDef::ClearTransform(&root);
+    EXPECT_TRUE(root.Children().empty());
+    Testing::StepFrames();
+    EXPECT_EQ(gone.Get(), nullptr);
+}
+
+TEST_F(CommonDefSceneTest, CopiesStandAtTheParentsOriginOnItsLayer) {
+    const Ref<SceneObject> item = SceneObject::CreateTemplate("Item");
+    item->SetLocalPosition({5, 6, 7});
+    item->SetLocalScale({2, 2, 2});
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.SetLayer(5);
+    const Ref<SceneObject> uniform = CUICommonDef::InstantiateUniformItem(item.Get(), &parent);
+    EXPECT_EQ(uniform->Parent(), &parent);
+    EXPECT_EQ(uniform->LocalPosition(), Vector3{});
+    EXPECT_EQ(uniform->LocalScale(), (Vector3{1, 1, 1}));
+    EXPECT_TRUE(uniform->ActiveInHierarchy());
+    const Ref<SceneObject> child = CUICommonDef::AddChild(&parent, item.Get());
+    EXPECT_EQ(child->Parent(), &parent);
+    EXPECT_EQ(child->LocalPosition(), Vector3{});
+    EXPECT_EQ(child->Layer(), 5);
+    EXPECT_EQ(CUICommonDef::AddChild(nullptr, item.Get()), nullptr);
+    EXPECT_EQ(CUICommonDef::AddChild(&parent, nullptr), nullptr);
+}
+
+TEST_F(CommonDefSceneTest, HidingMovesWidgetsBehindAndSwitchesColliders) {
+    SceneObject& root = Square("Root", nullptr, {3, 4, 0}, 10, 10);
+    SceneObject& off = Square("Off", &root, {1, 1, 0}, 10, 10);
+    off.SetActive(false);
+    auto collider = off.AddComponent<Plinth::BoxCollider>();
+    CUICommonDef::SetActive(&root, false, true);
+    EXPECT_EQ(root.Position(), (Vector3{3, 4, -1}));
+    EXPECT_EQ(off.Position(), (Vector3{4, 5, -1}));
+    EXPECT_FALSE(collider->Enabled());
+    CUICommonDef::SetActive(&root, true, false);
+    EXPECT_EQ(off.Position(), (Vector3{4, 5, 0}));
+    EXPECT_FALSE(collider->Enabled());
+    CUICommonDef::SetColliderActive(&root, true);
+    EXPECT_TRUE(collider->Enabled());
+
+    CUICommonDef::AddButtonScale(&root);
+    CUICommonDef::AddButtonScale(&root);
+    ASSERT_EQ(root.GetComponents<Vellum::ToolkitButtonScale>().size(), 1U);
+    EXPECT_EQ(root.GetComponent<Vellum::ToolkitButtonScale>()->pressed, (Vector3{0.8F, 0.8F, 1}));
+    EXPECT_EQ(root.GetComponent<Vellum::ToolkitButtonScale>()->hover, (Vector3{1, 1, 1}));
+
+    CUICommonDef::SetRectAnchors(&root, 2);
+    EXPECT_EQ(root.GetComponent<Vellum::ToolkitTexture>()->updateAnchors, Vellum::ToolkitRect::AnchorUpdate::OnStart);
+}
+
+TEST_F(CommonDefSceneTest, FullyVisibleBringsTheItemsBottomToTheViewsBottom) {
+    Vellum::ToolkitScrollView& view = List();
+    SceneObject& list = view.Owner();
+    // Three squares of 100 downwards from the clip's top: the content runs from 50 down to -250.
+    Square("Red", &list, {0, 0, 0}, 100, 100);
+    SceneObject& green = Square("Green", &list, {0, -100, 0}, 100, 100);
+    SceneObject& blue = Square("Blue", &list, {0, -200, 0}, 100, 100);
+    CUICommonDef::SetFullyVisible(&green, &view);
+    EXPECT_FLOAT_EQ(list.LocalPosition().y, 100);
+    CUICommonDef::SetFullyVisible(&blue, &view);
+    EXPECT_FLOAT_EQ(list.LocalPosition().y, 200);
+    CUICommonDef::SetFullyVisible(nullptr, &view);
+    CUICommonDef::SetFullyVisible(&blue, nullptr);
+    EXPECT_FLOAT_EQ(list.LocalPosition().y, 200);
+}
+
+// Content exactly as tall as the clip leaves nothing to scroll; dividing by that would move the list to nowhere.
+TEST_F(CommonDefSceneTest, FullyVisibleInContentThatFitsTheClipStaysPut) {
+    Vellum::ToolkitScrollView& view = List();
+    SceneObject& only = Square("Only", &view.Owner(), {0, 0, 0}, 100, 100);
+    CUICommonDef::SetFullyVisible(&only, &view);
+    EXPECT_FLOAT_EQ(view.Owner().LocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(view.Owner().LocalPosition().x, 0);
+}
+
+TEST_F(CommonDefSceneTest, WayPointsCloseARectangleOrAnEllipse) {
+    const std::vector<Vector3> box = CUICommonDef::GetWayPoints({10, 20, 30, 40}, 5, false);
+    EXPECT_EQ(box, (std::vector<Vector3>{{10, -20, 5}, {10, 20, 5}, {40, 20, 5}, {40, -20, 5}, {10, -20, 5}}));
+    const std::vector<Vector3> ellipse = CUICommonDef::GetWayPoints({10, 20, 30, 40}, 5, true);
+    ASSERT_EQ(ellipse.size(), 37U);
+    EXPECT_FLOAT_EQ(ellipse.front().x, 40);
+    EXPECT_FLOAT_EQ(ellipse.front().y, 0);
+    // A quarter turn clockwise is the bottom of the ellipse.
+    EXPECT_NEAR(ellipse[9].x, 25, 1e-4);
+    EXPECT_NEAR(ellipse[9].y, -20, 1e-4);
+    EXPECT_NEAR(ellipse.back().x, 40, 1e-4);
+    EXPECT_NEAR(ellipse.back().y, 0, 1e-4);
+    EXPECT_EQ(RunScript<std::int64_t>("return #Quill.UI.CUICommonDef.GetWayPoints({x=0, y=0, z=1, w=1}, 0, true)"), 37);
+}
+
+TEST_F(CommonDefSceneTest, AnOrthographicViewportSpansTheSizeAtSixteenByNine) {
+    const float size = 5;
+    const Vector3 camera{100, 50, 0};
+    const std::pair<Vector3, Vector3> cases[] = {
+        {{100, 50, 0}, {0.5F, 0.5F, 0}},
+        {{100 + 5 * 1.7777778F, 55, 0}, {1, 1, 0}},
+        {{100 - 5 * 1.7777778F, 45, 0}, {0, 0, 0}},
+    };
+    for (const auto& [world, expected] : cases) {
+        const Vector3 at = CUICommonDef::WorldToViewportPointInOrthographicMode(world, camera, {}, size);
+        EXPECT_NEAR(at.x, expected.x, 1e-5);
+        EXPECT_NEAR(at.y, expected.y, 1e-5);
+    }
+    // Turned half a turn about y, the camera sees left and right swapped.
+    EXPECT_NEAR(CUICommonDef::WorldToViewportPointInOrthographicMode({105, 50, 0}, camera, {0, 180, 0}, size).x,
+                0.5F - 5 / (2 * 5 * 1.7777778F), 1e-5);
+}
+
+TEST_F(CommonDefSceneTest, AnItemsTypeIsAKnownTypeFromTheDesignData) {
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(7), Game::EnumItemType::eUnknow);
+    Testing::LoadDesignTables(R"({ Item_Item = { [7] = { Type = 26 }, [8] = { Type = 2 }, [9] = { Name = "x" } } })");
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(7), Game::EnumItemType::eRMBProp);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(8), Game::EnumItemType::eUnknow);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(9), Game::EnumItemType::eUnknow);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(10), Game::EnumItemType::eUnknow);
 }
 
 } // namespace
