@@ -1,3 +1,5 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/texture.h"
 #include "records/enums/script_enums.h"
 #include "script/bind.h"
 #include "toolkit/label.h"
@@ -7,6 +9,7 @@
 #include "ui/markers.h"
 #include "ui/scene_root_mgr.h"
 #include "ui/ui_common_def.h"
+#include "ui/utils.h"
 
 namespace Quill::UI {
 
@@ -52,6 +55,14 @@ void BindCommon() {
         .Static("SetFullyVisible", &CUICommonDef::SetFullyVisible)
         .Static("GetWayPoints", &CUICommonDef::GetWayPoints)
         .Static("WorldToViewportPointInOrthographicMode", &CUICommonDef::WorldToViewportPointInOrthographicMode);
+
+    Class<Utils>("Quill.UI.Utils")
+        .Static("GetTime", &Utils::GetTime)
+        .Static("GetTimeByFormat", &Utils::GetTimeByFormat)
+        .Static("TimeRemainingString", &Utils::TimeRemainingString)
+        .Static("ConvertSpecialColorString", &Utils::ConvertSpecialColorString)
+        .Static("GetCameraPhoto", &Utils::GetCameraPhoto)
+        .Static("SaveShareImg", &Utils::SaveShareImg);
 
     Class<CSceneRootMgr, Plinth::Behaviour>("Quill.UI.CSceneRootMgr")
         .StaticProperty("Inst", &CSceneRootMgr::Inst)
