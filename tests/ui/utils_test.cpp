@@ -1,5 +1,8 @@
 #include "base/files.h"
 #include "core/bindings/bindings.h"
+#include "drawing/stage.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/texture.h"
 #include "records/bindings/bindings.h"
 #include "support/design_data.h"
 #include "support/frames.h"
@@ -75,6 +78,28 @@ TEST(Utils, ASharedPictureIsSavedIntoNewFoldersAndAFailureIsOnlyLogged) {
     SetGlobal("path", (dir / "script.png").string());
     RunScript("Quill.UI.Utils.SaveShareImg('\\137PNG', path)");
     EXPECT_EQ(ReadFile(dir / "script.png"), Bytes("\x89PNG"));
+}
+
+} // namespace
+} // namespace Quill::UI
+
+namespace Quill::UI {
+namespace {
+
+class UtilsPhotoTest : public Plinth::Testing::Stage {};
+
+TEST_F(UtilsPhotoTest, ACameraPhotoIsWhatTheCameraSeesAndItsTargetStays) {
+    BindUI();
+    auto camera = Plinth::SceneObject::Create("Eye").AddComponent<Plinth::Camera>();
+    camera->backgroundColor = {0, 0, 1, 1};
+    const auto own = New<Plinth::RenderTexture>(4, 4, true);
+    camera->SetTargetTexture(own.Get());
+    const Ref<Plinth::PictureTexture> photo = Utils::GetCameraPhoto(8, 6, *camera);
+    EXPECT_EQ(photo->Width(), 8);
+    EXPECT_EQ(photo->Height(), 6);
+    EXPECT_EQ(photo->Name(), "CameraPhoto");
+    EXPECT_EQ(photo->GetPixel(3, 2), (Plinth::Color{0, 0, 1, 1}));
+    EXPECT_EQ(camera->TargetTexture(), own.Get());
 }
 
 } // namespace

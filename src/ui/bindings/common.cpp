@@ -3,11 +3,13 @@
 #include "records/enums/script_enums.h"
 #include "script/bind.h"
 #include "toolkit/label.h"
+#include "toolkit/panel.h"
 #include "toolkit/scroll_view.h"
 #include "toolkit/sprite.h"
 #include "ui/bindings/bindings.h"
 #include "ui/markers.h"
 #include "ui/scene_root_mgr.h"
+#include "ui/screen_widgets.h"
 #include "ui/ui_common_def.h"
 #include "ui/utils.h"
 
@@ -71,6 +73,10 @@ void BindCommon() {
         .Method("SetSceneVisible", &CSceneRootMgr::SetSceneVisible);
 
     Class<AutoResolution, Plinth::Behaviour>("AutoResolution");
+    Class<UIWidgetFullScreen, Plinth::Behaviour>("UIWidgetFullScreen");
+    Class<PanelUpdate, Plinth::Behaviour>("PanelUpdate").Property("m_Panel", [](const PanelUpdate& self) {
+        return self.m_Panel.Get();
+    });
     Class<C3DTouchMgr, Plinth::Behaviour>("Quill.UI.C3DTouchMgr");
     Class<SpriteUsageAttribute>("Quill.UI.SpriteUsageAttribute").Constructor<>();
 }
