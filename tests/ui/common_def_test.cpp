@@ -5,7 +5,9 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/bitmap_font.h"
 #include "toolkit/button.h"
+#include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/scroll_view.h"
 #include "toolkit/sprite.h"
@@ -390,6 +392,33 @@ TEST_F(CommonDefSceneTest, AnItemsTypeIsAKnownTypeFromTheDesignData) {
     EXPECT_EQ(CUICommonDef::GetItemTypeById(8), Game::EnumItemType::eUnknow);
     EXPECT_EQ(CUICommonDef::GetItemTypeById(9), Game::EnumItemType::eUnknow);
     EXPECT_EQ(CUICommonDef::GetItemTypeById(10), Game::EnumItemType::eUnknow);
+}
+
+} // namespace
+} // namespace Quill::UI
+
+namespace Quill::UI {
+namespace {
+
+TEST(CommonDefClamp, ALabelTooShortForItsTextEndsInAnEllipsis) {
+    BindUI();
+    auto font = New<Vellum::BitmapFont>();
+    for (char32_t c = U' '; c <= U'~'; ++c)
+        font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+    auto label = SceneObject::Create("Label").AddComponent<Vellum::ToolkitLabel>();
+    label->SetBitmapFont(font.Get());
+    label->SetFontSize(16);
+    label->SetDimensions(50, 16);
+    label->SetMaxLineCount(1);
+    label->SetOverflowMethod(Vellum::ToolkitLabel::Overflow::ClampContent);
+    CUICommonDef::SetClampLabelText(label.Get(), "abcdefghij");
+    EXPECT_EQ(label->Text(), "abcd...");
+    CUICommonDef::SetClampLabelText(label.Get(), "abc");
+    EXPECT_EQ(label->Text(), "abc");
+    CUICommonDef::SetClampLabelText(label.Get(), std::nullopt);
+    EXPECT_EQ(label->Text(), "abc");
+    CUICommonDef::SetClampLabelText(nullptr, "abc");
+    Plinth::Application::Shutdown();
 }
 
 } // namespace
