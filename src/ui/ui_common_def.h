@@ -5,6 +5,7 @@
 #include "engine/scene_object.h"
 #include "records/enums/item_enums.h"
 #include "records/enums/script_enums.h"
+#include "ui/string_builder.h"
 
 #include <optional>
 #include <string>
@@ -98,6 +99,9 @@ public:
     // A closed path around (left, top, width, height): the rectangle's 5 corners or 37 points of the ellipse in it.
     static std::vector<Plinth::Vector3> GetWayPoints(Plinth::Vector4 bounds, float z, bool isEllipsePath);
     // Where a point lies in the view of an orthographic camera of that size with a 16:9 aspect.
+    // One builder for every caller that formats text piecewise: each clears it before use.
+    static StringBuilder& CommonStringBuilder();
+
     static Plinth::Vector3 WorldToViewportPointInOrthographicMode(Plinth::Vector3 position, Plinth::Vector3 cameraPos,
                                                                   Plinth::Vector3 cameraRot, float orthographicSize);
 };

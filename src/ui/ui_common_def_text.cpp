@@ -39,6 +39,12 @@ std::string NumberText(double value) {
 
 } // namespace
 
+StringBuilder& CUICommonDef::CommonStringBuilder() {
+    HOTFIX_STATIC(CUICommonDef, CommonStringBuilder);
+    static StringBuilder& builder = *new StringBuilder;
+    return builder;
+}
+
 std::string CUICommonDef::GetShortExpStr(std::uint64_t expVal) {
     HOTFIX_STATIC(CUICommonDef, GetShortExpStr, expVal);
     if (expVal <= 99'999'999)

@@ -423,3 +423,23 @@ TEST(CommonDefClamp, ALabelTooShortForItsTextEndsInAnEllipsis) {
 
 } // namespace
 } // namespace Quill::UI
+
+namespace Quill::UI {
+namespace {
+
+TEST(CommonDefText, EveryCallerSharesOneStringBuilder) {
+    BindUI();
+    StringBuilder& shared = CUICommonDef::CommonStringBuilder();
+    EXPECT_EQ(&shared, &CUICommonDef::CommonStringBuilder());
+    shared.Append("a").AppendLine("b");
+    EXPECT_EQ(Testing::RunScript<std::string>(R"(
+        local builder = Quill.UI.CUICommonDef.CommonStringBuilder
+        local before = builder:ToString()
+        builder:Clear():Append("x"):Append("中")
+        return before .. builder.Length .. tostring(builder))"),
+              "ab\n4x中");
+    EXPECT_EQ(shared.ToString(), "x中");
+}
+
+} // namespace
+} // namespace Quill::UI

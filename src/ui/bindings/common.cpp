@@ -56,7 +56,17 @@ void BindCommon() {
         .Static("SetRectAnchors", &CUICommonDef::SetRectAnchors)
         .Static("SetFullyVisible", &CUICommonDef::SetFullyVisible)
         .Static("GetWayPoints", &CUICommonDef::GetWayPoints)
+        .StaticProperty("CommonStringBuilder", &CUICommonDef::CommonStringBuilder)
         .Static("WorldToViewportPointInOrthographicMode", &CUICommonDef::WorldToViewportPointInOrthographicMode);
+
+    Class<StringBuilder>("Quill.UI.StringBuilder")
+        .Constructor<>()
+        .Method("Append", &StringBuilder::Append)
+        .Method("AppendLine", &StringBuilder::AppendLine)
+        .Method("Clear", &StringBuilder::Clear)
+        .Property("Length", &StringBuilder::Length)
+        .Method("ToString", &StringBuilder::ToString)
+        .Operator("__tostring", &StringBuilder::ToString);
 
     Class<Utils>("Quill.UI.Utils")
         .Static("GetTime", &Utils::GetTime)
