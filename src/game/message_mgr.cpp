@@ -1,6 +1,8 @@
 #include "game/message_mgr.h"
 
 #include "core/log_mgr.h"
+#include "data/design/bdd_lua_exchange.h"
+#include "data/design/bdd_reader.h"
 #include "data/design/design_data.h"
 #include "engine/clock.h"
 #include "script/convert.h"
@@ -18,6 +20,7 @@ constexpr float NAMED_NOTICE_SECONDS = 3;
 constexpr std::int32_t MODE_NOTICE = 1;
 constexpr std::int32_t MODE_OK_CANCEL_NOTICE = 23;
 constexpr std::int32_t MODE_OK = 24;
+constexpr std::string_view CATALOGUE = "Message_Message";
 
 // Null when the design data is not loaded or the table has no row of the name.
 Ref<BddValue> Row(std::string_view table, std::string_view messageName) {
@@ -37,7 +40,7 @@ NullableText AppColumn(std::string_view messageName, std::string_view column) {
 }
 
 Script::Table TableOf(const MessageMgr::ScriptMap& param) {
-    Script::Table table = Script::Table::Create();
+    Script::Table table = Script::Table::Create(static_cast<int>(param.size()));
     for (const auto& [key, value] : param)
         table.Set(key, value);
     return table;
@@ -84,10 +87,39 @@ MessageMgr& MessageMgr::Inst() {
     return inst;
 }
 
+bool MessageMgr::CatalogueIsFixed() {
+    const Script::Scope scope;
+    const std::uint32_t* handle = nullptr;
+    if (Engine::DesignData::_G) {
+        scope.stack.PushGlobal(CATALOGUE);
+        handle = BddLuaExchange::TableHandleAt(scope.stack, scope.First());
+    }
+    if (!handle) {
+        m_Templates.clear();
+        m_CatalogueHandle.reset();
+        return false;
+    }
+    const std::uint32_t generation = BddReader::Inst().Generation();
+    if (m_CatalogueHandle != *handle || m_CatalogueGeneration != generation) {
+        m_Templates.clear();
+        m_CatalogueHandle = *handle;
+        m_CatalogueGeneration = generation;
+    }
+    return true;
+}
+
 NullableText MessageMgr::GetMessageByName(std::string_view messageName) {
     HOTFIX(MessageMgr, GetMessageByName, messageName);
-    if (const Ref<BddValue> row = Row("Message_Message", messageName))
-        return row->Item("Message")->StrValue();
+    const bool fixed = CatalogueIsFixed();
+    if (fixed)
+        if (const auto kept = m_Templates.find(messageName); kept != m_Templates.end())
+            return kept->second;
+    if (const Ref<BddValue> row = Row(CATALOGUE, messageName)) {
+        NullableText text = row->Item("Message")->StrValue();
+        if (fixed)
+            m_Templates.emplace(messageName, text);
+        return text;
+    }
     return std::string(messageName);
 }
 
@@ -95,7 +127,7 @@ NullableText MessageMgr::GetMessageDisplayModeByName(std::string_view messageNam
     HOTFIX(MessageMgr, GetMessageDisplayModeByName, messageName);
     if (const Ref<BddValue> row = Row("AppMessage_Message", messageName))
         return row->Item("DisplayMode")->StrValue();
-    if (const Ref<BddValue> row = Row("Message_Message", messageName))
+    if (const Ref<BddValue> row = Row(CATALOGUE, messageName))
         return row->Item("DisplayMode")->StrValue();
     return std::nullopt;
 }

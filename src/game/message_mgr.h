@@ -95,9 +95,19 @@ public:
 private:
     MessageMgr();
 
+    // True while the catalogue table is the one of the design-data file that the kept templates came from. The
+    // file's rows never change, so its templates are kept by name; a new file, or a script table put in the
+    // catalogue's place, drops them, and a script table is read afresh on every lookup.
+    bool CatalogueIsFixed();
+
     const Script::Function& Formatter();
     Script::Table Unpack(std::optional<ByteView> data) const;
     void Notice(const std::string& message, float duration, bool enqueue, bool enableSound) const;
+
+    std::optional<std::uint32_t> m_CatalogueHandle;
+    std::uint32_t m_CatalogueGeneration = 0;
+    // Only rows that the file has, so the map is bounded by the catalogue.
+    TextMap<NullableText> m_Templates;
 };
 
 // The repeat rule that the catalogue and the display routing share, each with its own map of last times.

@@ -89,9 +89,9 @@ void Value::Push(Stack stack) const {
         m_Content);
 }
 
-Table Table::Create() {
+Table Table::Create(int records) {
     const Scope scope;
-    lua_newtable(scope.stack.State());
+    lua_createtable(scope.stack.State(), 0, records);
     return Script::Get<Table>(scope.stack, scope.First());
 }
 

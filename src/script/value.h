@@ -106,7 +106,8 @@ class Table : public Reference {
 public:
     using Reference::Reference;
 
-    static Table Create();
+    // `records` is room for that many entries by key, made up front.
+    static Table Create(int records = 0);
 
     template <class T = Value, class Key>
     T Get(const Key& key) const;

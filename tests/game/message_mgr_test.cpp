@@ -66,6 +66,26 @@ TEST(MessageMgr, ANameWithoutAMessageStandsForItself) {
     EXPECT_EQ(messages.GetMessageByName("HELLO"), "HELLO");
 }
 
+// Templates are kept by name, so a lookup must still see a new file, a script table put in the catalogue's place,
+// a change to that table (once the design data's own cache is cleared, as scripts do), and the file's table put back.
+TEST(MessageMgr, KeptTemplatesFollowWhatTheCatalogueTableIs) {
+    MessageMgr& messages = MessageMgr::Inst();
+    LoadDesignTables(TABLES);
+    EXPECT_EQ(messages.GetMessageByName("BYE"), "再见");
+    EXPECT_EQ(messages.GetMessageByName("BYE"), "再见");
+    LoadDesignTables(R"({ Message_Message = { BYE = { Message = "回见" } } })");
+    EXPECT_EQ(messages.GetMessageByName("BYE"), "回见");
+    EXPECT_EQ(messages.GetMessageByName("BUY"), "BUY");
+    RunScript("FILE_CATALOGUE, Message_Message = Message_Message, { BYE = { Message = '拜' } }");
+    EXPECT_EQ(messages.GetMessageByName("BYE"), "拜");
+    RunScript("Message_Message.BYE.Message = '拜拜'; _bdd_clear_bddvalue_cache()");
+    EXPECT_EQ(messages.GetMessageByName("BYE"), "拜拜");
+    RunScript("Message_Message, FILE_CATALOGUE = FILE_CATALOGUE, nil");
+    EXPECT_EQ(messages.GetMessageByName("BYE"), "回见");
+    RunScript("Message_Message = nil");
+    EXPECT_EQ(messages.GetMessageByName("BYE"), "BYE");
+}
+
 TEST(MessageMgr, ClientRowsComeBeforeTheCatalogueAndMissingColumnsAreNull) {
     LoadDesignTables(TABLES);
     MessageMgr& messages = MessageMgr::Inst();
@@ -92,6 +112,26 @@ TEST(MessageMgr, FormatterIsFoundOnceTheScriptsDefineItNotBefore) {
     // Server text can be the template: it is substituted, never run.
     EXPECT_EQ(messages.FormatMessageByString("{os}%1 {count}", RunScript<Script::Table>("return { count = '%0' }")),
               "{os}%1 %0");
+}
+
+TEST(MessageMgr, TheSampleFormatterFillsWhatItHasAndLeavesTheRest) {
+    LoadSampleFormatter();
+    MessageMgr& messages = MessageMgr::Inst();
+    const Script::Table arguments =
+        RunScript<Script::Table>("return { '一', name = '甲', off = false, [2.5] = 'x', count = 2.5 }");
+    const struct {
+        std::string_view text;
+        Script::Table arguments;
+        std::string_view formatted;
+    } CASES[] = {
+        {"无括号", arguments, "无括号"},
+        {"{1}{name}{off}{count}", arguments, "一甲false2.5"},
+        {"{missing}{}{na me}{name", arguments, "{missing}{}{na me}{name"},
+        {"{name}", nullptr, "{name}"},
+        {"", arguments, ""},
+    };
+    for (const auto& [text, args, formatted] : CASES)
+        EXPECT_EQ(messages.FormatMessageByString(text, args), formatted) << text;
 }
 
 TEST(MessageMgr, ScriptsReachEveryFormAndReplaceWhatCompiledCodeCalls) {

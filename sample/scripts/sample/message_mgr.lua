@@ -4,10 +4,9 @@
 
 CMessageMgr = {}
 
+local find, gsub, type, tostring, tonumber = string.find, string.gsub, type, tostring, tonumber
+
 local function Argument(args, key)
-    if args == nil then
-        return nil
-    end
     local value = args[key]
     if value == nil then
         local number = tonumber(key)
@@ -19,11 +18,19 @@ local function Argument(args, key)
 end
 
 local function Substitute(text, args)
-    return (string.gsub(text, "{([%w_]+)}", function(key)
+    -- Most texts have no placeholder, or no arguments to put in them; those are given back as they are.
+    if type(text) == "string" and (args == nil or not find(text, "{", 1, true)) then
+        return text
+    end
+    if args == nil then
+        return (gsub(text, "{([%w_]+)}", "%0"))
+    end
+    return (gsub(text, "{([%w_]+)}", function(key)
         local value = Argument(args, key)
-        if value ~= nil then
-            return tostring(value)
+        if value == nil or type(value) == "string" then
+            return value
         end
+        return tostring(value)
     end))
 end
 
