@@ -8,6 +8,7 @@
 #include "script/convert.h"
 #include "script/hotfix.h"
 #include "script/machine.h"
+#include "script/native.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -39,11 +40,17 @@ NullableText AppColumn(std::string_view messageName, std::string_view column) {
     return row ? row->Item(column)->StrValue() : std::nullopt;
 }
 
+// A fresh table has no metatable, so it is filled raw, sized up front, in one stretch of the stack.
 Script::Table TableOf(const MessageMgr::ScriptMap& param) {
-    Script::Table table = Script::Table::Create(static_cast<int>(param.size()));
-    for (const auto& [key, value] : param)
-        table.Set(key, value);
-    return table;
+    const Script::Scope scope;
+    lua_State* state = scope.stack.State();
+    lua_createtable(state, 0, static_cast<int>(param.size()));
+    for (const auto& [key, value] : param) {
+        scope.stack.PushText(key);
+        value.Push(scope.stack);
+        lua_rawset(state, scope.First());
+    }
+    return Script::Get<Script::Table>(scope.stack, scope.First());
 }
 
 } // namespace

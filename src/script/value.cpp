@@ -89,9 +89,9 @@ void Value::Push(Stack stack) const {
         m_Content);
 }
 
-Table Table::Create(int records) {
+Table Table::Create() {
     const Scope scope;
-    lua_createtable(scope.stack.State(), 0, records);
+    lua_newtable(scope.stack.State());
     return Script::Get<Table>(scope.stack, scope.First());
 }
 

@@ -106,8 +106,7 @@ class Table : public Reference {
 public:
     using Reference::Reference;
 
-    // `records` is room for that many entries by key, made up front.
-    static Table Create(int records = 0);
+    static Table Create();
 
     template <class T = Value, class Key>
     T Get(const Key& key) const;

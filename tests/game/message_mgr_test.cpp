@@ -117,15 +117,15 @@ TEST(MessageMgr, FormatterIsFoundOnceTheScriptsDefineItNotBefore) {
 TEST(MessageMgr, TheSampleFormatterFillsWhatItHasAndLeavesTheRest) {
     LoadSampleFormatter();
     MessageMgr& messages = MessageMgr::Inst();
-    const Script::Table arguments =
-        RunScript<Script::Table>("return { '一', name = '甲', off = false, [2.5] = 'x', count = 2.5 }");
+    const Script::Table arguments = RunScript<Script::Table>(
+        "return { '一', name = '甲', off = false, [2.5] = 'x', count = 2.5, whole = 3.0, big = -2^63 }");
     const struct {
         std::string_view text;
         Script::Table arguments;
         std::string_view formatted;
     } CASES[] = {
         {"无括号", arguments, "无括号"},
-        {"{1}{name}{off}{count}", arguments, "一甲false2.5"},
+        {"{1}{name}{off}{count} {whole} {big}", arguments, "一甲false2.5 3.0 -9.2233720368548e+18"},
         {"{missing}{}{na me}{name", arguments, "{missing}{}{na me}{name"},
         {"{name}", nullptr, "{name}"},
         {"", arguments, ""},

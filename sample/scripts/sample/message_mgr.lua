@@ -27,7 +27,9 @@ local function Substitute(text, args)
     end
     return (gsub(text, "{([%w_]+)}", function(key)
         local value = Argument(args, key)
-        if value == nil or type(value) == "string" then
+        -- gsub writes a text or a number as tostring would, without the call.
+        local kind = type(value)
+        if value == nil or kind == "string" or kind == "number" then
             return value
         end
         return tostring(value)
