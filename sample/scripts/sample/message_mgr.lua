@@ -6,17 +6,6 @@ CMessageMgr = {}
 
 local find, gsub, type, tostring, tonumber = string.find, string.gsub, type, tostring, tonumber
 
-local function Argument(args, key)
-    local value = args[key]
-    if value == nil then
-        local number = tonumber(key)
-        if number ~= nil then
-            value = args[number]
-        end
-    end
-    return value
-end
-
 local function Substitute(text, args)
     -- Most texts have no placeholder, or no arguments to put in them; those are given back as they are.
     if type(text) == "string" and (args == nil or not find(text, "{", 1, true)) then
@@ -26,7 +15,13 @@ local function Substitute(text, args)
         return (gsub(text, "{([%w_]+)}", "%0"))
     end
     return (gsub(text, "{([%w_]+)}", function(key)
-        local value = Argument(args, key)
+        local value = args[key]
+        if value == nil then
+            local number = tonumber(key)
+            if number ~= nil then
+                value = args[number]
+            end
+        end
         -- gsub writes a text or a number as tostring would, without the call.
         local kind = type(value)
         if value == nil or kind == "string" or kind == "number" then
