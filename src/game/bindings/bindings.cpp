@@ -11,6 +11,7 @@ void BindGame() {
         return;
     Engine::BindCore();
     BindMessages();
+    BindMisc();
     BindPlaceholders();
     BindPlayerSettings();
     BindServerTime();

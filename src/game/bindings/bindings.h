@@ -6,6 +6,7 @@ namespace Quill::Game {
 void BindGame();
 
 void BindMessages();
+void BindMisc();
 void BindPlaceholders();
 void BindPlayerSettings();
 void BindServerTime();
