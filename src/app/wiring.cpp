@@ -9,6 +9,7 @@
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
+#include "game/misc_mgr.h"
 #include "launch/bindings/bindings.h"
 #include "launch/launch_ctrl.h"
 #include "net/bindings/bindings.h"
@@ -75,6 +76,10 @@ void Wire() {
     Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject&) {
         if (SoundManager* sound = SoundManager::Inst())
             sound->PlayOneShot(SoundManager::UISoundEvents::DisabledButtonClick, {}, std::nullopt);
+    };
+    CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
+        if (SoundManager* sound = SoundManager::Inst())
+            sound->PlayOneShot(event, {}, std::nullopt);
     };
 }
 
