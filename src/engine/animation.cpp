@@ -182,6 +182,7 @@ void Animation::SetClip(AnimationClip* clip) {
 
 std::vector<Ref<AnimationClip>> Animation::Clips() const {
     std::vector<Ref<AnimationClip>> clips;
+    clips.reserve(m_States.size());
     for (const Ref<AnimationState>& state : m_States)
         clips.emplace_back(state->Clip());
     return clips;

@@ -137,7 +137,7 @@ private:
         } else if (FindMember(value, "class")) {
             // An asset written in place, such as a clip of an animation.
             const Ref<Object> asset = ClassToMake(value, Script::ClassOf<Asset>()).create();
-            Fill(*asset, std::move(value));
+            Fill(*asset, std::exchange(value, {}));
             value.content = asset;
         } else if (auto* list = std::get_if<FieldValue::List>(&value.content)) {
             for (FieldValue& element : *list)

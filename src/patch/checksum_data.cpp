@@ -51,10 +51,10 @@ void SplitDigest(const Md5Digest& digest, std::uint64_t& checksum1, std::uint64_
     checksum2 = std::accumulate(digest.begin() + 8, digest.end(), std::uint64_t{0}, shiftIn);
 }
 
-CheckSumData CheckSumData::Of(std::string filename, ByteView content) {
+CheckSumData CheckSumData::Of(std::string_view filename, ByteView content) {
     if (!std::in_range<std::int32_t>(content.size()))
-        throw FormatError('"' + filename + "\" is too large for a manifest");
-    CheckSumData entry{std::move(filename), static_cast<std::int32_t>(content.size())};
+        throw FormatError(fmt::format("\"{}\" is too large for a manifest", filename));
+    CheckSumData entry{Engine::SharedName(filename), static_cast<std::int32_t>(content.size())};
     ComputeChecksum(content, entry.checksum1, entry.checksum2);
     return entry;
 }

@@ -22,8 +22,10 @@ struct CheckSumData {
     std::int32_t patchVersion = 0;
 
     // An entry for these bytes, with both versions 0. Raises for a file too large to be described.
-    static CheckSumData Of(std::string filename, ByteView content);
-    static CheckSumData DeletionOf(std::string filename) { return {std::move(filename), -1, 0, 0, -1, -1}; }
+    static CheckSumData Of(std::string_view filename, ByteView content);
+    static CheckSumData DeletionOf(std::string_view filename) {
+        return {Engine::SharedName(filename), -1, 0, 0, -1, -1};
+    }
 
     bool IsDeleted() const;
     // Orders by name, UTF-16 unit by unit.

@@ -350,9 +350,12 @@ private:
 
 } // namespace Quill::Engine
 
+// Written as its text; takes no format specification.
 template <>
-struct fmt::formatter<Quill::Engine::SharedName> : fmt::formatter<std::string_view> {
-    auto format(const Quill::Engine::SharedName& name, fmt::format_context& context) const {
-        return fmt::formatter<std::string_view>::format(name.View(), context);
+struct fmt::formatter<Quill::Engine::SharedName> {
+    constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
+    template <class Context>
+    auto format(const Quill::Engine::SharedName& name, Context& context) const {
+        return std::copy(name.View().begin(), name.View().end(), context.out());
     }
 };

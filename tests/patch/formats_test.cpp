@@ -342,7 +342,7 @@ TEST(PatchFormats, ScriptsReadAndWriteNamesAsText) {
 TEST(DownloadPlan, PackageWithDeletionMarkersIsLongerThanItsPlannedSize) {
     std::vector entries{Entry("a", "AB", 1, 1)};
     for (char name = 'b'; name < 'l'; ++name)
-        entries.push_back(CheckSumData::DeletionOf({name}));
+        entries.push_back(CheckSumData::DeletionOf(std::string(1, name)));
     PackageLayout layout;
     layout.Add(Of(entries), {0, 0, 0, 11, 100}, true, 1);
 
