@@ -1,18 +1,79 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "base/callback.h"
+#include "base/text.h"
 #include "script/value.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Quill {
 
-// Definitions that the whole game shares. The byte operations are the game's way to `BundleScrambler`.
+// Definitions that the whole game shares, and small helpers for the scripts. The byte operations are the game's way
+// to `BundleScrambler`. Identifiers travel as bytes whose text form the scripts' functions "UUIDToReadableString",
+// "ReadableStringToUUID" and "GetTemplateIdFromStringUUID" define; script errors in them reach the caller. The
+// operations that need the design data live on the game floor. Main thread only.
 class CommonDefs {
 public:
+    static inline std::string DEVICE_PLATFORM = "ad";
+    static inline std::string GAME_ID = "k88";
+    // The first id of the range of beginners' instances.
+    static inline std::uint32_t XINSHOUFUBEN_SCENEID = 16100000;
+    static inline std::uint32_t DETACH_DURATION_IN_BACKGROUND = 120;
+    static inline std::uint32_t MAX_TEAM_MEMBER_COUNT = 6;
+    static inline std::uint32_t MAX_GROUP_INDEX = 5;
+    static inline std::uint32_t TEAM_AVG_GRADE_FORMULA_ID = 11700073;
+    static inline std::uint32_t HOENGCHENG_COST_FORMULA_ID = 11700165;
+    static inline std::uint32_t VIRTUAL_SCREEN_WIDTH = 1080;
+    static inline std::uint32_t MAX_TRY_RECONNECT_COUNT = 3;
+    static inline std::uint32_t MAX_TRY_RECONNECT_COUNT_DISCONNECTED = 3;
+    static inline std::uint32_t DURATION_AUTO_RECONNECT = 4;
     // How many heart-beat periods without a reset end a server connection.
     static inline std::uint32_t MAX_HEARTBEAT_COUNT = 10;
+    static inline std::string s_LocalServerList = "serverlist.txt";
+    // What a name may not contain.
+    static inline std::string s_InvalidCharsInName = "#{}<>,;%&|[]";
+    static inline std::int32_t VALID_APPEARANCE_UD_LENGTH = 10;
+
+    static bool IsInMobileDevice() { return true; }
+    static std::int32_t GameScreenWidth();
+    static std::int32_t GameScreenHeight();
+    static NullableText GetPatchedServerName(std::uint32_t serverGroupId);
+
+    // The role-information service, with "{0}" where the caller puts the user id. The hosts are the settings
+    // "role_info.server" and "role_info.backup_server"; the backup is reached over plain http, as it serves.
+    static std::string PUBLIC_SERVER_ROLE_INFO();
+    static std::string PUBLIC_SERVER_ROLE_INFO_BACKUP();
+
+    static bool ConstainsInvalidCharsInName(const NullableText& name);
+
+    static bool IdIsRandomMap(std::uint32_t sceneTemplateId);
+    static bool IdIsCopyMap(std::uint32_t sceneTemplateId);
+    static std::vector<Script::Value> GetTemplateIdFromStringUUID(ByteView itemId);
+    static std::uint32_t SceneIdToTemplateId(ByteView sceneId);
+    static std::string UuidToReadableString(ByteView binary);
+    // Null when the script function gives nothing; each result's low 8 bits are the next byte.
+    static std::optional<Bytes> ReadableStringToUuid(std::string_view uuid);
+
+    // With `reservedCount` 0 or less every match becomes the replacement, in which $0 to $99, ${n}, $& and $$ are
+    // expanded; otherwise the first `reservedCount` matches stay and the later ones become the replacement as it
+    // stands.
+    static NullableText GenericStringFilter(const NullableText& input, std::string_view pattern,
+                                            std::int32_t reservedCount, std::string_view replaceSymbol);
+    // Each backslash, "u" and four hexadecimal digits becomes that UTF-16 unit; a high and a low surrogate in a row
+    // become their one character, and a lone surrogate, which UTF-8 cannot hold, U+FFFD.
+    static NullableText DecodeUnicode(const NullableText& input);
+    // The size rounded, a tie to even, in the largest unit up to PB in which it is below 1024: "512B", "2KB".
+    static std::string HumanReadableFilesize(double size);
+
+    // Nothing when the folder does not exist; read-only files go too.
+    static void DeleteFolder(const std::string& directoryPath);
+    // Makes the destination and copies into it every file that `filter`, if given, does not refuse by its full path.
+    // A file that exists at the destination already is an error.
+    static void CopyDirectory(const std::string& sourcePath, const std::string& destinationPath,
+                              const Callback<bool(std::string)>& filter);
 
     // The integer under `key` in the global script table `enumName`. Nothing is cached. A missing table or a wrong
     // entry is logged and gives 0.
