@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+namespace Plinth {
+class SceneObject;
+}
+
 namespace Quill {
 
 // Definitions that the whole game shares, and small helpers for the scripts. The byte operations are the game's way
@@ -67,6 +71,15 @@ public:
     static NullableText DecodeUnicode(const NullableText& input);
     // The size rounded, a tie to even, in the largest unit up to PB in which it is below 1024: "512B", "2KB".
     static std::string HumanReadableFilesize(double size);
+
+    // Attach a callback to the object's toolkit input relay, which is added when it has none: after the callbacks
+    // already there with `multicast`, in place of all of them without. A null object does nothing.
+    static void AddOnClickListener(Plinth::SceneObject* go, const Callback<void(Plinth::SceneObject*)>& action,
+                                   bool multicast);
+    static void AddOnDoubleClickListener(Plinth::SceneObject* go, const Callback<void(Plinth::SceneObject*)>& action,
+                                         bool multicast);
+    static void AddOnPressListener(Plinth::SceneObject* go, const Callback<void(Plinth::SceneObject*, bool)>& action,
+                                   bool multicast);
 
     // Nothing when the folder does not exist; read-only files go too.
     static void DeleteFolder(const std::string& directoryPath);

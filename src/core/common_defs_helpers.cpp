@@ -7,6 +7,7 @@
 #include "engine/screen.h"
 #include "script/hotfix.h"
 #include "script/machine.h"
+#include "toolkit/input_relay.h"
 
 #include <fmt/core.h>
 
@@ -55,7 +56,34 @@ std::string Expand(std::string_view replacement, const PatternMatch& match) {
     return expanded;
 }
 
+template <class Delegate, class Listener>
+void Attach(Plinth::SceneObject* go, Delegate Vellum::ToolkitInputRelay::*event, const Listener& action,
+            bool multicast) {
+    if (!go)
+        return;
+    Delegate& delegate = Vellum::ToolkitInputRelay::Get(*go)->*event;
+    multicast ? delegate.Add(action) : delegate.Set(action);
+}
+
 } // namespace
+
+void CommonDefs::AddOnClickListener(Plinth::SceneObject* go, const Callback<void(Plinth::SceneObject*)>& action,
+                                    bool multicast) {
+    HOTFIX_STATIC(CommonDefs, AddOnClickListener, go, action, multicast);
+    Attach(go, &Vellum::ToolkitInputRelay::onClick, action, multicast);
+}
+
+void CommonDefs::AddOnDoubleClickListener(Plinth::SceneObject* go, const Callback<void(Plinth::SceneObject*)>& action,
+                                          bool multicast) {
+    HOTFIX_STATIC(CommonDefs, AddOnDoubleClickListener, go, action, multicast);
+    Attach(go, &Vellum::ToolkitInputRelay::onDoubleClick, action, multicast);
+}
+
+void CommonDefs::AddOnPressListener(Plinth::SceneObject* go, const Callback<void(Plinth::SceneObject*, bool)>& action,
+                                    bool multicast) {
+    HOTFIX_STATIC(CommonDefs, AddOnPressListener, go, action, multicast);
+    Attach(go, &Vellum::ToolkitInputRelay::onPress, action, multicast);
+}
 
 std::int32_t CommonDefs::GameScreenWidth() {
     HOTFIX_STATIC(CommonDefs, GameScreenWidth);

@@ -2,8 +2,10 @@
 #include "base/settings.h"
 #include "core/bindings/bindings.h"
 #include "core/common_defs.h"
+#include "engine/scene_object.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
+#include "toolkit/input_relay.h"
 
 namespace Quill {
 namespace {
@@ -93,6 +95,28 @@ TEST(CommonDefs, FoldersAreCopiedWithoutOverwritingAndDeletedWhole) {
     CommonDefs::DeleteFolder((dir / "from").string());
     EXPECT_FALSE(std::filesystem::exists(dir / "from"));
     CommonDefs::DeleteFolder((dir / "from").string());
+}
+
+TEST(CommonDefs, ListenersJoinOrReplaceThoseOnTheRelay) {
+    Engine::BindCore();
+    Plinth::SceneObject& button = Plinth::SceneObject::Create("Button");
+    Testing::SetGlobal("button", &button);
+    Testing::RunScript(R"(
+        heard = {}
+        CommonDefs.AddOnClickListener(nil, print, true)
+        CommonDefs.AddOnClickListener(button, function(go) heard[#heard + 1] = "first " .. go.Name end, true)
+        CommonDefs.AddOnClickListener(button, function() heard[#heard + 1] = "second" end, true)
+        CommonDefs.AddOnDoubleClickListener(button, function() heard[#heard + 1] = "double" end, false)
+        CommonDefs.AddOnPressListener(button, function(_, down) heard[#heard + 1] = tostring(down) end, false))");
+    Vellum::ToolkitInputRelay& relay = *Vellum::ToolkitInputRelay::Get(button);
+    relay.onClick(&button);
+    relay.onDoubleClick(&button);
+    relay.onPress(&button, true);
+    Testing::RunScript(R"(
+        CommonDefs.AddOnClickListener(button, function() heard[#heard + 1] = "only" end, false))");
+    relay.onClick(&button);
+    EXPECT_EQ(Testing::RunScript<std::string>("return table.concat(heard, ', ')"),
+              "first Button, second, double, true, only");
 }
 
 } // namespace

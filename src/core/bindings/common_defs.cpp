@@ -1,6 +1,7 @@
 #include "core/common_defs.h"
 
 #include "core/bindings/bindings.h"
+#include "engine/scene_object.h"
 #include "script/bind.h"
 
 namespace Quill::Engine {
@@ -42,6 +43,9 @@ void BindCommonDefs() {
         .Static("GenericStringFilter", &CommonDefs::GenericStringFilter)
         .Static("DecodeUnicode", &CommonDefs::DecodeUnicode)
         .Static("HumanReadableFilesize", &CommonDefs::HumanReadableFilesize)
+        .Static("AddOnClickListener", &CommonDefs::AddOnClickListener)
+        .Static("AddOnDoubleClickListener", &CommonDefs::AddOnDoubleClickListener)
+        .Static("AddOnPressListener", &CommonDefs::AddOnPressListener)
         .Static("DeleteFolder", &CommonDefs::DeleteFolder)
         .Static("CopyDirectory", &CommonDefs::CopyDirectory);
 }
