@@ -58,8 +58,6 @@ public:
     static std::vector<Script::Value> GetTemplateIdFromStringUUID(ByteView itemId);
     static std::uint32_t SceneIdToTemplateId(ByteView sceneId);
     static std::string UuidToReadableString(ByteView binary);
-    // Null when the script function gives nothing; each result's low 8 bits are the next byte.
-    static std::optional<Bytes> ReadableStringToUuid(std::string_view uuid);
 
     // With `reservedCount` 0 or less every match becomes the replacement, in which $0 to $99, ${n}, $& and $$ are
     // expanded; otherwise the first `reservedCount` matches stay and the later ones become the replacement as it

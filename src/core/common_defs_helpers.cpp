@@ -150,17 +150,6 @@ std::string CommonDefs::UuidToReadableString(ByteView binary) {
     return results.empty() ? std::string("nil") : results.front().ToString();
 }
 
-std::optional<Bytes> CommonDefs::ReadableStringToUuid(std::string_view uuid) {
-    HOTFIX_STATIC(CommonDefs, ReadableStringToUuid, uuid);
-    const auto results = ScriptFunction("ReadableStringToUUID").Call<Script::Variadic<double>>(std::string(uuid));
-    if (results.empty())
-        return std::nullopt;
-    Bytes bytes;
-    for (const double number : results)
-        bytes += static_cast<char>(static_cast<std::uint8_t>(Saturate<std::int64_t>(std::trunc(number))));
-    return bytes;
-}
-
 NullableText CommonDefs::GenericStringFilter(const NullableText& input, std::string_view pattern,
                                              std::int32_t reservedCount, std::string_view replaceSymbol) {
     HOTFIX_STATIC(CommonDefs, GenericStringFilter, input, pattern, reservedCount, replaceSymbol);

@@ -67,10 +67,8 @@ TEST(CommonDefs, NamesScenesAndEndpointsForScripts) {
         assert(CommonDefs.HOENGCHENG_COST_FORMULA_ID == 11700165 and CommonDefs.GameScreenWidth > 0)
 
         function UUIDToReadableString(bytes) return (bytes:gsub(".", function(c) return ("%02x"):format(c:byte()) end)) end
-        function ReadableStringToUUID(text) if text == "" then return end return 1.9, 257, -1 end
         function GetTemplateIdFromStringUUID(bytes) return #bytes * 1000000, "extra" end
         assert(CommonDefs.UuidToReadableString("\1\171") == "01ab")
-        assert(CommonDefs.ReadableStringToUuid("x") == "\1\1\255" and CommonDefs.ReadableStringToUuid("") == nil)
         assert(CommonDefs.SceneIdToTemplateId("0123456789abcdefg") == 17000000)
         local ids = CommonDefs.GetTemplateIdFromStringUUID("")
         assert(#ids == 2 and ids[0] == 0 and ids[1] == "extra")

@@ -39,7 +39,6 @@ void BindCommonDefs() {
         .Static("GetTemplateIdFromStringUUID", &CommonDefs::GetTemplateIdFromStringUUID)
         .Static("SceneIdToTemplateId", &CommonDefs::SceneIdToTemplateId)
         .Static("UuidToReadableString", &CommonDefs::UuidToReadableString)
-        .Static("ReadableStringToUuid", &CommonDefs::ReadableStringToUuid)
         .Static("GenericStringFilter", &CommonDefs::GenericStringFilter)
         .Static("DecodeUnicode", &CommonDefs::DecodeUnicode)
         .Static("HumanReadableFilesize", &CommonDefs::HumanReadableFilesize)

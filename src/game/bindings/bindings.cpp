@@ -10,6 +10,7 @@ void BindGame() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Engine::BindCore();
+    BindCommonDefs();
     BindDefinitions();
     BindMessages();
     BindMisc();

@@ -5,6 +5,7 @@ namespace Quill::Game {
 // Declares the game-side services, and the core below them, to scripts. Calling it again does nothing.
 void BindGame();
 
+void BindCommonDefs();
 void BindDefinitions();
 void BindMessages();
 void BindMisc();
