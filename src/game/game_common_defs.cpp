@@ -5,6 +5,8 @@
 #include "data/properties/varbinary.h"
 #include "device/native_utility.h"
 #include "game/id_partition.h"
+#include "patch/nrbf_value.h"
+#include "script/convert.h"
 #include "script/hotfix.h"
 #include "script/machine.h"
 
@@ -49,5 +51,51 @@ Ref<Game::Properties::VARBINARY> GameCommonDefs::ReadableStringToUuid(std::strin
         bytes += static_cast<char>(static_cast<std::uint8_t>(Saturate<std::int64_t>(std::trunc(number))));
     return New<Game::Properties::VARBINARY>(std::move(bytes));
 }
+
+std::optional<Bytes> GameCommonDefs::ObjectToByteArray(const Script::Value& obj) {
+    HOTFIX_AS(std::optional<Bytes>, CommonDefs, "ObjectToByteArray", obj);
+    using Script::Type;
+    switch (obj.GetType()) {
+    case Type::Nil:
+        return std::nullopt;
+    case Type::Boolean:
+        return Engine::Nrbf::WriteBoxed(obj.As<bool>());
+    case Type::Integer:
+        return Engine::Nrbf::WriteBoxed(obj.As<std::int64_t>());
+    case Type::Number:
+        return Engine::Nrbf::WriteBoxed(obj.As<double>());
+    case Type::String:
+        return Engine::Nrbf::WriteText(obj.As<std::string>());
+    default:
+        if (const ByteBuffer* buffer = obj.AsLive<ByteBuffer>())
+            return Engine::Nrbf::WriteByteArray(buffer->bytes);
+        throw std::invalid_argument("only nil, texts, byte buffers, booleans and numbers can be serialized, not " +
+                                    obj.ToString());
+    }
+}
+
+template <class T>
+std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray(std::int32_t row, std::int32_t column) {
+    // A script can ask for any size, so one that no list could hold is refused before it costs memory.
+    constexpr std::int64_t MOST_ELEMENTS = 1 << 24;
+    if (row < 0 || column < 0 || std::int64_t{row} * std::max(column, 1) > MOST_ELEMENTS)
+        throw std::length_error("a two-dimensional array of that size cannot be made");
+    using Row = Script::Owned<std::vector<T>>;
+    std::vector<Ref<Script::ListView>> rows;
+    rows.reserve(static_cast<std::size_t>(row));
+    for (std::int32_t i = 0; i < row; ++i)
+        rows.push_back(New<Script::Detail::ListOf<Row>>(Row{std::vector<T>(static_cast<std::size_t>(column))}));
+    return rows;
+}
+
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<std::int32_t>(std::int32_t,
+                                                                                                    std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<std::uint32_t>(std::int32_t,
+                                                                                                     std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<NullableText>(std::int32_t,
+                                                                                                    std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<float>(std::int32_t,
+                                                                                             std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<bool>(std::int32_t, std::int32_t);
 
 } // namespace Quill

@@ -6,12 +6,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Quill {
 
 namespace Game::Properties {
 class VARBINARY;
 }
+namespace Script {
+class ListView;
+class Value;
+} // namespace Script
 
 // The operations of `CommonDefs` that need the design data, the device or the property records. Scripts find them
 // on `CommonDefs`, and their hot-fix slots are that class's. Main thread only.
@@ -30,6 +35,15 @@ public:
     static std::string UuidToReadableString(const Game::Properties::VARBINARY& binary);
     // Null when the script function gives nothing.
     static Ref<Game::Properties::VARBINARY> ReadableStringToUuid(std::string_view uuid);
+
+    // Null for nil; a text, a byte buffer (as an array of bytes), a boolean, an integer (as a 64-bit one) or a
+    // floating-point number as the runtime's binary object serialization writes it. Anything else raises.
+    static std::optional<Bytes> ObjectToByteArray(const Script::Value& obj);
+
+    // `row` lists of `column` zeros (or nulls) each, of the element types that the bindings name. Each row is one
+    // object, so that a script writes into the array itself.
+    template <class T>
+    static std::vector<Ref<Script::ListView>> CreateTwoDimensionalArray(std::int32_t row, std::int32_t column);
 };
 
 } // namespace Quill

@@ -37,5 +37,35 @@ TEST(GameCommonDefs, IdentifiersCrossAsRecordBytes) {
         assert(CommonDefs.IsInWifiNetwork == false))");
 }
 
+TEST(GameCommonDefs, ObjectsBecomeSerializedStreams) {
+    using namespace std::string_literals;
+    const std::string header = "\x00\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0"s;
+    const std::string boxed = "\x04\x01\0\0\0"s;
+    const std::pair<Script::Value, std::string> cases[] = {
+        {Script::Value::From("ab"), header + "\x06\x01\0\0\0\x02"
+                                             "ab\x0b"s},
+        {Script::Value::From(New<ByteBuffer>("\x01\x02")), header + "\x0f\x01\0\0\0\x02\0\0\0\x02\x01\x02\x0b"s},
+        {Script::Value::From(std::int64_t{-2}),
+         header + boxed + "\x0cSystem.Int64\x01\0\0\0\x07m_value\x00\x09\xfe\xff\xff\xff\xff\xff\xff\xff\x0b"s},
+        {Script::Value::From(true), header + boxed + "\x0eSystem.Boolean\x01\0\0\0\x07m_value\x00\x01\x01\x0b"s},
+        {Script::Value::From(0.5),
+         header + boxed + "\x0dSystem.Double\x01\0\0\0\x07m_value\x00\x06\0\0\0\0\0\0\xe0\x3f\x0b"s},
+    };
+    for (const auto& [value, stream] : cases)
+        EXPECT_EQ(GameCommonDefs::ObjectToByteArray(value), stream) << value.ToString();
+    EXPECT_EQ(GameCommonDefs::ObjectToByteArray(Script::Value()), std::nullopt);
+
+    Game::BindGame();
+    Testing::RunScript(R"(
+        assert(not pcall(CommonDefs.ObjectToByteArray, {}))
+        local grid = CommonDefs.Create2DIntArray(2, 3)
+        assert(#grid == 2 and #grid[1] == 3 and grid[1][2] == 0)
+        grid[1][2] = 7
+        assert(grid[1][2] == 7)
+        assert(CommonDefs.Create2DStringArray(1, 1)[0][0] == nil and CommonDefs.Create2DBoolArray(1, 2)[0][1] == false)
+        assert(#CommonDefs.Create2DFloatArray(0, 5) == 0)
+        assert(not pcall(CommonDefs.Create2DUintArray, -1, 2) and not pcall(CommonDefs.Create2DIntArray, 1e6, 1e6)))");
+}
+
 } // namespace
 } // namespace Quill

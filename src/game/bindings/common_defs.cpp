@@ -4,6 +4,7 @@
 #include "game/bindings/bindings.h"
 #include "game/game_common_defs.h"
 #include "script/bind.h"
+#include "script/views.h"
 
 namespace Quill::Game {
 
@@ -15,7 +16,13 @@ void BindCommonDefs() {
         .Static("GetPortraitName", Pick<std::int16_t, std::int32_t>(&GameCommonDefs::GetPortraitName))
         .Static("GetPortraitName", Pick<EnumPlayerClass, EnumGender>(&GameCommonDefs::GetPortraitName))
         .Static("UuidToReadableString", &GameCommonDefs::UuidToReadableString)
-        .Static("ReadableStringToUuid", &GameCommonDefs::ReadableStringToUuid);
+        .Static("ReadableStringToUuid", &GameCommonDefs::ReadableStringToUuid)
+        .Static("ObjectToByteArray", &GameCommonDefs::ObjectToByteArray)
+        .Static("Create2DIntArray", &GameCommonDefs::CreateTwoDimensionalArray<std::int32_t>)
+        .Static("Create2DUintArray", &GameCommonDefs::CreateTwoDimensionalArray<std::uint32_t>)
+        .Static("Create2DStringArray", &GameCommonDefs::CreateTwoDimensionalArray<NullableText>)
+        .Static("Create2DFloatArray", &GameCommonDefs::CreateTwoDimensionalArray<float>)
+        .Static("Create2DBoolArray", &GameCommonDefs::CreateTwoDimensionalArray<bool>);
 }
 
 } // namespace Quill::Game
