@@ -79,6 +79,31 @@ public:
     static void AddOnPressListener(Plinth::SceneObject* go, const Callback<void(Plinth::SceneObject*, bool)>& action,
                                    bool multicast);
 
+    // Helpers for compiled lists, sets and maps that scripts hold (views; see script/views.h). A type is named as
+    // the views name theirs ("int32", "uint64", "float", "double", "bool", "string"): a number or a boolean is first
+    // converted to it, integers rounding a tie to even and refusing what does not fit; other values and other names
+    // pass as they are, for the collection to convert. A null collection does nothing, or answers nil, false or 0.
+    static void ListAdd(const Script::Value& list, std::string_view valType, const Script::Value& val);
+    static void ListRemove(const Script::Value& list, std::string_view valType, const Script::Value& val);
+    static void ListRemoveAt(const Script::Value& list, std::int32_t index);
+    static void ListClear(const Script::Value& list);
+    static void HashSetAddInt(const Script::Value& set, std::int32_t val);
+    static void HashSetAddUInt(const Script::Value& set, std::uint32_t val);
+    static void HashSetAddString(const Script::Value& set, const std::string& val);
+    static void HashSetRemoveInt(const Script::Value& set, std::int32_t val);
+    static void HashSetRemoveUInt(const Script::Value& set, std::uint32_t val);
+    static void HashSetRemoveString(const Script::Value& set, const std::string& val);
+    // In the order of the keys; an error from the action ends the walk.
+    static void DictIterate(const Script::Value& dict, const Callback<void(Script::Value, Script::Value)>& action);
+    // An existing entry is left as it is.
+    static void DictAdd(const Script::Value& dict, std::string_view keyType, const Script::Value& key,
+                        std::string_view valueType, const Script::Value& value);
+    static void DictRemove(const Script::Value& dict, std::string_view keyType, const Script::Value& key);
+    static void DictClear(const Script::Value& dict);
+    static bool DictContains(const Script::Value& dict, std::string_view keyType, const Script::Value& key);
+    static Script::Value DictGetValue(const Script::Value& dict, std::string_view keyType, const Script::Value& key);
+    static std::optional<std::vector<Script::Value>> DictGetAllKeys(const Script::Value& dict);
+
     // Nothing when the folder does not exist; read-only files go too.
     static void DeleteFolder(const std::string& directoryPath);
     // Makes the destination and copies into it every file that `filter`, if given, does not refuse by its full path.

@@ -117,5 +117,55 @@ TEST(CommonDefs, ListenersJoinOrReplaceThoseOnTheRelay) {
               "first Button, second, double, true, only");
 }
 
+TEST(CommonDefs, CollectionHelpersConvertThenLeaveTheCollectionToCheck) {
+    Engine::BindCore();
+    Testing::SetGlobal("ints", std::vector<std::int32_t>{1, 2, 3});
+    Testing::SetGlobal("set", std::set<std::uint32_t>{});
+    Testing::SetGlobal("names", std::set<std::string>{});
+    Testing::SetGlobal("dict", std::map<std::int32_t, std::string>{{5, "five"}});
+    Testing::RunScript(R"(
+        CommonDefs.ListAdd(ints, "int32", 2.5)
+        CommonDefs.ListAdd(ints, "int32", nil)
+        CommonDefs.ListAdd(nil, "int32", 1)
+        assert(#ints == 4 and ints[3] == 2)
+        assert(not pcall(CommonDefs.ListAdd, ints, "int32", 2 ^ 40))
+        assert(not pcall(CommonDefs.ListAdd, ints, "int32", "seven"))
+        CommonDefs.ListRemove(ints, "int32", 2.0)
+        assert(#ints == 3 and ints[0] == 1 and ints[1] == 3 and ints[2] == 2)
+        CommonDefs.ListRemove(ints, "int32", 9)
+        CommonDefs.ListRemoveAt(ints, 3)
+        CommonDefs.ListRemoveAt(ints, -1)
+        assert(#ints == 3)
+        CommonDefs.ListRemoveAt(ints, 0)
+        assert(#ints == 2 and ints[0] == 3)
+        CommonDefs.ListClear(ints)
+        assert(#ints == 0)
+
+        CommonDefs.HashSetAddUInt(set, 7)
+        CommonDefs.HashSetAddUInt(set, 7)
+        CommonDefs.HashSetRemoveUInt(set, 8)
+        assert(#set == 1 and set[7])
+        CommonDefs.HashSetRemoveUInt(set, 7)
+        assert(#set == 0)
+        CommonDefs.HashSetAddString(names, "quill")
+        assert(names.quill and not pcall(CommonDefs.HashSetAddInt, names, 3))
+
+        CommonDefs.DictAdd(dict, "int32", 5.0, "string", "FIVE")
+        CommonDefs.DictAdd(dict, "int32", 6.0, "string", 6)
+        assert(dict[5] == "five" and dict[6] == "6")
+        assert(CommonDefs.DictContains(dict, "int32", 6.0) and not CommonDefs.DictContains(nil, "int32", 6))
+        assert(CommonDefs.DictGetValue(dict, "int32", 7) == nil and CommonDefs.DictGetValue(dict, "int32", 5) == "five")
+        local seen = {}
+        CommonDefs.DictIterate(dict, function(key, value) seen[#seen + 1] = key .. "=" .. value end)
+        assert(table.concat(seen, ",") == "5=five,6=6")
+        assert(not pcall(CommonDefs.DictIterate, dict, function() error("stop") end))
+        local keys = CommonDefs.DictGetAllKeys(dict)
+        assert(#keys == 2 and keys[0] == 5 and CommonDefs.DictGetAllKeys(nil) == nil)
+        CommonDefs.DictRemove(dict, "int32", 5.0)
+        assert(dict[5] == nil and #dict == 1)
+        CommonDefs.DictClear(dict)
+        assert(#dict == 0))");
+}
+
 } // namespace
 } // namespace Quill
