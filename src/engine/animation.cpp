@@ -128,6 +128,8 @@ void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
     for (const AnimationEvent& event : events) {
         RequireTime(event.time, "an event");
         RequireName(event.functionName, "a function name");
+        if (event.stringParameter)
+            RequireName(*event.stringParameter, "an event's text");
         Require(!event.floatParameter || std::isfinite(*event.floatParameter),
                 "has an event whose number is not finite");
     }
@@ -313,6 +315,11 @@ void Animation::OnUpdate() {
 bool Animation::Advance(AnimationState& state, float delta) {
     const Ref<AnimationClip> clip = state.m_Clip;
     const float length = clip->Length();
+    // Scripts set these freely; a state that is not a number stands at its start.
+    if (!std::isfinite(state.time) || !std::isfinite(state.speed)) {
+        state.time = 0;
+        state.speed = 0;
+    }
     const float from = state.time;
     const float to = from + delta * state.speed;
     const bool fresh = std::exchange(state.m_Fresh, false);
@@ -329,8 +336,12 @@ bool Animation::Advance(AnimationState& state, float delta) {
         state.m_Enabled = false;
         state.time = 0;
     }
-    if (state.wrapMode == WrapMode::Loop && length > 0)
+    if (state.wrapMode == WrapMode::Loop && length > 0) {
+        // Kept within one lap, so that a clip looping for hours keeps its precision.
+        if (!ended)
+            state.time = Wrapped(to, length);
         return FireEvents(*clip, from, to, fresh, true);
+    }
     return FireEvents(*clip, std::clamp(from, 0.0F, length), std::clamp(to, 0.0F, length), fresh, false);
 }
 
@@ -357,9 +368,18 @@ bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool
         }
         std::ranges::stable_sort(passed, {}, &std::pair<float, const AnimationEvent*>::first);
     } else {
-        const auto lapOf = [&](float time) { return length > 0 ? static_cast<long>(std::floor(time / length)) : 0L; };
-        const long first = lapOf(std::min(from, to));
-        const long last = lapOf(std::max(from, to));
+        constexpr float LAP_LIMIT = 1e15F;
+        const auto lapOf = [&](float time) {
+            return length > 0 ? static_cast<long>(std::clamp(std::floor(time / length), -LAP_LIMIT, LAP_LIMIT)) : 0L;
+        };
+        // A frame fires the events of the laps it ends with only, however fast the clip runs.
+        constexpr long MAX_LAPS = 64;
+        long first = lapOf(std::min(from, to));
+        long last = lapOf(std::max(from, to));
+        if (forward)
+            first = std::max(first, last - MAX_LAPS);
+        else
+            last = std::min(last, first + MAX_LAPS);
         for (long k = forward ? first : last; forward ? k <= last : k >= first; k += forward ? 1 : -1) {
             const float offset = static_cast<float>(k) * length;
             const auto add = [&](const AnimationEvent& event) {

@@ -54,6 +54,8 @@ public:
     static constexpr std::size_t MAX_KEYS = 4096;
     static constexpr std::size_t MAX_EVENTS = 256;
     static constexpr std::size_t MAX_NAME_BYTES = 1024;
+    // A clip file is refused before it is read when it is larger; the counts above fit well inside.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{4} << 20;
 
     WrapMode wrapMode = WrapMode::Once;
 

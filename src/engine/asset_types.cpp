@@ -43,6 +43,12 @@ Ref<Entity> ReadMesh(Bytes bytes, Bundle& bundle) {
     return mesh;
 }
 
+Ref<Entity> ReadClip(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > AnimationClip::MAX_FILE_BYTES)
+        throw Quill::FormatError(fmt::format("a clip is larger than {} bytes", AnimationClip::MAX_FILE_BYTES));
+    return Fill<AnimationClip>(std::move(bytes), bundle);
+}
+
 template <auto Read>
 Ref<Entity> ReadWith(Bytes bytes, Bundle& bundle) {
     return Read(bytes, bundle);
@@ -58,7 +64,7 @@ constexpr AssetType TYPES[] = {
     {"shader", ".shader", false, Construct<Shader>},
     {"material", ".mat", true, Fill<Material>},
     {"mesh", ".mesh", true, ReadMesh},
-    {"animation", ".anim", true, Fill<AnimationClip>},
+    {"animation", ".anim", true, ReadClip},
 };
 
 } // namespace

@@ -34,7 +34,8 @@ public:
     SharedName(std::string_view text) : m_Size(SizeOf(text)), m_Hash(HashOf(text)) {
         void* block = ::operator new(sizeof(Text) + text.size());
         m_Text = new (block) Text{{1}};
-        std::memcpy(static_cast<char*>(block) + sizeof(Text), text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(static_cast<char*>(block) + sizeof(Text), text.data(), text.size());
     }
     SharedName(const SharedName& other) noexcept : m_Text(other.m_Text), m_Size(other.m_Size), m_Hash(other.m_Hash) {
         if (m_Text)

@@ -85,7 +85,9 @@ Bounds VellumMath::CalculateAbsoluteWidgetBounds(const SceneObject* trans, std::
         if (widget->Enabled() && !Listed(exclude, widget->Owner().Name()))
             extent.Add(widget->WorldCorners(), Plinth::Matrix4{});
     }
-    // With every widget left out the extremes stay crossed, and such a box lies outside every area.
+    // With every widget left out the extremes would stay crossed, a box that no area can hold.
+    if (!extent.any)
+        return {trans->Position(), {}};
     return Bounds::FromMinMax(extent.min, extent.max);
 }
 

@@ -73,6 +73,18 @@ bool FirstPointerWentDown() {
            (mouse != touches.end() && mouse->phase == Plinth::TouchPhase::Began);
 }
 
+// The first animation that can play a close clip: a hidden window, or one whose animations are all stopped, has none
+// and closes at once.
+Plinth::Animation* CloseAnimationOf(SceneObject& wnd) {
+    if (!wnd.ActiveInHierarchy())
+        return nullptr;
+    for (const Ref<Plinth::Animation>& ani : wnd.GetComponents<Plinth::Animation>(SceneObject::Reach::ActiveChildren)) {
+        if (ani->IsActiveAndEnabled())
+            return ani.Get();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 SceneObject* CBaseWidget::GetGuideGo(const std::string& method) {
@@ -225,7 +237,7 @@ void CBaseWnd::Close() {
     HOTFIX(CBaseWnd, Close);
     if (CloseAction)
         CloseAction();
-    if (auto* ani = Owner().GetComponent<Plinth::Animation>(SceneObject::Reach::ActiveChildren)) {
+    if (auto* ani = CloseAnimationOf(Owner())) {
         std::string clipName;
         if (CustomCloseAnim && !CustomCloseAnimName.empty() && ani->GetClip(CustomCloseAnimName))
             clipName = CustomCloseAnimName;

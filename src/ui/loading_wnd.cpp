@@ -51,6 +51,8 @@ void CLoadingWnd::LoadLevel(const std::string& levelName, Group group) {
 }
 
 void CLoadingWnd::LoadLevelInternal(const std::string& levelName, Group group, const Ref<LoadingContext>& context) {
+    // The load's first step runs scripts, which may destroy this screen.
+    const Ref<CLoadingWnd> self = this;
     EventManager::Broadcast(EnumEventType::StartUnloadScene, m_CurrentLevelName);
     m_CurrentLevelName = levelName;
     EventManager::Broadcast(EnumEventType::StartLoadScene, m_CurrentLevelName);
@@ -138,6 +140,8 @@ void CLoadingWnd::LoadUIFinished() {
 
 void CLoadingWnd::HideLoadingView() {
     HOTFIX(CLoadingWnd, HideLoadingView);
+    // The delayed actions may destroy this screen.
+    const Ref<CLoadingWnd> self = this;
     Owner().SetActive(false);
     mLoading = nullptr;
     // By index and by copy: an action may add others, which run in this pass too.

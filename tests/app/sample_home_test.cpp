@@ -93,6 +93,46 @@ void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
     Plinth::Application::Shutdown();
 }
 
+// From the login window to the main window as a player goes: the waiting overlay of the launch is gone once the login
+// window is up, a tap on its button changes the level behind the loading screen, and the main window comes after.
+TEST(SampleHome, TheLoginButtonEntersTheWorldBehindTheLoadingScreen) {
+    const TempDir home;
+    Plinth::Clock::StepByHand();
+    Options options;
+    options.content = SampleContent();
+    options.home = home.Path();
+    options.headless = true;
+    options.settings = {"update.server=", "game.server=", "update.ask=false"};
+    StartProgram(options);
+
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
+    StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(RunScript<std::string>(R"(
+        local overlay = Quill.UI.CUIManager.UIMainCamera.Owner:Find("WaitingWnd")
+        return overlay and tostring(overlay.ActiveSelf) or "missing")"),
+              "false")
+        << "the launch's waiting overlay is hidden";
+    RunScript(R"(
+        changes = {}
+        for _, kind in ipairs({ "StartUnloadScene", "StartLoadScene", "LoadingSceneFinished" }) do
+            EventManager.AddListener(EnumEventType[kind], function(name) changes[#changes + 1] = kind .. " " .. tostring(name) end)
+        end
+        local at = SampleLogin.button.Position
+        local half = Plinth.Screen.Height / 2
+        tap = Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
+        Plinth.Input.InjectTouch({ finger = 0, phase = Plinth.TouchPhase.Began, position = tap }))");
+    StepFrames(1, 1.0 / 30);
+    RunScript("Plinth.Input.InjectTouch({ finger = 0, phase = Plinth.TouchPhase.Ended, position = tap })");
+    StepFrames(1, 1.0 / 30);
+    EXPECT_TRUE(RunScript<bool>("return Quill.UI.CLoadingWnd.Inst.Owner.ActiveSelf")) << "the loading screen is up";
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
+    EXPECT_EQ(RunScript<std::string>("return table.concat(changes, ' | ')"),
+              "StartUnloadScene Login | StartLoadScene World | LoadingSceneFinished nil");
+    EXPECT_FALSE(RunScript<bool>("return Quill.UI.CLoadingWnd.Inst.Owner.ActiveSelf"));
+    EXPECT_FALSE(RunScript<bool>("return Quill.UI.CUIManager.IsLoaded(Quill.UI.CUIResources.LoginWnd)"));
+    Plinth::Application::Shutdown();
+}
+
 TEST(SampleHome, SteadyFramesWithMusicPlayingAllocateNothing) {
     ExpectSteadyHomeFramesToAllocateNothing(false);
 }

@@ -143,6 +143,25 @@ TEST_F(AnimationTest, EventsFireOnceEachWhenPassedEvenAcrossALongFrame) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+TEST_F(AnimationTest, ALoopStaysWithinOneLapAndAStateThatIsNotANumberStandsAtItsStart) {
+    Animation& loop = Animate(Beats(WrapMode::Loop, {{0.25F, "a"}}));
+    AnimationState& state = *loop.GetState("slide");
+    StepFrames(40, 0.5);
+    EXPECT_GE(state.time, 0);
+    EXPECT_LT(state.time, 1) << "wrapped, so that hours of looping keep their precision";
+    Events();
+    state.speed = 1e30F;
+    StepFrames(1, 1);
+    EXPECT_EQ(Events(), "door:a") << "a runaway speed fires the laps it ends with, and ends";
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        state.time = bad;
+        state.speed = 1;
+        StepFrames(1, 0.1);
+        EXPECT_FLOAT_EQ(state.time, 0);
+        EXPECT_FLOAT_EQ(state.speed, 0);
+    }
+}
+
 TEST_F(AnimationTest, AnEventMayDestroyTheAnimatedObjectAndAMissingReceiverIsLogged) {
     Ref<AnimationClip> clip = Beats(WrapMode::Once, {{0.25F, "first"}, {0.25F, "last"}});
     clip->AddEvent({0.5F, "Shout", {}, {}, {}});
@@ -195,7 +214,19 @@ TEST_F(AnimationTest, DamagedClipFilesAreRefusedWithAClearError) {
     std::string keys;
     for (int i = 0; i <= static_cast<int>(AnimationClip::MAX_KEYS); ++i)
         keys += fmt::format("{}[0, {}]", i ? "," : "", i);
+    std::string curves;
+    for (int i = 0; i <= static_cast<int>(AnimationClip::MAX_CURVES); ++i)
+        curves += fmt::format(R"({}{{ "property": "alpha", "keys": [] }})", i ? "," : "");
+    std::string events;
+    for (int i = 0; i <= static_cast<int>(AnimationClip::MAX_EVENTS); ++i)
+        events += fmt::format(R"({}{{ "time": 0, "functionName": "Hear" }})", i ? "," : "");
     const std::pair<std::string, std::string> cases[] = {
+        {R"({ "curves": [)" + curves + "] }", "more than 512 curves"},
+        {R"({ "events": [)" + events + "] }", "more than 256 events"},
+        {R"({ "events": [{ "time": 0, "functionName": "Hear", "stringParameter": ")" + std::string(1025, 'x') +
+             R"(" }] })",
+         "an event's text longer than 1024 bytes"},
+        {"{" + std::string(AnimationClip::MAX_FILE_BYTES, ' ') + "}", "larger than"},
         {R"({ "length": -1 })", "length outside 0 to 3600 seconds"},
         {R"({ "length": 1e9 })", "length outside 0 to 3600 seconds"},
         {R"({ "length": 1, "curves": [{ "property": "alpha", "keys": [[5000, 1]] }] })", "a key outside"},

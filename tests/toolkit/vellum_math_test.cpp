@@ -51,6 +51,20 @@ TEST_F(VellumMathTest, AbsoluteBoundsLeaveOutANamedWidgetButNotThoseBelowIt) {
     EXPECT_EQ(VellumMath::CalculateAbsoluteWidgetBounds(nullptr), Bounds{});
 }
 
+// A box whose extremes stayed crossed would be infinitely large and inverted, and no view could scroll to it.
+TEST_F(VellumMathTest, AbsoluteBoundsWithEveryWidgetLeftOutAreAnEmptyBoxAtTheObject) {
+    SceneObject& cell = Square("Cell", nullptr, {10, 20, 0}, 100, 50);
+    Square("Off", &cell, {30, 0, 0}, 10, 10).GetComponent<ToolkitTexture>()->SetEnabled(false);
+    const std::vector<std::string> exclude{"Cell"};
+    const Bounds excluded = VellumMath::CalculateAbsoluteWidgetBounds(&cell, exclude);
+    cell.GetComponent<ToolkitTexture>()->SetEnabled(false);
+    const Bounds disabled = VellumMath::CalculateAbsoluteWidgetBounds(&cell);
+    for (const Bounds& bounds : {excluded, disabled}) {
+        EXPECT_EQ(bounds.center, (Vector3{10, 20, 0}));
+        EXPECT_EQ(bounds.size, Vector3{});
+    }
+}
+
 TEST_F(VellumMathTest, RelativeBoundsSkipANamedChildWithEverythingBelowIt) {
     SceneObject& cell = Square("Cell", nullptr, {10, 0, 0}, 100, 50);
     SceneObject& icon = Square("Icon", &cell, {100, 0, 0}, 20, 20);

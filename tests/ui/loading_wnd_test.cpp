@@ -140,6 +140,19 @@ TEST_F(LoadingWnd, TheScreenHidesWhenSceneAndWindowsHaveBothFinishedAndThenRunsT
     EXPECT_TRUE(ran);
 }
 
+TEST_F(LoadingWnd, ADelayedActionMayDestroyTheScreenAtOnce) {
+    Level("Town");
+    screen->PushDelayAction([this] {
+        events.push_back("gone");
+        screen->Owner().DestroyImmediate();
+    });
+    screen->PushDelayAction([this] { events.push_back("after"); });
+    screen->LoadLevel("Town", Group::ENone);
+    StepFrames(10);
+    EXPECT_FALSE(screen);
+    EXPECT_THAT(events, ElementsAre("88 Launch", "87 Town", "93", "gone", "89")) << "the actions end with their screen";
+}
+
 TEST_F(LoadingWnd, ProgressShowsWholePercentsRoundedDown) {
     const std::pair<float, std::string> cases[] = {{0.999F, "99%"}, {1, "100%"}, {0, "0%"}, {0.5F, "50%"}};
     for (const auto& [progress, text] : cases) {

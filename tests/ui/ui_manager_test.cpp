@@ -463,6 +463,23 @@ TEST_F(UIManager, CloseChoosesTheWindowsOwnClipThenTheTwoCommonOnesOrClosesAtOnc
     }
 }
 
+TEST_F(UIManager, AWindowWhoseAnimationCannotPlayClosesAtOnce) {
+    Ship("ui/prefab/still.prefab", AnimatedWindow("Still", {"Dialog_xiaoshi"}));
+    Ship("ui/prefab/hidden.prefab", AnimatedWindow("Hidden", {"Dialog_xiaoshi"}));
+    CUIModule& still = Module("still");
+    CUIModule& hidden = Module("hidden");
+    SceneObject* view = Shown(still);
+    view->GetComponent<Plinth::Animation>()->SetEnabled(false);
+    view->GetComponent<CBaseWnd>()->Close();
+    EXPECT_FALSE(CUIManager::IsLoaded(&still)) << "a disabled animation plays no clip";
+
+    view = Shown(hidden);
+    view->SetActive(false);
+    view->GetComponent<CBaseWnd>()->Close();
+    EXPECT_FALSE(CUIManager::IsLoaded(&hidden)) << "a hidden window has no active objects to animate";
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(UIManager, TheCloseAnimationEndsWithTheWindow) {
     Ship("ui/prefab/tip.prefab", AnimatedWindow("Tip", {"MessageBox_gb"}));
     CUIModule& tip = Module("tip");

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "core/log_mgr.h"
 #include "engine/graphics/texture.h"
 #include "resources/resource_mgr.h"
@@ -237,6 +238,35 @@ TEST_F(WindowBase, AWindowIsShownWithoutItsTemplatesRotation) {
     SceneObject* view = Shown(Module("turned"));
     ASSERT_TRUE(view);
     EXPECT_FLOAT_EQ(view->LocalEulerAngles().z, 0);
+}
+
+TEST_F(WindowBase, EachTypeGivesItsMaskAndClosesOnATouchOfItOrNot) {
+    struct Case {
+        const char* type;
+        float alpha; // negative: no mask
+        bool touchCloses;
+    };
+    const Case cases[] = {
+        {"Normal", -1, false},           {"ModalWithBlackBg", 1, false},
+        {"TooltipWithBlackBg", 1, true}, {"TooltipWithoutMask", -1, false},
+        {"Secondary", 1, false},         {"GlassBlur", CBaseWnd::LIGHT_MASK_ALPHA, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.type);
+        CBaseWnd* wnd = ShownWindow(ToLower(std::string("w_") + each.type), each.type);
+        ASSERT_TRUE(wnd);
+        if (each.alpha < 0) {
+            EXPECT_FALSE(wnd->BgMask());
+            continue;
+        }
+        ASSERT_TRUE(wnd->BgMask());
+        StepFrames(5);
+        auto* texture = wnd->BgMask()->GetComponent<Vellum::ToolkitTexture>();
+        EXPECT_FLOAT_EQ(texture->Color().a, each.alpha);
+        EXPECT_EQ(texture->ShaderName() == "Custom/WaterBlur", std::string_view(each.type) == "GlassBlur");
+        Click(*wnd->BgMask());
+        EXPECT_EQ(CUIManager::IsLoaded(modules.back().Get()), !each.touchCloses);
+    }
 }
 
 // Opens the widget's template loads to the test.

@@ -17,9 +17,9 @@ function Levels.Prepare()
     screen:SetActive(false)
 end
 
--- The screen's bar follows the load until the screen hides.
+-- The screen's bar follows the load until the screen hides or goes.
 local function FollowProgress(screen)
-    while screen.Owner.ActiveSelf do
+    while Quill.UI.CLoadingWnd.Inst == screen and screen.Owner.ActiveSelf do
         local loading = screen.mLoading
         screen:UpdateProgress(loading and loading.Progress or 0)
         coroutine.yield(Quill.Engine.WaitForNextUpdate())

@@ -3,8 +3,13 @@
 #include "toolkit/bindings/lists.h"
 #include "toolkit/button.h"
 #include "toolkit/camera.h"
+#include "toolkit/input.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
+#include "toolkit/texture.h"
 #include "toolkit/toggle.h"
+#include "toolkit/vellum_extensions.h"
 #include "toolkit/vellum_util.h"
 
 namespace Vellum {
@@ -40,7 +45,19 @@ void BindCamera() {
 
     Class<VellumUtil>("Quill.UI.VellumUtil")
         .StaticProperty("UILayerMask", &VellumUtil::UILayerMask)
-        .Static("HasTouchOnUI", &VellumUtil::HasTouchOnUI);
+        .Static("HasTouchOnUI", &VellumUtil::HasTouchOnUI)
+        .Static("UpdateCharacterPosition", &VellumUtil::UpdateCharacterPosition)
+        .Static("CalculateSinglePosition", &VellumUtil::CalculateSinglePosition)
+        .Static("CalculatePrintedSize", &VellumUtil::CalculatePrintedSize);
+
+    using X = VellumExtensions;
+    Class<X>("Quill.UI.VellumExtensions")
+        .Static("Copy", Pick<const ToolkitLabel&, ToolkitLabel&>(&X::Copy))
+        .Static("Copy", Pick<const ToolkitSprite&, ToolkitSprite&>(&X::Copy))
+        .Static("Copy", Pick<ToolkitButton&, ToolkitButton&>(&X::Copy))
+        .Static("Copy", Pick<ToolkitButtonColor&, ToolkitButtonColor&>(&X::Copy))
+        .Static("Copy", Pick<const ToolkitTexture&, ToolkitTexture&>(&X::Copy))
+        .Static("Copy", Pick<const ToolkitInput&, ToolkitInput&>(&X::Copy));
 }
 
 void BindRelay() {
