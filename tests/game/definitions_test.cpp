@@ -84,6 +84,14 @@ TEST(Definitions, ClassIdsAreTheRowsOfTheClassTable) {
     EXPECT_FALSE(IdPartition::IdIsClassId(4));
 }
 
+TEST(Definitions, TheSampleHasItsClassesInTheClassTable) {
+    const Bytes classes = ReadFile(QUILL_SAMPLE_DIR "/design/Class_Class.lua");
+    Testing::LoadDesignTables("{ Class_Class = (function() " + classes + " end)() }");
+    EXPECT_TRUE(IdPartition::IdIsClassId(1));
+    EXPECT_TRUE(IdPartition::IdIsClassId(3));
+    EXPECT_FALSE(IdPartition::IdIsClassId(0));
+}
+
 TEST(Definitions, ProvincesHoldTheirCities) {
     Game::BindGame();
     Testing::RunScript(R"(
