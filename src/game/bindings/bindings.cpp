@@ -12,6 +12,7 @@ void BindGame() {
     Engine::BindCore();
     BindDefinitions();
     BindMessages();
+    BindMessageDisplay();
     BindMisc();
     BindPlaceholders();
     BindPlayerSettings();

@@ -6,6 +6,7 @@ namespace Quill::Game {
 void BindGame();
 
 void BindDefinitions();
+void BindMessageDisplay();
 void BindMessages();
 void BindMisc();
 void BindPlaceholders();
