@@ -2,6 +2,7 @@
 -- finish the start-up and then run the game.
 
 require "design_data"
+require "sample/message_mgr"
 
 -- What the client asks of every game's main script.
 function GetFormulaFunc(id)

@@ -9,10 +9,12 @@
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
+#include "game/message_mgr.h"
 #include "game/misc_mgr.h"
 #include "launch/bindings/bindings.h"
 #include "launch/launch_ctrl.h"
 #include "net/bindings/bindings.h"
+#include "net/msg_pack.h"
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
@@ -27,6 +29,9 @@
 #include "toolkit/label.h"
 #include "toolkit/root.h"
 #include "ui/bindings/bindings.h"
+#include "ui/message_box.h"
+#include "ui/middle_notice.h"
+#include "ui/ui_manager.h"
 
 #include <utility>
 
@@ -38,6 +43,14 @@ Plinth::Behaviour* FindRoutineHost() {
     if (main && main->Owner().ActiveInHierarchy())
         return main;
     return CLaunchCtrl::Inst();
+}
+
+// Showing the window again would start its lines afresh, so it is opened only while it is closed.
+void ShowMiddleNotices() {
+    UI::CUIManager* manager = UI::CUIManager::Instance();
+    UI::CUIModule& window = UI::CUIResources::MiddleNoticeCenter();
+    if (manager && !manager->IsWindowShown(window.Name()) && !UI::CUIManager::IsLoading(&window))
+        UI::CUIManager::ShowUI(&window);
 }
 
 } // namespace
@@ -69,6 +82,23 @@ void Wire() {
     ToolkitLabel::emotionSpritesSource = [](const std::string& id) { return CEmotionMgr::Inst().GetFrameSprites(id); };
     ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
+
+    MessageMgr::s_UnpackArguments = MsgPackImpl::unpackToLuaTbl;
+    MessageMgr::s_ShowMiddleNotice = [](const std::string& text, float seconds, bool enqueue, bool sound) {
+        UI::CMiddleNoticeMgr::ShowMiddleNotice(text, seconds, enqueue, sound);
+        ShowMiddleNotices();
+    };
+    MessageMgr::s_ShowMiddleNoticeWithName = [](const std::string& name, float seconds, bool enqueue, bool sound) {
+        UI::CMiddleNoticeMgr::ShowMiddleNoticeWithMSgName(name, seconds, enqueue, sound);
+        ShowMiddleNotices();
+    };
+    MessageMgr::s_ShowOKMessage = [](const std::string& text) {
+        UI::MessageWndManager::ShowOKMessage(text, nullptr, false);
+    };
+    MessageMgr::s_ShowOKCancelWithNoticeMessage = [](const std::string& text, const std::string& appmessage) {
+        UI::MessageWndManager::ShowOKCancelWithNoticeMessage(text, nullptr, nullptr, nullptr, std::nullopt,
+                                                             std::nullopt, appmessage);
+    };
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();

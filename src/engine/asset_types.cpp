@@ -7,6 +7,8 @@
 #include "engine/graphics/mesh.h"
 #include "engine/template_reader.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace Plinth {

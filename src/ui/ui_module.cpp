@@ -35,6 +35,12 @@ CUIModule& CUIResources::MainWnd() {
     return module;
 }
 
+CUIModule& CUIResources::MiddleNoticeCenter() {
+    static CUIModule& module = Made("MiddleNoticeCenter", "UI/Prefab/Common/MiddleNoticeCenter.prefab",
+                                    UIParentType::POP_UI_ROOT, false, false);
+    return module;
+}
+
 CUIModule& CUIResources::GMTWnd() {
     static CUIModule& module = Made("GMTWnd", "UI/Prefab/GMTWnd.prefab", UIParentType::POP_UI_ROOT, false, false);
     return module;

@@ -44,6 +44,8 @@ struct CUIResources {
     static CUIModule& LoginWnd();
     static CUIModule& MainWnd();
     static CUIModule& GMTWnd();
+    // The middle notices, which stay open across scenes while they have lines to show.
+    static CUIModule& MiddleNoticeCenter();
 };
 
 // The pop-up descriptors of menus, message boxes and tips; all close across scenes. `MessageBoxSecond` is named

@@ -1,17 +1,209 @@
+#include "base/files.h"
+#include "engine/clock.h"
+#include "game/bindings/bindings.h"
 #include "game/message_mgr.h"
+#include "script/convert.h"
 #include "support/design_data.h"
+#include "support/scripting.h"
 
 #include <gtest/gtest.h>
 
 namespace Quill::Testing {
 namespace {
 
+constexpr std::string_view TABLES = R"({
+    Message_Message = {
+        BYE = { Message = "再见" },
+        BUY = { Message = "买下{count}件{item}", DisplayMode = "3;1" },
+        TWICE = { Message = "二", DisplayMode = "1;1" },
+        SILENT = { Message = "静", DisplayMode = "1" },
+        BOXES = { Message = "选" },
+        BUSY = { Message = "忙" },
+    },
+    AppMessage_Message = {
+        BYE = { DisplayMode = "24", NoticeTitle = "公告", Title = "题", RepeatInterval = 5 },
+        SILENT = { DisplayMode = "", RepeatInterval = 0 },
+        BOXES = { DisplayMode = "24;;23", NoticeTitle = "看看", RepeatInterval = 0 },
+        BUSY = { DisplayMode = "", RepeatInterval = 2 },
+        ODD = { DisplayMode = "x", RepeatInterval = "soon" },
+    },
+})";
+
+// What the catalogue handed to the notice queue and the boxes, in order.
+struct Shown {
+    std::vector<std::string> lines;
+
+    Shown() {
+        MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool, bool) {
+            lines.push_back(fmt::format("notice {} {}", text, seconds));
+        };
+        MessageMgr::s_ShowMiddleNoticeWithName = [this](const std::string& name, float seconds, bool, bool) {
+            lines.push_back(fmt::format("named {} {}", name, seconds));
+        };
+        MessageMgr::s_ShowOKMessage = [this](const std::string& text) { lines.push_back("ok " + text); };
+        MessageMgr::s_ShowOKCancelWithNoticeMessage = [this](const std::string& text, const std::string& name) {
+            lines.push_back("notice box " + text + " " + name);
+        };
+        MessageMgr::s_UnpackArguments = [](std::optional<ByteView>) {
+            const Script::Table arguments = Script::Table::Create();
+            arguments.Set("count", 2);
+            arguments.Set("item", "墨");
+            return arguments;
+        };
+    }
+};
+
+void LoadSampleFormatter() {
+    RunScript(ReadFile(QUILL_SAMPLE_DIR "/scripts/sample/message_mgr.lua"));
+}
+
 TEST(MessageMgr, ANameWithoutAMessageStandsForItself) {
     MessageMgr& messages = MessageMgr::Inst();
     EXPECT_EQ(messages.GetMessageByName("BYE"), "BYE");
+    EXPECT_EQ(messages.GetMessageDisplayModeByName("BYE"), std::nullopt);
     LoadDesignTables(R"({ Message_Message = { BYE = { Message = "再见" } } })");
     EXPECT_EQ(messages.GetMessageByName("BYE"), "再见");
     EXPECT_EQ(messages.GetMessageByName("HELLO"), "HELLO");
+}
+
+TEST(MessageMgr, ClientRowsComeBeforeTheCatalogueAndMissingColumnsAreNull) {
+    LoadDesignTables(TABLES);
+    MessageMgr& messages = MessageMgr::Inst();
+    EXPECT_EQ(messages.GetMessageDisplayModeByName("BYE"), "24");
+    EXPECT_EQ(messages.GetMessageDisplayModeByName("BUY"), "3;1");
+    EXPECT_EQ(messages.GetMessageDisplayModeByName("SILENT"), "");
+    EXPECT_EQ(messages.GetMessageDisplayModeByName("NOWHERE"), std::nullopt);
+    EXPECT_EQ(messages.GetNoticeTitleByName("BYE"), "公告");
+    EXPECT_EQ(messages.GetTitleByName("BYE"), "题");
+    EXPECT_EQ(messages.GetContentByName("BYE"), std::nullopt);
+    EXPECT_EQ(messages.GetNoticeTitleByName("BUY"), std::nullopt);
+}
+
+TEST(MessageMgr, FormatterIsFoundOnceTheScriptsDefineItNotBefore) {
+    LoadDesignTables(TABLES);
+    MessageMgr& messages = MessageMgr::Inst();
+    EXPECT_THROW(messages.FormatMessageByName("BUY"), std::runtime_error);
+    LoadSampleFormatter();
+    MessageMgr::ScriptMap arguments;
+    arguments.insert_or_assign("count", Script::Value::From(3));
+    arguments.insert_or_assign("item", Script::Value::From(std::string("纸")));
+    EXPECT_EQ(messages.FormatMessageByName("BUY", arguments), "买下3件纸");
+    EXPECT_EQ(messages.FormatMessageByName("BUY"), "买下{count}件{item}");
+    // Server text can be the template: it is substituted, never run.
+    EXPECT_EQ(messages.FormatMessageByString("{os}%1 {count}", RunScript<Script::Table>("return { count = '%0' }")),
+              "{os}%1 %0");
+}
+
+TEST(MessageMgr, ScriptsReachEveryFormAndReplaceWhatCompiledCodeCalls) {
+    Game::BindGame();
+    LoadDesignTables(TABLES);
+    LoadSampleFormatter();
+    Shown shown;
+    RunScript(R"(
+        local messages = MessageMgr.Inst
+        assert(messages:FormatMessageByName("BUY", { count = 1, item = "笔" }) == "买下1件笔")
+        assert(messages:GetMessageDisplayModeByName("NOWHERE") == nil)
+        assert(MessageMgr.IsValidName("张三", "小") == NameCheckReturn.Passed)
+        messages:ShowMessage("BUY", { count = 4, item = "墨" }, false, false)
+        messages:ShowMessage("BUY", { "unused" })
+        hotfix(MessageMgr, "GetMessageByName", function(self, name) return "改" .. name end)
+    )");
+    EXPECT_EQ(MessageMgr::Inst().GetMessageByName("BYE"), "改BYE");
+    EXPECT_EQ(shown.lines, (std::vector<std::string>{"notice 买下4件墨 1", "notice BUY 1"}));
+    EXPECT_THAT(ScriptError("MessageMgr.Inst:ShowMessageByName({}, true, true)"),
+                testing::HasSubstr("ShowMessageByName"));
+}
+
+TEST(MessageMgr, RepeatIntervalRefusesUpToItsEndAndARefusalKeepsTheRecordedTime) {
+    LoadDesignTables(TABLES);
+    MessageMgr& messages = MessageMgr::Inst();
+    Plinth::Clock::StepByHand();
+    Plinth::Clock::Sleep(10.0);
+    EXPECT_TRUE(messages.CheckMessageRepeatIntervel("BYE"));
+    const struct {
+        double at;
+        bool passes;
+    } checks[] = {{14.0, false}, {15.0, false}, {15.1, true}, {20.0, false}, {20.2, true}};
+    for (const auto& check : checks) {
+        Plinth::Clock::Sleep(check.at - Plinth::Clock::RealTime());
+        EXPECT_EQ(messages.CheckMessageRepeatIntervel("BYE"), check.passes) << "at " << check.at;
+    }
+    EXPECT_TRUE(messages.CheckMessageRepeatIntervel("SILENT"));
+    EXPECT_FALSE(messages.msgLastReachTimeDict.contains("SILENT"));
+    EXPECT_FALSE(messages.CheckMessageRepeatIntervel("BUY"));
+    EXPECT_THROW(messages.CheckMessageRepeatIntervel("ODD"), std::exception);
+}
+
+TEST(MessageMgr, ServerMessagesActOnModeOneAndTakeTheServersModesOnlyWhenTheTablesHaveNone) {
+    LoadDesignTables(TABLES);
+    LoadSampleFormatter();
+    Shown shown;
+    MessageMgr& messages = MessageMgr::Inst();
+    messages.ShowMessage("BUY", Bytes("\x82"), "24");
+    messages.ShowMessage("TWICE", std::nullopt, "24");
+    messages.ShowMessage("SILENT", std::nullopt, "1");
+    messages.ShowMessage("UNKNOWN {item}", std::nullopt, "2;1");
+    EXPECT_EQ(shown.lines,
+              (std::vector<std::string>{"notice 买下2件墨 1", "notice 二 1", "notice 二 1", "notice UNKNOWN 墨 1"}));
+    EXPECT_THROW(messages.ShowMessage("UNKNOWN", std::nullopt, "1;one"), std::invalid_argument);
+}
+
+TEST(MessageMgr, ClientMessagesOpenABoxPerModeOrANoticeWhenThrottledThrough) {
+    LoadDesignTables(TABLES);
+    LoadSampleFormatter();
+    Plinth::Clock::StepByHand();
+    Shown shown;
+    MessageMgr& messages = MessageMgr::Inst();
+    messages.ShowMessageWithAppMessage("BOXES");
+    EXPECT_EQ(shown.lines, (std::vector<std::string>{"ok 选", "notice box 选 BOXES"}));
+    EXPECT_THROW(messages.ShowMessageWithAppMessage("BUY"), std::runtime_error);
+
+    shown.lines.clear();
+    messages.ShowClientMessage("BUSY", std::nullopt);
+    messages.ShowClientMessage("BUSY", std::nullopt);
+    messages.ShowClientMessage("BUY", std::nullopt);
+    messages.ShowClientMessage("BYE", std::nullopt);
+    messages.ShowMessageByName("BYE", true, true);
+    EXPECT_EQ(shown.lines, (std::vector<std::string>{"named 忙 3", "named BYE 3"}));
+}
+
+TEST(MessageMgr, RoleNamesAreTwoToSevenChineseCharactersAndNicknamesOneToSix) {
+    const struct {
+        std::string_view name, nickName;
+        NameCheckReturn result;
+    } cases[] = {
+        {"张三", "一二三四五六", NameCheckReturn::Passed},
+        {"张三", "一二三四五六七", NameCheckReturn::NickNameTooLong},
+        {"张a", "", NameCheckReturn::NotAllChinese},
+        {"张", "一二三四五六七八", NameCheckReturn::NameTooShort},
+        {"一二三四五六七八", "一", NameCheckReturn::NameTooLong},
+        {"一二三四五六七", "", NameCheckReturn::NickNameTooShort},
+        {"张三", "小z", NameCheckReturn::NotAllChinese},
+    };
+    for (const auto& check : cases)
+        EXPECT_EQ(MessageMgr::IsValidName(check.name, check.nickName), check.result)
+            << check.name << "/" << check.nickName;
+    EXPECT_TRUE(MessageMgr::IsAllChinese(""));
+    EXPECT_TRUE(MessageMgr::IsChinese(u'\u9FA5'));
+    EXPECT_FALSE(MessageMgr::IsChinese(u'\u9FA6'));
+}
+
+TEST(MessageMgr, RandomNamesComeFromTheScriptsGenerator) {
+    Game::BindGame();
+    MessageMgr& messages = MessageMgr::Inst();
+    EXPECT_THROW(messages.GetRandomName(1), std::runtime_error);
+    RunScript(R"(
+        local generator = { prefix = "李" }
+        function generator:Random(gender, a, b) return self.prefix .. gender, a + b end
+        function generator:Surname(name) return { surname = string.sub(name, 1, 3) } end
+        MessageMgr.Inst.m_LuaRandomNameMgr = generator
+        MessageMgr.Inst.m_GetRandomName = generator.Random
+        MessageMgr.Inst.m_NameToSurname = generator.Surname
+    )");
+    const std::vector<Script::Value> names = messages.GetRandomName(2);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].As<std::string>(), "李2");
+    EXPECT_EQ(messages.NameToSurname("王五"), "王");
 }
 
 } // namespace

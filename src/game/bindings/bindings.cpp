@@ -13,6 +13,7 @@ void BindGame() {
     BindCommonDefs();
     BindDefinitions();
     BindMessages();
+    BindMessageDisplay();
     BindMisc();
     BindPlaceholders();
     BindPlayerSettings();

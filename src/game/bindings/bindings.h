@@ -7,6 +7,7 @@ void BindGame();
 
 void BindCommonDefs();
 void BindDefinitions();
+void BindMessageDisplay();
 void BindMessages();
 void BindMisc();
 void BindPlaceholders();

@@ -1,5 +1,6 @@
 #include "ui/bindings/bindings.h"
 
+#include "game/bindings/bindings.h"
 #include "toolkit/bindings/bindings.h"
 
 #include <utility>
@@ -10,12 +11,15 @@ void BindUI() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Vellum::BindToolkit();
+    Game::BindGame();
     BindPlaceholders();
     BindModules();
     BindWindows();
     BindUIManager();
     BindCommon();
     BindLoading();
+    BindMessageBoxes();
+    BindMiddleNotices();
 }
 
 } // namespace Quill::UI

@@ -11,5 +11,7 @@ void BindWindows();
 void BindUIManager();
 void BindCommon();
 void BindLoading();
+void BindMessageBoxes();
+void BindMiddleNotices();
 
 } // namespace Quill::UI

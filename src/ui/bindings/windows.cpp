@@ -24,7 +24,8 @@ void BindModules() {
     Class<CUIResources>("Quill.UI.CUIResources")
         .StaticProperty("LoginWnd", [] { return &CUIResources::LoginWnd(); })
         .StaticProperty("MainWnd", [] { return &CUIResources::MainWnd(); })
-        .StaticProperty("GMTWnd", [] { return &CUIResources::GMTWnd(); });
+        .StaticProperty("GMTWnd", [] { return &CUIResources::GMTWnd(); })
+        .StaticProperty("MiddleNoticeCenter", [] { return &CUIResources::MiddleNoticeCenter(); });
     Class<CIndirectUIResources>("Quill.UI.CIndirectUIResources")
         .StaticProperty("ActionSheetMenu", [] { return &CIndirectUIResources::ActionSheetMenu(); })
         .StaticProperty("PopupMenu", [] { return &CIndirectUIResources::PopupMenu(); })
