@@ -2,9 +2,11 @@
 
 #include "base/numbers.h"
 #include "core/common_defs.h"
+#include "data/design/design_data.h"
 #include "data/properties/varbinary.h"
 #include "device/native_utility.h"
 #include "game/id_partition.h"
+#include "game/message_mgr.h"
 #include "patch/nrbf_value.h"
 #include "script/convert.h"
 #include "script/hotfix.h"
@@ -31,6 +33,36 @@ NullableText GameCommonDefs::GetPortraitName(std::int16_t clsId, std::int32_t ge
 std::string GameCommonDefs::GetPortraitName(Game::EnumPlayerClass clsId, Game::EnumGender gender) {
     HOTFIX_AS(std::string, CommonDefs, "GetPortraitName", clsId, gender);
     return fmt::format("hplayer_{}", static_cast<std::int32_t>(clsId));
+}
+
+namespace {
+
+// The text of a row's "Name", or empty text when the table or the row is missing.
+std::string NameOfRow(std::string_view table, std::uint32_t id) {
+    const Ref<BddTable> root = Engine::DesignData::_G;
+    const Ref<BddValue> rows = root ? root->Item(table) : nullptr;
+    if (!rows || !rows->IsNotNil())
+        return {};
+    const Ref<BddValue> row = rows->Item(static_cast<double>(id));
+    if (!row->IsNotNil())
+        return {};
+    return row->Item("Name")->StrValue().value_or("");
+}
+
+constexpr std::uint32_t APP_ONLY_SCENE = 16000063;
+
+} // namespace
+
+std::string GameCommonDefs::GetSceneNameById(std::uint32_t sceneId) {
+    HOTFIX_AS(std::string, CommonDefs, "GetSceneNameById", sceneId);
+    const std::string_view table = !CommonDefs::IdIsRandomMap(sceneId) ? "PublicMap_ext_PublicMap"
+                                   : CommonDefs::IdIsCopyMap(sceneId)  ? "RandomMap_Private"
+                                                                       : "RandomMap_Public";
+    const std::string name = NameOfRow(table, sceneId);
+    // Without that row a scene without a name would match it.
+    if (!name.empty() && name == NameOfRow("PublicMap_ext_PublicMap", APP_ONLY_SCENE))
+        return MessageMgr::Inst().FormatMessageByName("IM_DETAIL_ON_APP", Script::Table::Create());
+    return name;
 }
 
 std::string GameCommonDefs::UuidToReadableString(const Game::Properties::VARBINARY& binary) {

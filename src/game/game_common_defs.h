@@ -31,6 +31,11 @@ public:
     // Without the table check.
     static std::string GetPortraitName(Game::EnumPlayerClass clsId, Game::EnumGender gender);
 
+    // The "Name" of the scene's row in "PublicMap_ext_PublicMap", or for random maps in "RandomMap_Private" (copy
+    // maps) or "RandomMap_Public"; empty without a row. The name of the public map 16000063 stands for scenes that
+    // only the app shows, and becomes the catalogue's message "IM_DETAIL_ON_APP".
+    static std::string GetSceneNameById(std::uint32_t sceneId);
+
     // As `CommonDefs::UuidToReadableString`; an identifier without data passes no bytes.
     static std::string UuidToReadableString(const Game::Properties::VARBINARY& binary);
     // Null when the script function gives nothing.

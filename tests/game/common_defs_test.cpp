@@ -20,6 +20,35 @@ TEST(GameCommonDefs, PortraitsNeedARowOfTheClassTableUnlessGivenAsEnumerations) 
         assert(CommonDefs.GetPortraitName(3, 0) == "hplayer_3" and CommonDefs.GetPortraitName(9, 0) == nil))");
 }
 
+TEST(GameCommonDefs, SceneNamesComeFromTheirTableOrStandForTheApp) {
+    Game::BindGame();
+    Testing::RunScript(ReadFile(QUILL_SAMPLE_DIR "/scripts/sample/message_mgr.lua"));
+    const auto table = [](const char* name) {
+        return fmt::format("{} = (function() {} end)()", name,
+                           ReadFile(fmt::format("{}/design/{}.lua", QUILL_SAMPLE_DIR, name)));
+    };
+    Testing::LoadDesignTables(fmt::format(R"({{ {}, {},
+        RandomMap_Public = {{ [17000005] = {{ Name = "Wilds" }} }},
+        RandomMap_Private = {{ [17100005] = {{ Name = "Cave" }}, [16100001] = {{ Name = "Unused" }} }} }})",
+                                          table("PublicMap_ext_PublicMap"), table("Message_Message")));
+    const std::pair<std::uint32_t, std::string_view> cases[] = {
+        {16000001, "墨香镇"},
+        {16000064, "详细内容请在手机上查看。"},
+        {16000063, "详细内容请在手机上查看。"},
+        {17000005, "Wilds"},
+        {17100005, "Cave"},
+        {16100001, ""},
+        {16009999, ""},
+        {17000006, ""},
+    };
+    for (const auto& [id, name] : cases)
+        EXPECT_EQ(GameCommonDefs::GetSceneNameById(id), name) << id;
+
+    Testing::LoadDesignTables(R"({ PublicMap_ext_PublicMap = { [5] = { Name = "Dock" } } })");
+    EXPECT_EQ(GameCommonDefs::GetSceneNameById(6), "");
+    EXPECT_EQ(GameCommonDefs::GetSceneNameById(5), "Dock");
+}
+
 TEST(GameCommonDefs, IdentifiersCrossAsRecordBytes) {
     BindRecords();
     BindDevice();

@@ -15,6 +15,7 @@ void BindCommonDefs() {
         .StaticProperty("IsInWifiNetwork", &GameCommonDefs::IsInWifiNetwork)
         .Static("GetPortraitName", Pick<std::int16_t, std::int32_t>(&GameCommonDefs::GetPortraitName))
         .Static("GetPortraitName", Pick<EnumPlayerClass, EnumGender>(&GameCommonDefs::GetPortraitName))
+        .Static("GetSceneNameById", &GameCommonDefs::GetSceneNameById)
         .Static("UuidToReadableString", &GameCommonDefs::UuidToReadableString)
         .Static("ReadableStringToUuid", &GameCommonDefs::ReadableStringToUuid)
         .Static("ObjectToByteArray", &GameCommonDefs::ObjectToByteArray)
