@@ -58,7 +58,7 @@ std::string GameCommonDefs::GetSceneNameById(std::uint32_t sceneId) {
     const std::string_view table = !CommonDefs::IdIsRandomMap(sceneId) ? "PublicMap_ext_PublicMap"
                                    : CommonDefs::IdIsCopyMap(sceneId)  ? "RandomMap_Private"
                                                                        : "RandomMap_Public";
-    const std::string name = NameOfRow(table, sceneId);
+    std::string name = NameOfRow(table, sceneId);
     // Without that row a scene without a name would match it.
     if (!name.empty() && name == NameOfRow("PublicMap_ext_PublicMap", APP_ONLY_SCENE))
         return MessageMgr::Inst().FormatMessageByName("IM_DETAIL_ON_APP", Script::Table::Create());
