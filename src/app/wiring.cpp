@@ -10,6 +10,7 @@
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
 #include "game/message_mgr.h"
+#include "game/misc_mgr.h"
 #include "launch/bindings/bindings.h"
 #include "launch/launch_ctrl.h"
 #include "launch/launch_patch_wnd.h"
@@ -117,6 +118,10 @@ void Wire() {
     Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject&) {
         if (SoundManager* sound = SoundManager::Inst())
             sound->PlayOneShot(SoundManager::UISoundEvents::DisabledButtonClick, {}, std::nullopt);
+    };
+    CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
+        if (SoundManager* sound = SoundManager::Inst())
+            sound->PlayOneShot(event, {}, std::nullopt);
     };
 }
 
