@@ -10,10 +10,13 @@
 #include "engine/bindings/bindings.h"
 #include "game/bindings/bindings.h"
 #include "game/message_mgr.h"
+#include "game/misc_mgr.h"
 #include "launch/bindings/bindings.h"
 #include "launch/launch_ctrl.h"
+#include "launch/launch_patch_wnd.h"
 #include "net/bindings/bindings.h"
 #include "net/msg_pack.h"
+#include "net/server_conn_mgr.h"
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
@@ -99,12 +102,26 @@ void Wire() {
                                                              std::nullopt, appmessage);
     };
 
+    Game::CServerConnMgr::s_ShowDisconnectReason = [](const std::string& text, bool isOutdated) {
+        Action onOK;
+        if (isOutdated)
+            onOK = [] {
+                if (Plinth::Behaviour* host = FindRoutineHost())
+                    host->StartRoutine(CLaunchPatchWnd::TryDownloadNewVersionCoroutine());
+            };
+        UI::MessageWndManager::ShowOKMessage(text, std::move(onOK), false);
+    };
+
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();
     SoundManager::FollowSettings();
     Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject&) {
         if (SoundManager* sound = SoundManager::Inst())
             sound->PlayOneShot(SoundManager::UISoundEvents::DisabledButtonClick, {}, std::nullopt);
+    };
+    CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
+        if (SoundManager* sound = SoundManager::Inst())
+            sound->PlayOneShot(event, {}, std::nullopt);
     };
 }
 

@@ -52,16 +52,18 @@ public:
 template <class Container>
 class Borrowed {
 public:
-    // `owner` is the stack index of the object, or 0 for a container that lives as long as the process.
+    // `owner` is the stack index of the object or value, or 0 for a container that lives as long as the process. A
+    // value lives inside its script value, which the anchor keeps; an object may be destroyed all the same.
     Borrowed(Container& container, Stack stack, int owner) : m_Container(&container) {
         if (owner != 0) {
             m_Anchor = New<Anchor>(stack, owner);
             m_Owner = stack.ObjectAt(owner);
+            m_OfObject = m_Owner.Get() != nullptr;
         }
     }
 
     Container& Get() const {
-        if (m_Anchor && !m_Owner)
+        if (m_OfObject && !m_Owner)
             throw Error("the object that this belongs to has been destroyed");
         return *m_Container;
     }
@@ -70,6 +72,7 @@ private:
     Container* m_Container;
     Ref<Anchor> m_Anchor;
     Handle<Object> m_Owner;
+    bool m_OfObject = false;
 };
 
 // A view's way to a container of its own.

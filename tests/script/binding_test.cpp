@@ -127,6 +127,12 @@ TEST_F(Binding, CollectionsAreLiveAndMayChangeDuringAWalk) {
         collectgarbage()
         orphan:Add(1)
         cat.marks = orphan
+
+        -- A list inside a value lives with the value, which its view keeps.
+        local steps = Zoo.Trail().steps
+        collectgarbage()
+        steps:Add(7)
+        assert(#steps == 1 and steps[0] == 7)
     )");
     EXPECT_THAT(cat->marks, ElementsAre(1));
 }

@@ -87,6 +87,7 @@ Menagerie::Menagerie() {
         .Operator("__mul", [](float by, Spot spot) {
             return Spot{spot.x * by, spot.y * by};
         });
+    Class<Trail>("Zoo.Trail").Constructor<>().Field("steps", &Trail::steps);
     Class<IKeeper>("Zoo.IKeeper").ImplementedByTables<ScriptKeeper>();
     Class<Cat, Animal>("Zoo.Cat").Constructor<>().Stored("lives", &Cat::lives);
     Class<Animal>("Zoo.Animal")

@@ -18,6 +18,11 @@ struct Spot {
     bool operator==(const Spot&) const = default;
 };
 
+// A value with a list inside it.
+struct Trail {
+    std::vector<int> steps;
+};
+
 class IKeeper : public Object {
 public:
     virtual int Feed(int portions) = 0;

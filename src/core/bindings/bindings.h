@@ -5,6 +5,7 @@ namespace Quill::Engine {
 // Declares the core, and the floors below it, to scripts.
 void BindCore();
 
+void BindCommonDefs();
 void BindEvents();
 void BindExtensions();
 void BindGlobals();

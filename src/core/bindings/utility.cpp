@@ -91,9 +91,7 @@ void BindUtility() {
         .Static("FindTransformFromAllSub", &Utility::FindTransformFromAllSub);
     BindSpace();
     BindScrambler<CommonDefs>("CommonDefs");
-    Class<CommonDefs>()
-        .StaticField("MAX_HEARTBEAT_COUNT", &CommonDefs::MAX_HEARTBEAT_COUNT)
-        .Static("GetPCGameEnum", &CommonDefs::GetPCGameEnum);
+    BindCommonDefs();
     BindScrambler<PluginCommonDefs>("Quill.Engine.PluginCommonDefs");
 }
 

@@ -10,8 +10,11 @@ void BindGame() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Engine::BindCore();
+    BindCommonDefs();
+    BindDefinitions();
     BindMessages();
     BindMessageDisplay();
+    BindMisc();
     BindPlaceholders();
     BindPlayerSettings();
     BindServerTime();

@@ -1,0 +1,17 @@
+#include "game/constants.h"
+
+#include "base/settings.h"
+
+#include <fmt/core.h>
+
+namespace Quill {
+
+std::string Constants::PinchFaceUrlPrefix() {
+    return fmt::format("http://{}/audioquessel/", Settings::Text("share.pinch_face_host"));
+}
+
+std::string Constants::PinchFaceShareChinese() {
+    return Settings::Text("share.pinch_face_text");
+}
+
+} // namespace Quill

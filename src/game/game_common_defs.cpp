@@ -1,0 +1,133 @@
+#include "game/game_common_defs.h"
+
+#include "base/numbers.h"
+#include "core/common_defs.h"
+#include "data/design/design_data.h"
+#include "data/properties/varbinary.h"
+#include "device/native_utility.h"
+#include "game/id_partition.h"
+#include "game/message_mgr.h"
+#include "patch/nrbf_value.h"
+#include "script/convert.h"
+#include "script/hotfix.h"
+#include "script/machine.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace Quill {
+
+bool GameCommonDefs::IsInWifiNetwork() {
+    HOTFIX_AS(bool, CommonDefs, "IsInWifiNetwork");
+    return NativeUtility::GetNetworkInfo() == EnumNetworkType::Wifi;
+}
+
+NullableText GameCommonDefs::GetPortraitName(std::int16_t clsId, std::int32_t gender) {
+    HOTFIX_AS(NullableText, CommonDefs, "GetPortraitName", clsId, gender);
+    if (!IdPartition::IdIsClassId(clsId))
+        return std::nullopt;
+    return fmt::format("hplayer_{}", clsId);
+}
+
+std::string GameCommonDefs::GetPortraitName(Game::EnumPlayerClass clsId, Game::EnumGender gender) {
+    HOTFIX_AS(std::string, CommonDefs, "GetPortraitName", clsId, gender);
+    return fmt::format("hplayer_{}", static_cast<std::int32_t>(clsId));
+}
+
+namespace {
+
+// The text of a row's "Name", or empty text when the table or the row is missing.
+std::string NameOfRow(std::string_view table, std::uint32_t id) {
+    const Ref<BddTable> root = Engine::DesignData::_G;
+    const Ref<BddValue> rows = root ? root->Item(table) : nullptr;
+    if (!rows || !rows->IsNotNil())
+        return {};
+    const Ref<BddValue> row = rows->Item(static_cast<double>(id));
+    if (!row->IsNotNil())
+        return {};
+    return row->Item("Name")->StrValue().value_or("");
+}
+
+constexpr std::uint32_t APP_ONLY_SCENE = 16000063;
+
+} // namespace
+
+std::string GameCommonDefs::GetSceneNameById(std::uint32_t sceneId) {
+    HOTFIX_AS(std::string, CommonDefs, "GetSceneNameById", sceneId);
+    const std::string_view table = !CommonDefs::IdIsRandomMap(sceneId) ? "PublicMap_ext_PublicMap"
+                                   : CommonDefs::IdIsCopyMap(sceneId)  ? "RandomMap_Private"
+                                                                       : "RandomMap_Public";
+    std::string name = NameOfRow(table, sceneId);
+    // Without that row a scene without a name would match it.
+    if (!name.empty() && name == NameOfRow("PublicMap_ext_PublicMap", APP_ONLY_SCENE))
+        return MessageMgr::Inst().FormatMessageByName("IM_DETAIL_ON_APP", Script::Table::Create());
+    return name;
+}
+
+std::string GameCommonDefs::UuidToReadableString(const Game::Properties::VARBINARY& binary) {
+    HOTFIX_AS(std::string, CommonDefs, "UuidToReadableString", &binary);
+    return CommonDefs::UuidToReadableString(binary.View());
+}
+
+Ref<Game::Properties::VARBINARY> GameCommonDefs::ReadableStringToUuid(std::string_view uuid) {
+    HOTFIX_AS(Ref<Game::Properties::VARBINARY>, CommonDefs, "ReadableStringToUuid", uuid);
+    const auto results = Script::Machine::Inst()
+                             .Globals()
+                             .Get<Script::Function>("ReadableStringToUUID")
+                             .Call<Script::Variadic<double>>(std::string(uuid));
+    if (results.empty())
+        return nullptr;
+    Bytes bytes;
+    for (const double number : results)
+        bytes += static_cast<char>(static_cast<std::uint8_t>(Saturate<std::int64_t>(std::trunc(number))));
+    return New<Game::Properties::VARBINARY>(std::move(bytes));
+}
+
+std::optional<Bytes> GameCommonDefs::ObjectToByteArray(const Script::Value& obj) {
+    HOTFIX_AS(std::optional<Bytes>, CommonDefs, "ObjectToByteArray", obj);
+    using Script::Type;
+    switch (obj.GetType()) {
+    case Type::Nil:
+        return std::nullopt;
+    case Type::Boolean:
+        return Engine::Nrbf::WriteBoxed(obj.As<bool>());
+    case Type::Integer:
+        return Engine::Nrbf::WriteBoxed(obj.As<std::int64_t>());
+    case Type::Number:
+        return Engine::Nrbf::WriteBoxed(obj.As<double>());
+    case Type::String:
+        return Engine::Nrbf::WriteText(obj.As<std::string>());
+    default:
+        if (const ByteBuffer* buffer = obj.AsLive<ByteBuffer>())
+            return Engine::Nrbf::WriteByteArray(buffer->bytes);
+        throw std::invalid_argument("only nil, texts, byte buffers, booleans and numbers can be serialized, not " +
+                                    obj.ToString());
+    }
+}
+
+template <class T>
+std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray(std::int32_t row, std::int32_t column) {
+    // A script can ask for any size, so one that no list could hold is refused before it costs memory.
+    constexpr std::int64_t MOST_ELEMENTS = 1 << 24;
+    if (row < 0 || column < 0 || std::int64_t{row} * std::max(column, 1) > MOST_ELEMENTS)
+        throw std::length_error("a two-dimensional array of that size cannot be made");
+    using Row = Script::Owned<std::vector<T>>;
+    std::vector<Ref<Script::ListView>> rows;
+    rows.reserve(static_cast<std::size_t>(row));
+    for (std::int32_t i = 0; i < row; ++i)
+        rows.push_back(New<Script::Detail::ListOf<Row>>(Row{std::vector<T>(static_cast<std::size_t>(column))}));
+    return rows;
+}
+
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<std::int32_t>(std::int32_t,
+                                                                                                    std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<std::uint32_t>(std::int32_t,
+                                                                                                     std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<NullableText>(std::int32_t,
+                                                                                                    std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<float>(std::int32_t,
+                                                                                             std::int32_t);
+template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<bool>(std::int32_t, std::int32_t);
+
+} // namespace Quill
