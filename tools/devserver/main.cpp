@@ -98,8 +98,6 @@ int main(int argc, char** argv) try {
         fmt::print("files {}\n", files.emplace(root, FileServer::Options{.port = filePort}).Url());
     if (play)
         fmt::print("game {}\n", game.emplace(gameOptions).Address());
-    if (useTls)
-        fmt::print("game-key {}\n", game->PublicKey());
     if (roleInfo) {
         const RoleInfo player{.uid = roleInfoUid,
                               .name = gameOptions.playerName,
@@ -116,6 +114,8 @@ int main(int argc, char** argv) try {
             fmt::print("role-info-backup {}:{}\n", Listener::HOST, backup.emplace("", options).Port());
         }
     }
+    if (useTls)
+        fmt::print("game-key {}\n", game->PublicKey());
     std::fflush(stdout);
     stop.Wait();
 } catch (const std::exception& error) {
