@@ -13,8 +13,10 @@
 #include "game/misc_mgr.h"
 #include "launch/bindings/bindings.h"
 #include "launch/launch_ctrl.h"
+#include "launch/launch_patch_wnd.h"
 #include "net/bindings/bindings.h"
 #include "net/msg_pack.h"
+#include "net/server_conn_mgr.h"
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
@@ -98,6 +100,16 @@ void Wire() {
     MessageMgr::s_ShowOKCancelWithNoticeMessage = [](const std::string& text, const std::string& appmessage) {
         UI::MessageWndManager::ShowOKCancelWithNoticeMessage(text, nullptr, nullptr, nullptr, std::nullopt,
                                                              std::nullopt, appmessage);
+    };
+
+    Game::CServerConnMgr::s_ShowDisconnectReason = [](const std::string& text, bool isOutdated) {
+        Action onOK;
+        if (isOutdated)
+            onOK = [] {
+                if (Plinth::Behaviour* host = FindRoutineHost())
+                    host->StartRoutine(CLaunchPatchWnd::TryDownloadNewVersionCoroutine());
+            };
+        UI::MessageWndManager::ShowOKMessage(text, std::move(onOK), false);
     };
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };

@@ -20,6 +20,7 @@ void BindUI() {
     BindLoading();
     BindMessageBoxes();
     BindMiddleNotices();
+    BindGMWindow();
 }
 
 } // namespace Quill::UI

@@ -13,5 +13,6 @@ void BindCommon();
 void BindLoading();
 void BindMessageBoxes();
 void BindMiddleNotices();
+void BindGMWindow();
 
 } // namespace Quill::UI
