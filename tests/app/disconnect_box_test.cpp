@@ -1,3 +1,4 @@
+#include "app/driving.h"
 #include "base/files.h"
 #include "devserver/file_server.h"
 #include "support/process.h"
@@ -18,42 +19,9 @@ namespace fs = std::filesystem;
 
 // Once the login window is up, has the game server end the connection with several reasons on the real client, and
 // taps each box's OK as a player would. The outdated client's OK goes for the new version, which ends the run.
-constexpr const char* SCRIPT = R"lua(
+const std::string SCRIPT = Driving(R"lua(
     local Modules = Quill.UI.CIndirectUIResources
-    local Manager = Quill.UI.CUIManager
     local Connections = Quill.Game.CServerConnMgr.Inst
-    local frames = 0
-    local function WaitUntil(condition)
-        while not condition() do
-            frames = frames + 1
-            assert(frames < 3000, "nothing happens")
-            coroutine.yield()
-        end
-    end
-    local function Frames(count)
-        for _ = 1, count do coroutine.yield() end
-    end
-    local function Open(module)
-        local view = Manager.instance:GetStagel(module)
-        return view ~= nil and view.ActiveInHierarchy and view or nil
-    end
-    local function Box()
-        WaitUntil(function() return Open(Modules.MessageBox) and not Manager.IsLoading(Modules.MessageBox) end)
-        Frames(1)
-        return Open(Modules.MessageBox):GetComponent("Quill.UI.CMessageBox")
-    end
-    local function ScreenCenter(object)
-        local at = object.Position
-        local half = Plinth.Screen.Height / 2
-        return Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
-    end
-    local function Tap(button)
-        Frames(10)
-        for _, phase in ipairs({ Plinth.TouchPhase.Began, Plinth.TouchPhase.Ended }) do
-            Plinth.Input.InjectTouch({ finger = 0, phase = phase, position = ScreenCenter(button) })
-            coroutine.yield()
-        end
-    end
 
     WaitUntil(function() return SampleLogin end)
 
@@ -76,7 +44,7 @@ constexpr const char* SCRIPT = R"lua(
     Reason(16)
     -- The download ends the application; should it not, the wait fails the run.
     WaitUntil(function() return false end)
-)lua";
+)lua");
 
 TEST(DisconnectBoxOnTheClient, ShowsTheReasonAndTheOutdatedClientsOkGoesForTheNewVersion) {
     const TempDir dir;

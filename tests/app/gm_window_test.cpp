@@ -1,3 +1,4 @@
+#include "app/driving.h"
 #include "base/files.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -13,37 +14,9 @@ using testing::Not;
 
 // Once the login window is up, opens the console on the real client, writes in it and taps its buttons as a player
 // would, and prints what the screen and the stored preferences show.
-constexpr const char* SCRIPT = R"lua(
-    local Manager = Quill.UI.CUIManager
+const std::string SCRIPT = Driving(R"lua(
     local Console = Quill.UI.CUIResources.GMTWnd
     local Key = Quill.UI.CGMTWnd.Key_Gmt_Luacode_Orvalet
-    local frames = 0
-    local function WaitUntil(condition)
-        while not condition() do
-            frames = frames + 1
-            assert(frames < 3000, "nothing happens")
-            coroutine.yield()
-        end
-    end
-    local function Frames(count)
-        for _ = 1, count do coroutine.yield() end
-    end
-    local function Open(module)
-        local view = Manager.instance:GetStagel(module)
-        return view ~= nil and view.ActiveInHierarchy and view or nil
-    end
-    local function ScreenCenter(object)
-        local at = object.Position
-        local half = Plinth.Screen.Height / 2
-        return Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
-    end
-    local function Tap(object)
-        Frames(10)
-        for _, phase in ipairs({ Plinth.TouchPhase.Began, Plinth.TouchPhase.Ended }) do
-            Plinth.Input.InjectTouch({ finger = 0, phase = phase, position = ScreenCenter(object) })
-            coroutine.yield()
-        end
-    end
     local function Show()
         Manager.ShowUI(Console)
         WaitUntil(function() return Open(Console) and not Manager.IsLoading(Console) end)
@@ -95,29 +68,19 @@ constexpr const char* SCRIPT = R"lua(
     wnd._statusInput.value = "print('kept for later')"
     Tap(wnd._sendBtn)
     WaitUntil(function() return not Open(Console) end)
-)lua";
+)lua");
 
 // A later run of the client finds the chunk that the last one sent.
-constexpr const char* REOPEN = R"lua(
-    local Manager = Quill.UI.CUIManager
+const std::string REOPEN = Driving(R"lua(
     local Console = Quill.UI.CUIResources.GMTWnd
-    local frames = 0
-    while not SampleLogin do
-        frames = frames + 1
-        assert(frames < 3000, "nothing happens")
-        coroutine.yield()
-    end
+    WaitUntil(function() return SampleLogin end)
     Manager.ShowUI(Console)
-    local view
-    repeat
-        coroutine.yield()
-        view = Manager.instance:GetStagel(Console)
-    until view ~= nil and view.ActiveInHierarchy and not Manager.IsLoading(Console)
-    coroutine.yield()
-    print("next run: [" .. view:GetComponent("Quill.UI.CGMTWnd")._statusInput.value .. "]")
-)lua";
+    WaitUntil(function() return Open(Console) and not Manager.IsLoading(Console) end)
+    Frames(1)
+    print("next run: [" .. Open(Console):GetComponent("Quill.UI.CGMTWnd")._statusInput.value .. "]")
+)lua");
 
-Outcome Play(const TempDir& dir, const char* script) {
+Outcome Play(const TempDir& dir, const std::string& script) {
     WriteFileAtomically(dir / "script.lua", script);
     return RunProgram("quill", fmt::format("--headless --home {0}/home --script {0}/script.lua --set update.server= "
                                            "--set game.server=",

@@ -1,3 +1,4 @@
+#include "app/driving.h"
 #include "base/files.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -12,45 +13,12 @@ using testing::HasSubstr;
 
 // Once the login window is up, plays the catalogue's boxes and notices on the real client, tapping the buttons as a
 // player would, and prints what the screen shows.
-constexpr const char* SCRIPT = R"(
+const std::string SCRIPT = Driving(R"lua(
     local Boxes = Quill.UI.MessageWndManager
     local Modules = Quill.UI.CIndirectUIResources
-    local Manager = Quill.UI.CUIManager
     local Messages = MessageMgr.Inst
-    local frames = 0
-    local function WaitUntil(condition)
-        while not condition() do
-            frames = frames + 1
-            assert(frames < 3000, "nothing happens")
-            coroutine.yield()
-        end
-    end
-    local function Frames(count)
-        for _ = 1, count do coroutine.yield() end
-    end
-    local function Open(module)
-        local view = Manager.instance:GetStagel(module)
-        return view ~= nil and view.ActiveInHierarchy and view or nil
-    end
-    local function Box()
-        WaitUntil(function() return Open(Modules.MessageBox) and not Manager.IsLoading(Modules.MessageBox) end)
-        Frames(1)
-        return Open(Modules.MessageBox):GetComponent("Quill.UI.CMessageBox")
-    end
     local function Caption(button)
         return button:GetComponent("ToolkitLabel", Plinth.Reach.AllChildren).text
-    end
-    local function ScreenCenter(object)
-        local at = object.Position
-        local half = Plinth.Screen.Height / 2
-        return Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
-    end
-    local function Tap(button)
-        Frames(10)
-        for _, phase in ipairs({ Plinth.TouchPhase.Began, Plinth.TouchPhase.Ended }) do
-            Plinth.Input.InjectTouch({ finger = 0, phase = phase, position = ScreenCenter(button) })
-            coroutine.yield()
-        end
     end
 
     WaitUntil(function() return SampleLogin end)
@@ -100,7 +68,7 @@ constexpr const char* SCRIPT = R"(
     print("notices: " .. table.concat(seen, " "))
     WaitUntil(function() return not Open(center) end)
     print("notices closed")
-)";
+)lua");
 
 TEST(MessageBoxesOnTheClient, EachKindShowsTapsAndClosesAndNoticesQueuePastTheScreen) {
     const TempDir dir;

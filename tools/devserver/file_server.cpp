@@ -88,6 +88,7 @@ void SendBody(httplib::Response& response, Bytes bytes, const Fault& fault, cons
 FileServer::FileServer(std::filesystem::path root, const Options& options)
     : m_Root(std::move(root)),
       m_Scheme(options.certificate ? "https" : "http"),
+      m_RoleInfo(options.roleInfo),
       m_Server(MakeServer(options.certificate)) {
     m_Server->set_socket_options(ReuseAddressOnly);
     m_Server->set_tcp_nodelay(true);
@@ -180,9 +181,15 @@ void FileServer::Answer(const httplib::Request& request, httplib::Response& resp
         response.set_redirect(fault.redirect);
     else if (fault.status != 0)
         response.status = fault.status;
-    else if (request.method != "GET" && request.method != "HEAD")
+    else if (m_RoleInfo && request.path == m_RoleInfo->path) {
+        const RoleInfo::Reply reply = m_RoleInfo->Answer(request.method, request.target);
+        response.status = reply.status;
+        if (reply.status == 405)
+            response.set_header("Allow", "GET, HEAD");
+        response.set_content(reply.body, "application/json");
+    } else if (request.method != "GET" && request.method != "HEAD")
         response.status = 405;
-    else if (!IsSafeRelativeName(name) || !std::filesystem::is_regular_file(PathBelow(m_Root, name)))
+    else if (m_Root.empty() || !IsSafeRelativeName(name) || !std::filesystem::is_regular_file(PathBelow(m_Root, name)))
         response.status = 404;
     else
         SendBody(response, ReadFile(PathBelow(m_Root, name)), fault, pause, drip);

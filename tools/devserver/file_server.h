@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/certificate.h"
+#include "devserver/role_info.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -57,9 +58,11 @@ public:
         int port = 0;
         // With one, the server speaks https.
         std::optional<Certificate> certificate;
+        // With one, its path is answered in place of a file.
+        std::optional<RoleInfo> roleInfo;
     };
 
-    // Raises when the port cannot be had.
+    // Raises when the port cannot be had. An empty root serves no files.
     explicit FileServer(std::filesystem::path root) : FileServer(std::move(root), Options()) {}
     FileServer(std::filesystem::path root, const Options& options);
     ~FileServer();
@@ -83,6 +86,7 @@ private:
 
     const std::filesystem::path m_Root;
     const std::string_view m_Scheme;
+    const std::optional<RoleInfo> m_RoleInfo;
     const std::unique_ptr<httplib::Server> m_Server;
     int m_Port = 0;
     std::thread m_Listener;

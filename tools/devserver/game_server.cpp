@@ -41,6 +41,7 @@ Bytes PlayerRecord(const GameServer::Options& options) {
     Game::Properties::CPropertyBasic_Player player;
     player.Name = options.playerName;
     player.Grade = options.playerLevel;
+    player.Class = options.playerClass;
     return player.SaveToString();
 }
 

@@ -21,7 +21,7 @@ namespace Quill::DevServer {
 //     server   201  CipherKeys   CC      the client's receive key and send key
 //     client   101  CipherOn             sent plain, between `StartRecvDecrypt` and `StartSendEncrypt`
 //     server   202  CodePatch    IIU     for `RegisterApplyPatchRpc`; the first message that is enciphered
-//     server   203  Player       U       a `CPropertyBasic_Player` with its `Name`, and its level in `Grade`
+//     server   203  Player       U       a `CPropertyBasic_Player` with its `Name`, `Class`, and level in `Grade`
 //     client   102  Echo         IS      any number and text, at any time
 //     server   204  Echoed       IS      the same two
 //
@@ -43,6 +43,8 @@ public:
         std::string patch = "DevServerPatched = true";
         std::string playerName = "Wanderer";
         std::uint16_t playerLevel = 12;
+        // A row of the sample's class table.
+        std::uint8_t playerClass = 1;
     };
 
     // Raises when the port cannot be had. Main thread only, because it makes the player's record.

@@ -2,6 +2,7 @@
 #include "devserver/file_server.h"
 #include "devserver/game_server.h"
 #include "devserver/listener.h"
+#include "devserver/role_info.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -41,6 +42,12 @@ int main(int argc, char** argv) try {
     bool useTls = false;
     std::string clientCertificate;
     GameServer::Options gameOptions;
+    bool roleInfo = false;
+    int roleInfoPort = 0;
+    std::string roleInfoCertificate;
+    bool roleInfoBackup = false;
+    int roleInfoBackupPort = 8082;
+    std::string roleInfoUid = "guest";
 
     CLI::App app("Stands in for the game's servers on the loopback address, and prints where it listens.");
     const CLI::Range anyPort(0, 65535);
@@ -56,6 +63,25 @@ int main(int argc, char** argv) try {
     app.add_option("--game-client", clientCertificate, "Admit only the client with this certificate")
         ->check(CLI::ExistingFile)
         ->needs(tlsFlag);
+    CLI::Option* roleInfoFlag =
+        app.add_flag("--role-info", roleInfo, "Tell the game's player as the roles of a user id, over https")
+            ->needs(gameFlag);
+    app.add_option("--role-info-port", roleInfoPort, "The port for the roles; 0 takes a free one")
+        ->check(anyPort)
+        ->needs(roleInfoFlag);
+    app.add_option("--role-info-certificate", roleInfoCertificate,
+                   "Write the certificate of the roles' new key here, for http.authorities_file")
+        ->needs(roleInfoFlag);
+    app.add_option("--role-info-uid", roleInfoUid, "The user id whose role the player is")
+        ->capture_default_str()
+        ->needs(roleInfoFlag);
+    CLI::Option* backupFlag =
+        app.add_flag("--role-info-backup", roleInfoBackup, "Tell the roles over plain http too, as the backup does")
+            ->needs(roleInfoFlag);
+    app.add_option("--role-info-backup-port", roleInfoBackupPort, "The port for the backup, which clients ask on 8082")
+        ->capture_default_str()
+        ->check(anyPort)
+        ->needs(backupFlag);
     CLI11_PARSE(app, argc, argv);
 
     if (useTls)
@@ -66,10 +92,28 @@ int main(int argc, char** argv) try {
     const StopSignals stop;
     std::optional<FileServer> files;
     std::optional<GameServer> game;
+    std::optional<FileServer> roles;
+    std::optional<FileServer> backup;
     if (!root.empty())
         fmt::print("files {}\n", files.emplace(root, FileServer::Options{.port = filePort}).Url());
     if (play)
         fmt::print("game {}\n", game.emplace(gameOptions).Address());
+    if (roleInfo) {
+        const RoleInfo player{.uid = roleInfoUid,
+                              .name = gameOptions.playerName,
+                              .level = gameOptions.playerLevel,
+                              .playerClass = gameOptions.playerClass};
+        FileServer::Options options{.port = roleInfoPort, .certificate = Certificate::SelfSigned(), .roleInfo = player};
+        if (!roleInfoCertificate.empty())
+            Quill::WriteFileAtomically(roleInfoCertificate, options.certificate->certificate);
+        // As the client's setting "role_info.server" names it.
+        fmt::print("role-info {}:{}\n", Listener::HOST, roles.emplace("", options).Port());
+        if (roleInfoBackup) {
+            options = {.port = roleInfoBackupPort, .roleInfo = player};
+            options.roleInfo->path = RoleInfo::BACKUP_PATH;
+            fmt::print("role-info-backup {}:{}\n", Listener::HOST, backup.emplace("", options).Port());
+        }
+    }
     if (useTls)
         fmt::print("game-key {}\n", game->PublicKey());
     std::fflush(stdout);
