@@ -12,20 +12,26 @@ constexpr std::string_view ENTRY_NAMES[] = {"Awake",    "Start",     "Update",  
 
 } // namespace
 
-void LuaBehaviour::CreateLuaEnv() {
-    if (m_ScriptEnv)
-        return;
-    const std::string chunkName = luaClassName + "_new";
-    const auto instance =
-        Lua::LuaEnv().Run<Script::Table>(ReplaceAll(NewLuaClassFormat, "{0}", luaClassName), chunkName);
-    if (!instance)
+Script::Table NewScriptInstance(const std::string& className, const Script::Value& csobj,
+                                const std::vector<Injection>& injections) {
+    const std::string chunkName = className + "_new";
+    const auto result =
+        Lua::LuaEnv().Run<Script::Value>(ReplaceAll(LuaBehaviour::NewLuaClassFormat, "{0}", className), chunkName);
+    if (result.GetType() != Script::Type::Table)
         throw Script::Error(chunkName + " returned no table");
-
-    m_ScriptEnv = instance;
-    instance.Set("csobj", this);
+    auto instance = result.As<Script::Table>();
+    instance.Set("csobj", csobj);
     // From a copy, since the instance's metatable may change the list.
     for (const auto& [name, value] : std::vector(injections))
         instance.Set("m_" + name, value);
+    return instance;
+}
+
+void LuaBehaviour::CreateLuaEnv() {
+    if (m_ScriptEnv)
+        return;
+    const Script::Table instance = NewScriptInstance(luaClassName, Script::Value::From(this), injections);
+    m_ScriptEnv = instance;
     static_assert(std::size(ENTRY_NAMES) == ENTRY_COUNT);
     for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)
         m_Entries[entry] = instance.Get<Script::Function>(ENTRY_NAMES[entry]);

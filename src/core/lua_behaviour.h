@@ -29,6 +29,12 @@ struct LuaValueInfo : Object {
 
 namespace Quill::Engine {
 
+// A new instance of the global script class `className` ("return {0}:new()" with the name spliced in, run under
+// the chunk name `className` + "_new"), given `csobj` and, for every injection in order, the field "m_" + its name.
+// Raises when the class's `new` gives no table.
+Script::Table NewScriptInstance(const std::string& className, const Script::Value& csobj,
+                                const std::vector<Injection>& injections);
+
 // Lets an instance of a global script class stand in for a compiled behaviour. The instance finds the behaviour in
 // its field "csobj". Its functions "Awake", "Start", "Update", "OnEnable", "OnDisable", "OnDestroy",
 // "AnimationAction1" and "AnimationAction2" are all optional, and are looked up once, when it is made. What the UI

@@ -18,18 +18,8 @@ constexpr std::string_view ENTRY_NAMES[] = {
 void LuaBaseWnd::CreateLuaEnv() {
     if (m_ScriptEnv || luaClassName.empty())
         return;
-    const std::string chunkName = luaClassName + "_new";
-    const auto result =
-        Engine::Lua::LuaEnv().Run<Script::Value>(ReplaceAll(NewLuaClassFormat, "{0}", luaClassName), chunkName);
-    if (result.GetType() != Script::Type::Table)
-        throw Script::Error(chunkName + " returned no table");
-    const auto instance = result.As<Script::Table>();
-
+    const Script::Table instance = Engine::NewScriptInstance(luaClassName, Script::Value::From(this), injections);
     m_ScriptEnv = instance;
-    instance.Set("csobj", this);
-    // From a copy, since the instance's metatable may change the list.
-    for (const auto& [name, value] : std::vector(injections))
-        instance.Set("m_" + name, value);
     static_assert(std::size(ENTRY_NAMES) == ENTRY_COUNT);
     for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)
         m_Entries[entry] = instance.Get<Script::Function>(ENTRY_NAMES[entry]);
