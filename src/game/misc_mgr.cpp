@@ -95,7 +95,7 @@ std::string CMiscMgr::UrlEncode(std::string_view content) {
 void CMiscMgr::DisabledButtonExtraProcess(Plinth::SceneObject* go) {
     HOTFIX(CMiscMgr, DisabledButtonExtraProcess, go);
     if (s_PlayInterfaceSound)
-        s_PlayInterfaceSound(std::string(DISABLED_BUTTON_SOUND));
+        s_PlayInterfaceSound(std::string(NEGATIVE_CLICK_SOUND));
 }
 
 void CMiscMgr::DebugLuaCSObj(const Script::Value& obj) {

@@ -27,7 +27,7 @@ public:
 
     // Plays an interface sound event once, with no parameters; the audio floor fills it.
     static inline Callback<void(const std::string&)> s_PlayInterfaceSound;
-    static constexpr std::string_view DISABLED_BUTTON_SOUND = "event:/UI/UI_Click_Negative";
+    static constexpr std::string_view NEGATIVE_CLICK_SOUND = "event:/UI/UI_Click_Negative";
 
     // The engine player's class, whose static field "currentActivity" is the game's activity.
     Plinth::JavaClass& jc;

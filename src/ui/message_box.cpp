@@ -30,6 +30,18 @@ std::string Label(const NullableText& given, std::string_view fallback) {
     return given ? *given : LocalString::GetString(fallback);
 }
 
+// The request of a box with OK and cancel, which three show forms make alike.
+CMessageBoxInfo OKCancelRequest(const std::string& text, Action onOK, Action onCancel, const NullableText& okLabel,
+                                const NullableText& cancelLabel, bool isCustomColor) {
+    return {.text = text,
+            .isCustomColor = isCustomColor,
+            .okLabel = Label(okLabel, "确定"),
+            .cancelLabel = Label(cancelLabel, "取消"),
+            .onOKButtonClick = std::move(onOK),
+            .onCancelButtonClick = std::move(onCancel),
+            .type = MessageBoxType::OKCancel};
+}
+
 // "label(seconds)", the seconds cut toward zero.
 std::string Counting(const std::string& label, float seconds) {
     return fmt::format("{}({})", label, static_cast<std::int32_t>(seconds));
@@ -75,15 +87,10 @@ std::uint32_t MessageWndManager::ShowOKCancelMessage(const std::string& text, Ac
                                                      bool isCustomColor, bool isCanceledOnTouchOutside) {
     HOTFIX_STATIC(MessageWndManager, ShowOKCancelMessage, text, onOK, onCancel, okLabel, cancelLabel, isCustomColor,
                   isCanceledOnTouchOutside);
-    return Open({.text = text,
-                 .isCustomColor = isCustomColor,
-                 .okLabel = Label(okLabel, "确定"),
-                 .cancelLabel = Label(cancelLabel, "取消"),
-                 .onOKButtonClick = std::move(onOK),
-                 .onCancelButtonClick = std::move(onCancel),
-                 .type = MessageBoxType::OKCancel,
-                 .isCanceledOnTouchOutside = isCanceledOnTouchOutside},
-                CIndirectUIResources::MessageBox());
+    CMessageBoxInfo request =
+        OKCancelRequest(text, std::move(onOK), std::move(onCancel), okLabel, cancelLabel, isCustomColor);
+    request.isCanceledOnTouchOutside = isCanceledOnTouchOutside;
+    return Open(std::move(request), CIndirectUIResources::MessageBox());
 }
 
 std::uint32_t MessageWndManager::ShowOKCancelMessageByName(const std::string& messageName,
@@ -102,13 +109,7 @@ std::uint32_t MessageWndManager::ShowOKCancelMessageBgCanClick(const std::string
                                                                const NullableText& cancelLabel, bool isCustomColor) {
     HOTFIX_STATIC(MessageWndManager, ShowOKCancelMessageBgCanClick, text, onOK, onCancel, okLabel, cancelLabel,
                   isCustomColor);
-    return Open({.text = text,
-                 .isCustomColor = isCustomColor,
-                 .okLabel = Label(okLabel, "确定"),
-                 .cancelLabel = Label(cancelLabel, "取消"),
-                 .onOKButtonClick = std::move(onOK),
-                 .onCancelButtonClick = std::move(onCancel),
-                 .type = MessageBoxType::OKCancel},
+    return Open(OKCancelRequest(text, std::move(onOK), std::move(onCancel), okLabel, cancelLabel, isCustomColor),
                 CIndirectUIResources::MessageBoxBgCanClick());
 }
 
@@ -117,13 +118,7 @@ std::uint32_t MessageWndManager::ShowOKCancelMessageSecond(const std::string& te
                                                            bool isCustomColor) {
     HOTFIX_STATIC(MessageWndManager, ShowOKCancelMessageSecond, text, onOK, onCancel, okLabel, cancelLabel,
                   isCustomColor);
-    return Open({.text = text,
-                 .isCustomColor = isCustomColor,
-                 .okLabel = Label(okLabel, "确定"),
-                 .cancelLabel = Label(cancelLabel, "取消"),
-                 .onOKButtonClick = std::move(onOK),
-                 .onCancelButtonClick = std::move(onCancel),
-                 .type = MessageBoxType::OKCancel},
+    return Open(OKCancelRequest(text, std::move(onOK), std::move(onCancel), okLabel, cancelLabel, isCustomColor),
                 CIndirectUIResources::MessageBox());
 }
 
