@@ -174,17 +174,39 @@ bool ChatLinkMgr::CheckValidLink(std::string_view keyword, std::string_view logi
     return true;
 }
 
+namespace {
+
+// The next place of a text at or after a position, for positions that never decrease: each search starts where the
+// last one ended, so all of them together read the text once.
+class NextOf {
+public:
+    NextOf(std::string_view text, std::string_view part) : m_Text(text), m_Part(part) {}
+
+    // The text's size when there is none.
+    std::size_t From(std::size_t position) {
+        if (!m_Searched || m_Found < position) {
+            m_Found = std::min(m_Text.find(m_Part, position), m_Text.size());
+            m_Searched = true;
+        }
+        return m_Found;
+    }
+
+private:
+    std::string_view m_Text;
+    std::string_view m_Part;
+    std::size_t m_Found = 0;
+    bool m_Searched = false;
+};
+
+} // namespace
+
 // "[name<kind:pieces>]": the name holds no square bracket, the kind runs to the first colon after its first
-// character, and the pieces to the first ">]" after theirs. Each test below is answered from the positions of the
-// next colon and the next ">]", so hostile text costs one pass.
+// character, and the pieces to the first ">]" after theirs. Each test below is answered from the next colon and the
+// next ">]", so hostile text costs one pass.
 void ChatLinkMgr::CollectShortForms(std::string_view text, std::vector<Found>& found) {
     const std::size_t n = text.size();
-    std::vector<std::size_t> nextColon(n + 1, n);
-    std::vector<std::size_t> nextClose(n + 1, n);
-    for (std::size_t at = n; at-- > 0;) {
-        nextColon[at] = text[at] == ':' ? at : nextColon[at + 1];
-        nextClose[at] = at + 1 < n && text[at] == '>' && text[at + 1] == ']' ? at : nextClose[at + 1];
-    }
+    NextOf nextColon(text, ":");
+    NextOf nextClose(text, ">]");
     std::size_t at = 0;
     while (at < n) {
         const std::size_t open = text.find('[', at);
@@ -195,10 +217,10 @@ void ChatLinkMgr::CollectShortForms(std::string_view text, std::vector<Found>& f
         for (; scan < n && text[scan] != '[' && text[scan] != ']'; ++scan) {
             if (text[scan] != '<' || scan == open + 1 || scan + 2 > n)
                 continue;
-            const std::size_t colon = nextColon[scan + 2];
-            if (colon >= n || colon + 2 > n)
+            const std::size_t colon = nextColon.From(scan + 2);
+            if (colon + 2 > n)
                 continue;
-            const std::size_t close = nextClose[colon + 2];
+            const std::size_t close = nextClose.From(colon + 2);
             if (close >= n)
                 continue;
             const std::string_view whole = text.substr(open, close + 2 - open);
@@ -212,10 +234,14 @@ void ChatLinkMgr::CollectShortForms(std::string_view text, std::vector<Found>& f
                 rest.remove_prefix(std::min(cut + 1, rest.size()));
             }
             Ref<BaseLink> link;
-            if (kind == "i")
-                link = ChatItemChatLink::Parse(std::string(whole), std::string(name), pieces);
-            else if (kind == "p")
-                link = ChatPlayerExLink::Parse(std::string(whole), std::string(name), pieces);
+            try {
+                if (kind == "i")
+                    link = ChatItemChatLink::Parse(std::string(whole), std::string(name), pieces);
+                else if (kind == "p")
+                    link = ChatPlayerExLink::Parse(std::string(whole), std::string(name), pieces);
+            } catch (const std::exception&) {
+                // As for the long form: a link that cannot be read stays as text.
+            }
             if (link)
                 found.push_back({open, whole.size(), std::move(link)});
             at = close + 2;
