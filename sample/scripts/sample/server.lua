@@ -1,6 +1,8 @@
 -- The connection to the game server: log in, switch the cipher on, take the player's record, and echo questions.
 -- It is made over TLS, since only a server with the pinned key may send code patches.
 
+local Chat = require "sample/chat"
+
 local Net = Quill.Engine.Network.NetworkMgr.Inst
 
 local Server = {}
@@ -8,7 +10,7 @@ Server.__index = Server
 
 -- The messages that the development game server speaks.
 local LOGIN, CIPHER_ON, ASK = 100, 101, 102
-local LOGIN_TICKET, CIPHER_KEYS, CODE_PATCH, PLAYER, ANSWER = 200, 201, 202, 203, 204
+local LOGIN_TICKET, CIPHER_KEYS, CODE_PATCH, PLAYER, ANSWER, CHAT = 200, 201, 202, 203, 204, 205
 
 function Server.Connect(address, session)
     local self = setmetatable({}, Server)
@@ -31,6 +33,9 @@ function Server.Connect(address, session)
     end)
     protocol:RegisterLuaRpc(ANSWER, "IS", "Answer", function(_, args)
         session.ShowAnswer(args[0], args[1])
+    end)
+    protocol:RegisterLuaRpc(CHAT, "S", "Chat", function(_, args)
+        Chat.Add(args[0])
     end)
 
     local callback = {}
