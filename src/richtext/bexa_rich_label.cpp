@@ -95,7 +95,9 @@ void BexaRichLabel::OnStart() {
         return;
     m_Label->SetEnableEmotion(true);
     m_Label->OnProcessEmotion = {this, &BexaRichLabel::OnLabelProcessed};
-    // The label may have placed its emoticons before it had a listener.
+    // Text laid out before emoticons were on holds no room for them yet; laying it out again tells the listener.
+    m_Label->MarkAsChanged();
+    m_Label->PrintedSize();
     OnLabelProcessed();
 }
 
