@@ -136,8 +136,8 @@ void BexaRichLabel::ProcessEmotion() {
                 continue;
             copy->SetParent(parent, false);
             copy->SetActive(true);
-            copy->SetLocalPosition(GetEmotionRootPosition(
-                {static_cast<float>(info.x), -static_cast<float>(info.y), 0}));
+            copy->SetLocalPosition(
+                GetEmotionRootPosition({static_cast<float>(info.x), -static_cast<float>(info.y), 0}));
             copy->SetLocalScale({1, 1, 1});
             copy->SetLayer(Plinth::Layers::NameToLayer("UI"));
             Vellum::ToolkitSprite* sprite = copy->GetComponent<Vellum::ToolkitSprite>();
@@ -148,8 +148,7 @@ void BexaRichLabel::ProcessEmotion() {
             sprite->SetSpriteName("");
             if (IsNewEmotion(info)) {
                 sprite->SetAtlas(nullptr);
-                m_LoadAtlasCoroutines.push_back(
-                    Engine::CCoroutineMgr::Inst().StartCoroutine(
+                m_LoadAtlasCoroutines.push_back(Engine::CCoroutineMgr::Inst().StartCoroutine(
                     LoadEmotionAtlas(EmotionAtlasPath(s_NewEmotionAtlasTempaltePath, info.imgIndex), sprite)));
             } else if (templateSprite) {
                 // A pooled copy may come back from showing a picture with an atlas of its own.
@@ -207,7 +206,8 @@ void BexaRichLabel::ClearCoroutines() {
 }
 
 Routine LoadEmotionAtlas(std::string path, Handle<Vellum::ToolkitSprite> sprite) {
-    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Plinth::SceneObject>(path, true, false);
+    const Ref<Engine::WaitForResourceLoad> load =
+        Engine::CResourceMgr::Inst().Load<Plinth::SceneObject>(path, true, false);
     co_yield load;
     const Ref<Plinth::SceneObject> atlasObject = load->Resource.As<Plinth::SceneObject>();
     if (atlasObject && sprite)

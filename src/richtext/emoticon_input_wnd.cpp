@@ -92,7 +92,8 @@ void ChatInputEmoticonCell::Init(int id, Handler onClick, Handler onLongPress, H
                 LoadEmotionAtlas(EmotionAtlasPath(s_NewEmotionAtlasTempaltePath, text), sprite)));
         }
         sprite->SetSpriteName(text + "_00000");
-        sprite->SetDimensions(static_cast<int>(std::trunc(size.x * scale)), static_cast<int>(std::trunc(size.y * scale)));
+        sprite->SetDimensions(static_cast<int>(std::trunc(size.x * scale)),
+                              static_cast<int>(std::trunc(size.y * scale)));
         sprite->ResizeCollider();
     }
     _namePrefix = text;

@@ -69,9 +69,9 @@ TEST_F(RichLabel, PicturesMoveUpByTheLabelsPivot) {
         Pivot pivot;
         float raisedBy;
     };
-    for (const Case c : {Case{Pivot::TopLeft, 0}, Case{Pivot::Top, 0}, Case{Pivot::Left, 0.5F},
-                         Case{Pivot::Center, 0.5F}, Case{Pivot::Right, 0.5F}, Case{Pivot::BottomLeft, 1},
-                         Case{Pivot::BottomRight, 1}}) {
+    for (const Case c :
+         {Case{Pivot::TopLeft, 0}, Case{Pivot::Top, 0}, Case{Pivot::Left, 0.5F}, Case{Pivot::Center, 0.5F},
+          Case{Pivot::Right, 0.5F}, Case{Pivot::BottomLeft, 1}, Case{Pivot::BottomRight, 1}}) {
         Vellum::ToolkitLabel& label = MakeLabel(c.pivot);
         label.SetText("a#1\nb");
         BexaRichLabel& rich = Rich(label);
@@ -85,8 +85,8 @@ TEST_F(RichLabel, PicturesMoveUpByTheLabelsPivot) {
 TEST_F(RichLabel, OnlyWholeIdsFrom300HaveAnAtlasOfTheirOwn) {
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     BexaRichLabel& rich = Rich(label);
-    const std::pair<std::string_view, bool> cases[] = {{"299", false}, {"300", true},      {"4000", true},
-                                                       {"", false},    {"30x", false},     {"abc", false},
+    const std::pair<std::string_view, bool> cases[] = {{"299", false},  {"300", true},        {"4000", true},
+                                                       {"", false},     {"30x", false},       {"abc", false},
                                                        {"-300", false}, {"9999999999", false}};
     for (const auto& [id, own] : cases)
         EXPECT_EQ(rich.IsNewEmotion({std::string(id)}), own) << id;
