@@ -183,8 +183,17 @@ bool MessageMgr::CatalogueIsFixed() {
     const Script::Scope scope;
     const std::uint32_t* handle = nullptr;
     if (Engine::DesignData::_G) {
-        scope.stack.PushGlobal(CATALOGUE);
-        handle = BddLuaExchange::TableHandleAt(scope.stack, scope.First());
+        // Every lookup asks, so the read is raw, with a key made once: the design data puts its tables in the
+        // globals themselves.
+        lua_State* state = scope.stack.State();
+        if (!m_CatalogueKey) {
+            lua_pushlstring(state, CATALOGUE.data(), CATALOGUE.size());
+            m_CatalogueKey = New<Script::Anchor>(scope.stack, -1);
+        }
+        lua_pushglobaltable(state);
+        m_CatalogueKey->Push(scope.stack);
+        lua_rawget(state, -2);
+        handle = BddLuaExchange::TableHandleAt(scope.stack, -1);
     }
     if (!handle) {
         m_Templates.clear();

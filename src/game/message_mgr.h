@@ -112,6 +112,7 @@ private:
     Script::Table Unpack(std::optional<ByteView> data) const;
     void Notice(const std::string& message, float duration, bool enqueue, bool enableSound) const;
 
+    Ref<Script::Anchor> m_CatalogueKey;
     std::optional<std::uint32_t> m_CatalogueHandle;
     std::uint32_t m_CatalogueGeneration = 0;
     // Only rows that the file has, so the map is bounded by the catalogue.
