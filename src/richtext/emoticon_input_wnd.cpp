@@ -20,7 +20,8 @@ constexpr int FIRST_LARGE_ID = 401;
 
 // Detached first, so that a layout placing the parent before the end of the frame no longer counts them.
 void DestroyChildren(Plinth::SceneObject& parent) {
-    const std::vector<Ref<Plinth::SceneObject>> children = parent.Children();
+    // A copy, since detaching changes the parent's list.
+    std::vector<Ref<Plinth::SceneObject>> children = parent.Children();
     for (const Ref<Plinth::SceneObject>& child : children) {
         child->SetParent(nullptr, false);
         child->Destroy();
@@ -68,7 +69,10 @@ Plinth::Vector2 CEmoticonPanelTemplate::GetCellSize() {
     HOTFIX(CEmoticonPanelTemplate, GetCellSize);
     if (_columnsCount <= 0 || _rowCount <= 0)
         throw std::logic_error("the page's grid has not been built");
-    return {static_cast<float>(panelWidth / _columnsCount), static_cast<float>(panelHeight / _rowCount)};
+    // Whole pixels, as the anchors are sized.
+    const int width = panelWidth / _columnsCount;
+    const int height = panelHeight / _rowCount;
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void ChatInputEmoticonCell::Init(int id, Handler onClick, Handler onLongPress, Handler onLongPressEnd, int cellWidth,

@@ -20,6 +20,7 @@ protected:
     }
     static std::vector<ToolkitSprite*> Shown(BexaRichLabel& rich) {
         std::vector<ToolkitSprite*> shown;
+        shown.reserve(rich.m_Emotions.size());
         for (const Handle<ToolkitSprite>& sprite : rich.m_Emotions)
             shown.push_back(sprite.Get());
         return shown;

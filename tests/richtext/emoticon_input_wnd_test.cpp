@@ -85,6 +85,7 @@ protected:
     }
     static std::vector<std::size_t> Sizes(const std::vector<std::vector<std::string>>& pages) {
         std::vector<std::size_t> sizes;
+        sizes.reserve(pages.size());
         for (const auto& page : pages)
             sizes.push_back(page.size());
         return sizes;
