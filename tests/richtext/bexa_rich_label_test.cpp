@@ -140,6 +140,19 @@ TEST_F(RichLabel, AFailedAtlasLeavesTheSpriteWithout) {
     EXPECT_EQ(rich.m_Emotions[0]->Atlas(), nullptr);
 }
 
+TEST_F(RichLabel, AScriptReplacementOfTheOwnAtlasTestIsWhatProcessingAsks) {
+    Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
+    label.SetText("#I(gold)");
+    RunScript(R"lua(hotfix(BexaRichLabel, "IsNewEmotion", function(self, info) return false end))lua");
+    BexaRichLabel& rich = Rich(label);
+    ASSERT_EQ(rich.m_Emotions.size(), 1U);
+    EXPECT_TRUE(rich.m_LoadAtlasCoroutines.empty());
+    EXPECT_EQ(rich.m_Emotions[0]->Atlas(), defaultAtlas.Get());
+    RunScript(R"lua(hotfix(BexaRichLabel, "IsNewEmotion"))lua");
+    SetGlobal("rich", &rich);
+    EXPECT_THAT(ScriptError("rich:IsNewEmotion(5)"), testing::HasSubstr("IsNewEmotion"));
+}
+
 class SpriteAnimation : public EmoticonStage {
 protected:
     SpriteAnimation() {
