@@ -84,8 +84,7 @@ Vector2 CUIRestrictScrollView::ConstrainRect(Vector2 minRect, Vector2 maxRect, V
 bool CUIRestrictScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vertical) {
     HOTFIX(CUIRestrictScrollView, RestrictWithinBounds, instant, horizontal, vertical);
     const Vellum::Bounds& bounds = GetBounds();
-    Vector3 offset =
-        CalculateConstrainOffset({bounds.Min().x, bounds.Min().y}, {bounds.Max().x, bounds.Max().y});
+    Vector3 offset = CalculateConstrainOffset({bounds.Min().x, bounds.Min().y}, {bounds.Max().x, bounds.Max().y});
     if (!horizontal)
         offset.x = 0;
     if (!vertical)
@@ -98,9 +97,10 @@ bool CUIRestrictScrollView::RestrictWithinBounds(bool instant, bool horizontal, 
         MoveRelative(relative);
     } else {
         const Vector3 target = object.LocalPosition() + relative;
-        Vellum::ToolkitSpringPanel::Begin(
-            &object, {static_cast<float>(RoundHalfToEven<int>(target.x)), static_cast<float>(RoundHalfToEven<int>(target.y)),
-                      target.z}, SPRING_STRENGTH);
+        Vellum::ToolkitSpringPanel::Begin(&object,
+                                          {static_cast<float>(RoundHalfToEven<int>(target.x)),
+                                           static_cast<float>(RoundHalfToEven<int>(target.y)), target.z},
+                                          SPRING_STRENGTH);
         SetWantsUpdate(true);
     }
     // A glide left running would push against the spring.

@@ -47,8 +47,7 @@ void MoveTo(UIScrollViewLoop::LoopItemInfo& item, Vector3 place) {
 
 } // namespace
 
-void UIScrollViewLoop::Init(Plinth::SceneObject* itemObj_, const std::vector<int>& datas,
-                            DelegateHandler onItemInit) {
+void UIScrollViewLoop::Init(Plinth::SceneObject* itemObj_, const std::vector<int>& datas, DelegateHandler onItemInit) {
     HOTFIX(UIScrollViewLoop, Init, itemObj_, datas, onItemInit);
     CLogMgr::Log(fmt::format("UIScrollViewLoop: {} items", datas.size()), this);
     scrollView = Owner().GetComponent<Vellum::ToolkitScrollView>();
@@ -191,7 +190,8 @@ void UIScrollViewLoop::PlaceAfter(LoopItemInfo& item, const LoopItemInfo& before
         return;
     }
     if (VerticalLine()) {
-        const float step = itemGap.y + static_cast<float>(HeightOf(before)) / 2 + static_cast<float>(HeightOf(item)) / 2;
+        const float step =
+            itemGap.y + static_cast<float>(HeightOf(before)) / 2 + static_cast<float>(HeightOf(item)) / 2;
         MoveTo(item, PlaceOf(before) - Vector3{0, step, 0});
     } else {
         const float step = itemGap.x + static_cast<float>(WidthOf(before)) / 2 + static_cast<float>(WidthOf(item)) / 2;
