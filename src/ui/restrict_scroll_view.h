@@ -17,6 +17,7 @@ public:
     Plinth::Vector3 CalculateConstrainOffset(Plinth::Vector2 min, Plinth::Vector2 max) const;
     Plinth::Vector2 ConstrainRect(Plinth::Vector2 minRect, Plinth::Vector2 maxRect, Plinth::Vector2 minArea,
                                   Plinth::Vector2 maxArea) const;
+    using ToolkitScrollView::RestrictWithinBounds;
     bool RestrictWithinBounds(bool instant, bool horizontal, bool vertical) override;
     // Brings content taller than the clip to its bottom end; shorter content stays at the top.
     void AlignToEnd();
