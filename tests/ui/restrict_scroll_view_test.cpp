@@ -70,8 +70,8 @@ TEST_F(RestrictScrollViewTest, ContentThatFitsSettlesAgainstItsEdgeAtOnceOrByARo
 }
 
 TEST_F(RestrictScrollViewTest, ContentLongerThanTheClipKeepsCoveringItAndAlignsToEitherEnd) {
-    const std::string column = Box("A", 0, 0, 100, 100) + "," + Box("B", 0, -100, 100, 100) + "," +
-                               Box("C", 0, -200, 100, 100);
+    const std::string column =
+        Box("A", 0, 0, 100, 100) + "," + Box("B", 0, -100, 100, 100) + "," + Box("C", 0, -200, 100, 100);
     OpenRestricted("Top", column);
     // Dragged down past its top and let go, it comes back as far as its top stays covered.
     restricted->MoveRelative({0, -40, 0});

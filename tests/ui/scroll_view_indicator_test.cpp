@@ -12,8 +12,8 @@ namespace {
 using Plinth::Vector3;
 
 // Three boxes of 100 stacked downwards from the clip's top: the content runs from 50 down to -250.
-const std::string COLUMN = Box("A", 0, 0, 100, 100) + "," + Box("B", 0, -100, 100, 100) + "," +
-                           Box("C", 0, -200, 100, 100);
+const std::string COLUMN =
+    Box("A", 0, 0, 100, 100) + "," + Box("B", 0, -100, 100, 100) + "," + Box("C", 0, -200, 100, 100);
 
 std::string Sprite(const std::string& name, int width, int height, const std::string& children = "") {
     return fmt::format(R"({{ "name": "{}", "components": [{{ "class": "ToolkitSprite", "width": {}, "height": {} }}],
@@ -100,8 +100,9 @@ TEST_F(ScrollViewIndicatorTest, TheArrowShowsMoreBelowAndTheBarShowsOnlyWhileThe
         assert(indicator.ArrowSpriteAlpha == 0.25)
         assert(UIScrollViewIndicator.ArrowSpritePath == "GradientSprite/ArrowSprite"))");
     EXPECT_FLOAT_EQ(arrow->Alpha(), 0.25F);
-    EXPECT_THAT(Testing::ScriptError("root:Find('Indicator'):GetComponent(UIScrollViewIndicator).ArrowSpriteAlpha = {}"),
-                testing::HasSubstr("ArrowSpriteAlpha"));
+    EXPECT_THAT(
+        Testing::ScriptError("root:Find('Indicator'):GetComponent(UIScrollViewIndicator).ArrowSpriteAlpha = {}"),
+        testing::HasSubstr("ArrowSpriteAlpha"));
 }
 
 TEST_F(ScrollViewIndicatorTest, ContentThatFitsShowsNoGradientAndAHiddenBarIgnoresDrags) {
