@@ -47,18 +47,19 @@ void MoveTo(UIScrollViewLoop::LoopItemInfo& item, Vector3 place) {
 
 } // namespace
 
-void UIScrollViewLoop::Init(Plinth::SceneObject* itemObj_, const std::vector<int>& datas, DelegateHandler onItemInit) {
-    HOTFIX(UIScrollViewLoop, Init, itemObj_, datas, onItemInit);
+void UIScrollViewLoop::Init(Plinth::SceneObject* itemTemplate, const std::vector<int>& datas,
+                            DelegateHandler onItemInit) {
+    HOTFIX(UIScrollViewLoop, Init, itemTemplate, datas, onItemInit);
     CLogMgr::Log(fmt::format("UIScrollViewLoop: {} items", datas.size()), this);
     scrollView = Owner().GetComponent<Vellum::ToolkitScrollView>();
     Plinth::SceneObject* parent = itemParent.Get();
-    if (!itemObj_ || !scrollView || !parent) {
+    if (!itemTemplate || !scrollView || !parent) {
         CLogMgr::LogError("Some Args Is Not Ready", this);
         return;
     }
     for (const Ref<Plinth::SceneObject>& child : parent->Children())
         child->Destroy();
-    itemObj = itemObj_;
+    itemObj = itemTemplate;
     datasList = datas;
     firstItem = nullptr;
     lastItem = nullptr;
@@ -66,6 +67,7 @@ void UIScrollViewLoop::Init(Plinth::SceneObject* itemObj_, const std::vector<int
     itemLoop.clear();
     OnItemInit = std::move(onItemInit);
     m_Unusable = false;
+    ++m_Generation;
     Validate();
 }
 
@@ -87,12 +89,15 @@ void UIScrollViewLoop::OnUpdate() {
 void UIScrollViewLoop::Validate() {
     if (datasList.empty() || m_Unusable)
         return;
-    const int count = static_cast<int>(datasList.size());
+    // A handler that starts the list anew ends this pass: the items it holds belong to the old list.
+    const std::uint64_t generation = m_Generation;
     if (itemsList.empty()) {
         Ref<LoopItemInfo> item = GetItem();
         if (!item)
             return;
         Fill(*item, 0);
+        if (m_Generation != generation)
+            return;
         firstItem = lastItem = item;
         itemsList.push_back(std::move(item));
     }
@@ -104,6 +109,8 @@ void UIScrollViewLoop::Validate() {
         if (!item)
             return;
         Fill(*item, firstItem->dataIndex - 1);
+        if (m_Generation != generation)
+            return;
         PlaceBefore(*item, *firstItem);
         firstItem = item;
         itemsList.insert(itemsList.begin(), std::move(item));
@@ -113,11 +120,13 @@ void UIScrollViewLoop::Validate() {
         firstItem = itemsList.front();
     }
 
-    if (IsShown(*lastItem) && lastItem->dataIndex < count - 1) {
+    if (IsShown(*lastItem) && lastItem->dataIndex < static_cast<int>(datasList.size()) - 1) {
         Ref<LoopItemInfo> item = GetItem();
         if (!item)
             return;
         Fill(*item, lastItem->dataIndex + 1);
+        if (m_Generation != generation)
+            return;
         PlaceAfter(*item, *lastItem);
         lastItem = item;
         itemsList.push_back(std::move(item));

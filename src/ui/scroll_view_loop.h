@@ -6,6 +6,7 @@
 #include "engine/math.h"
 #include "engine/scene_object.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Vellum {
@@ -54,7 +55,7 @@ public:
     std::vector<Ref<LoopItemInfo>> itemLoop;
 
     // Starts a new list: what lay under `itemParent` is destroyed, not reused.
-    void Init(Plinth::SceneObject* itemObj, const std::vector<int>& datas, DelegateHandler onItemInit);
+    void Init(Plinth::SceneObject* itemTemplate, const std::vector<int>& datas, DelegateHandler onItemInit);
     // Lays the live items out again from the first one.
     void RefreshPosition();
 
@@ -74,6 +75,8 @@ private:
 
     // A template without a widget is not copied again until the next `Init`.
     bool m_Unusable = false;
+    // Counts the calls of `Init`.
+    std::uint64_t m_Generation = 0;
 };
 
 } // namespace Quill::UI

@@ -205,6 +205,24 @@ TEST_F(ScrollViewLoopTest, AnItemWithoutAWidgetIsReportedAndNeverUsed) {
     log.errors.clear();
     EXPECT_THAT(Testing::ScriptError("root:Find('List'):GetComponent(UIScrollViewLoop):Init(root, 'x', print)"),
                 testing::HasSubstr("Init"));
+
+    // A script may replace how the items are laid out again, for compiled callers too.
+    Testing::RunScript(R"(hotfix(UIScrollViewLoop, "RefreshPosition", function(self) relaid = #self.itemsList end))");
+    loop->RefreshPosition();
+    EXPECT_EQ(Testing::RunScript<int>("return relaid"), 0);
+}
+
+TEST_F(ScrollViewLoopTest, AHandlerMayStartTheListAnewWhileAPassFillsAnItem) {
+    OpenLoop(LoopList("Vertical"));
+    Testing::RunScript(R"(
+        local loop = root:Find("List"):GetComponent(UIScrollViewLoop)
+        loop:Init(root:Find("Template"), { 1, 2, 3 }, function(item, value)
+            loop:Init(root:Find("Template"), {}, function() end)
+        end))");
+    Frame(3);
+    EXPECT_TRUE(loop->itemsList.empty());
+    EXPECT_EQ(loop->firstItem, nullptr);
+    EXPECT_EQ(loop->lastItem, nullptr);
 }
 
 } // namespace
