@@ -13,7 +13,6 @@ using Plinth::Vector3;
 
 // Offsets shorter than this, squared, leave the content where it is.
 constexpr float RESTRICT_MIN = 1;
-constexpr float SPRING_STRENGTH = 13;
 
 struct Area {
     Vector2 min;

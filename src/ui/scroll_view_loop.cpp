@@ -181,12 +181,16 @@ void UIScrollViewLoop::PutBack(const Ref<LoopItemInfo>& item) {
 void UIScrollViewLoop::Fill(LoopItemInfo& item, int index) {
     item.dataIndex = index;
     const int k = maxPerLine;
-    if (index == 0 || k <= 0)
+    if (index == 0 || k <= 0) {
         item.gridPos = {};
-    else if (arrangement == ArrangementDir::Horizontal)
-        item.gridPos = {static_cast<float>(index % k), static_cast<float>(index / k)};
-    else
-        item.gridPos = {static_cast<float>(index / k), static_cast<float>(index % k)};
+    } else {
+        // Whole lines before the item, and its place along its line.
+        const int line = index / k;
+        const int along = index % k;
+        item.gridPos = arrangement == ArrangementDir::Horizontal
+                           ? Vector2{static_cast<float>(along), static_cast<float>(line)}
+                           : Vector2{static_cast<float>(line), static_cast<float>(along)};
+    }
     // The handler is read afresh for each fill: a script may replace it while the list runs.
     if (const DelegateHandler handler = OnItemInit)
         handler(item.itemObj.Get(), datasList[static_cast<std::size_t>(index)]);
