@@ -6,7 +6,7 @@
 #include "toolkit/sprite.h"
 #include "ui/bindings/bindings.h"
 #include "ui/restrict_scroll_view.h"
-#include "ui/scroll_helpers.h"
+#include "ui/scroll_behaviours.h"
 #include "ui/scroll_view_indicator.h"
 #include "ui/scroll_view_loop.h"
 

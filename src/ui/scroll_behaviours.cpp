@@ -1,4 +1,4 @@
-#include "ui/scroll_helpers.h"
+#include "ui/scroll_behaviours.h"
 
 #include "core/log_mgr.h"
 #include "script/hotfix.h"

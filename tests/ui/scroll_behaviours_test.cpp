@@ -1,6 +1,6 @@
 #include "scroll_stage.h"
 #include "toolkit/center_on_child.h"
-#include "ui/scroll_helpers.h"
+#include "ui/scroll_behaviours.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ std::string Entries() {
            entries + "] }";
 }
 
-class ScrollHelpersTest : public ScrollStage {};
+class ScrollBehavioursTest : public ScrollStage {};
 
-TEST_F(ScrollHelpersTest, AnEntryIsCentredOnlyWhenTheListCoversTheClipAroundItElseTheNearerEndComes) {
+TEST_F(ScrollBehavioursTest, AnEntryIsCentredOnlyWhenTheListCoversTheClipAroundItElseTheNearerEndComes) {
     struct Case {
         const char* entry;
         float y;
@@ -55,7 +55,7 @@ TEST_F(ScrollHelpersTest, AnEntryIsCentredOnlyWhenTheListCoversTheClipAroundItEl
     log.errors.clear();
 }
 
-TEST_F(ScrollHelpersTest, ARotTableStandsItsChildrenOnACircleFromTheTopClockwise) {
+TEST_F(ScrollBehavioursTest, ARotTableStandsItsChildrenOnACircleFromTheTopClockwise) {
     struct Case {
         int children;
         std::vector<Vector3> places;
@@ -88,7 +88,7 @@ TEST_F(ScrollHelpersTest, ARotTableStandsItsChildrenOnACircleFromTheTopClockwise
     }
 }
 
-TEST_F(ScrollHelpersTest, OneSurfaceDrivesAHorizontalAndAVerticalListEachAlongItsAxis) {
+TEST_F(ScrollBehavioursTest, OneSurfaceDrivesAHorizontalAndAVerticalListEachAlongItsAxis) {
     Open(R"(, { "class": "ToolkitScrollView", "movement": "Horizontal", "restrictWithinPanel": false })",
          Box("Wide", 0, 0, 300, 100),
          R"(, { "name": "Tall", "components": [{ "class": "ToolkitPanel", "clipping": "SoftClip",
