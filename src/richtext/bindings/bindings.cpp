@@ -7,6 +7,7 @@
 #include "richtext/bindings/chat_links.h"
 #include "richtext/emotion_mgr.h"
 #include "script/bind.h"
+#include "toolkit/bindings/bindings.h"
 
 namespace Quill {
 
@@ -17,6 +18,7 @@ void BindRichText() {
         return;
     Engine::BindResources();
     Game::BindGame();
+    Vellum::BindToolkit();
 
     Class<GlobalEmotionInfo, Plinth::Asset>("GlobalEmotionInfo")
         .Constructor<>()
@@ -49,6 +51,7 @@ void BindRichText() {
         .Static("ConvertBexaTextToVellumText", &CBexaSymbolParser::ConvertBexaTextToVellumText)
         .Static("FilterExceededEmoticons", &CBexaSymbolParser::FilterExceededEmoticons);
 
+    BindEmoticons();
     Class<BexaRichLabelResource, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource")
         .StaticProperty("Inst", &BexaRichLabelResource::Inst);
     Class<BexaRichLabelResource2, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource2")

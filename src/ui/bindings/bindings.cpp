@@ -21,6 +21,7 @@ void BindUI() {
     BindMessageBoxes();
     BindMiddleNotices();
     BindGMWindow();
+    BindScrollViews();
 }
 
 } // namespace Quill::UI
