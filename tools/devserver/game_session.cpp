@@ -19,6 +19,7 @@ enum RpcId : std::uint16_t {
     LOGIN = 100,
     CIPHER_ON = 101,
     ECHO = 102,
+    CHAT_HISTORY = 103,
     LOGIN_TICKET = 200,
     CIPHER_KEYS = 201,
     CODE_PATCH = 202,
@@ -71,6 +72,7 @@ bool GameSession::HandleMessage() {
         {LOGIN, LuaRPCDefine("S"), &GameSession::OnLogin},
         {CIPHER_ON, LuaRPCDefine(""), &GameSession::OnCipherOn},
         {ECHO, LuaRPCDefine("IS"), &GameSession::OnEcho},
+        {CHAT_HISTORY, LuaRPCDefine(""), &GameSession::OnChatHistory},
     };
 
     std::uint16_t id = 0;
@@ -112,6 +114,9 @@ void GameSession::OnCipherOn(const ValueList&) {
 
     Send(CODE_PATCH, "IIU", {1, 1, TaggedValue::ByteString(m_Content.patch)});
     Send(PLAYER, "U", {TaggedValue::ByteString(m_Content.player)});
+}
+
+void GameSession::OnChatHistory(const ValueList&) {
     for (const std::string_view line : CHAT_LINES)
         Send(CHAT, "S", {TaggedValue::Text(std::string(line))});
 }
