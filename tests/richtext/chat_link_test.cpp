@@ -153,7 +153,8 @@ TEST(ChatInputLink, KeepsOneItemOfEachTypeAndWritesLogicTagsWhenSent) {
         item->Id = New<Game::Properties::VARBINARY>(std::move(id));
         return item;
     };
-    ChatInputLink::Map links;
+    const auto held = New<ChatInputLinks>();
+    ChatInputLinks* links = held.Get();
     std::string text = ChatInputLink::AppendItemLink("look ", make("Axe", Bytes("\x01", 1)), links);
     EXPECT_EQ(text, "look [Axe]");
     text = ChatInputLink::AppendItemLink(text + " and [Axe]", make("Bow", Bytes("\x02", 1)), links);
@@ -166,12 +167,22 @@ TEST(ChatInputLink, KeepsOneItemOfEachTypeAndWritesLogicTagsWhenSent) {
     // The player deleted the bracketed name: the old entry goes and the new one is appended.
     text = ChatInputLink::AppendItemLink("look", make("Dirk", Bytes("\x04", 1)), links);
     EXPECT_EQ(text, "look[Dirk]");
-    EXPECT_EQ(links.at(EInputLinkType::Item)->Name, "[Dirk]");
+    EXPECT_EQ(links->entries.at(EInputLinkType::Item)->Name, "[Dirk]");
+
+    EXPECT_EQ(RunScript<std::string>(R"(
+        local item = CCommonItem()
+        item.NormalName, item.Color = "Elm", "00ff00"
+        local links = ChatInputLinks()
+        local text = ChatInputLink.AppendItemChatLink("a ", item, links)
+        assert(ChatInputLink.AppendItemChatLink("b", item, nil) == "b")
+        return text .. "|" .. links.entries[EInputLinkType.ItemChat].Name .. "|" .. ChatInputLink.Encapsulate("c", nil))"),
+              "a [Elm]|[Elm]|c");
 
     CLogMgr::EnableLog = true;
     LogCapture log;
     EXPECT_EQ(ChatInputLink::AppendItemLink("keep", nullptr, links), "keep");
-    EXPECT_THAT(log.errors, ElementsAre("Input parameters not valid!"));
+    EXPECT_EQ(ChatInputLink::AppendItemLink("keep", make("Elm", Bytes("\x05", 1)), nullptr), "keep");
+    EXPECT_THAT(log.errors, ElementsAre("Input parameters not valid!", "Input parameters not valid!"));
 }
 
 TEST(ChatLinkClicks, DecodesThePayloadAndCallsOnlyTheActionsOfTheTable) {

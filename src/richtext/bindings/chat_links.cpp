@@ -99,6 +99,7 @@ void BindChatLinks() {
         .Static("AppendItemLink", &ChatInputLink::AppendItemLink)
         .Static("AppendItemChatLink", &ChatInputLink::AppendItemChatLink)
         .Static("Encapsulate", &ChatInputLink::Encapsulate);
+    Class<ChatInputLinks>("ChatInputLinks").Constructor<>().Field("entries", &ChatInputLinks::entries);
 
     Class<ChatLinkMgr>("ChatLinkMgr")
         .StaticField("_links", &ChatLinkMgr::_links)
