@@ -15,7 +15,7 @@ std::string ChatInputLink::Append(const std::string& input, const Ref<CCommonIte
     if (const auto held = links->entries.find(type); held != links->entries.end()) {
         const Ref<ChatInputLink> entry = held->second;
         if (entry && !input.empty() && !entry->Name.empty() && input.find(entry->Name) != std::string::npos) {
-            const std::string text = ReplaceAll(input, entry->Name, name);
+            std::string text = ReplaceAll(input, entry->Name, name);
             entry->Name = name;
             entry->Type = type;
             entry->Id = item->Id;

@@ -58,8 +58,8 @@ void ChatLinkActions::InvokeAction(const std::string& actionName, const std::vec
                                          [&](const LinkAction& entry) { return entry.name == actionName; });
         if (action == ACTIONS.end())
             throw std::invalid_argument(fmt::format("no link action is called \"{}\"", actionName));
-        std::vector<std::string> given(args.begin(), args.begin() + std::min(args.size(), action->parameters));
-        given.resize(action->parameters);
+        std::vector<std::string> given(action->parameters);
+        std::copy_n(args.begin(), std::min(args.size(), action->parameters), given.begin());
         action->call(given);
     } catch (const std::exception& error) {
         CLogMgr::LogError(std::string(error.what()) + "\n");
