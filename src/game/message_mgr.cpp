@@ -53,6 +53,14 @@ Script::Table TableOf(const MessageMgr::ScriptMap& param) {
     return Script::Get<Script::Table>(scope.stack, scope.First());
 }
 
+// A message is a line or a few; a template from the server with thousands of placeholders must not fill memory.
+constexpr std::size_t MAX_FORMATTED_BYTES = 64 * 1024;
+
+void CheckFormattedSize(std::size_t size) {
+    if (size > MAX_FORMATTED_BYTES)
+        throw std::length_error("MessageMgr: a formatted message is longer than 64 KiB");
+}
+
 bool IsKeyChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
@@ -100,7 +108,11 @@ int FormatPlainly(lua_State* state) {
     luaL_Buffer out;
     luaL_buffinit(state, &out);
     FillPlaceholders(
-        text, [&](std::string_view piece) { luaL_addlstring(&out, piece.data(), piece.size()); },
+        text,
+        [&](std::string_view piece) {
+            luaL_addlstring(&out, piece.data(), piece.size());
+            CheckFormattedSize(luaL_bufflen(&out));
+        },
         [&](std::string_view key) {
             lua_pushlstring(state, key.data(), key.size());
             lua_pushvalue(state, -1);
@@ -119,6 +131,7 @@ int FormatPlainly(lua_State* state) {
             luaL_tolstring(state, -1, nullptr);
             lua_remove(state, -2);
             luaL_addvalue(&out);
+            CheckFormattedSize(luaL_bufflen(&out));
             return true;
         });
     luaL_pushresult(&out);
@@ -264,6 +277,11 @@ const Script::Function& MessageMgr::Formatter() {
         m_FormatMessageByString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByString");
         m_FormatMessageByPackString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByPackString");
     }
+    // The table may have been there before its formatter was.
+    if (!m_FormatMessageByString)
+        m_FormatMessageByString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByString");
+    if (!m_FormatMessageByPackString)
+        m_FormatMessageByPackString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByPackString");
     if (!m_FormatMessageByString)
         throw std::runtime_error("MessageMgr: CMessageMgr has no FormatMessageByString");
     return m_FormatMessageByString;
@@ -310,12 +328,17 @@ std::string MessageMgr::FormatMessageByName(std::string_view MessageName, const 
     std::string out;
     out.reserve(text.size() + 32);
     FillPlaceholders(
-        text, [&](std::string_view piece) { out += piece; },
+        text,
+        [&](std::string_view piece) {
+            out += piece;
+            CheckFormattedSize(out.size());
+        },
         [&](std::string_view key) {
             const auto found = param.find(key);
             if (found == param.end() || found->second.IsNil())
                 return false;
             AppendArgument(out, found->second);
+            CheckFormattedSize(out.size());
             return true;
         });
     return out;

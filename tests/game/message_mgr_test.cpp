@@ -115,6 +115,28 @@ TEST(MessageMgr, FormatterIsFoundOnceTheScriptsDefineItNotBefore) {
               "{os}%1 %0");
 }
 
+TEST(MessageMgr, AFormatterAddedAfterItsTableIsFoundAndAHugeResultIsRefused) {
+    Game::BindGame();
+    LoadDesignTables(TABLES);
+    MessageMgr& messages = MessageMgr::Inst();
+    RunScript("CMessageMgr = {}");
+    EXPECT_THROW(messages.FormatMessageByName("BUY"), std::runtime_error);
+    RunScript("CMessageMgr.FormatMessageByString = MessageMgr.PlainFormatter");
+    EXPECT_EQ(messages.FormatMessageByName("BUY"), "买下{count}件{item}");
+
+    // A server name without a row is its own template, so it can ask for an argument thousands of times over.
+    std::string many;
+    for (int n = 0; n < 4000; ++n)
+        many += "{a}";
+    MessageMgr::ScriptMap arguments;
+    arguments.insert_or_assign("a", Script::Value::From(std::string(100, 'x')));
+    EXPECT_THROW(messages.FormatMessageByName(many, arguments), std::length_error);
+    const Script::Table table = Script::Table::Create();
+    table.Set("a", std::string(100, 'x'));
+    EXPECT_THROW(messages.FormatMessageByString(many, table), Script::Error);
+    EXPECT_EQ(messages.FormatMessageByName(many.substr(0, 300), arguments).size(), 10000u);
+}
+
 TEST(MessageMgr, TheSampleFormatterFillsWhatItHasAndLeavesTheRest) {
     LoadSampleFormatter();
     MessageMgr& messages = MessageMgr::Inst();
