@@ -77,11 +77,28 @@ const std::string SCRIPT = Driving(R"lua(
     TapAt(blank)
     print("blank -> [" .. Chat.status .. "]")
 
+    -- The picker puts the code of the tapped emoticon in the field; the line sent shows it as a moving picture.
+    local Picker = require "sample/emoticon_picker"
     Tap(wnd.m_Emoticons)
-    print("emoticons -> " .. Chat.status)
-    wnd.field.value = "你好 #12"
+    WaitUntil(function() return Picker.Current() end)
+    Frames(3)
+    local page = Picker.Current()._table.Owner.Children[0]
+    local cell = page:GetComponent("CEmoticonPanelTemplate"):getAnchors()[7].Children[0]
+    wnd.field.value = "你好 "
+    Tap(cell)
+    print("picked " .. cell:GetComponent("ChatInputEmoticonCell")._namePrefix .. ": " .. wnd.field.value)
+    local rich = wnd.m_Lines:GetComponent("BexaRichLabel")
+    local before = #rich.m_Emotions
     Tap(wnd.m_Send)
+    Frames(2)
     print("typed: " .. Chat.lines[#Chat.lines])
+    local newest = rich.m_Emotions[#rich.m_Emotions - 1]
+    local frames = { newest.spriteName }
+    for _ = 1, 30 do
+        Frames(1)
+        if newest.spriteName ~= frames[#frames] then frames[#frames + 1] = newest.spriteName end
+    end
+    print(("pictures %d -> %d, frames %s"):format(before, #rich.m_Emotions, table.concat(frames, " ")))
     Tap(wnd.m_Close)
     WaitUntil(function() return not Open(SampleChatWnd.Module) end)
     print("chat closed")
@@ -104,8 +121,9 @@ TEST(ChatWindowOnTheClient, EachLinkKindRunsItsActionAndBlankSpaceRunsNothing) {
     EXPECT_THAT(outcome.output, HasSubstr("PlayerClick player -> 玩家：Wanderer（10001）"));
     EXPECT_THAT(outcome.output, HasSubstr("连接回调 WebLinkClick: https://example.com/guide"));
     EXPECT_THAT(outcome.output, HasSubstr("blank -> []"));
-    EXPECT_THAT(outcome.output, HasSubstr("emoticons -> 表情面板即将开放"));
-    EXPECT_THAT(outcome.output, HasSubstr("typed: [sky]我[-]：你好 #12"));
+    EXPECT_THAT(outcome.output, HasSubstr("picked 7: 你好 #7"));
+    EXPECT_THAT(outcome.output, HasSubstr("typed: [sky]我[-]：你好 #7"));
+    EXPECT_THAT(outcome.output, HasSubstr("pictures 4 -> 5, frames 7_00000 7_00001 7_00002 7_00000"));
     EXPECT_THAT(outcome.output, HasSubstr("chat closed"));
     // A link to anything but a web page is logged and left shut.
     EXPECT_THAT(outcome.output, HasSubstr("not opened: file:///etc/passwd"));

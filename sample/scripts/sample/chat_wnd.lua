@@ -2,6 +2,7 @@
 -- opens. A tap on a link runs its action; a tap elsewhere on the lines does nothing.
 
 local Chat = require "sample/chat"
+local EmoticonPicker = require "sample/emoticon_picker"
 
 SampleChatWnd = {}
 SampleChatWnd.__index = SampleChatWnd
@@ -27,7 +28,10 @@ function SampleChatWnd:Awake()
     OnClick(self.m_Lines, function() self:TapLines() end)
     OnClick(self.m_Send, function() self:Send() end)
     OnClick(self.m_Emoticons, function() self:OpenEmoticons() end)
-    OnClick(self.m_Close, function() Quill.UI.CUIManager.CloseUI(SampleChatWnd.Module, false) end)
+    OnClick(self.m_Close, function()
+        self:CloseEmoticons()
+        Quill.UI.CUIManager.CloseUI(SampleChatWnd.Module, false)
+    end)
     self.field.onSubmit:Add(function() self:Send() end)
 end
 
@@ -38,7 +42,16 @@ function SampleChatWnd:Init()
     self:ShowStatus()
 end
 
+-- The picker writes into this window's field, so it goes with the window.
+function SampleChatWnd:CloseEmoticons()
+    local picker = EmoticonPicker.Current()
+    if picker then
+        picker:Close()
+    end
+end
+
 function SampleChatWnd:OnDestroy()
+    self:CloseEmoticons()
     Chat.Unwatch(self)
     if SampleChat == self then
         SampleChat = nil
@@ -72,7 +85,9 @@ function SampleChatWnd:Send()
     end
 end
 
--- The emoticon picker opens here once it exists.
+-- Each emoticon picked goes to the end of the line being written, as its code.
 function SampleChatWnd:OpenEmoticons()
-    Chat.ShowStatus("表情面板即将开放")
+    EmoticonPicker.Open(function(id)
+        self.field.value = (self.field.value or "") .. "#" .. id
+    end)
 end

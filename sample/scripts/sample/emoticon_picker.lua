@@ -18,11 +18,13 @@ local function Load(callback)
     assert(load.Resource, PATH .. " is missing")
     local object = load.Resource:Instantiate(Quill.UI.CUIManager.instance.PopUIRoot)
     picker = object:GetComponent("CEmoticonInputWnd")
-    picker:Show(callback)
+    EmoticonPicker.Open(callback)
 end
 
 function EmoticonPicker.Open(callback)
     if picker and isalive(picker) then
+        -- Above whatever window asked for it.
+        Quill.UI.CUIManager.BringToTop(picker.Owner)
         picker:Show(callback)
     elseif not loading then
         loading = true
