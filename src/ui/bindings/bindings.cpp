@@ -21,6 +21,7 @@ void BindUI() {
     BindMessageBoxes();
     BindMiddleNotices();
     BindGMWindow();
+    BindButtons();
 }
 
 } // namespace Quill::UI

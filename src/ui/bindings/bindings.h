@@ -14,5 +14,8 @@ void BindLoading();
 void BindMessageBoxes();
 void BindMiddleNotices();
 void BindGMWindow();
+void BindButtons();
+void BindTabs();
+void BindOtherWidgets();
 
 } // namespace Quill::UI
