@@ -22,6 +22,7 @@ void BindUI() {
     BindMiddleNotices();
     BindGMWindow();
     BindButtons();
+    BindTabs();
 }
 
 } // namespace Quill::UI
