@@ -23,6 +23,7 @@ void BindUI() {
     BindGMWindow();
     BindButtons();
     BindTabs();
+    BindOtherWidgets();
 }
 
 } // namespace Quill::UI
