@@ -61,7 +61,9 @@ void BexaButton::Awake() {
 Routine BexaButton::LoadPressClip() {
     const Ref<Engine::WaitForResourceLoad> load =
         Engine::CResourceMgr::Inst().Load<Plinth::AnimationClip>(std::string(PRESS_CLIP), false, false);
-    co_yield load;
+    // The behaviour's runner waits frames, not loads.
+    while (!load->IsReady())
+        co_yield nullptr;
     const Ref<Plinth::AnimationClip> clip = load->Resource.As<Plinth::AnimationClip>();
     if (clip && ani)
         ani->AddClip(clip.Get(), std::string(DEFAULT_CLIP));
