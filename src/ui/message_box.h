@@ -163,6 +163,8 @@ private:
     std::string m_TemplateOk;
     std::string m_TemplateCancel;
     bool m_CaptionsKept = false;
+    // Counts the requests this box has shown, so that an answer which opened another box in it leaves that one be.
+    std::uint32_t m_Request = 0;
 };
 
 // The window of the tip template: a line of text that closes itself after its life.

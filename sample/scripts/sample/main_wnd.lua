@@ -1,4 +1,5 @@
--- The main window: who the player is, what they carry, the latest notice, and a button that asks the server.
+-- The main window: who the player is, what they carry, the latest notice, a button that asks the server, and a row of
+-- the items the player has lately had in hand.
 
 local Notice = require "sample/notice"
 local Session = require "sample/session"
@@ -22,6 +23,30 @@ function SampleMainWnd:Awake()
     Label(self.m_ItemDescription).text = item.Description
     Label(self.m_NoticeText).text = Notice.Text
     self.m_Ask:GetComponent("ToolkitInputRelay").onClick:Add(function() self:Ask() end)
+    self:ShowRecent()
+end
+
+-- The sample's items over and over, newest first: enough that the row runs on well past the screen.
+local RECENT_COUNT = 30
+
+function SampleMainWnd:ShowRecent()
+    local ids = {}
+    for id in pairs(Item_Item or {}) do
+        ids[#ids + 1] = id
+    end
+    table.sort(ids)
+    local recent = {}
+    for i = 1, #ids > 0 and RECENT_COUNT or 0 do
+        recent[i] = ids[(i - 1) % #ids + 1]
+    end
+    local row = self.root:Find("Recent")
+    self.recent = row:GetComponent("UIScrollViewLoop")
+    local view = row:GetComponent("ToolkitScrollView")
+    self.recent:Init(self.root:Find("RecentCell"), recent, function(cell, id)
+        Label(cell:Find("Name")).text = Item_Item[id].Name
+        -- The row keeps within what its live cells span.
+        view:InvalidateBounds()
+    end)
 end
 
 function SampleMainWnd:Init()

@@ -5,6 +5,7 @@
 #include "richtext/bexa_symbol_parser.h"
 #include "richtext/emotion_mgr.h"
 #include "script/bind.h"
+#include "toolkit/bindings/bindings.h"
 
 namespace Quill {
 
@@ -14,6 +15,7 @@ void BindRichText() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Engine::BindResources();
+    Vellum::BindToolkit();
 
     Class<GlobalEmotionInfo, Plinth::Asset>("GlobalEmotionInfo")
         .Constructor<>()
@@ -46,6 +48,7 @@ void BindRichText() {
         .Static("ConvertBexaTextToVellumText", &CBexaSymbolParser::ConvertBexaTextToVellumText)
         .Static("FilterExceededEmoticons", &CBexaSymbolParser::FilterExceededEmoticons);
 
+    BindEmoticons();
     Class<BexaRichLabelResource, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource")
         .StaticProperty("Inst", &BexaRichLabelResource::Inst);
     Class<BexaRichLabelResource2, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource2")

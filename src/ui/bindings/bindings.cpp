@@ -24,6 +24,7 @@ void BindUI() {
     BindButtons();
     BindTabs();
     BindOtherWidgets();
+    BindScrollViews();
 }
 
 } // namespace Quill::UI

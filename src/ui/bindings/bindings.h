@@ -17,5 +17,6 @@ void BindGMWindow();
 void BindButtons();
 void BindTabs();
 void BindOtherWidgets();
+void BindScrollViews();
 
 } // namespace Quill::UI
