@@ -1,3 +1,4 @@
+#include "support/design_data.h"
 #include "support/scripting.h"
 #include "ui/buttons_stage.h"
 #include "ui/press_widgets.h"
@@ -200,6 +201,17 @@ TEST_F(OtherWidgets, ProgressBadgeAndSwipeAreaShowWhatTheyAreGiven) {
     Up();
     StepFrames();
     EXPECT_EQ(RunScript<std::string>("return table.concat(swipes, ',')"), "area Pad true,area Pad false");
+}
+
+TEST_F(OtherWidgets, TemplateTextsFindTheLabelsListedForTheTemplateTheObjectWasClonedFrom) {
+    Quill::Testing::LoadDesignTables(R"({ PrefabTextSet_Content = {
+        { PrefabName = "Pad", Path = "Title" }, { PrefabName = "Pad", Path = "Missing" },
+        { PrefabName = "Pad", Path = "Plain" }, { PrefabName = "Other", Path = "Title" } } })");
+    ShowScreen(R"json({ "name": "Pad(Clone)", "components": [{ "class": "Quill.UI.PrefabTextSet" }], "children": [
+                    { "name": "Title", "components": [{ "class": "ToolkitLabel" }] }, { "name": "Plain" }] })json");
+    auto* texts = RunScript<SceneObject*>("return root:Find('Panel/Pad(Clone)')")->GetComponent<PrefabTextSet>();
+    EXPECT_EQ(texts->FoundCount(), 1);
+    EXPECT_THAT(log.lines, testing::Contains("Pad"));
 }
 
 } // namespace
