@@ -217,6 +217,10 @@ void BexaButton::SetAnimation(bool pressed) {
 
 void BexaButton::On_Click(SceneObject* go) {
     HOTFIX(BexaButton, On_Click, go);
+    ReportClick();
+}
+
+void BexaButton::ReportClick() {
     if (m_Enabled)
         OnClick(this);
 }
@@ -251,7 +255,7 @@ void BexaRadioBtn::On_Click(SceneObject* go) {
     if (m_IsChecked)
         return;
     SetSelected(true, false);
-    BexaButton::On_Click(go);
+    ReportClick();
 }
 
 BexaSelectableButton::BexaSelectableButton() = default;
@@ -337,10 +341,8 @@ BexaTableItem::BexaTableItem() = default;
 
 void BexaTableItem::Awake() {
     HOTFIX(BexaTableItem, Awake);
-    if (!Inited()) {
-        BexaButton::Awake();
-        m_PressEnabled = false;
-    }
+    if (!Inited())
+        BexaSelectableButton::Awake();
     m_Widget = Owner().GetComponent<Vellum::ToolkitWidget>(SceneObject::Reach::AllChildren);
 }
 

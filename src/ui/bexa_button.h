@@ -82,6 +82,8 @@ public:
 protected:
     void OnCreate() override { Awake(); }
     void OnDestroy() override;
+    // Tells `OnClick`, while enabled.
+    void ReportClick();
 
     bool m_Enabled = true;
 

@@ -214,6 +214,19 @@ TEST_F(BexaButtons, ADisabledButtonStepsBackShowsItsDisabledLookAndTakesNoTouch)
     EXPECT_THAT(ScriptError("button:SetState('lit')"), HasSubstr("SetState"));
 }
 
+TEST_F(BexaButtons, AClickReplacedByAScriptRunsForTapsToo) {
+    ShowScreen(ButtonAt("Panel/Box", 0, 0, "Quill.UI.BexaCheckBox"));
+    RunScript(R"lua(
+        box = root:Find("Panel/Box"):GetComponent("Quill.UI.BexaCheckBox")
+        hotfix(Quill.UI.BexaCheckBox, "On_Click", function(self, go) self:SetSelected(true, true) taps = go.Name end)
+    )lua");
+    Tap(0, 0);
+    EXPECT_TRUE(RunScript<bool>("return box.Selected and taps == 'Box'"));
+    RunScript("hotfix(Quill.UI.BexaCheckBox, 'On_Click') box:SetSelected(false, true)");
+    Tap(0, 0);
+    EXPECT_TRUE(RunScript<bool>("return box.Selected"));
+}
+
 // A destroyed group leaves its boxes' clicks alone, and a destroyed button's handlers leave the relay.
 TEST_F(BexaButtons, ListenersEndWithTheirObject) {
     ShowScreen(R"({ "name": "Group", "components": [{ "class": "Quill.UI.BexaCheckBoxGroup" }], "children": [)" +
