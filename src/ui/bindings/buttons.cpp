@@ -110,6 +110,7 @@ void BindButtons() {
         .Property("AllowMultiSelected", &BexaCheckBoxGroup::AllowMultiSelected,
                   &BexaCheckBoxGroup::SetAllowMultiSelected)
         .Property("AllowNoneSelected", &BexaCheckBoxGroup::AllowNoneSelected, &BexaCheckBoxGroup::SetAllowNoneSelected)
+        .Property("Count", &BexaCheckBoxGroup::Count)
         .Indexer(&BexaCheckBoxGroup::At)
         .Method("Init", &BexaCheckBoxGroup::Init)
         .Method("InitWithOptions", &BexaCheckBoxGroup::InitWithOptions)
