@@ -4,6 +4,7 @@
 #include "core/tick_mgr.h"
 #include "engine/clock.h"
 #include "richtext/bexa_symbol_parser.h"
+#include "richtext/chat_link.h"
 #include "script/hotfix.h"
 #include "toolkit/button.h"
 #include "toolkit/camera.h"
@@ -429,9 +430,8 @@ void CMessageBox::OnTextLabelClick(SceneObject* go) {
     HOTFIX(CMessageBox, OnTextLabelClick, go);
     if (!textLabel)
         return;
-    if (const std::optional<std::string> url = textLabel->GetUrlAtPosition(Vellum::ToolkitCamera::lastHit.point);
-        url && s_ProcessLinkClick)
-        s_ProcessLinkClick(*url);
+    if (const std::optional<std::string> url = textLabel->GetUrlAtPosition(Vellum::ToolkitCamera::lastHit.point))
+        ChatLinkMgr::ProcessLinkClick(url, std::nullopt);
 }
 
 void CMessageBox::OnEnable() {

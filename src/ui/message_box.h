@@ -126,9 +126,6 @@ public:
     Action onNoticeButtonClick;
     Action m_TickAction;
 
-    // What a touched link of the body is handed to; the chat links fill it.
-    static inline std::function<void(const std::string& url)> s_ProcessLinkClick;
-
     void PreInit() override;
     void Init() override;
 

@@ -23,6 +23,7 @@ function SampleMainWnd:Awake()
     Label(self.m_ItemDescription).text = item.Description
     Label(self.m_NoticeText).text = Notice.Text
     self.m_Ask:GetComponent("ToolkitInputRelay").onClick:Add(function() self:Ask() end)
+    self.m_Chat:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenChat() end)
     self:ShowRecent()
 end
 
@@ -89,4 +90,8 @@ end
 function SampleMainWnd:Ask()
     SoundManager.Inst:PlayOneShot(SoundManager.UISoundEvents.ButtonClick, Plinth.Vector3(0, 0, 0), nil)
     self:ShowAnswer(Session.Ask())
+end
+
+function SampleMainWnd:OpenChat()
+    Quill.UI.CUIManager.ShowUI(SampleChatWnd.Module)
 end

@@ -1,8 +1,10 @@
 #include "richtext/bindings/bindings.h"
 
+#include "game/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "richtext/bexa_rich_label_resource.h"
 #include "richtext/bexa_symbol_parser.h"
+#include "richtext/bindings/chat_links.h"
 #include "richtext/emotion_mgr.h"
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
@@ -15,6 +17,7 @@ void BindRichText() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Engine::BindResources();
+    Game::BindGame();
     Vellum::BindToolkit();
 
     Class<GlobalEmotionInfo, Plinth::Asset>("GlobalEmotionInfo")
@@ -53,6 +56,8 @@ void BindRichText() {
         .StaticProperty("Inst", &BexaRichLabelResource::Inst);
     Class<BexaRichLabelResource2, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource2")
         .StaticProperty("Inst", &BexaRichLabelResource2::Inst);
+
+    BindChatLinks();
 }
 
 } // namespace Quill
