@@ -10,6 +10,7 @@
 #include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/panel.h"
+#include "ui/bexa_button.h"
 #include "ui/ui_manager.h"
 
 #include <fmt/format.h>
@@ -218,12 +219,18 @@ Vellum::ToolkitLabel* CMessageBox::Caption(SceneObject* button) {
 }
 
 bool CMessageBox::ButtonEnabled(SceneObject* button) {
+    if (const BexaButton* own = button ? button->GetComponent<BexaButton>() : nullptr)
+        return own->Enabled();
     return button && button->Tag() != "disabled";
 }
 
 void CMessageBox::SetButtonEnabled(SceneObject* button, bool enabled) {
     if (!button)
         return;
+    if (BexaButton* own = button->GetComponent<BexaButton>()) {
+        own->SetEnabled(enabled);
+        return;
+    }
     // The input relay refuses clicks on a disabled object.
     button->SetTag(enabled ? "" : "disabled");
     if (auto* look = button->GetComponent<Vellum::ToolkitButtonColor>())
@@ -231,6 +238,10 @@ void CMessageBox::SetButtonEnabled(SceneObject* button, bool enabled) {
 }
 
 void CMessageBox::SetCaption(SceneObject* button, const std::string& text) {
+    if (BexaButton* own = button ? button->GetComponent<BexaButton>() : nullptr; own && own->Text()) {
+        own->SetText(text);
+        return;
+    }
     if (Vellum::ToolkitLabel* caption = Caption(button))
         caption->SetText(text);
 }

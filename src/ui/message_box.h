@@ -137,6 +137,8 @@ public:
 
     // The caption of a button, which its first label is.
     static Vellum::ToolkitLabel* Caption(SceneObject* button);
+    // A button that is one of the game's own is enabled and captioned through it; any other through its tag, its
+    // look and its first label.
     static bool ButtonEnabled(SceneObject* button);
 
 protected:

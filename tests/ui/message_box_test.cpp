@@ -1,15 +1,19 @@
 #include "base/files.h"
 #include "engine/animation.h"
 #include "engine/bindings/bindings.h"
+#include "engine/box_collider.h"
+#include "engine/bundle.h"
 #include "pack/packer.h"
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/label.h"
+#include "ui/bexa_button.h"
 #include "ui/manager_stage.h"
 #include "ui/message_box.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -144,6 +148,42 @@ TEST_F(MessageBoxes, ConfirmCountsDownOnTheDefaultButtonAndTakesItsAnswer) {
     StepFrames(3);
     EXPECT_TRUE(acted.empty());
     StepFrames(2);
+    EXPECT_EQ(acted, std::vector<std::string>{"ok"});
+}
+
+// The sample's box, but with an OK button of the game's own.
+class OwnButtonBox : public MessageBoxes {
+protected:
+    OwnButtonBox() {
+        nlohmann::ordered_json box = nlohmann::ordered_json::parse(
+            ReadFile(fs::path(QUILL_SAMPLE_DIR) / "assets/res/ui/prefab/MessageBox.prefab"), nullptr, true, true);
+        nlohmann::ordered_json& ok = box["children"][0]["children"][1]["children"][0];
+        EXPECT_EQ(ok["name"], "OK");
+        for (nlohmann::ordered_json& component : ok["components"]) {
+            if (component["class"] == "ToolkitButtonColor")
+                component = {{"class", "Quill.UI.BexaButton"},
+                             {"m_Label", {{"$object", "Card/Buttons/OK/Caption"}, {"$component", "ToolkitLabel"}}}};
+        }
+        const std::string name = "assets/res/ui/prefab/messagebox.prefab";
+        WriteFileAtomically(content.Path() / (name + ".assetbundle"), Plinth::WriteBundle({{name, box.dump()}}));
+    }
+};
+
+TEST_F(OwnButtonBox, ItsOkButtonIsDisabledAndCaptionedThroughItself) {
+    MessageWndManager::ShowDelayOKCancelMessage("等一等", Note("ok"), Note("cancel"), 2);
+    CMessageBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    auto* ok = box->okButton->GetComponent<BexaButton>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->Enabled());
+    EXPECT_FALSE(box->okButton->GetComponent<Plinth::BoxCollider>()->Enabled());
+    EXPECT_EQ(ok->Text(), "确定(2)");
+    Click(box->okButton);
+    EXPECT_TRUE(acted.empty());
+    EXPECT_TRUE(StepUntil([&] { return ok->Enabled(); }));
+    EXPECT_EQ(ok->Text(), "确定");
+    EXPECT_TRUE(box->okButton->GetComponent<Plinth::BoxCollider>()->Enabled());
+    Click(box->okButton);
     EXPECT_EQ(acted, std::vector<std::string>{"ok"});
 }
 

@@ -21,6 +21,9 @@ void BindUI() {
     BindMessageBoxes();
     BindMiddleNotices();
     BindGMWindow();
+    BindButtons();
+    BindTabs();
+    BindOtherWidgets();
     BindScrollViews();
 }
 

@@ -14,6 +14,9 @@ void BindLoading();
 void BindMessageBoxes();
 void BindMiddleNotices();
 void BindGMWindow();
+void BindButtons();
+void BindTabs();
+void BindOtherWidgets();
 void BindScrollViews();
 
 } // namespace Quill::UI
