@@ -24,6 +24,7 @@
 #include "resources/local_bundle_loader.h"
 #include "resources/script_bundle_source.h"
 #include "richtext/chat_link.h"
+#include "richtext/emoticon_input_wnd.h"
 #include "richtext/emotion_mgr.h"
 #include "text/bindings/bindings.h"
 #include "text/desktop_review.h"
@@ -34,6 +35,7 @@
 #include "ui/bindings/bindings.h"
 #include "ui/message_box.h"
 #include "ui/middle_notice.h"
+#include "ui/press_widgets.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 
@@ -88,6 +90,16 @@ void Wire() {
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
     ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
+    ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click, Action longPress,
+                                                         Action longPressEnd) {
+        auto* pressable = dynamic_cast<UI::UILongPressButton*>(&button);
+        if (!pressable)
+            return false;
+        pressable->OnClickDelegate = std::move(click);
+        pressable->OnLongPressDelegate = std::move(longPress);
+        pressable->OnLongPressEndDelegate = std::move(longPressEnd);
+        return true;
+    };
 
     MessageMgr::s_UnpackArguments = MsgPackImpl::unpackToLuaTbl;
     MessageMgr::s_ShowMiddleNotice = [](const std::string& text, float seconds, bool enqueue, bool sound) {
