@@ -169,6 +169,9 @@ Plinth::Vector3 BexaRichLabel::GetEmotionRootPosition(Plinth::Vector3 position) 
     if (!label)
         return position;
     const float height = label->PrintedSize().y;
+    // The label draws its text moved left by its pivot, so a picture must move with it, or it would stand half
+    // or a whole label's width to the right of its room under a centre or right pivot.
+    position.x += label->LayoutOffset().x;
     using Vellum::Pivot;
     switch (label->Pivot()) {
     case Pivot::Left:

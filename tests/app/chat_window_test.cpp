@@ -87,6 +87,9 @@ const std::string SCRIPT = Driving(R"lua(
     wnd.field.value = "你好 "
     Tap(cell)
     print("picked " .. cell:GetComponent("ChatInputEmoticonCell")._namePrefix .. ": " .. wnd.field.value)
+    -- A tap beside the picker closes it.
+    Tap(wnd.m_Lines)
+    WaitUntil(function() return not Picker.Current().Owner.ActiveSelf end)
     local rich = wnd.m_Lines:GetComponent("BexaRichLabel")
     local before = #rich.m_Emotions
     Tap(wnd.m_Send)

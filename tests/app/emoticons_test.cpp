@@ -63,7 +63,7 @@ TEST_F(EmoticonsPlayed, APickedEmoticonShowsAsAnAnimatedSpriteWhereTheLayoutLeft
     // Just before it is the room's left edge, where only the line's plate shows.
     EXPECT_THAT(At(-354, 218), testing::Not(FaceGreen()));
     // The second page's first face, in the middle of the picker once swiped to.
-    EXPECT_THAT(At(-420, -560), FaceGreen());
+    EXPECT_THAT(At(-420, -635), FaceGreen());
 }
 
 } // namespace

@@ -65,20 +65,24 @@ TEST_F(RichLabel, EachPlacementGetsASpriteWhereTheLayoutPutItAndAnEmptyTextRemov
         EXPECT_FALSE(old->Owner().ActiveSelf());
 }
 
-TEST_F(RichLabel, PicturesMoveUpByTheLabelsPivot) {
+// Up by the pivot as the printed height goes, and left as the label's width goes, where the label draws its text.
+TEST_F(RichLabel, PicturesMoveByTheLabelsPivot) {
     struct Case {
         Pivot pivot;
         float raisedBy;
+        float leftBy;
     };
-    for (const Case c :
-         {Case{Pivot::TopLeft, 0}, Case{Pivot::Top, 0}, Case{Pivot::Left, 0.5F}, Case{Pivot::Center, 0.5F},
-          Case{Pivot::Right, 0.5F}, Case{Pivot::BottomLeft, 1}, Case{Pivot::BottomRight, 1}}) {
+    for (const Case c : {Case{Pivot::TopLeft, 0, 0}, Case{Pivot::Top, 0, 0.5F}, Case{Pivot::Left, 0.5F, 0},
+                         Case{Pivot::Center, 0.5F, 0.5F}, Case{Pivot::Right, 0.5F, 1}, Case{Pivot::BottomLeft, 1, 0},
+                         Case{Pivot::BottomRight, 1, 1}}) {
         Vellum::ToolkitLabel& label = MakeLabel(c.pivot);
         label.SetText("a#1\nb");
         BexaRichLabel& rich = Rich(label);
         const float height = label.PrintedSize().y;
+        const auto width = static_cast<float>(label.Width());
         ASSERT_GT(height, 24);
-        EXPECT_EQ(rich.GetEmotionRootPosition({3, -4, 5}), (Plinth::Vector3{3, -4 + c.raisedBy * height, 5}))
+        EXPECT_EQ(rich.GetEmotionRootPosition({3, -4, 5}),
+                  (Plinth::Vector3{3 - c.leftBy * width, -4 + c.raisedBy * height, 5}))
             << static_cast<int>(c.pivot);
     }
 }

@@ -11,6 +11,37 @@ local EmoticonPicker = {}
 local picker
 local loading
 
+local function Panels(object, into)
+    local panel = object:GetComponent("ToolkitPanel")
+    if panel then
+        into[#into + 1] = panel
+    end
+    for i = 0, #object.Children - 1 do
+        Panels(object.Children[i], into)
+    end
+    return into
+end
+
+-- The stacked windows take ever higher depths, so the picker goes just above the one on top, keeping its own
+-- panels' order.
+local function Raise(object)
+    local manager = Quill.UI.CUIManager.instance
+    local module = manager:GetTopPopUI()
+    local view = module and manager:GetStagel(module)
+    local top = 0
+    for _, panel in ipairs(view and Panels(view, {}) or {}) do
+        top = math.max(top, panel.depth)
+    end
+    if top == 0 then
+        return
+    end
+    local own = Panels(object, {})
+    table.sort(own, function(a, b) return a.depth < b.depth end)
+    for i, panel in ipairs(own) do
+        panel.depth = top + i
+    end
+end
+
 local function Load(callback)
     local load = Resources:Load(Plinth.SceneObject, PATH, true, false)
     coroutine.yield(load)
@@ -23,8 +54,7 @@ end
 
 function EmoticonPicker.Open(callback)
     if picker and isalive(picker) then
-        -- Above whatever window asked for it.
-        Quill.UI.CUIManager.BringToTop(picker.Owner)
+        Raise(picker.Owner)
         picker:Show(callback)
     elseif not loading then
         loading = true
