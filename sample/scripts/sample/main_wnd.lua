@@ -24,6 +24,7 @@ function SampleMainWnd:Awake()
     Label(self.m_NoticeText).text = Notice.Text
     self.m_Ask:GetComponent("ToolkitInputRelay").onClick:Add(function() self:Ask() end)
     self.m_Chat:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenChat() end)
+    self.m_Settings:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenSettings() end)
     self:ShowRecent()
 end
 
@@ -94,4 +95,8 @@ end
 
 function SampleMainWnd:OpenChat()
     Quill.UI.CUIManager.ShowUI(SampleChatWnd.Module)
+end
+
+function SampleMainWnd:OpenSettings()
+    Quill.UI.CUIManager.ShowUI(SampleSettingsWnd.Module)
 end
