@@ -16,6 +16,7 @@ using testing::Not;
 // and "-" elsewhere, then which pages are shown; `Marks` gives a page's boxes, "x" where the check mark shows.
 constexpr std::string_view OPEN = R"lua(
     Plinth.Log.Enabled = true
+    Quill.CLogMgr.EnableLog = true
     played = {}
     hotfix(SoundManager, "PlayOneShot", function(self, name) played[#played + 1] = name end)
     WaitUntil(function() return SampleLogin end)
