@@ -21,6 +21,7 @@ void BindUI() {
     BindMessageBoxes();
     BindMiddleNotices();
     BindGMWindow();
+    BindListViews();
 }
 
 } // namespace Quill::UI

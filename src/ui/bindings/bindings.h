@@ -14,5 +14,6 @@ void BindLoading();
 void BindMessageBoxes();
 void BindMiddleNotices();
 void BindGMWindow();
+void BindListViews();
 
 } // namespace Quill::UI
