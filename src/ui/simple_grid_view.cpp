@@ -110,10 +110,16 @@ void UISimpleGridView::RefreshData() {
     const int perLine = PerLine();
     Vellum::ToolkitScrollView* view = _scrollView.Get();
     if (count <= 0) {
-        // Nothing is left to show: the grid empties and its content goes back to the start.
+        // Nothing is left to show: the grid empties and goes back to where it was laid out, with no glide to carry
+        // it off again. Empty content has no bounds to reset by, so the scrolling is undone instead.
         Clear();
-        if (view)
-            view->ResetPosition();
+        if (view && view->Panel()) {
+            view->DisableSpring();
+            view->currentMomentum = {};
+            const Plinth::Vector2 offset = view->Panel()->ClipOffset();
+            const Vector3 scale = view->Owner().LocalScale();
+            view->MoveRelative({offset.x * scale.x, offset.y * scale.y, 0});
+        }
         return;
     }
     Vector3 place = m_Children.front()->LocalPosition();

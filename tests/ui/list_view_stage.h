@@ -238,19 +238,19 @@ protected:
         return rows;
     }
 
-    // A finger on the screen's middle pulls the content by `pixels` in `moves` steps, a frame each, and lets go.
+    // A finger on the first column pulls the content by `pixels` in `moves` steps, a frame each, and lets go.
     static void Fling(float pixels, int moves = 3, double seconds = 1.0 / 60) {
         const float from = pixels > 0 ? -60 : 60;
-        InjectTouch({1, TouchPhase::Began, At(0, from)});
+        InjectTouch({1, TouchPhase::Began, At(-40, from)});
         StepFrames(1, seconds);
         // The first move only tells a drag from a tap.
-        InjectTouch({1, TouchPhase::Moved, At(0, from + (pixels > 0 ? 12 : -12))});
+        InjectTouch({1, TouchPhase::Moved, At(-40, from + (pixels > 0 ? 12 : -12))});
         StepFrames(1, seconds);
         for (int i = 1; i <= moves; ++i) {
-            InjectTouch({1, TouchPhase::Moved, At(0, from + pixels * static_cast<float>(i) / moves)});
+            InjectTouch({1, TouchPhase::Moved, At(-40, from + pixels * static_cast<float>(i) / moves)});
             StepFrames(1, seconds);
         }
-        InjectTouch({1, TouchPhase::Ended, At(0, from + pixels)});
+        InjectTouch({1, TouchPhase::Ended, At(-40, from + pixels)});
         StepFrames(1, seconds);
     }
 
