@@ -1,3 +1,4 @@
+#include "toolkit/vellum_math.h"
 #include "toolkit/widget.h"
 #include "ui/simple_table_view.h"
 
@@ -40,6 +41,43 @@ void Widen(const SceneObject& node, std::span<const std::string> exclude, Extent
 }
 
 } // namespace
+
+CellBox MeasureCell(const SceneObject& cell, std::span<const std::string> exclude) {
+    const bool deeper =
+        std::ranges::any_of(cell.Children(), [](const Ref<SceneObject>& child) { return child->ActiveSelf(); });
+    const Vellum::ToolkitWidget* only = nullptr;
+    int widgets = 0;
+    if (!deeper && cell.ActiveInHierarchy()) {
+        for (const Ref<Plinth::Component>& component : cell.Components()) {
+            if (const auto* widget = dynamic_cast<const Vellum::ToolkitWidget*>(component.Get())) {
+                only = widget;
+                ++widgets;
+            }
+        }
+    }
+    if (widgets != 1) {
+        return {Vellum::VellumMath::CalculateRelativeWidgetBounds(&cell, &cell, false, true, exclude),
+                AbsoluteCellBounds(cell, exclude)};
+    }
+    // A cell that is one widget is measured once, in its own space, and taken to the world from there.
+    if (!only->Enabled())
+        return {{}, {cell.Position(), {}}};
+    const Vellum::Corners corners = only->LocalCorners();
+    CellBox box{Vellum::Bounds::FromMinMax(corners[0], corners[2]), {cell.Position(), {}}};
+    if (std::ranges::find(exclude, cell.Name()) != exclude.end())
+        return box;
+    Extent extent;
+    const Plinth::Matrix4& toWorld = cell.LocalToWorld();
+    for (const Vector3& local : corners) {
+        const Vector3 corner = toWorld.TransformPoint(local);
+        extent.min = {std::fmin(extent.min.x, corner.x), std::fmin(extent.min.y, corner.y),
+                      std::fmin(extent.min.z, corner.z)};
+        extent.max = {std::fmax(extent.max.x, corner.x), std::fmax(extent.max.y, corner.y),
+                      std::fmax(extent.max.z, corner.z)};
+    }
+    box.world = Vellum::Bounds::FromMinMax(extent.min, extent.max);
+    return box;
+}
 
 Vellum::Bounds AbsoluteCellBounds(const SceneObject& cell, std::span<const std::string> exclude) {
     Extent extent;

@@ -321,13 +321,17 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     int first = -1;
     int mark = -1;
     float sum = 0;
+    const bool vertical = IsVerticalLayout();
+    const float padding = Padding();
     for (int i = 0; i < count; ++i) {
-        const bool outside = Outside(*m_Children[i], view);
+        // One measure serves both the test and the sum.
+        const CellBox box = MeasureCell(*m_Children[i], Excluded());
+        const bool outside = Outside(box.world, view);
         if (outside && first != -1)
             mark = i - 1;
         if (!outside && first == -1)
             first = i;
-        sum += Step(*m_Children[i]);
+        sum += (vertical ? box.own.size.y : box.own.size.x) + 2 * padding;
     }
     if (first == -1)
         return;
@@ -477,10 +481,13 @@ float UISimpleTableView::Padding() const {
     return IsVerticalLayout() ? _table->padding.y : _table->padding.x;
 }
 
+std::span<const std::string> UISimpleTableView::Excluded() const {
+    const Vellum::ToolkitTable* list = _table.Get();
+    return list ? std::span<const std::string>(list->m_ExcludeGoNameList) : std::span<const std::string>();
+}
+
 float UISimpleTableView::Size(const SceneObject& cell) const {
-    const std::span<const std::string> exclude =
-        _table ? std::span<const std::string>(_table->m_ExcludeGoNameList) : std::span<const std::string>();
-    const Bounds bounds = VellumMath::CalculateRelativeWidgetBounds(&cell, &cell, false, true, exclude);
+    const Bounds bounds = MeasureCell(cell, Excluded()).own;
     return IsVerticalLayout() ? bounds.size.y : bounds.size.x;
 }
 
@@ -493,13 +500,14 @@ UISimpleTableView::View UISimpleTableView::ViewCorners() const {
 }
 
 Bounds UISimpleTableView::Absolute(const SceneObject& cell) const {
-    if (!_table)
-        return AbsoluteCellBounds(cell);
-    return AbsoluteCellBounds(cell, _table->m_ExcludeGoNameList);
+    return MeasureCell(cell, Excluded()).world;
 }
 
 bool UISimpleTableView::Outside(const SceneObject& cell, const View& view) const {
-    const Bounds bounds = Absolute(cell);
+    return Outside(Absolute(cell), view);
+}
+
+bool UISimpleTableView::Outside(const Bounds& bounds, const View& view) {
     return bounds.Min().x >= view.x2 || bounds.Max().x <= view.x0 || bounds.Min().y >= view.y2 ||
            bounds.Max().y <= view.y0;
 }

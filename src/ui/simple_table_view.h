@@ -69,6 +69,14 @@ struct CellPools {
 // without allocating: it runs for every live cell at every scroll step.
 Vellum::Bounds AbsoluteCellBounds(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
 
+// The boxes around a cell's widgets in its own space and in the world, as the toolkit measures them: a cell of one
+// widget is measured once.
+struct CellBox {
+    Vellum::Bounds own;
+    Vellum::Bounds world;
+};
+CellBox MeasureCell(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
+
 // A list that keeps alive only the cells of the rows in and around what its scroll view shows, about `FillFactor`
 // viewport lengths of them, and parks the others, inactive, under the pool root, by their name. The list runs down
 // when the scroll view moves vertically and to the right otherwise; neighbouring rows are twice the table's padding
@@ -147,7 +155,9 @@ private:
     float Step(const Plinth::SceneObject& cell) const { return Size(cell) + 2 * Padding(); }
     View ViewCorners() const;
     Vellum::Bounds Absolute(const Plinth::SceneObject& cell) const;
+    std::span<const std::string> Excluded() const;
     bool Outside(const Plinth::SceneObject& cell, const View& view) const;
+    static bool Outside(const Vellum::Bounds& bounds, const View& view);
     bool PastEnd(const Plinth::SceneObject& cell, const View& view) const;
     bool PastStart(const Plinth::SceneObject& cell, const View& view) const;
     void ContentChanged() const;
