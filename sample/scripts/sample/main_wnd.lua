@@ -1,4 +1,5 @@
--- The main window: who the player is, what they carry, the latest notice, and a button that asks the server.
+-- The main window: who the player is, what they carry, the latest notice, a button that asks the server, and one
+-- that opens the bag.
 
 local Notice = require "sample/notice"
 local Session = require "sample/session"
@@ -22,6 +23,7 @@ function SampleMainWnd:Awake()
     Label(self.m_ItemDescription).text = item.Description
     Label(self.m_NoticeText).text = Notice.Text
     self.m_Ask:GetComponent("ToolkitInputRelay").onClick:Add(function() self:Ask() end)
+    self.m_Bag:GetComponent("ToolkitInputRelay").onClick:Add(function() Quill.UI.CUIManager.ShowUI(SampleBagWnd.Module) end)
 end
 
 function SampleMainWnd:Init()
