@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "game/bindings/bindings.h"
 #include "game/message_mgr.h"
 #include "measure.h"
 #include "script/convert.h"
@@ -16,6 +17,7 @@ void Prepare() {
     static const bool ready = [] {
         Testing::LoadDesignTables(
             R"({ Message_Message = { BOUGHT = { Message = "你在{place}买下了{count}件{item}。" } } })");
+        Game::BindGame();
         Script::Machine::Inst().Run(ReadFile(QUILL_SAMPLE_DIR "/scripts/sample/message_mgr.lua"), "message_mgr.lua");
         return true;
     }();

@@ -23,6 +23,7 @@
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/script_bundle_source.h"
+#include "richtext/chat_link.h"
 #include "richtext/emotion_mgr.h"
 #include "text/bindings/bindings.h"
 #include "text/desktop_review.h"
@@ -34,6 +35,7 @@
 #include "ui/message_box.h"
 #include "ui/middle_notice.h"
 #include "ui/ui_manager.h"
+#include "ui/utils.h"
 
 #include <utility>
 
@@ -84,6 +86,8 @@ void Wire() {
     ToolkitLabel::emotionSpritesSource = [](const std::string& id) { return CEmotionMgr::Inst().GetFrameSprites(id); };
     ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
+
+    ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
 
     MessageMgr::s_UnpackArguments = MsgPackImpl::unpackToLuaTbl;
     MessageMgr::s_ShowMiddleNotice = [](const std::string& text, float seconds, bool enqueue, bool sound) {

@@ -53,6 +53,104 @@ Script::Table TableOf(const MessageMgr::ScriptMap& param) {
     return Script::Get<Script::Table>(scope.stack, scope.First());
 }
 
+// A message is a line or a few; a template from the server with thousands of placeholders must not fill memory.
+constexpr std::size_t MAX_FORMATTED_BYTES = 64 * 1024;
+
+void CheckFormattedSize(std::size_t size) {
+    if (size > MAX_FORMATTED_BYTES)
+        throw std::length_error("MessageMgr: a formatted message is longer than 64 KiB");
+}
+
+bool IsKeyChar(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// Hands `emit` the pieces of `text` in order and `fill` the name of each placeholder, a run of letters, digits and
+// underscores in braces; `fill` emits the argument and answers true, or answers false to keep the placeholder as it
+// is written. Nothing here has a destructor, so a script error raised inside `fill` may unwind through it.
+template <class Emit, class Fill>
+void FillPlaceholders(std::string_view text, const Emit& emit, const Fill& fill) {
+    std::size_t done = 0;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < text.size() && IsKeyChar(text[end]))
+            ++end;
+        if (end == open + 1 || end == text.size() || text[end] != '}')
+            continue;
+        emit(text.substr(done, open - done));
+        if (!fill(text.substr(open + 1, end - open - 1)))
+            emit(text.substr(open, end + 1 - open));
+        done = end + 1;
+        open = end;
+    }
+    emit(text.substr(done));
+}
+
+// CMessageMgr:FormatMessageByString(text, arguments). An argument is looked up as arguments[name], then, for a name
+// that reads as a number, as arguments[number], through the table's metatable as a script's lookup would be, and
+// written as tostring writes it.
+int FormatPlainly(lua_State* state) {
+    if (lua_isnoneornil(state, 2) || lua_type(state, 2) == LUA_TBOOLEAN) {
+        if (lua_toboolean(state, 2))
+            throw std::invalid_argument("FormatMessageByString: the text is a boolean");
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    std::size_t size = 0;
+    const char* data = lua_tolstring(state, 2, &size);
+    if (!data)
+        throw std::invalid_argument(std::string("FormatMessageByString: the text is a ") + luaL_typename(state, 2));
+    const std::string_view text(data, size);
+    if (lua_isnoneornil(state, 3) || text.find('{') == std::string_view::npos) {
+        lua_settop(state, 2);
+        return 1;
+    }
+    luaL_Buffer out;
+    luaL_buffinit(state, &out);
+    FillPlaceholders(
+        text,
+        [&](std::string_view piece) {
+            luaL_addlstring(&out, piece.data(), piece.size());
+            CheckFormattedSize(luaL_bufflen(&out));
+        },
+        [&](std::string_view key) {
+            lua_pushlstring(state, key.data(), key.size());
+            lua_pushvalue(state, -1);
+            if (lua_gettable(state, 3) == LUA_TNIL) {
+                lua_pop(state, 1);
+                if (lua_stringtonumber(state, lua_tostring(state, -1)) != 0)
+                    lua_gettable(state, 3);
+                else
+                    lua_pushnil(state);
+            }
+            lua_remove(state, -2);
+            if (lua_isnil(state, -1)) {
+                lua_pop(state, 1);
+                return false;
+            }
+            luaL_tolstring(state, -1, nullptr);
+            lua_remove(state, -2);
+            luaL_addvalue(&out);
+            CheckFormattedSize(luaL_bufflen(&out));
+            return true;
+        });
+    luaL_pushresult(&out);
+    return 1;
+}
+
+constexpr lua_CFunction PLAIN_FORMATTER = Script::Native<FormatPlainly>;
+
+void AppendArgument(std::string& out, const Script::Value& value) {
+    if (const std::string* text = value.IfText()) {
+        out += *text;
+    } else if (const std::int64_t* number = value.IfInteger()) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+    } else {
+        out += value.ToString();
+    }
+}
+
 } // namespace
 
 bool PassesRepeatInterval(std::string_view messageName, OrderedMap<std::string, float>& lastReachTimes) {
@@ -98,8 +196,17 @@ bool MessageMgr::CatalogueIsFixed() {
     const Script::Scope scope;
     const std::uint32_t* handle = nullptr;
     if (Engine::DesignData::_G) {
-        scope.stack.PushGlobal(CATALOGUE);
-        handle = BddLuaExchange::TableHandleAt(scope.stack, scope.First());
+        // Every lookup asks, so the read is raw, with a key made once: the design data puts its tables in the
+        // globals themselves.
+        lua_State* state = scope.stack.State();
+        if (!m_CatalogueKey) {
+            lua_pushlstring(state, CATALOGUE.data(), CATALOGUE.size());
+            m_CatalogueKey = New<Script::Anchor>(scope.stack, -1);
+        }
+        lua_pushglobaltable(state);
+        m_CatalogueKey->Push(scope.stack);
+        lua_rawget(state, -2);
+        handle = BddLuaExchange::TableHandleAt(scope.stack, -1);
     }
     if (!handle) {
         m_Templates.clear();
@@ -117,17 +224,24 @@ bool MessageMgr::CatalogueIsFixed() {
 
 NullableText MessageMgr::GetMessageByName(std::string_view messageName) {
     HOTFIX(MessageMgr, GetMessageByName, messageName);
+    NullableText spare;
+    const NullableText& text = Template(messageName, spare);
+    return &text == &spare ? std::move(spare) : text;
+}
+
+const NullableText& MessageMgr::Template(std::string_view messageName, NullableText& spare) {
     const bool fixed = CatalogueIsFixed();
     if (fixed)
         if (const auto kept = m_Templates.find(messageName); kept != m_Templates.end())
             return kept->second;
     if (const Ref<BddValue> row = Row(CATALOGUE, messageName)) {
-        NullableText text = row->Item("Message")->StrValue();
+        spare = row->Item("Message")->StrValue();
         if (fixed)
-            m_Templates.emplace(messageName, text);
-        return text;
+            return m_Templates.emplace(messageName, std::move(spare)).first->second;
+        return spare;
     }
-    return std::string(messageName);
+    spare = std::string(messageName);
+    return spare;
 }
 
 NullableText MessageMgr::GetMessageDisplayModeByName(std::string_view messageName) {
@@ -163,9 +277,27 @@ const Script::Function& MessageMgr::Formatter() {
         m_FormatMessageByString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByString");
         m_FormatMessageByPackString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByPackString");
     }
+    // The table may have been there before its formatter was.
+    if (!m_FormatMessageByString)
+        m_FormatMessageByString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByString");
+    if (!m_FormatMessageByPackString)
+        m_FormatMessageByPackString = m_LuaMessageMgr.Get<Script::Function>("FormatMessageByPackString");
     if (!m_FormatMessageByString)
         throw std::runtime_error("MessageMgr: CMessageMgr has no FormatMessageByString");
     return m_FormatMessageByString;
+}
+
+Script::Function MessageMgr::PlainFormatter() {
+    HOTFIX_STATIC(MessageMgr, PlainFormatter);
+    const Script::Scope scope;
+    lua_pushcfunction(scope.stack.State(), PLAIN_FORMATTER);
+    return Script::Get<Script::Function>(scope.stack, scope.First());
+}
+
+bool MessageMgr::FormatsPlainly() {
+    // A light native function is known by its address.
+    return Formatter().Identity() == reinterpret_cast<const void*>(PLAIN_FORMATTER) &&
+           !Script::Detail::g_Slot<MessageMgr, "FormatMessageByString">.IsSet();
 }
 
 std::string MessageMgr::FormatMessageByString(std::string_view MessageString, const Script::Table& luaTbl) {
@@ -188,7 +320,28 @@ std::string MessageMgr::FormatMessageByName(std::string_view MessageName, const 
 
 std::string MessageMgr::FormatMessageByName(std::string_view MessageName, const ScriptMap& param) {
     HOTFIX(MessageMgr, FormatMessageByName, MessageName, param);
-    return FormatMessageByName(MessageName, TableOf(param));
+    if (!FormatsPlainly() || Script::Detail::g_Slot<MessageMgr, "GetMessageByName">.IsSet())
+        return FormatMessageByString(GetMessageByName(MessageName).value_or(""), TableOf(param));
+    NullableText spare;
+    const NullableText& kept = Template(MessageName, spare);
+    const std::string_view text = kept ? std::string_view(*kept) : std::string_view();
+    std::string out;
+    out.reserve(text.size() + 32);
+    FillPlaceholders(
+        text,
+        [&](std::string_view piece) {
+            out += piece;
+            CheckFormattedSize(out.size());
+        },
+        [&](std::string_view key) {
+            const auto found = param.find(key);
+            if (found == param.end() || found->second.IsNil())
+                return false;
+            AppendArgument(out, found->second);
+            CheckFormattedSize(out.size());
+            return true;
+        });
+    return out;
 }
 
 void MessageMgr::Notice(const std::string& message, float duration, bool enqueue, bool enableSound) const {

@@ -43,6 +43,10 @@ public:
     NullableText GetContentByName(std::string_view messageName);
 
     std::string FormatMessageByString(std::string_view MessageString, const Script::Table& luaTbl);
+    // A formatter that the scripts may put in CMessageMgr as "FormatMessageByString" or "FormatMessageByPackString":
+    // it fills each {name} or {1} with the argument of that key, as plain text, and leaves a placeholder without an
+    // argument as written. While it is the formatter, compiled callers fill their arguments in without a script call.
+    static Script::Function PlainFormatter();
     std::string FormatMessageByName(std::string_view MessageName);
     std::string FormatMessageByName(std::string_view MessageName, const Script::Table& luaTbl);
     std::string FormatMessageByName(std::string_view MessageName, const ScriptMap& param);
@@ -99,11 +103,16 @@ private:
     // file's rows never change, so its templates are kept by name; a new file, or a script table put in the
     // catalogue's place, drops them, and a script table is read afresh on every lookup.
     bool CatalogueIsFixed();
+    // The message's template: a kept one, or one read into `spare`.
+    const NullableText& Template(std::string_view messageName, NullableText& spare);
 
     const Script::Function& Formatter();
+    // True while the formatter is `PlainFormatter` and no hot fix stands in for `FormatMessageByString`.
+    bool FormatsPlainly();
     Script::Table Unpack(std::optional<ByteView> data) const;
     void Notice(const std::string& message, float duration, bool enqueue, bool enableSound) const;
 
+    Ref<Script::Anchor> m_CatalogueKey;
     std::optional<std::uint32_t> m_CatalogueHandle;
     std::uint32_t m_CatalogueGeneration = 0;
     // Only rows that the file has, so the map is bounded by the catalogue.

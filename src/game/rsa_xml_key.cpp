@@ -89,6 +89,16 @@ Context PaddedContext(const Key& key, std::string_view keySetting, int (*init)(E
     Context context(EVP_PKEY_CTX_new(key.get(), nullptr));
     if (!context || init(context.get()) <= 0 || EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0)
         Fail(keySetting, "cannot be used");
+#ifdef OSSL_ASYM_CIPHER_PARAM_IMPLICIT_REJECTION
+    // Newer libraries answer a bad padding with random text; the callers need to hear that the text is not theirs.
+    unsigned int implicit = 0;
+    const OSSL_PARAM params[] = {
+        OSSL_PARAM_construct_uint(OSSL_ASYM_CIPHER_PARAM_IMPLICIT_REJECTION, &implicit),
+        OSSL_PARAM_construct_end(),
+    };
+    if (init == EVP_PKEY_decrypt_init && EVP_PKEY_CTX_set_params(context.get(), params) <= 0)
+        Fail(keySetting, "cannot be used");
+#endif
     return context;
 }
 

@@ -66,6 +66,9 @@ public:
 
     Type GetType() const;
     bool IsNil() const { return m_Content.index() == 0; }
+    // The text or the whole number itself, without a trip through the machine; null for any other value.
+    const std::string* IfText() const { return std::get_if<std::string>(&m_Content); }
+    const std::int64_t* IfInteger() const { return std::get_if<std::int64_t>(&m_Content); }
     // What the script function tostring makes of it.
     std::string ToString() const;
     void Push(Stack stack) const;

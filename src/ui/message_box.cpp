@@ -4,6 +4,7 @@
 #include "core/tick_mgr.h"
 #include "engine/clock.h"
 #include "richtext/bexa_symbol_parser.h"
+#include "richtext/chat_link.h"
 #include "script/hotfix.h"
 #include "toolkit/button.h"
 #include "toolkit/camera.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quill::UI {
 namespace {
@@ -265,6 +267,7 @@ void CMessageBox::Init() {
     if (auto* panel = Owner().GetComponent<Vellum::ToolkitPanel>())
         panel->SetAlpha(0);
     StopTimer();
+    ++m_Request;
     const CMessageBoxInfo info = MessageWndManager::MessageBoxInfo;
     PutText(textLabel.Get(), info);
     aliveDuration = static_cast<float>(info.aliveDuration);
@@ -361,8 +364,11 @@ void CMessageBox::ConfirmStep() {
     if (aliveDuration > 0)
         return;
     const Ref<CMessageBox> keep = this;
+    const std::uint32_t request = m_Request;
     if (const Action answer = okBtnDefaultSelected ? onOkButtonClick : onCancelButtonClick)
         answer();
+    if (m_Request != request)
+        return;
     StopTimer();
     Close();
 }
@@ -392,9 +398,12 @@ void CMessageBox::OnOkButtonClick(SceneObject* go) {
 void CMessageBox::OnCancelButtonClick(SceneObject* go) {
     HOTFIX(CMessageBox, OnCancelButtonClick, go);
     StopTimer();
+    const Ref<CMessageBox> keep = this;
+    const std::uint32_t request = m_Request;
     if (const Action action = onCancelButtonClick)
         action();
-    Close();
+    if (m_Request == request)
+        Close();
 }
 
 void CMessageBox::OnNoticeButtonClick(SceneObject* go) {
@@ -410,9 +419,8 @@ void CMessageBox::OnTextLabelClick(SceneObject* go) {
     HOTFIX(CMessageBox, OnTextLabelClick, go);
     if (!textLabel)
         return;
-    if (const std::optional<std::string> url = textLabel->GetUrlAtPosition(Vellum::ToolkitCamera::lastHit.point);
-        url && s_ProcessLinkClick)
-        s_ProcessLinkClick(*url);
+    if (const std::optional<std::string> url = textLabel->GetUrlAtPosition(Vellum::ToolkitCamera::lastHit.point))
+        ChatLinkMgr::ProcessLinkClick(url, std::nullopt);
 }
 
 void CMessageBox::OnEnable() {
@@ -437,7 +445,8 @@ void CTipWnd::Init() {
     const CMessageBoxInfo& info = MessageWndManager::MessageBoxInfo;
     PutText(textLabel.Get(), info);
     aliveDuration = static_cast<float>(info.aliveDuration);
-    const auto milliseconds = static_cast<std::uint32_t>(std::max(info.aliveDuration, 0)) * 1000U;
+    constexpr int LONGEST_SECONDS = std::numeric_limits<std::uint32_t>::max() / 1000;
+    const auto milliseconds = static_cast<std::uint32_t>(std::clamp(info.aliveDuration, 0, LONGEST_SECONDS)) * 1000U;
     m_TickAction = Engine::CTickMgr::RegisterTickWithDuration({this, &CTipWnd::CloseMe}, milliseconds, milliseconds,
                                                               Engine::ETickType::Once);
 }

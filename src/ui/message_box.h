@@ -126,9 +126,6 @@ public:
     Action onNoticeButtonClick;
     Action m_TickAction;
 
-    // What a touched link of the body is handed to; the chat links fill it.
-    static inline std::function<void(const std::string& url)> s_ProcessLinkClick;
-
     void PreInit() override;
     void Init() override;
 
@@ -161,6 +158,8 @@ private:
     std::string m_TemplateOk;
     std::string m_TemplateCancel;
     bool m_CaptionsKept = false;
+    // Counts the requests this box has shown, so that an answer which opened another box in it leaves that one be.
+    std::uint32_t m_Request = 0;
 };
 
 // The window of the tip template: a line of text that closes itself after its life.

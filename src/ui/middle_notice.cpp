@@ -31,7 +31,13 @@ CMiddleNoticeMgr& CMiddleNoticeMgr::Inst() {
 
 void CMiddleNoticeMgr::ShowMiddleNotice(const std::string& message, float duration, bool enqueue, bool enableSound) {
     HOTFIX_STATIC(CMiddleNoticeMgr, ShowMiddleNotice, message, duration, enqueue, enableSound);
-    notices.push_back({message, duration > 0 ? duration : DEFAULT_SECONDS, RealNow()});
+    // The queue fills while the window is closed too, from the server among others: what has waited past its time
+    // would never be shown, and beyond the bound the oldest give way.
+    const float now = RealNow();
+    while (!notices.empty() &&
+           (notices.front().duration <= now - notices.front().reachTime || notices.size() >= MAX_QUEUED))
+        notices.pop_front();
+    notices.push_back({message, duration > 0 ? duration : DEFAULT_SECONDS, now});
 }
 
 void CMiddleNoticeMgr::ShowMiddleNoticeWithMSgName(const std::string& messageName, float duration, bool enqueue,

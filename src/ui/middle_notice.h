@@ -38,6 +38,7 @@ public:
     // Queues a non-empty message for 3 seconds.
     void Display(std::uint32_t messageId, const std::string& message) override;
 
+    static constexpr std::size_t MAX_QUEUED = 256;
     static inline std::deque<NoticeData> notices;
 
 private:

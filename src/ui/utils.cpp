@@ -7,6 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/log.h"
 #include "game/date_parser.h"
+#include "richtext/chat_link.h"
 #include "script/hotfix.h"
 
 #include <fmt/core.h>
@@ -100,6 +101,11 @@ std::string Utils::ConvertSpecialColorString(const std::string& origin) {
             text = ReplaceAll(text, token, color);
     }
     return text;
+}
+
+NullableText Utils::TranslateToVellumText(const NullableText& text) {
+    HOTFIX_STATIC(Utils, TranslateToVellumText, text);
+    return ChatLinkMgr::TranslateToVellumText(text);
 }
 
 Ref<Plinth::PictureTexture> Utils::GetCameraPhoto(int width, int height, Plinth::Camera& camera) {

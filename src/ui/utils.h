@@ -31,6 +31,9 @@ public:
     static std::string TimeRemainingString(DateTime endTime, DateTime nowTime);
     // Replaces every colour token of the design data's colour layout with its colour text.
     static std::string ConvertSpecialColorString(const std::string& origin);
+    // Chat and game text in the toolkit's markup, with its links; windows show text through this, so that scripts
+    // may replace it.
+    static NullableText TranslateToVellumText(const NullableText& text);
 
     // What the camera sees, drawn once into a clear picture of that size; its own target stays.
     static Ref<Plinth::PictureTexture> GetCameraPhoto(int width, int height, Plinth::Camera& camera);

@@ -54,6 +54,7 @@ struct Shown {
 };
 
 void LoadSampleFormatter() {
+    Game::BindGame();
     RunScript(ReadFile(QUILL_SAMPLE_DIR "/scripts/sample/message_mgr.lua"));
 }
 
@@ -114,6 +115,28 @@ TEST(MessageMgr, FormatterIsFoundOnceTheScriptsDefineItNotBefore) {
               "{os}%1 %0");
 }
 
+TEST(MessageMgr, AFormatterAddedAfterItsTableIsFoundAndAHugeResultIsRefused) {
+    Game::BindGame();
+    LoadDesignTables(TABLES);
+    MessageMgr& messages = MessageMgr::Inst();
+    RunScript("CMessageMgr = {}");
+    EXPECT_THROW(messages.FormatMessageByName("BUY"), std::runtime_error);
+    RunScript("CMessageMgr.FormatMessageByString = MessageMgr.PlainFormatter");
+    EXPECT_EQ(messages.FormatMessageByName("BUY"), "买下{count}件{item}");
+
+    // A server name without a row is its own template, so it can ask for an argument thousands of times over.
+    std::string many;
+    for (int n = 0; n < 4000; ++n)
+        many += "{a}";
+    MessageMgr::ScriptMap arguments;
+    arguments.insert_or_assign("a", Script::Value::From(std::string(100, 'x')));
+    EXPECT_THROW(messages.FormatMessageByName(many, arguments), std::length_error);
+    const Script::Table table = Script::Table::Create();
+    table.Set("a", std::string(100, 'x'));
+    EXPECT_THROW(messages.FormatMessageByString(many, table), Script::Error);
+    EXPECT_EQ(messages.FormatMessageByName(many.substr(0, 300), arguments).size(), 10000u);
+}
+
 TEST(MessageMgr, TheSampleFormatterFillsWhatItHasAndLeavesTheRest) {
     LoadSampleFormatter();
     MessageMgr& messages = MessageMgr::Inst();
@@ -132,6 +155,85 @@ TEST(MessageMgr, TheSampleFormatterFillsWhatItHasAndLeavesTheRest) {
     };
     for (const auto& [text, args, formatted] : CASES)
         EXPECT_EQ(messages.FormatMessageByString(text, args), formatted) << text;
+}
+
+// The same rule written as a script: what a game would put in place of the engine's formatter.
+constexpr std::string_view SCRIPT_FORMATTER = R"(
+    return function(self, text, args)
+        if args == nil then return text or "" end
+        return (string.gsub(text or "", "{([%w_]+)}", function(key)
+            local value = args[key]
+            if value == nil and tonumber(key) ~= nil then value = args[tonumber(key)] end
+            if value == nil then return nil end
+            return tostring(value)
+        end))
+    end
+)";
+
+// Compiled callers skip the script call while the plain formatter is in place, so every path must agree with the
+// script rule: a table from a script, a map from compiled code, and a call from a script.
+TEST(MessageMgr, ThePlainFormatterAgreesWithTheScriptRuleOnEveryPath) {
+    Game::BindGame();
+    LoadSampleFormatter();
+    MessageMgr& messages = MessageMgr::Inst();
+    const Script::Function script = RunScript<Script::Function>(SCRIPT_FORMATTER);
+    const Script::Table arguments = RunScript<Script::Table>(R"(
+        return setmetatable({ '一', name = '甲', off = false, [16] = '十六', count = 2.5, whole = 3.0, big = -2^63,
+                              n = 7, list = setmetatable({}, { __tostring = function() return '表' end }) },
+                            { __index = function(_, key) if key == 'late' then return '迟' end end }))");
+    MessageMgr::ScriptMap map;
+    arguments.ForEach([&](const Script::Value& key, const Script::Value& value) {
+        if (key.GetType() == Script::Type::String)
+            map.insert_or_assign(key.As<std::string>(), value);
+    });
+    constexpr std::string_view TEXTS[] = {
+        "无括号",
+        "{1}{name}{off}{count} {whole} {big} {n}{list}",
+        "{missing}{}{na me}{name",
+        "{{name}}",
+        "{0x10}{late}",
+        "{name}{",
+        "",
+        "}{name}{n}{",
+        "{名}{name_}",
+    };
+    for (const std::string_view text : TEXTS) {
+        const std::string expected = script.Call<std::string>(nullptr, text, arguments);
+        EXPECT_EQ(messages.FormatMessageByString(text, arguments), expected) << text;
+        SetGlobal("TEXT", std::string(text));
+        SetGlobal("ARGS", arguments);
+        EXPECT_EQ(RunScript<std::string>("return CMessageMgr:FormatMessageByString(TEXT, ARGS)"), expected) << text;
+        // The map has no numeric keys and no metatable, so it is compared with a table made from it.
+        LoadDesignTables(fmt::format(R"({{ Message_Message = {{ T = {{ Message = "{}" }} }} }})", text));
+        const Script::Table plain = Script::Table::Create();
+        for (const auto& [key, value] : map)
+            plain.Set(key, value);
+        EXPECT_EQ(messages.FormatMessageByName("T", map), script.Call<std::string>(nullptr, text, plain)) << text;
+    }
+    EXPECT_EQ(messages.FormatMessageByString("{name}", nullptr), "{name}");
+    EXPECT_EQ(RunScript<std::string>("return MessageMgr.PlainFormatter(nil, 12, {})"), "12");
+    EXPECT_EQ(RunScript<std::string>("return MessageMgr.PlainFormatter(nil, false, {})"), "");
+    for (const std::string_view wrong :
+         {"MessageMgr.PlainFormatter(nil, {}, {})", "MessageMgr.PlainFormatter(nil, true)",
+          "MessageMgr.PlainFormatter(nil, '{a}', 5)"})
+        EXPECT_THROW(RunScript(wrong), Script::Error) << wrong;
+}
+
+// A formatter of the game's own, or a hot fix of the formatting call, must be seen by compiled callers too.
+TEST(MessageMgr, CompiledCallersUseAFormatterOrHotFixPutInThePlainOnesPlace) {
+    Game::BindGame();
+    LoadSampleFormatter();
+    LoadDesignTables(TABLES);
+    MessageMgr& messages = MessageMgr::Inst();
+    MessageMgr::ScriptMap arguments;
+    arguments.insert_or_assign("count", Script::Value::From(3));
+    EXPECT_EQ(messages.FormatMessageByName("BUY", arguments), "买下3件{item}");
+    RunScript("MessageMgr.Inst.m_FormatMessageByString = function(self, text, args) return 'own ' .. args.count end");
+    EXPECT_EQ(messages.FormatMessageByName("BUY", arguments), "own 3");
+    RunScript("MessageMgr.Inst.m_FormatMessageByString = MessageMgr.PlainFormatter");
+    EXPECT_EQ(messages.FormatMessageByName("BUY", arguments), "买下3件{item}");
+    RunScript("hotfix(MessageMgr, 'FormatMessageByString', function(self, text, args) return 'fixed' end)");
+    EXPECT_EQ(messages.FormatMessageByName("BUY", arguments), "fixed");
 }
 
 TEST(MessageMgr, ScriptsReachEveryFormAndReplaceWhatCompiledCodeCalls) {

@@ -159,6 +159,33 @@ TEST_F(MessageBoxes, AButtonStopsTheCountdownSoTheDefaultNeverFollows) {
     EXPECT_FALSE(Open(CIndirectUIResources::MessageBox()));
 }
 
+// The box is one window: an answer that asks for another box is answered in the same one, which must stay open.
+TEST_F(MessageBoxes, AnAnswerThatOpensAnotherBoxLeavesItOpen) {
+    const auto follow = [this](std::string text) {
+        return [this, text] { MessageWndManager::ShowOKMessage(text, Note(text), false); };
+    };
+    MessageWndManager::ShowConfirmMessage("倒数", 0, true, follow("时间到"), Note("cancel"));
+    ASSERT_NE(Box(), nullptr);
+    StepFrames(20);
+    CMessageBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textLabel->Text(), "时间到");
+    EXPECT_EQ(Caption(box->okButton), "确定");
+
+    MessageWndManager::ShowOKCancelMessage("再问", nullptr, follow("取消了"), std::nullopt, std::nullopt, true, false);
+    box = Box();
+    ASSERT_NE(box, nullptr);
+    Click(box->cancelButton);
+    StepFrames(20);
+    box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->textLabel->Text(), "取消了");
+    Click(box->okButton);
+    StepFrames(20);
+    EXPECT_EQ(acted, std::vector<std::string>{"取消了"});
+    EXPECT_FALSE(Open(CIndirectUIResources::MessageBox()));
+}
+
 TEST_F(MessageBoxes, DelayedOkIsDisabledUntilItsSecondsHavePassed) {
     MessageWndManager::ShowDelayOKCancelMessage("稍等", Note("ok"), Note("cancel"), 3);
     CMessageBox* box = Box();

@@ -111,6 +111,19 @@ TEST_F(MiddleNotices, TheQueueDefaultsToThreeSecondsAndDropsWhatWaitedTooLong) {
     EXPECT_FALSE(Notices::GetNotice());
 }
 
+// Nothing takes notices out while the window is closed, and the server can send them at any rate.
+TEST_F(MiddleNotices, AClosedWindowsQueueDropsWhatExpiredAndKeepsItsNewestWithinItsBound) {
+    Notices::ShowMiddleNotice("早", 1, false, false);
+    Plinth::Clock::Sleep(2);
+    Notices::ShowMiddleNotice("晚", 3, false, false);
+    ASSERT_EQ(Notices::notices.size(), 1u);
+    EXPECT_EQ(Notices::notices.front().text, "晚");
+    for (std::size_t n = 0; n < Notices::MAX_QUEUED * 4; ++n)
+        Notices::ShowMiddleNotice(std::to_string(n), 3, false, false);
+    ASSERT_EQ(Notices::notices.size(), Notices::MAX_QUEUED);
+    EXPECT_EQ(Notices::notices.back().text, std::to_string(Notices::MAX_QUEUED * 4 - 1));
+}
+
 TEST_F(MiddleNotices, LinesThatExpireTogetherLeaveNoGapAndTheWindowClosesWithTheLast) {
     CMiddleNoticeCenterWnd* wnd = Show();
     ASSERT_NE(wnd, nullptr);

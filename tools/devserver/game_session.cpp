@@ -19,11 +19,20 @@ enum RpcId : std::uint16_t {
     LOGIN = 100,
     CIPHER_ON = 101,
     ECHO = 102,
+    CHAT_HISTORY = 103,
     LOGIN_TICKET = 200,
     CIPHER_KEYS = 201,
     CODE_PATCH = 202,
     PLAYER = 203,
     ECHOED = 204,
+    CHAT = 205,
+};
+
+// What the channel has said before the player came: an item, a player and a web page to tap, and emoticons.
+constexpr std::string_view CHAT_LINES[] = {
+    "[gold]掌柜[-]：新到 <link item={Id=000003e900000001,Name=\"青竹笔\"}> 一支 #12",
+    "<link player={Id=10001,Name=\"Wanderer\"}> 说：有人组队吗 #3#5",
+    "攻略在这里：<link url={Id=https://example.com/guide,Display=攻略}> #1",
 };
 
 // The server's half of the running cipher: where the client adds to the key the byte that it has made, this side adds
@@ -63,6 +72,7 @@ bool GameSession::HandleMessage() {
         {LOGIN, LuaRPCDefine("S"), &GameSession::OnLogin},
         {CIPHER_ON, LuaRPCDefine(""), &GameSession::OnCipherOn},
         {ECHO, LuaRPCDefine("IS"), &GameSession::OnEcho},
+        {CHAT_HISTORY, LuaRPCDefine(""), &GameSession::OnChatHistory},
     };
 
     std::uint16_t id = 0;
@@ -104,6 +114,11 @@ void GameSession::OnCipherOn(const ValueList&) {
 
     Send(CODE_PATCH, "IIU", {1, 1, TaggedValue::ByteString(m_Content.patch)});
     Send(PLAYER, "U", {TaggedValue::ByteString(m_Content.player)});
+}
+
+void GameSession::OnChatHistory(const ValueList&) {
+    for (const std::string_view line : CHAT_LINES)
+        Send(CHAT, "S", {TaggedValue::Text(std::string(line))});
 }
 
 void GameSession::OnEcho(const ValueList& args) {

@@ -33,6 +33,8 @@ private:
     void OnLogin(const ValueList& args);
     void OnCipherOn(const ValueList& args);
     void OnEcho(const ValueList& args);
+    // The lines that the channel had before the player came, for a client that can show them.
+    void OnChatHistory(const ValueList& args);
     void Send(std::uint16_t id, std::string_view define, const ValueList& args);
 
     const Content& m_Content;

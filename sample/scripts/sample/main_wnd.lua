@@ -1,5 +1,5 @@
--- The main window: who the player is, what they carry, the latest notice, a button that asks the server, and one
--- that opens the bag.
+-- The main window: who the player is, what they carry, the latest notice, a button that asks the server, a row of
+-- the items the player has lately had in hand, and a button that opens the bag.
 
 local Notice = require "sample/notice"
 local Session = require "sample/session"
@@ -23,7 +23,32 @@ function SampleMainWnd:Awake()
     Label(self.m_ItemDescription).text = item.Description
     Label(self.m_NoticeText).text = Notice.Text
     self.m_Ask:GetComponent("ToolkitInputRelay").onClick:Add(function() self:Ask() end)
+    self.m_Chat:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenChat() end)
     self.m_Bag:GetComponent("ToolkitInputRelay").onClick:Add(function() Quill.UI.CUIManager.ShowUI(SampleBagWnd.Module) end)
+    self:ShowRecent()
+end
+
+-- The sample's items over and over, newest first: enough that the row runs on well past the screen.
+local RECENT_COUNT = 30
+
+function SampleMainWnd:ShowRecent()
+    local ids = {}
+    for id in pairs(Item_Item or {}) do
+        ids[#ids + 1] = id
+    end
+    table.sort(ids)
+    local recent = {}
+    for i = 1, #ids > 0 and RECENT_COUNT or 0 do
+        recent[i] = ids[(i - 1) % #ids + 1]
+    end
+    local row = self.root:Find("Recent")
+    self.recent = row:GetComponent("UIScrollViewLoop")
+    local view = row:GetComponent("ToolkitScrollView")
+    self.recent:Init(self.root:Find("RecentCell"), recent, function(cell, id)
+        Label(cell:Find("Name")).text = Item_Item[id].Name
+        -- The row keeps within what its live cells span.
+        view:InvalidateBounds()
+    end)
 end
 
 function SampleMainWnd:Init()
@@ -66,4 +91,8 @@ end
 function SampleMainWnd:Ask()
     SoundManager.Inst:PlayOneShot(SoundManager.UISoundEvents.ButtonClick, Plinth.Vector3(0, 0, 0), nil)
     self:ShowAnswer(Session.Ask())
+end
+
+function SampleMainWnd:OpenChat()
+    Quill.UI.CUIManager.ShowUI(SampleChatWnd.Module)
 end

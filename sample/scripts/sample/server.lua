@@ -1,5 +1,7 @@
--- The connection to the game server: log in, switch the cipher on, take the player's record, and echo questions.
--- It is made over TLS, since only a server with the pinned key may send code patches.
+-- The connection to the game server: log in, switch the cipher on, take the player's record and the channel's lines,
+-- and echo questions. It is made over TLS, since only a server with the pinned key may send code patches.
+
+local Chat = require "sample/chat"
 
 local Net = Quill.Engine.Network.NetworkMgr.Inst
 
@@ -7,8 +9,8 @@ local Server = {}
 Server.__index = Server
 
 -- The messages that the development game server speaks.
-local LOGIN, CIPHER_ON, ASK = 100, 101, 102
-local LOGIN_TICKET, CIPHER_KEYS, CODE_PATCH, PLAYER, ANSWER = 200, 201, 202, 203, 204
+local LOGIN, CIPHER_ON, ASK, CHAT_HISTORY = 100, 101, 102, 103
+local LOGIN_TICKET, CIPHER_KEYS, CODE_PATCH, PLAYER, ANSWER, CHAT = 200, 201, 202, 203, 204, 205
 
 function Server.Connect(address, session)
     local self = setmetatable({}, Server)
@@ -23,14 +25,18 @@ function Server.Connect(address, session)
         Net:SendRpc(id, CIPHER_ON, "", {})
         Net:StartSendEncrypt(id)
     end)
-    protocol:RegisterLuaRpc(PLAYER, "U", "Player", function(_, args)
+    protocol:RegisterLuaRpc(PLAYER, "U", "Player", function(id, args)
         local player = Quill.Game.Properties.CPropertyBasic_Player()
         if player:LoadFromString(args[0]) then
             session.ShowPlayer(player, address, self)
+            Net:SendRpc(id, CHAT_HISTORY, "", {})
         end
     end)
     protocol:RegisterLuaRpc(ANSWER, "IS", "Answer", function(_, args)
         session.ShowAnswer(args[0], args[1])
+    end)
+    protocol:RegisterLuaRpc(CHAT, "S", "Chat", function(_, args)
+        Chat.Add(args[0])
     end)
 
     local callback = {}

@@ -7,6 +7,7 @@ local Session = require "sample/session"
 require "sample/login_wnd"
 require "sample/main_wnd"
 require "sample/bag_wnd"
+require "sample/chat_wnd"
 
 local Runner = Quill.Engine.CCoroutineMgr.Inst
 local CUIManager = Quill.UI.CUIManager

@@ -20,6 +20,7 @@ void BindMessages() {
                                                      });
     Script::Class<MessageMgr>("MessageMgr")
         .StaticProperty("Inst", &MessageMgr::Inst)
+        .StaticProperty("PlainFormatter", &MessageMgr::PlainFormatter)
         .Property(
             "bSSLCertSucc", [](MessageMgr&) { return MessageMgr::bSSLCertSucc.load(); },
             [](MessageMgr&, bool succeeded) { MessageMgr::bSSLCertSucc = succeeded; })

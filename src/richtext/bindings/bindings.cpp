@@ -1,10 +1,13 @@
 #include "richtext/bindings/bindings.h"
 
+#include "game/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "richtext/bexa_rich_label_resource.h"
 #include "richtext/bexa_symbol_parser.h"
+#include "richtext/bindings/chat_links.h"
 #include "richtext/emotion_mgr.h"
 #include "script/bind.h"
+#include "toolkit/bindings/bindings.h"
 
 namespace Quill {
 
@@ -14,6 +17,8 @@ void BindRichText() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Engine::BindResources();
+    Game::BindGame();
+    Vellum::BindToolkit();
 
     Class<GlobalEmotionInfo, Plinth::Asset>("GlobalEmotionInfo")
         .Constructor<>()
@@ -46,10 +51,13 @@ void BindRichText() {
         .Static("ConvertBexaTextToVellumText", &CBexaSymbolParser::ConvertBexaTextToVellumText)
         .Static("FilterExceededEmoticons", &CBexaSymbolParser::FilterExceededEmoticons);
 
+    BindEmoticons();
     Class<BexaRichLabelResource, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource")
         .StaticProperty("Inst", &BexaRichLabelResource::Inst);
     Class<BexaRichLabelResource2, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource2")
         .StaticProperty("Inst", &BexaRichLabelResource2::Inst);
+
+    BindChatLinks();
 }
 
 } // namespace Quill

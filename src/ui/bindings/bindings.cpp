@@ -22,6 +22,7 @@ void BindUI() {
     BindMiddleNotices();
     BindGMWindow();
     BindListViews();
+    BindScrollViews();
 }
 
 } // namespace Quill::UI

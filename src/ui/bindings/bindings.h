@@ -15,5 +15,6 @@ void BindMessageBoxes();
 void BindMiddleNotices();
 void BindGMWindow();
 void BindListViews();
+void BindScrollViews();
 
 } // namespace Quill::UI

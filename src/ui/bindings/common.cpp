@@ -73,6 +73,7 @@ void BindCommon() {
         .Static("GetTimeByFormat", &Utils::GetTimeByFormat)
         .Static("TimeRemainingString", &Utils::TimeRemainingString)
         .Static("ConvertSpecialColorString", &Utils::ConvertSpecialColorString)
+        .Static("TranslateToVellumText", &Utils::TranslateToVellumText)
         .Static("GetCameraPhoto", &Utils::GetCameraPhoto)
         .Static("SaveShareImg", &Utils::SaveShareImg);
 

@@ -1,0 +1,144 @@
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include "base/text.h"
+#include "measure.h"
+#include "richtext/bindings/bindings.h"
+#include "richtext/chat_link.h"
+#include "richtext/chat_link_kinds.h"
+#include "script/machine.h"
+
+#include <pcre2.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Quill::Bench;
+
+namespace {
+
+using Quill::ChatLinkMgr;
+
+const std::array<std::pair<std::string_view, std::string_view>, 3> COLORS = {
+    {{"[gold]", "[FFD700]"}, {"[red]", "[FF0000]"}, {"[sky]", "[66CCFF]"}}};
+
+void Prepare() {
+    static const bool prepared = [] {
+        Quill::BindRichText();
+        Quill::Script::Machine::Inst().Run(R"(
+            function UUIDToReadableString(bytes)
+                return (bytes:gsub(".", function(c) return string.format("%02x", c:byte()) end))
+            end
+            function ReadableStringToUUID(text)
+                if #text == 0 or #text % 2 == 1 or text:find("[^0-9a-f]") then return end
+                local bytes = {}
+                for pair in text:gmatch("..") do bytes[#bytes + 1] = tonumber(pair, 16) end
+                return table.unpack(bytes)
+            end)",
+                                           "bench");
+        ChatLinkMgr::_links.try_emplace("item", Quill::LinkParser(&Quill::ChatItemLink::Parse));
+        ChatLinkMgr::_links.try_emplace("player", Quill::LinkParser(&Quill::ChatPlayerLink::Parse));
+        ChatLinkMgr::s_ConvertSpecialColorString = [](const std::string& text) {
+            std::string replaced = text;
+            for (const auto& [token, color] : COLORS)
+                replaced = Quill::ReplaceAll(replaced, token, color);
+            return replaced;
+        };
+        return true;
+    }();
+    (void)prepared;
+}
+
+// A channel's backlog: names in colour, item and player links of both forms, web links, codes and plain talk.
+std::vector<std::string> Backlog() {
+    const std::string_view lines[] = {
+        "[gold]Bo[-]: look at [Axe<i:ff8000:01ab>] #12 and <link url={Id=https://a.cn/x?q=1,Display=guide}>",
+        "#Rred#n words from [Cy<p:77>] to <link player={Id=9,Name=\"Li\"}> #I(gold,5)",
+        "[sky]team[-] up at <link item={Id=0a0b,Name=\"Bow\"}> now## #3#4 please",
+        "just some plain chat text without any markup in it at all, as most lines are",
+        "<link action={Text=\"here\"}> [red]warning[-] #bbold#n [Di<p:12345678901>]",
+    };
+    std::vector<std::string> backlog;
+    for (int i = 0; i < 1000; ++i)
+        backlog.emplace_back(lines[i % std::size(lines)]);
+    return backlog;
+}
+
+void Translate(benchmark::State& state) {
+    Prepare();
+    const std::vector<std::string> backlog = Backlog();
+    for (auto _ : state) {
+        for (const std::string& line : backlog)
+            benchmark::DoNotOptimize(ChatLinkMgr::TranslateToVellumText(line));
+    }
+}
+
+struct Compiled {
+    std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> code{nullptr, pcre2_code_free};
+    std::string replacement;
+};
+
+Compiled Compile(std::string_view pattern, std::string replacement) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    Compiled compiled;
+    compiled.code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                      PCRE2_DOTALL | PCRE2_UTF, &error, &offset, nullptr));
+    pcre2_jit_compile(compiled.code.get(), PCRE2_JIT_COMPLETE);
+    compiled.replacement = std::move(replacement);
+    return compiled;
+}
+
+// The same kinds of markup, each a global substitution over the text in turn: colour names, codes, short links and
+// long links, with fixed replacements of about the size that the translation writes.
+void Substitute(benchmark::State& state) {
+    std::vector<Compiled> steps;
+    for (const auto& [token, color] : COLORS)
+        steps.push_back(Compile("\\Q" + std::string(token) + "\\E", std::string(color)));
+    steps.push_back(Compile("#([RGBYWb]|c[0-9a-fA-F]{6})", "[c][ff0000]"));
+    steps.push_back(Compile(R"(\[([^\[\]]+?)<(.+?):(.+?)>\])",
+                            R"([url={"type":"$2","action":"PlayerClick","parameters":"$3"}][80C5FF][$1][-][/url])"));
+    steps.push_back(Compile(R"(<link\s+(url|action|item|player)=\{(.+?)\}>)",
+                            R"([url={"type":"$1","action":"WebLinkClick","parameters":"$2"}][00C932][$2][-][/url])"));
+    const std::vector<std::string> backlog = Backlog();
+    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(pcre2_match_data_create(16, nullptr),
+                                                                              pcre2_match_data_free);
+    std::string buffer(64 * 1024, '\0');
+    for (auto _ : state) {
+        for (const std::string& line : backlog) {
+            std::string text = line;
+            for (const Compiled& step : steps) {
+                PCRE2_SIZE length = buffer.size();
+                pcre2_substitute(step.code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
+                                 PCRE2_SUBSTITUTE_GLOBAL, match.get(), nullptr,
+                                 reinterpret_cast<PCRE2_SPTR>(step.replacement.data()), step.replacement.size(),
+                                 reinterpret_cast<PCRE2_UCHAR*>(buffer.data()), &length);
+                text.assign(buffer.data(), length);
+            }
+            benchmark::DoNotOptimize(text);
+        }
+    }
+}
+
+// What any sender may write to slow a reader down: tags and links that are opened and never closed.
+std::string Hostile(int pieces) {
+    const std::string_view parts[] = {"[url=", "{", "#I(", "<link url={", "[a<p:", "<link ", "[x<", "}", "[b]", "#"};
+    std::string text;
+    for (int i = 0; i < pieces; ++i)
+        text += parts[i % std::size(parts)];
+    return text;
+}
+
+template <int Pieces>
+void TranslateHostile(benchmark::State& state) {
+    Prepare();
+    const std::string text = Hostile(Pieces);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChatLinkMgr::TranslateToVellumText(text));
+}
+
+const Measure g_Translate("chat.translate", Translate, Substitute);
+const Measure g_TranslateGrowth("chat.translate_growth", "50000 / 5000 pieces", TranslateHostile<50000>,
+                                TranslateHostile<5000>);
+
+} // namespace

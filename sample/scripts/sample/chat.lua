@@ -1,0 +1,97 @@
+-- The chat of the sample: the text form of identifiers, the link kinds that its lines carry, what a tap on an item or
+-- a player does, and the lines themselves, which the chat window shows while it is open.
+
+local Chat = { lines = {}, status = "" }
+
+-- The lines kept, oldest first.
+local KEPT = 12
+
+-- Identifiers are bytes; their text is two lower-case hexadecimal digits a byte.
+function UUIDToReadableString(bytes)
+    return (bytes:gsub(".", function(c) return ("%02x"):format(c:byte()) end))
+end
+
+-- One result a byte, and nothing for text that no identifier makes.
+function ReadableStringToUUID(text)
+    if type(text) ~= "string" or #text == 0 or #text % 2 == 1 or text:find("[^0-9a-fA-F]") then
+        return
+    end
+    local bytes = {}
+    for pair in text:gmatch("..") do
+        bytes[#bytes + 1] = tonumber(pair, 16)
+    end
+    return table.unpack(bytes)
+end
+
+-- An item's identifier starts with its row of the design data, four bytes with the highest first.
+function GetTemplateIdFromStringUUID(bytes)
+    if type(bytes) ~= "string" or #bytes < 4 then
+        return
+    end
+    local a, b, c, d = bytes:byte(1, 4)
+    return ((a * 256 + b) * 256 + c) * 256 + d
+end
+
+-- The kinds must be known before the first line is translated, which fixes the kinds that are read.
+ChatLinkMgr._links.item = ChatItemLink.Parse
+ChatLinkMgr._links.player = ChatPlayerLink.Parse
+
+-- In order to open.
+local watchers = {}
+
+local function Tell(what)
+    for _, watcher in ipairs(watchers) do
+        watcher[what](watcher)
+    end
+end
+
+function Chat.Watch(watcher)
+    Chat.Unwatch(watcher)
+    watchers[#watchers + 1] = watcher
+end
+
+function Chat.Unwatch(watcher)
+    for i, other in ipairs(watchers) do
+        if other == watcher then
+            return table.remove(watchers, i)
+        end
+    end
+end
+
+function Chat.Add(line)
+    Chat.lines[#Chat.lines + 1] = line
+    if #Chat.lines > KEPT then
+        table.remove(Chat.lines, 1)
+    end
+    Tell("ShowLines")
+end
+
+-- What the last tapped link did, for the player to see.
+function Chat.ShowStatus(text)
+    Chat.status = text
+    Tell("ShowStatus")
+end
+
+-- The design data's row of an item's identifier text, or nothing.
+local function ItemRow(readable)
+    local bytes = { ReadableStringToUUID(readable) }
+    if #bytes == 0 then
+        return
+    end
+    local id = GetTemplateIdFromStringUUID(string.char(table.unpack(bytes)))
+    return id and Item_Item and Item_Item[id]
+end
+
+hotfix(ChatLinkActions, {
+    ItemClick = function(templateId, name)
+        local row = ItemRow(templateId)
+        if row then
+            Chat.ShowStatus(("物品：%s —— %s"):format(row.Name, row.Description))
+        end
+    end,
+    PlayerClick = function(playerId, playerName)
+        Chat.ShowStatus(("玩家：%s（%s）"):format(playerName, playerId))
+    end,
+})
+
+return Chat

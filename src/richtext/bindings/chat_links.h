@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quill {
+
+// Declares the chat links, their click actions and the input box's item links.
+void BindChatLinks();
+
+} // namespace Quill
