@@ -17,7 +17,6 @@ namespace Quill::UI {
 using Plinth::SceneObject;
 using Plinth::Vector3;
 using Vellum::Bounds;
-using Vellum::VellumMath;
 
 void UIGridViewCell::SetSelected(bool selected) {
     HOTFIX(UIGridViewCell, SetSelected, selected);
