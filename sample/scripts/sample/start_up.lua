@@ -6,6 +6,7 @@ local Server = require "sample/server"
 local Session = require "sample/session"
 require "sample/login_wnd"
 require "sample/main_wnd"
+require "sample/bag_wnd"
 require "sample/chat_wnd"
 require "sample/settings_wnd"
 

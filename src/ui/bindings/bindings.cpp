@@ -26,6 +26,7 @@ void BindUI() {
     BindButtons();
     BindTabs();
     BindOtherWidgets();
+    BindListViews();
     BindScrollViews();
 }
 
