@@ -7,6 +7,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

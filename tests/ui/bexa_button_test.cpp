@@ -15,7 +15,6 @@ namespace {
 using Quill::Testing::RunScript;
 using Quill::Testing::ScriptError;
 using Quill::Testing::StepFrames;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class BexaButtons : public ButtonStage {};
