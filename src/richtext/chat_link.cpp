@@ -1,7 +1,6 @@
 #include "richtext/chat_link.h"
 
 #include "base/bytes.h"
-#include "base/pattern.h"
 #include "core/log_mgr.h"
 #include "game/misc_mgr.h"
 #include "richtext/bexa_symbol_parser.h"
@@ -14,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Quill {
 
@@ -25,12 +26,6 @@ OrderedMap<std::string, LinkParser> ChatLinkMgr::_links = [] {
 }();
 
 namespace {
-
-// Pairs may repeat a group name, one for each form of value.
-const Pattern& ParamPattern() {
-    static const Pattern pattern("(?J)" + BaseLink::LuaTableRegex, Pattern::Mode::SingleLine);
-    return pattern;
-}
 
 // The keywords of the registry as they were at the first translation.
 const std::vector<std::string>& FrozenKeywords() {
@@ -80,12 +75,146 @@ bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The object of a click payload when it has all three members.
+// The length of the white space character at a place, or 0: ASCII's and Unicode's spaces and separators, the set that
+// `\s` stands for in the pairs' grammar. Each of these starts with a lead byte, so one found here is a whole
+// character.
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t offset) {
+        return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0U;
+    };
+    const unsigned first = byte(0);
+    if (first == ' ' || (first >= '\t' && first <= '\r'))
+        return 1;
+    if (first == 0xC2)
+        return byte(1) == 0x85 || byte(1) == 0xA0 ? 2 : 0;
+    const unsigned second = byte(1);
+    const unsigned third = byte(2);
+    const bool space = (first == 0xE1 && ((second == 0x9A && third == 0x80) || (second == 0xA0 && third == 0x8E))) ||
+                       (first == 0xE2 && second == 0x80 &&
+                        (third <= 0x8A ? third >= 0x80 : third == 0xA8 || third == 0xA9 || third == 0xAF)) ||
+                       (first == 0xE2 && second == 0x81 && third == 0x9F) ||
+                       (first == 0xE3 && second == 0x80 && third == 0x80);
+    return space ? 3 : 0;
+}
+
+struct ParamPair {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The key = value pairs of a parameter text from the left, as `BaseLink::LuaTableRegex` reads them: a key is the
+// shortest run of characters other than commas and white space that white space, "=" and white space follow; a
+// value is "{", at least one character and everything up to the first "}" after it, or else a run of characters
+// other than commas, quotes and white space, in optional quotes. Reading goes on after a pair, and one character
+// later where none starts. Each place is answered from tables filled in one pass from the end, so any text costs
+// time in proportion to its length.
+class ParamReader {
+public:
+    explicit ParamReader(std::string_view text) : m_Text(text) {
+        if (text.size() >= std::numeric_limits<Place>::max())
+            throw FormatError("the link parameters are too long");
+        const std::size_t n = text.size();
+        std::vector<bool> space(n + 1, false);
+        for (std::size_t at = 0; at < n;) {
+            const std::size_t length = SpaceAt(text, at);
+            std::fill_n(space.begin() + static_cast<std::ptrdiff_t>(at), length, true);
+            at += std::max<std::size_t>(length, 1);
+        }
+        m_KeyEnd.resize(n + 1, Place(n));
+        m_RunEnd.resize(n + 1, Place(n));
+        m_SpaceEnd.resize(n + 1, Place(n));
+        m_NextClose.resize(n + 1, Place(n));
+        m_NextGoodEquals.resize(n + 1, Place(n));
+        for (std::size_t at = n; at-- > 0;) {
+            const char c = text[at];
+            const bool cut = c == ',' || space[at];
+            m_KeyEnd[at] = cut ? Place(at) : m_KeyEnd[at + 1];
+            m_RunEnd[at] = cut || c == '"' ? Place(at) : m_RunEnd[at + 1];
+            m_SpaceEnd[at] = space[at] ? m_SpaceEnd[at + 1] : Place(at);
+            m_NextClose[at] = c == '}' ? Place(at) : m_NextClose[at + 1];
+            m_NextGoodEquals[at] = c == '=' && ValueAt(m_SpaceEnd[at + 1]) ? Place(at) : m_NextGoodEquals[at + 1];
+        }
+    }
+
+    std::vector<ParamPair> Pairs() const {
+        const std::size_t n = m_Text.size();
+        std::vector<ParamPair> pairs;
+        for (std::size_t at = 0; at < n;) {
+            const std::size_t keyEnd = m_KeyEnd[at];
+            if (keyEnd == at) {
+                ++at;
+                continue;
+            }
+            // An "=" inside the run ends the shortest key; otherwise the key is the whole run and the "=" follows
+            // its white space.
+            std::size_t equals = m_NextGoodEquals[at + 1];
+            std::size_t end = equals;
+            if (equals >= keyEnd) {
+                equals = m_SpaceEnd[keyEnd];
+                end = keyEnd;
+                if (equals == keyEnd || equals == n || m_NextGoodEquals[equals] != equals) {
+                    ++at;
+                    continue;
+                }
+            }
+            const Value value = *ValueAt(m_SpaceEnd[equals + 1]);
+            pairs.push_back({m_Text.substr(at, end - at), m_Text.substr(value.begin, value.end - value.begin)});
+            at = value.after;
+        }
+        return pairs;
+    }
+
+private:
+    using Place = std::uint32_t;
+
+    struct Value {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t after;
+    };
+
+    // The value that starts at a place, if one does; the tables after the place must be filled.
+    std::optional<Value> ValueAt(std::size_t at) const {
+        const std::size_t n = m_Text.size();
+        if (at + 1 < n && m_Text[at] == '{' && m_NextClose[at + 2] < n)
+            return Value{at + 1, m_NextClose[at + 2], m_NextClose[at + 2] + std::size_t(1)};
+        const std::size_t begin = at < n && m_Text[at] == '"' ? at + 1 : at;
+        const std::size_t end = m_RunEnd[begin];
+        if (end == begin)
+            return std::nullopt;
+        return Value{begin, end, end < n && m_Text[end] == '"' ? end + 1 : end};
+    }
+
+    std::string_view m_Text;
+    // For each place, the first place at or after it that ends a key, ends an unbraced value, is not white space,
+    // holds "}", and holds an "=" with a value after it; the text's size where there is none.
+    std::vector<Place> m_KeyEnd;
+    std::vector<Place> m_RunEnd;
+    std::vector<Place> m_SpaceEnd;
+    std::vector<Place> m_NextClose;
+    std::vector<Place> m_NextGoodEquals;
+};
+
+// Objects and arrays inside one another, the payload itself counted. The links we write nest one level; any sender
+// can write a payload, and turning it into a script table takes stack in proportion to its depth.
+constexpr int MAX_PAYLOAD_DEPTH = 32;
+
+// The object of a click payload when it has all three members and nests no deeper than the limit.
 std::optional<nlohmann::json> DecodePayload(const NullableText& url) {
     if (!url || url->empty())
         return std::nullopt;
-    nlohmann::json payload = nlohmann::json::parse(*url, nullptr, false);
-    if (!payload.is_object() || !payload.contains("type") || !payload.contains("action") ||
+    bool tooDeep = false;
+    // What lies beyond the limit is dropped as it is read, so a deep payload costs no more than a flat one.
+    const nlohmann::json::parser_callback_t limitDepth = [&](int depth, nlohmann::json::parse_event_t event,
+                                                             nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= MAX_PAYLOAD_DEPTH)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json payload = nlohmann::json::parse(*url, limitDepth, false);
+    if (tooDeep || !payload.is_object() || !payload.contains("type") || !payload.contains("action") ||
         !payload.contains("parameters"))
         return std::nullopt;
     return payload;
@@ -148,10 +277,9 @@ std::string BaseLink::GenerateNoActionTag(std::string_view display) {
 
 std::map<std::string, std::string> BaseLink::ParseParamsStr(std::string_view paramsStr) {
     std::map<std::string, std::string> params;
-    for (const PatternMatch& pair : ParamPattern().SearchAll(paramsStr)) {
-        const std::string_view value = pair[3].empty() ? pair[4] : pair[3];
-        if (!params.try_emplace(std::string(pair[1]), value).second)
-            throw FormatError(fmt::format("the link parameter {} is given twice", pair[1]));
+    for (const ParamPair& pair : ParamReader(paramsStr).Pairs()) {
+        if (!params.try_emplace(std::string(pair.key), pair.value).second)
+            throw FormatError(fmt::format("the link parameter {} is given twice", pair.key));
     }
     return params;
 }
