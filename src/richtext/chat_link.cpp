@@ -13,8 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace Quill {
 
@@ -97,6 +95,41 @@ std::size_t SpaceAt(std::string_view text, std::size_t at) {
     return space ? 3 : 0;
 }
 
+// Whether a byte belongs to a white space character; past the end none does.
+bool InSpace(std::string_view text, std::size_t at) {
+    if (at >= text.size())
+        return false;
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80)
+        return byte == ' ' || (byte >= '\t' && byte <= '\r');
+    if (byte >= 0xC0)
+        return SpaceAt(text, at) > 0;
+    return (at >= 1 && SpaceAt(text, at - 1) >= 2) || (at >= 2 && SpaceAt(text, at - 2) == 3);
+}
+
+// The first place at or after a position where a test holds, or the text's size, for positions that never
+// decrease: each search starts where the last one ended, so all of them together read the text once.
+template <class Test>
+class FirstFrom {
+public:
+    FirstFrom(std::size_t size, Test test) : m_Size(size), m_Test(std::move(test)) {}
+
+    std::size_t From(std::size_t position) {
+        if (!m_Searched || m_Found < position) {
+            for (m_Found = position; m_Found < m_Size && !m_Test(m_Found);)
+                ++m_Found;
+            m_Searched = true;
+        }
+        return m_Found;
+    }
+
+private:
+    std::size_t m_Size;
+    Test m_Test;
+    std::size_t m_Found = 0;
+    bool m_Searched = false;
+};
+
 struct ParamPair {
     std::string_view key;
     std::string_view value;
@@ -106,94 +139,80 @@ struct ParamPair {
 // shortest run of characters other than commas and white space that white space, "=" and white space follow; a
 // value is "{", at least one character and everything up to the first "}" after it, or else a run of characters
 // other than commas, quotes and white space, in optional quotes. Reading goes on after a pair, and one character
-// later where none starts. Each place is answered from tables filled in one pass from the end, so any text costs
-// time in proportion to its length.
-class ParamReader {
-public:
-    explicit ParamReader(std::string_view text) : m_Text(text) {
-        if (text.size() >= std::numeric_limits<Place>::max())
-            throw FormatError("the link parameters are too long");
-        const std::size_t n = text.size();
-        std::vector<bool> space(n + 1, false);
-        for (std::size_t at = 0; at < n;) {
-            const std::size_t length = SpaceAt(text, at);
-            std::fill_n(space.begin() + static_cast<std::ptrdiff_t>(at), length, true);
-            at += std::max<std::size_t>(length, 1);
-        }
-        m_KeyEnd.resize(n + 1, Place(n));
-        m_RunEnd.resize(n + 1, Place(n));
-        m_SpaceEnd.resize(n + 1, Place(n));
-        m_NextClose.resize(n + 1, Place(n));
-        m_NextGoodEquals.resize(n + 1, Place(n));
-        for (std::size_t at = n; at-- > 0;) {
-            const char c = text[at];
-            const bool cut = c == ',' || space[at];
-            m_KeyEnd[at] = cut ? Place(at) : m_KeyEnd[at + 1];
-            m_RunEnd[at] = cut || c == '"' ? Place(at) : m_RunEnd[at + 1];
-            m_SpaceEnd[at] = space[at] ? m_SpaceEnd[at + 1] : Place(at);
-            m_NextClose[at] = c == '}' ? Place(at) : m_NextClose[at + 1];
-            m_NextGoodEquals[at] = c == '=' && ValueAt(m_SpaceEnd[at + 1]) ? Place(at) : m_NextGoodEquals[at + 1];
-        }
+// later where none starts. Whether a value follows each "=" is found in one pass from the end, and each start then
+// costs constant time, so any text costs time in proportion to its length.
+std::vector<ParamPair> ReadParamPairs(std::string_view text) {
+    const std::size_t n = text.size();
+    // A value at a place needs the first "}" two places on and the end of the unbraced run one place on, so the pass
+    // carries those; `valueAfter` is whether a value starts at the first place after this one that is no white space.
+    std::vector<bool> goodEquals(n + 1, false);
+    std::size_t closeAfter = n;
+    std::size_t closeTwoAfter = n;
+    std::size_t runEndAfter = n;
+    bool valueAfter = false;
+    for (std::size_t at = n; at-- > 0;) {
+        const char c = text[at];
+        const bool space = InSpace(text, at);
+        const std::size_t runEnd = c == ',' || c == '"' || space ? at : runEndAfter;
+        const bool value =
+            (c == '{' && at + 1 < n && closeTwoAfter < n) || (c == '"' ? runEndAfter > at + 1 : runEnd > at);
+        if (c == '=')
+            goodEquals[at] = valueAfter;
+        if (!space)
+            valueAfter = value;
+        closeTwoAfter = closeAfter;
+        closeAfter = c == '}' ? at : closeAfter;
+        runEndAfter = runEnd;
     }
 
-    std::vector<ParamPair> Pairs() const {
-        const std::size_t n = m_Text.size();
-        std::vector<ParamPair> pairs;
-        for (std::size_t at = 0; at < n;) {
-            const std::size_t keyEnd = m_KeyEnd[at];
-            if (keyEnd == at) {
+    const auto keyEnd = [&](std::size_t at) { return text[at] == ',' || InSpace(text, at); };
+    const auto notSpace = [&](std::size_t at) { return !InSpace(text, at); };
+    const auto good = [&](std::size_t at) { return goodEquals[at]; };
+    const auto close = [&](std::size_t at) { return text[at] == '}'; };
+    FirstFrom nextKeyEnd(n, keyEnd);
+    FirstFrom nextEquals(n, good);
+    FirstFrom afterKeySpace(n, notSpace);
+    FirstFrom nextClose(n, close);
+    std::vector<ParamPair> pairs;
+    for (std::size_t at = 0; at < n;) {
+        const std::size_t runEnd = nextKeyEnd.From(at);
+        if (runEnd == at) {
+            ++at;
+            continue;
+        }
+        // An "=" inside the run ends the shortest key; otherwise the key is the whole run and the "=" follows
+        // its white space.
+        std::size_t equals = nextEquals.From(at + 1);
+        std::size_t end = equals;
+        if (equals >= runEnd) {
+            equals = afterKeySpace.From(runEnd);
+            end = runEnd;
+            if (equals == runEnd || !goodEquals[equals]) {
                 ++at;
                 continue;
             }
-            // An "=" inside the run ends the shortest key; otherwise the key is the whole run and the "=" follows
-            // its white space.
-            std::size_t equals = m_NextGoodEquals[at + 1];
-            std::size_t end = equals;
-            if (equals >= keyEnd) {
-                equals = m_SpaceEnd[keyEnd];
-                end = keyEnd;
-                if (equals == keyEnd || equals == n || m_NextGoodEquals[equals] != equals) {
-                    ++at;
-                    continue;
-                }
-            }
-            const Value value = *ValueAt(m_SpaceEnd[equals + 1]);
-            pairs.push_back({m_Text.substr(at, end - at), m_Text.substr(value.begin, value.end - value.begin)});
-            at = value.after;
         }
-        return pairs;
+        // The value is part of the pair, so reading it costs no more than the pair's length.
+        std::size_t begin = equals + 1;
+        while (InSpace(text, begin))
+            begin += SpaceAt(text, begin);
+        std::size_t valueEnd = 0;
+        std::size_t after = 0;
+        if (text[begin] == '{' && begin + 1 < n && nextClose.From(begin + 2) < n) {
+            valueEnd = nextClose.From(begin + 2);
+            ++begin;
+            after = valueEnd + 1;
+        } else {
+            begin += text[begin] == '"' ? 1 : 0;
+            for (valueEnd = begin; valueEnd < n && !keyEnd(valueEnd) && text[valueEnd] != '"';)
+                ++valueEnd;
+            after = valueEnd < n && text[valueEnd] == '"' ? valueEnd + 1 : valueEnd;
+        }
+        pairs.push_back({text.substr(at, end - at), text.substr(begin, valueEnd - begin)});
+        at = after;
     }
-
-private:
-    using Place = std::uint32_t;
-
-    struct Value {
-        std::size_t begin;
-        std::size_t end;
-        std::size_t after;
-    };
-
-    // The value that starts at a place, if one does; the tables after the place must be filled.
-    std::optional<Value> ValueAt(std::size_t at) const {
-        const std::size_t n = m_Text.size();
-        if (at + 1 < n && m_Text[at] == '{' && m_NextClose[at + 2] < n)
-            return Value{at + 1, m_NextClose[at + 2], m_NextClose[at + 2] + std::size_t(1)};
-        const std::size_t begin = at < n && m_Text[at] == '"' ? at + 1 : at;
-        const std::size_t end = m_RunEnd[begin];
-        if (end == begin)
-            return std::nullopt;
-        return Value{begin, end, end < n && m_Text[end] == '"' ? end + 1 : end};
-    }
-
-    std::string_view m_Text;
-    // For each place, the first place at or after it that ends a key, ends an unbraced value, is not white space,
-    // holds "}", and holds an "=" with a value after it; the text's size where there is none.
-    std::vector<Place> m_KeyEnd;
-    std::vector<Place> m_RunEnd;
-    std::vector<Place> m_SpaceEnd;
-    std::vector<Place> m_NextClose;
-    std::vector<Place> m_NextGoodEquals;
-};
+    return pairs;
+}
 
 // Objects and arrays inside one another, the payload itself counted. The links we write nest one level; any sender
 // can write a payload, and turning it into a script table takes stack in proportion to its depth.
@@ -277,7 +296,7 @@ std::string BaseLink::GenerateNoActionTag(std::string_view display) {
 
 std::map<std::string, std::string> BaseLink::ParseParamsStr(std::string_view paramsStr) {
     std::map<std::string, std::string> params;
-    for (const ParamPair& pair : ParamReader(paramsStr).Pairs()) {
+    for (const ParamPair& pair : ReadParamPairs(paramsStr)) {
         if (!params.try_emplace(std::string(pair.key), pair.value).second)
             throw FormatError(fmt::format("the link parameter {} is given twice", pair.key));
     }
