@@ -18,13 +18,23 @@ namespace fs = std::filesystem;
 // 30 frames a second.
 constexpr double FRAME_BUDGET = 1.0 / 30;
 
-// Takes the time of every frame from the first logo to the home screen, at the launcher's own rate.
+// Takes the time of every frame from the first logo to the home screen, at the launcher's own rate, with the tap on
+// the login window that a player gives.
 constexpr const char* TIMING = R"(
     local longest = 0
-    repeat
+    local function Frame()
         coroutine.yield()
         longest = math.max(longest, Plinth.Application.LastFrameSeconds)
-    until SampleHome
+    end
+    repeat Frame() until SampleLogin and SampleLogin.button
+    for _ = 1, 10 do Frame() end
+    local at, half = SampleLogin.button.Position, Plinth.Screen.Height / 2
+    for _, phase in ipairs({ Plinth.TouchPhase.Began, Plinth.TouchPhase.Ended }) do
+        Plinth.Input.InjectTouch({ finger = 0, phase = phase,
+                                   position = Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half) })
+        Frame()
+    end
+    repeat Frame() until SampleHome
     coroutine.yield()
     longest = math.max(longest, Plinth.Application.LastFrameSeconds)
     print(("longest frame %.6f"):format(longest))

@@ -20,8 +20,11 @@ openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 
 openssl pkcs12 -export -nocerts -inkey "$work/key.pem" -passout pass: -out "$identity/gameclient_pfx.bytes"
 cp "$identity/gameclient_crt.bytes" "$certificate"
 
-"$packer" pack "$sample" "$work/font" "$work/identity" -o "$content"
+# The item table is generated from its hand-written head, a few thousand rows.
+"$(dirname "$0")/sample_items.sh" "$sample/design/Item_Item.lua" 3000 "$work/items/design/Item_Item.lua"
+
+"$packer" pack "$sample" "$work/items" "$work/font" "$work/identity" -o "$content"
 "$packer" release "$content" -o "$site" --version 100
-"$packer" pack "$sample" "$work/font" "$work/identity" "$sample/patch" -o "$work/patched"
+"$packer" pack "$sample" "$work/items" "$work/font" "$work/identity" "$sample/patch" -o "$work/patched"
 "$packer" patch "$work/patched" -o "$site"
 rm -rf "$work"

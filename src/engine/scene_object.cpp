@@ -77,10 +77,15 @@ void SceneObject::SetActive(bool active) {
 
 // The whole tree changes first, so that callbacks see it settled and may change it again.
 void SceneObject::RefreshActivity() {
-    std::vector<Ref<Component>> affected;
+    // One list serves call after call, so that parking and reusing objects allocates nothing; a call made from a
+    // callback finds it taken and makes its own.
+    static std::vector<Ref<Component>> spare;
+    std::vector<Ref<Component>> affected = std::move(spare);
     CollectActivityChanges(affected);
     for (const Ref<Component>& component : affected)
         component->Refresh();
+    affected.clear();
+    spare = std::move(affected);
 }
 
 void SceneObject::CollectActivityChanges(std::vector<Ref<Component>>& affected) {

@@ -244,8 +244,14 @@ void ToolkitPanel::Prepare() {
     m_SeenAlpha = alpha;
     m_Dirty = false;
     std::erase_if(m_Widgets, [](const Handle<ToolkitWidget>& widget) { return !widget; });
-    if (std::exchange(m_Unsorted, false))
-        std::ranges::stable_sort(m_Widgets, {}, [](const Handle<ToolkitWidget>& widget) { return widget->Depth(); });
+    if (std::exchange(m_Unsorted, false)) {
+        // Stable and in place: widgets come mostly in order, and a list that recycles its entries re-sorts every
+        // frame it scrolls, which must not allocate.
+        for (std::size_t i = 1; i < m_Widgets.size(); ++i) {
+            for (std::size_t j = i; j > 0 && m_Widgets[j - 1]->Depth() > m_Widgets[j]->Depth(); --j)
+                std::swap(m_Widgets[j - 1], m_Widgets[j]);
+        }
+    }
 
     // Only a move, a new clip or a new look can change what the clip shows.
     const bool reclip = moved || std::exchange(m_ClipChanged, false);

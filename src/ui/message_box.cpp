@@ -3,7 +3,6 @@
 #include "core/local_string.h"
 #include "core/tick_mgr.h"
 #include "engine/clock.h"
-#include "richtext/bexa_symbol_parser.h"
 #include "richtext/chat_link.h"
 #include "script/hotfix.h"
 #include "toolkit/button.h"
@@ -12,6 +11,7 @@
 #include "toolkit/panel.h"
 #include "ui/bexa_button.h"
 #include "ui/ui_manager.h"
+#include "ui/utils.h"
 
 #include <fmt/format.h>
 
@@ -55,7 +55,7 @@ void PutText(Vellum::ToolkitLabel* label, const CMessageBoxInfo& info) {
         return;
     if (info.isCustomColor)
         label->SetColor(WHITE);
-    label->SetText(CBexaSymbolParser::ConvertBexaTextToVellumText(info.text));
+    label->SetText(Utils::TranslateToVellumText(info.text).value_or(""));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "pack/packer.h"
 #include "support/frames.h"
 #include "support/scripting.h"
+#include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/label.h"
 #include "ui/bexa_button.h"
@@ -224,6 +225,35 @@ TEST_F(MessageBoxes, AnAnswerThatOpensAnotherBoxLeavesItOpen) {
     StepFrames(20);
     EXPECT_EQ(acted, std::vector<std::string>{"取消了"});
     EXPECT_FALSE(Open(CIndirectUIResources::MessageBox()));
+}
+
+// The text is chat text: its links show in the toolkit's markup, and a tap runs the link under the last touch.
+TEST_F(MessageBoxes, ATapOnALinkInTheTextRunsItsActionAndATapBesideItNothing) {
+    RunScript(R"(hotfix(ChatLinkActions, "WebLinkClick", function(url) LINKED = url end))");
+    MessageWndManager::ShowOKMessage("看看 <link url={Id=https://example.com/a,Display=网页}> 吧", nullptr, false);
+    CMessageBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    Vellum::ToolkitLabel& text = *box->textLabel;
+    EXPECT_THAT(text.Text(), testing::HasSubstr("[url={\"type\":\"url\""));
+    text.PrintedSize();
+    // Where the item link and the blank after the text lie, found as a player's finger would find them.
+    std::optional<Plinth::Vector3> onLink, blank;
+    const Plinth::Vector4 box4 = text.DrawingDimensions();
+    for (float x = box4.x; x < box4.z; x += 4) {
+        const Plinth::Vector3 point = text.Owner().TransformPoint({x, (box4.y + box4.w) / 2, 0});
+        const std::optional<std::string> url = text.GetUrlAtPosition(point);
+        if (url && url->find("WebLinkClick") != std::string::npos && !onLink)
+            onLink = point;
+        if (!url)
+            blank = point;
+    }
+    ASSERT_TRUE(onLink && blank);
+    Vellum::ToolkitCamera::lastHit.point = *blank;
+    box->OnTextLabelClick(&text.Owner());
+    EXPECT_EQ(RunScript<Script::Value>("return LINKED").GetType(), Script::Type::Nil);
+    Vellum::ToolkitCamera::lastHit.point = *onLink;
+    box->OnTextLabelClick(&text.Owner());
+    EXPECT_EQ(RunScript<std::string>("return LINKED"), "https://example.com/a");
 }
 
 TEST_F(MessageBoxes, DelayedOkIsDisabledUntilItsSecondsHavePassed) {

@@ -1,5 +1,5 @@
--- The main window: who the player is, what they carry, the latest notice, a button that asks the server, and a row of
--- the items the player has lately had in hand.
+-- The main window: who the player is, what they carry, the latest notice, a button that asks the server, a row of
+-- the items the player has lately had in hand, and a button that opens the bag.
 
 local Notice = require "sample/notice"
 local Session = require "sample/session"
@@ -24,6 +24,8 @@ function SampleMainWnd:Awake()
     Label(self.m_NoticeText).text = Notice.Text
     self.m_Ask:GetComponent("ToolkitInputRelay").onClick:Add(function() self:Ask() end)
     self.m_Chat:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenChat() end)
+    self.m_Settings:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenSettings() end)
+    self.m_Bag:GetComponent("ToolkitInputRelay").onClick:Add(function() Quill.UI.CUIManager.ShowUI(SampleBagWnd.Module) end)
     self:ShowRecent()
 end
 
@@ -94,4 +96,8 @@ end
 
 function SampleMainWnd:OpenChat()
     Quill.UI.CUIManager.ShowUI(SampleChatWnd.Module)
+end
+
+function SampleMainWnd:OpenSettings()
+    Quill.UI.CUIManager.ShowUI(SampleSettingsWnd.Module)
 end

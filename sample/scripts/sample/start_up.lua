@@ -6,7 +6,9 @@ local Server = require "sample/server"
 local Session = require "sample/session"
 require "sample/login_wnd"
 require "sample/main_wnd"
+require "sample/bag_wnd"
 require "sample/chat_wnd"
+require "sample/settings_wnd"
 
 local Runner = Quill.Engine.CCoroutineMgr.Inst
 local CUIManager = Quill.UI.CUIManager

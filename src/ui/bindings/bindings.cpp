@@ -1,6 +1,7 @@
 #include "ui/bindings/bindings.h"
 
 #include "game/bindings/bindings.h"
+#include "richtext/bindings/bindings.h"
 #include "toolkit/bindings/bindings.h"
 
 #include <utility>
@@ -12,6 +13,7 @@ void BindUI() {
         return;
     Vellum::BindToolkit();
     Game::BindGame();
+    BindRichText();
     BindPlaceholders();
     BindModules();
     BindWindows();
@@ -24,6 +26,7 @@ void BindUI() {
     BindButtons();
     BindTabs();
     BindOtherWidgets();
+    BindListViews();
     BindScrollViews();
 }
 

@@ -17,6 +17,7 @@ void BindGMWindow();
 void BindButtons();
 void BindTabs();
 void BindOtherWidgets();
+void BindListViews();
 void BindScrollViews();
 
 } // namespace Quill::UI

@@ -1,0 +1,144 @@
+#include "toolkit/vellum_math.h"
+#include "toolkit/widget.h"
+#include "ui/simple_table_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Quill::UI {
+
+using Plinth::SceneObject;
+using Plinth::Vector3;
+
+namespace {
+
+struct Extent {
+    Vector3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::max()};
+    Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                -std::numeric_limits<float>::max()};
+    bool any = false;
+};
+
+void Widen(const SceneObject& node, std::span<const std::string> exclude, Extent& extent) {
+    for (const Ref<Plinth::Component>& component : node.Components()) {
+        const auto* widget = dynamic_cast<const Vellum::ToolkitWidget*>(component.Get());
+        if (!widget || !widget->Enabled() || std::ranges::find(exclude, node.Name()) != exclude.end())
+            continue;
+        for (const Vector3& corner : widget->WorldCorners()) {
+            extent.min = {std::fmin(extent.min.x, corner.x), std::fmin(extent.min.y, corner.y),
+                          std::fmin(extent.min.z, corner.z)};
+            extent.max = {std::fmax(extent.max.x, corner.x), std::fmax(extent.max.y, corner.y),
+                          std::fmax(extent.max.z, corner.z)};
+            extent.any = true;
+        }
+    }
+    for (const Ref<SceneObject>& child : node.Children()) {
+        if (child->ActiveSelf())
+            Widen(*child, exclude, extent);
+    }
+}
+
+} // namespace
+
+CellBox MeasureCell(const SceneObject& cell, std::span<const std::string> exclude) {
+    const bool deeper =
+        std::ranges::any_of(cell.Children(), [](const Ref<SceneObject>& child) { return child->ActiveSelf(); });
+    const Vellum::ToolkitWidget* only = nullptr;
+    int widgets = 0;
+    if (!deeper && cell.ActiveInHierarchy()) {
+        for (const Ref<Plinth::Component>& component : cell.Components()) {
+            if (const auto* widget = dynamic_cast<const Vellum::ToolkitWidget*>(component.Get())) {
+                only = widget;
+                ++widgets;
+            }
+        }
+    }
+    if (widgets != 1) {
+        return {Vellum::VellumMath::CalculateRelativeWidgetBounds(&cell, &cell, false, true, exclude),
+                AbsoluteCellBounds(cell, exclude)};
+    }
+    // A cell that is one widget is measured once, in its own space, and taken to the world from there.
+    if (!only->Enabled())
+        return {{}, {cell.Position(), {}}};
+    const Vellum::Corners corners = only->LocalCorners();
+    CellBox box{Vellum::Bounds::FromMinMax(corners[0], corners[2]), {cell.Position(), {}}};
+    if (std::ranges::find(exclude, cell.Name()) != exclude.end())
+        return box;
+    Extent extent;
+    const Plinth::Matrix4& toWorld = cell.LocalToWorld();
+    for (const Vector3& local : corners) {
+        const Vector3 corner = toWorld.TransformPoint(local);
+        extent.min = {std::fmin(extent.min.x, corner.x), std::fmin(extent.min.y, corner.y),
+                      std::fmin(extent.min.z, corner.z)};
+        extent.max = {std::fmax(extent.max.x, corner.x), std::fmax(extent.max.y, corner.y),
+                      std::fmax(extent.max.z, corner.z)};
+    }
+    box.world = Vellum::Bounds::FromMinMax(extent.min, extent.max);
+    return box;
+}
+
+Vellum::Bounds AbsoluteCellBounds(const SceneObject& cell, std::span<const std::string> exclude) {
+    Extent extent;
+    Widen(cell, exclude, extent);
+    if (!extent.any)
+        return {cell.Position(), {}};
+    return Vellum::Bounds::FromMinMax(extent.min, extent.max);
+}
+
+bool LiveCells::Contains(const SceneObject* cell) const {
+    return std::ranges::any_of(cellToIndex, [&](const auto& entry) { return entry.first.Get() == cell; });
+}
+
+int LiveCells::IndexOf(const SceneObject* cell) const {
+    const auto found = std::ranges::find_if(cellToIndex, [&](const auto& entry) { return entry.first.Get() == cell; });
+    return found != cellToIndex.end() ? found->second : -1;
+}
+
+SceneObject* LiveCells::CellOf(int index) const {
+    const auto found = std::ranges::find_if(indexToCell, [&](const auto& entry) { return entry.first == index; });
+    return found != indexToCell.end() ? found->second.Get() : nullptr;
+}
+
+bool LiveCells::Add(SceneObject* cell, int index) {
+    const auto known = std::ranges::find_if(cellToIndex, [&](const auto& entry) { return entry.first.Get() == cell; });
+    if (known != cellToIndex.end())
+        known->second = index;
+    else
+        cellToIndex.emplace_back(cell, index);
+    if (CellOf(index))
+        return false;
+    indexToCell.emplace_back(index, cell);
+    return true;
+}
+
+void LiveCells::Remove(const SceneObject* cell) {
+    const auto known = std::ranges::find_if(cellToIndex, [&](const auto& entry) { return entry.first.Get() == cell; });
+    if (known == cellToIndex.end())
+        return;
+    const int index = known->second;
+    cellToIndex.erase(known);
+    const auto inverse = std::ranges::find_if(
+        indexToCell, [&](const auto& entry) { return entry.first == index && entry.second.Get() == cell; });
+    if (inverse != indexToCell.end())
+        indexToCell.erase(inverse);
+}
+
+Ref<SceneObject> CellPools::Take(std::string_view identifier) {
+    const auto pool = std::ranges::find_if(pools, [&](const auto& entry) { return entry.first == identifier; });
+    if (pool == pools.end() || pool->second.empty())
+        return nullptr;
+    Ref<SceneObject> cell = std::move(pool->second.front());
+    pool->second.erase(pool->second.begin());
+    return cell;
+}
+
+void CellPools::Park(SceneObject& cell) {
+    auto pool = std::ranges::find_if(pools, [&](const auto& entry) { return entry.first == cell.Name(); });
+    if (pool == pools.end())
+        pool = pools.emplace(pools.end(), cell.Name(), std::vector<Ref<SceneObject>>{});
+    pool->second.emplace_back(&cell);
+}
+
+} // namespace Quill::UI

@@ -1,0 +1,391 @@
+#include "ui/simple_grid_view.h"
+
+#include "core/extensions.h"
+#include "core/log_mgr.h"
+#include "script/hotfix.h"
+#include "toolkit/grid.h"
+#include "toolkit/input_relay.h"
+#include "toolkit/panel.h"
+#include "toolkit/scroll_view.h"
+#include "ui/ui_common_def.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quill::UI {
+
+using Plinth::SceneObject;
+using Plinth::Vector3;
+using Vellum::Bounds;
+
+void UIGridViewCell::SetSelected(bool selected) {
+    HOTFIX(UIGridViewCell, SetSelected, selected);
+}
+
+std::vector<Ref<SceneObject>> UISimpleGridView::OnShowingCell() const {
+    std::vector<Ref<SceneObject>> cells;
+    cells.reserve(m_Live.indexToCell.size());
+    for (const auto& [index, cell] : m_Live.indexToCell)
+        cells.push_back(cell);
+    return cells;
+}
+
+SceneObject* UISimpleGridView::GetVisibleCell(int index) const {
+    return m_Live.CellOf(index);
+}
+
+Ref<SceneObject> UISimpleGridView::DequeueReusableCellWithIdentifier(const std::string& cellIdentifier) {
+    HOTFIX(UISimpleGridView, DequeueReusableCellWithIdentifier, cellIdentifier);
+    Ref<SceneObject> cell = m_Pools.Take(cellIdentifier);
+    if (!cell)
+        return nullptr;
+    if (const Vellum::ToolkitGrid* grid = _grid.Get())
+        cell->SetParent(&grid->Owner(), false);
+    cell->SetLocalScale({1, 1, 1});
+    cell->SetActive(true);
+    return cell;
+}
+
+Ref<SceneObject> UISimpleGridView::AllocNewCellWithIdentifier(const SceneObject* cellTemplate,
+                                                              const std::string& cellIdentifier) {
+    HOTFIX(UISimpleGridView, AllocNewCellWithIdentifier, cellTemplate, cellIdentifier);
+    const Vellum::ToolkitGrid* grid = _grid.Get();
+    if (!grid || !cellTemplate)
+        throw std::invalid_argument("AllocNewCellWithIdentifier needs a grid and a template");
+    Ref<SceneObject> cell = CUICommonDef::AddChild(&grid->Owner(), cellTemplate);
+    cell->SetActive(true);
+    cell->SetName(cellIdentifier);
+    return cell;
+}
+
+void UISimpleGridView::Clear() {
+    HOTFIX(UISimpleGridView, Clear);
+    while (!m_Live.cellToIndex.empty()) {
+        const Ref<SceneObject> cell = m_Live.cellToIndex.front().first;
+        EnqueueReusableCell(*cell);
+        m_Live.Remove(cell.Get());
+    }
+    m_Live.indexToCell.clear();
+    if (const Vellum::ToolkitGrid* grid = _grid.Get())
+        Extensions::RemoveAllChildren(&grid->Owner());
+}
+
+void UISimpleGridView::LoadData() {
+    HOTFIX(UISimpleGridView, LoadData);
+    Clear();
+    _selectedIndex = -1;
+    if (!Ready())
+        return;
+    const int count = ItemCount();
+    const int perLine = PerLine();
+    const float extent = LineExtent();
+    const float viewport = ViewportLength();
+    float sum = 0;
+    for (int item = 0; item < count; ++item) {
+        if (!CreateCellForItemAtIndex(item))
+            return;
+        if (item % perLine == 0)
+            sum += extent;
+        // Whole lines, until they cover the viewport and one line more.
+        if (item % perLine == perLine - 1 && viewport + extent < sum)
+            break;
+    }
+    _grid->Reposition();
+    if (Vellum::ToolkitScrollView* view = _scrollView.Get())
+        view->ResetPosition();
+}
+
+void UISimpleGridView::RefreshData() {
+    HOTFIX(UISimpleGridView, RefreshData);
+    if (!Ready())
+        return;
+    CollectChildren();
+    if (m_Children.empty()) {
+        Clear();
+        LoadData();
+        return;
+    }
+    const int count = ItemCount();
+    const int perLine = PerLine();
+    Vellum::ToolkitScrollView* view = _scrollView.Get();
+    if (count <= 0) {
+        // Nothing is left to show: the grid empties and goes back to where it was laid out, with no glide to carry
+        // it off again. Empty content has no bounds to reset by, so the scrolling is undone instead.
+        Clear();
+        if (view && view->Panel()) {
+            view->DisableSpring();
+            view->currentMomentum = {};
+            const Plinth::Vector2 offset = view->Panel()->ClipOffset();
+            const Vector3 scale = view->Owner().LocalScale();
+            view->MoveRelative({offset.x * scale.x, offset.y * scale.y, 0});
+        }
+        return;
+    }
+    Vector3 place = m_Children.front()->LocalPosition();
+    int item = m_Live.IndexOf(m_Children.front().Get());
+    if (item >= count)
+        item = (count - 1) - ((count - 1) % perLine);
+    Clear();
+    const View corners = ViewCorners();
+    const bool vertical = IsVerticalLayout();
+    for (; item < count; item += perLine) {
+        if (!AddLineCellsToTail(item, place))
+            return;
+        const Bounds bounds = AbsoluteCellBounds(*LastChild());
+        if (vertical) {
+            place.y -= _grid->cellHeight;
+            if (bounds.Min().y < corners.y0)
+                break;
+        } else {
+            place.x += _grid->cellWidth;
+            if (bounds.Max().x > corners.x2)
+                break;
+        }
+    }
+    const SceneObject* last = LastChild();
+    if (!last || !view)
+        return;
+    // A list that shrank past the start of the viewport is pulled back until its last cell begins there.
+    const Bounds bounds = AbsoluteCellBounds(*last);
+    if (vertical) {
+        const float d = corners.y2 - bounds.Max().y;
+        if (d < 0)
+            view->MoveAbsolute({0, d, 0});
+    } else {
+        const float c = corners.x0 - bounds.Min().x;
+        if (c > 0)
+            view->MoveAbsolute({c, 0, 0});
+    }
+}
+
+void UISimpleGridView::SetSelectedIndex(int index) {
+    HOTFIX(UISimpleGridView, SetSelectedIndex, index);
+    if (index >= 0 && DataSource && index < ItemCount())
+        UpdateSelection(index);
+}
+
+void UISimpleGridView::OnEnable() {
+    if (!_scrollView)
+        return;
+    Vellum::ToolkitPanel* panel = _scrollView->Panel();
+    if (!panel)
+        return;
+    if (!m_ClipListener)
+        m_ClipListener = {this, &UISimpleGridView::UpdateGridCells};
+    panel->onClipMove.Add(m_ClipListener);
+    m_ListenedPanel = panel;
+}
+
+void UISimpleGridView::OnDisable() {
+    if (!_scrollView)
+        return;
+    if (Vellum::ToolkitPanel* panel = m_ListenedPanel.Get())
+        panel->onClipMove.Remove(m_ClipListener);
+    m_ListenedPanel = nullptr;
+}
+
+bool UISimpleGridView::IsVerticalLayout() const {
+    return _scrollView && _scrollView->movement == Vellum::ToolkitScrollView::Movement::Vertical;
+}
+
+void UISimpleGridView::EnqueueReusableCell(SceneObject& cell) {
+    ContentChanged();
+    m_Pools.Park(cell);
+    if (SceneObject* pool = _poolRoot.Get())
+        cell.SetParent(pool, false);
+    if (m_ClickListener)
+        Vellum::ToolkitInputRelay::Get(cell)->onClick.Remove(m_ClickListener);
+    cell.SetActive(false);
+}
+
+void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
+    if (!Ready())
+        return;
+    CollectChildren();
+    const int count = static_cast<int>(m_Children.size());
+    if (count == 0)
+        return;
+    const int perLine = PerLine();
+    const bool vertical = IsVerticalLayout();
+    const View view = ViewCorners();
+    int first = -1;
+    int last = -1;
+    for (int at = 0; at < count; at += perLine) {
+        const Bounds bounds = AbsoluteCellBounds(*m_Children[at]);
+        if (first == -1 && (vertical ? bounds.Min().y <= view.y2 : bounds.Max().x >= view.x0))
+            first = at;
+        if (first != -1 && (vertical ? bounds.Max().y >= view.y0 : bounds.Min().x <= view.x2))
+            last = std::min(at + perLine, count) - 1;
+    }
+    if (first == -1 && last == -1)
+        return;
+
+    const float w = _grid->cellWidth;
+    const float h = _grid->cellHeight;
+    const float lineSpan = static_cast<float>(perLine - 1);
+    const int firstItem = m_Live.IndexOf(m_Children.front().Get());
+    const int linesBefore = first / perLine;
+    if (firstItem > 0 && linesBefore == 0) {
+        const Vector3 at = m_Children.front()->LocalPosition();
+        const Vector3 lineEnd =
+            vertical ? Vector3{at.x + w * lineSpan, at.y + h, at.z} : Vector3{at.x - w, at.y - h * lineSpan, at.z};
+        if (!AddLineCellsToStart(firstItem - 1, lineEnd))
+            return;
+    } else if (linesBefore >= 2) {
+        // One line stays above the first one that is seen.
+        for (int at = first - perLine - 1; at >= 0; --at)
+            Recycle(*m_Children[at]);
+    }
+
+    const int lastItem = m_Live.IndexOf(m_Children.back().Get());
+    const int linesAfter = (count - 1 - last + perLine - 1) / perLine;
+    if (linesAfter == 0 && lastItem < ItemCount() - 1) {
+        const Vector3 at = m_Children.back()->LocalPosition();
+        const Vector3 lineStart =
+            vertical ? Vector3{at.x - w * lineSpan, at.y - h, at.z} : Vector3{at.x + w, at.y + h * lineSpan, at.z};
+        AddLineCellsToTail(lastItem + 1, lineStart);
+    }
+    if (linesAfter >= 2) {
+        for (int at = last + perLine + 1; at < count; ++at)
+            Recycle(*m_Children[at]);
+    }
+}
+
+void UISimpleGridView::ContentChanged() const {
+    // Like a grid that placed its children: the scroll view measures its content again before it restricts it.
+    if (Vellum::ToolkitScrollView* view = _scrollView.Get())
+        view->InvalidateBounds();
+}
+
+bool UISimpleGridView::AddLineCellsToStart(int dataIndex, Vector3 lastCellLocalPosition) {
+    ContentChanged();
+    const int perLine = PerLine();
+    const bool vertical = IsVerticalLayout();
+    for (int a = 0; a < perLine && dataIndex - a >= 0; ++a) {
+        SceneObject* cell = CreateCellForItemAtIndex(dataIndex - a);
+        if (!cell)
+            return false;
+        cell->SetSiblingIndex(0);
+        const float shift = static_cast<float>(a);
+        const Vector3 at = lastCellLocalPosition;
+        cell->SetLocalPosition(vertical ? Vector3{at.x - _grid->cellWidth * shift, at.y, at.z}
+                                        : Vector3{at.x, at.y + _grid->cellHeight * shift, at.z});
+    }
+    return true;
+}
+
+bool UISimpleGridView::AddLineCellsToTail(int dataIndex, Vector3 firstCellLocalPosition) {
+    ContentChanged();
+    const int end = std::min(dataIndex + PerLine(), ItemCount());
+    const bool vertical = IsVerticalLayout();
+    for (int item = dataIndex; item < end; ++item) {
+        SceneObject* cell = CreateCellForItemAtIndex(item);
+        if (!cell)
+            return false;
+        cell->SetSiblingIndex(static_cast<int>(_grid->Owner().Children().size()) - 1);
+        const float shift = static_cast<float>(item - dataIndex);
+        const Vector3 at = firstCellLocalPosition;
+        cell->SetLocalPosition(vertical ? Vector3{at.x + _grid->cellWidth * shift, at.y, at.z}
+                                        : Vector3{at.x, at.y - _grid->cellHeight * shift, at.z});
+    }
+    return true;
+}
+
+SceneObject* UISimpleGridView::CreateCellForItemAtIndex(int index) {
+    const Ref<SceneObject> cell = DataSource->CellForItemAtIndex(index);
+    if (!cell) {
+        CLogMgr::Log("Grid Cell Couldn't Be NULL");
+        return nullptr;
+    }
+    if (!m_Live.Add(cell.Get(), index))
+        CLogMgr::LogError("UISimpleGridView exist duplicate index error! @" + Owner().Name());
+    Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
+    if (auto* behaviour = cell->GetComponent<UIGridViewCell>())
+        behaviour->SetSelected(index == _selectedIndex);
+    return cell.Get();
+}
+
+void UISimpleGridView::UpdateSelection(int index) {
+    if (!m_IsSelectable)
+        return;
+    _selectedIndex = index;
+    for (const auto& [cell, item] : m_Live.cellToIndex) {
+        if (auto* behaviour = cell->GetComponent<UIGridViewCell>())
+            behaviour->SetSelected(item == index);
+    }
+}
+
+void UISimpleGridView::OnItemClick(SceneObject* cell) {
+    if (!m_Live.Contains(cell))
+        return;
+    const int item = m_Live.IndexOf(cell);
+    UpdateSelection(item);
+    if (EventDelegate)
+        EventDelegate->OnItemSelected(item);
+}
+
+bool UISimpleGridView::Ready() const {
+    return _grid && _grid->Owner().ActiveInHierarchy() && DataSource;
+}
+
+int UISimpleGridView::ItemCount() const {
+    return DataSource ? DataSource->NumberOfItems() : 0;
+}
+
+int UISimpleGridView::PerLine() const {
+    return _grid ? std::max(1, _grid->maxPerLine) : 1;
+}
+
+float UISimpleGridView::LineExtent() const {
+    if (!_grid)
+        return 0;
+    return IsVerticalLayout() ? _grid->cellHeight : _grid->cellWidth;
+}
+
+float UISimpleGridView::ViewportLength() const {
+    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
+    if (!panel)
+        return 0;
+    const Plinth::Vector4 clip = panel->BaseClipRegion();
+    return IsVerticalLayout() ? clip.w : clip.z;
+}
+
+UISimpleGridView::View UISimpleGridView::ViewCorners() const {
+    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
+    if (!panel)
+        return {};
+    const Vellum::Corners corners = panel->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+void UISimpleGridView::CollectChildren() {
+    m_Children.clear();
+    if (!_grid)
+        return;
+    for (const Ref<SceneObject>& child : _grid->Owner().Children()) {
+        if (child->ActiveSelf())
+            m_Children.push_back(child);
+    }
+}
+
+SceneObject* UISimpleGridView::LastChild() const {
+    const auto& children = _grid->Owner().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->ActiveSelf())
+            return child->Get();
+    }
+    return nullptr;
+}
+
+void UISimpleGridView::Recycle(SceneObject& cell) {
+    EnqueueReusableCell(cell);
+    m_Live.Remove(&cell);
+}
+
+const Callback<void(SceneObject*)>& UISimpleGridView::ClickListener() {
+    if (!m_ClickListener)
+        m_ClickListener = {this, &UISimpleGridView::OnItemClick};
+    return m_ClickListener;
+}
+
+} // namespace Quill::UI

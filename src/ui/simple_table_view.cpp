@@ -1,0 +1,609 @@
+#include "ui/simple_table_view.h"
+
+#include "core/extensions.h"
+#include "core/log_mgr.h"
+#include "script/hotfix.h"
+#include "toolkit/input_relay.h"
+#include "toolkit/panel.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/table.h"
+#include "ui/ui_common_def.h"
+
+#include <algorithm>
+
+namespace Quill::UI {
+
+using Plinth::SceneObject;
+using Plinth::Vector3;
+using Vellum::Bounds;
+using Vellum::VellumMath;
+
+void UITableViewCell::Init() {
+    HOTFIX(UITableViewCell, Init);
+}
+
+void UITableViewCell::SetSelected(bool selected) {
+    HOTFIX(UITableViewCell, SetSelected, selected);
+}
+
+void UISimpleTableView::SetFillFactor(float factor) {
+    HOTFIX(UISimpleTableView, SetFillFactor, factor);
+    FillFactor = factor;
+}
+
+Vellum::ToolkitScrollView* UISimpleTableView::scrollView() const {
+    return _scrollView.Get();
+}
+
+Vellum::ToolkitTable* UISimpleTableView::table() const {
+    return _table.Get();
+}
+
+Ref<SceneObject> UISimpleTableView::DequeueReusableCellWithIdentifier(const std::string& cellIdentifier) {
+    HOTFIX(UISimpleTableView, DequeueReusableCellWithIdentifier, cellIdentifier);
+    Ref<SceneObject> cell = m_Pools.Take(cellIdentifier);
+    if (!cell)
+        return nullptr;
+    if (const Vellum::ToolkitTable* list = _table.Get())
+        cell->SetParent(&list->Owner(), false);
+    cell->SetLocalScale({1, 1, 1});
+    cell->SetActive(true);
+    return cell;
+}
+
+Ref<SceneObject> UISimpleTableView::AllocNewCellWithIdentifier(const SceneObject* cellTemplate,
+                                                               const std::string& cellIdentifier) {
+    HOTFIX(UISimpleTableView, AllocNewCellWithIdentifier, cellTemplate, cellIdentifier);
+    const Vellum::ToolkitTable* list = _table.Get();
+    if (!list || !cellTemplate)
+        throw std::invalid_argument("AllocNewCellWithIdentifier needs a table and a template");
+    Ref<SceneObject> cell = CUICommonDef::AddChild(&list->Owner(), cellTemplate);
+    cell->SetActive(true);
+    cell->SetName(cellIdentifier);
+    return cell;
+}
+
+void UISimpleTableView::Clear() {
+    HOTFIX(UISimpleTableView, Clear);
+    while (!m_Live.cellToIndex.empty()) {
+        const Ref<SceneObject> cell = m_Live.cellToIndex.front().first;
+        EnqueueReusableCell(*cell);
+        m_Live.Remove(cell.Get());
+    }
+    m_Live.indexToCell.clear();
+    if (const Vellum::ToolkitTable* list = _table.Get())
+        Extensions::RemoveAllChildren(&list->Owner());
+}
+
+void UISimpleTableView::RefreshRows() {
+    HOTFIX_AS(void, UISimpleTableView, "Refresh", this);
+    // The data source may change the list while it refills a cell.
+    const auto live = m_Live.cellToIndex;
+    for (const auto& [cell, row] : live)
+        RefreshCellForRow(cell.Get(), row);
+}
+
+void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
+    HOTFIX(UISimpleTableView, LoadData, startIndex, needSelected);
+    Clear();
+    _selectedIndex = -1;
+    if (!Ready())
+        return;
+    const float limit = ViewportLength() * FillFactor;
+    float sum = 0;
+    for (int row = startIndex; row >= 0 && static_cast<std::uint32_t>(row) < RowCount(); ++row) {
+        const SceneObject* cell = CreateCellForRowAtIndex(row);
+        if (!cell)
+            return;
+        sum += Step(*cell);
+        if (sum > limit)
+            break;
+    }
+    _table->Reposition();
+    if (Vellum::ToolkitScrollView* view = _scrollView.Get())
+        view->ResetPosition();
+    if (RowCount() > 0 && needSelected) {
+        UpdateSelection(startIndex);
+        if (eventDelegate)
+            eventDelegate->OnRowSelected(startIndex);
+    }
+}
+
+void UISimpleTableView::RefreshData(int startIndex, int selectedIndex) {
+    HOTFIX(UISimpleTableView, RefreshData, startIndex, selectedIndex);
+    _selectedIndex = -1;
+    if (!Ready())
+        return;
+    CollectChildren();
+    if (m_Children.empty()) {
+        Clear();
+        LoadData(startIndex, false);
+    } else {
+        const Vector3 place = m_Children.front()->LocalPosition();
+        Clear();
+        if (!FillFrom(startIndex, place, false))
+            return;
+    }
+    UpdateCells();
+    UpdateSelection(selectedIndex);
+    if (eventDelegate)
+        eventDelegate->OnRowSelected(selectedIndex);
+}
+
+void UISimpleTableView::NotifyDataRemove(int index) {
+    HOTFIX(UISimpleTableView, NotifyDataRemove, index);
+    if (!Ready())
+        return;
+    CollectChildren();
+    if (!m_Children.empty() && RowCount() > 0) {
+        const Vector3 place = m_Children.front()->LocalPosition();
+        const int start = std::max(0, std::min(m_Live.IndexOf(m_Children.front().Get()), index - 1));
+        Clear();
+        if (!FillFrom(start, place, true))
+            return;
+    } else {
+        Clear();
+        LoadData(0, false);
+    }
+    UpdateCells();
+    UpdateSelection(_selectedIndex);
+    if (eventDelegate)
+        eventDelegate->OnRowSelected(_selectedIndex);
+}
+
+void UISimpleTableView::LoadDataFromTail() {
+    HOTFIX(UISimpleTableView, LoadDataFromTail);
+    Clear();
+    _selectedIndex = -1;
+    if (!Ready())
+        return;
+    const float viewport = ViewportLength();
+    float sum = 0;
+    float lastSize = 0;
+    for (int row = static_cast<int>(RowCount()) - 1; row >= 0; --row) {
+        SceneObject* cell = CreateCellForRowAtIndex(row);
+        if (!cell)
+            return;
+        cell->SetSiblingIndex(0);
+        const float size = Size(*cell);
+        if (row == static_cast<int>(RowCount()) - 1)
+            lastSize = size;
+        sum += size + 2 * Padding();
+        if (sum > viewport * FillFactor)
+            break;
+    }
+    _table->Reposition();
+    Vellum::ToolkitScrollView* view = _scrollView.Get();
+    if (!view)
+        return;
+    if (viewport >= sum) {
+        view->ResetPosition();
+        return;
+    }
+    const Vellum::ToolkitPanel* panel = view->Panel();
+    if (!panel)
+        return;
+    view->InvalidateBounds();
+    const Vector3 content = view->GetBounds().size;
+    const Plinth::Vector4 clip = panel->BaseClipRegion();
+    // A last row longer than the viewport shows its start.
+    if (IsVerticalLayout())
+        view->SetDragAmount(0.5F, lastSize <= clip.w ? 1 : 1 - (lastSize - clip.w) / (content.y - clip.w), false);
+    else
+        view->SetDragAmount(lastSize <= clip.z ? 1 : 1 - (lastSize - clip.z) / (content.x - clip.z), 0.5F, false);
+}
+
+bool UISimpleTableView::IsVisible(int index) const {
+    const SceneObject* cell = m_Live.CellOf(index);
+    return cell && !Outside(*cell, ViewCorners());
+}
+
+int UISimpleTableView::GetFirstVisibleIndex() const {
+    int first = -1;
+    for (const auto& [cell, row] : m_Live.cellToIndex) {
+        if (first == -1 || row < first)
+            first = row;
+    }
+    return first;
+}
+
+void UISimpleTableView::UpdateIndexes(int offset) {
+    HOTFIX(UISimpleTableView, UpdateIndexes, offset);
+    const std::int64_t rows = RowCount();
+    for (const auto& [cell, row] : m_Live.cellToIndex) {
+        const std::int64_t moved = std::int64_t{row} + offset;
+        if (moved < 0 || moved >= rows)
+            return;
+    }
+    for (auto& [cell, row] : m_Live.cellToIndex)
+        row += offset;
+    for (auto& [row, cell] : m_Live.indexToCell)
+        row += offset;
+    UpdateCells();
+}
+
+void UISimpleTableView::UpdateLayout(SceneObject* startChild) {
+    HOTFIX(UISimpleTableView, UpdateLayout, startChild);
+    const Vellum::ToolkitTable* list = _table.Get();
+    if (!startChild || !list || startChild->Parent() != &list->Owner())
+        return;
+    const auto& children = list->Owner().Children();
+    const SceneObject* previous = nullptr;
+    for (const Ref<SceneObject>& child : children) {
+        if (previous)
+            PlaceAfter(*child, *previous);
+        if (previous || child.Get() == startChild)
+            previous = child.Get();
+    }
+}
+
+void UISimpleTableView::SetSelectedIndex(int index) {
+    HOTFIX(UISimpleTableView, SetSelectedIndex, index);
+    if (!dataSource)
+        return;
+    if (index >= 0 && static_cast<std::uint32_t>(index) < RowCount() && !m_Live.CellOf(index)) {
+        LoadData(index, false);
+        UpdateCells();
+    }
+    UpdateSelection(index);
+    if (s_EnableSetContentOffset && IsClipped(index))
+        SetContentOffset(index);
+}
+
+SceneObject* UISimpleTableView::GetCellByIndex(int index) const {
+    return m_Live.CellOf(index);
+}
+
+bool UISimpleTableView::IsEmpty() const {
+    return m_Live.Empty();
+}
+
+void UISimpleTableView::SetContentOffset(int index) {
+    HOTFIX(UISimpleTableView, SetContentOffset, index);
+    const SceneObject* cell = m_Live.CellOf(index);
+    Vellum::ToolkitScrollView* view = _scrollView.Get();
+    const Vellum::ToolkitPanel* panel = view ? view->Panel() : nullptr;
+    if (!cell || !panel)
+        return;
+    view->DisableSpring();
+    const Bounds bounds = VellumMath::CalculateRelativeWidgetBounds(&view->Owner(), cell);
+    const Plinth::Vector4 clip = panel->BaseClipRegion();
+    const float top = panel->ClipOffset().y + clip.y + clip.w * 0.5F - panel->ClipSoftness().y;
+    const float height = clip.w;
+    view->InvalidateBounds();
+    const float scale = view->Owner().LocalScale().y;
+    if (height > view->GetBounds().Max().y - bounds.Max().y)
+        view->ResetPosition();
+    else if (bounds.Max().y < top - height + bounds.size.y)
+        view->MoveRelative({0, (top - height + bounds.size.y - bounds.Max().y) * scale, 0});
+    else if (bounds.Max().y > top)
+        view->MoveRelative({0, (top - bounds.Max().y) * scale, 0});
+}
+
+void UISimpleTableView::OnEnable() {
+    if (!_scrollView)
+        return;
+    Vellum::ToolkitPanel* panel = _scrollView->Panel();
+    if (!panel)
+        return;
+    if (!m_ClipListener)
+        m_ClipListener = {this, &UISimpleTableView::UpdateTableCells};
+    panel->onClipMove.Add(m_ClipListener);
+    m_ListenedPanel = panel;
+}
+
+void UISimpleTableView::OnDisable() {
+    if (!_scrollView)
+        return;
+    if (Vellum::ToolkitPanel* panel = m_ListenedPanel.Get())
+        panel->onClipMove.Remove(m_ClipListener);
+    m_ListenedPanel = nullptr;
+}
+
+void UISimpleTableView::EnqueueReusableCell(SceneObject& cell) {
+    ContentChanged();
+    m_Pools.Park(cell);
+    if (SceneObject* pool = _poolRoot.Get())
+        cell.SetParent(pool, false);
+    if (m_ClickListener)
+        Vellum::ToolkitInputRelay::Get(cell)->onClick.Remove(m_ClickListener);
+    cell.SetActive(false);
+}
+
+void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
+    if (!Ready())
+        return;
+    CollectChildren();
+    const int count = static_cast<int>(m_Children.size());
+    if (count == 0)
+        return;
+    const View view = ViewCorners();
+    int first = -1;
+    int mark = -1;
+    float sum = 0;
+    const bool vertical = IsVerticalLayout();
+    const float padding = Padding();
+    for (int i = 0; i < count; ++i) {
+        // One measure serves both the test and the sum.
+        const CellBox box = MeasureCell(*m_Children[i], Excluded());
+        const bool outside = Outside(box.world, view);
+        if (outside && first != -1)
+            mark = i - 1;
+        if (!outside && first == -1)
+            first = i;
+        sum += (vertical ? box.own.size.y : box.own.size.x) + 2 * padding;
+    }
+    if (first == -1)
+        return;
+    const int last = mark == -1 ? count - 1 : mark;
+    const std::uint32_t rows = RowCount();
+
+    bool addedFront = false;
+    if (first == 0) {
+        for (int row = m_Live.IndexOf(m_Children.front().Get()) - 1; row >= 0; --row) {
+            SceneObject* next = FirstChild();
+            SceneObject* cell = CreateCellForRowAtIndex(row);
+            if (!cell)
+                return;
+            PlaceBefore(*cell, *next);
+            sum += Step(*cell);
+            addedFront = true;
+            if (PastStart(*cell, view))
+                break;
+        }
+    } else if (first >= 2 && static_cast<std::uint32_t>(m_Live.IndexOf(m_Children.back().Get()) + 1) < rows - 1) {
+        for (int i = 0; i < first - 1; ++i) {
+            sum -= Step(*m_Children[i]);
+            Recycle(*m_Children[i]);
+        }
+    }
+
+    if (last == count - 1) {
+        for (int row = m_Live.IndexOf(m_Children.back().Get()) + 1; static_cast<std::uint32_t>(row) < RowCount();
+             ++row) {
+            SceneObject* previous = LastChild();
+            SceneObject* cell = CreateCellForRowAtIndex(row);
+            if (!cell)
+                return;
+            PlaceAfter(*cell, *previous);
+            sum += Step(*previous);
+            if (PastEnd(*cell, view))
+                break;
+        }
+    } else if (addedFront) {
+        // Only the children past the last inside one go; with trailing outside children that is one per pass.
+        for (int i = count - 1; i > last; --i) {
+            sum -= Step(*m_Children[i]);
+            Recycle(*m_Children[i]);
+        }
+    }
+
+    const float limit = ViewportLength() * FillFactor;
+    if (sum >= limit)
+        return;
+    for (int row = m_Live.IndexOf(FirstChild()) - 1; row >= 0 && sum < limit; --row) {
+        SceneObject* next = FirstChild();
+        SceneObject* cell = CreateCellForRowAtIndex(row);
+        if (!cell)
+            return;
+        PlaceBefore(*cell, *next);
+        sum += Step(*cell);
+    }
+    // The tail fills to a fixed share of the viewport.
+    const float tail = ViewportLength() * 1.2F;
+    for (int row = m_Live.IndexOf(LastChild()); sum < tail && static_cast<std::uint32_t>(++row) < RowCount();) {
+        SceneObject* previous = LastChild();
+        SceneObject* cell = CreateCellForRowAtIndex(row);
+        if (!cell)
+            return;
+        PlaceAfter(*cell, *previous);
+        sum += Step(*previous);
+    }
+}
+
+SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
+    const Ref<SceneObject> cell = dataSource->CellForRowAtIndex(index);
+    if (!cell) {
+        CLogMgr::Log("Table Cell Couldn't Be NULL");
+        return nullptr;
+    }
+    if (!m_Live.Add(cell.Get(), index))
+        CLogMgr::LogError("UISimpleTableView exist duplicate index error! @" + Owner().Name());
+    Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
+    if (auto* behaviour = cell->GetComponent<UITableViewCell>()) {
+        behaviour->Init();
+        behaviour->SetSelected(index == _selectedIndex);
+    }
+    return cell.Get();
+}
+
+void UISimpleTableView::UpdateSelection(int index) {
+    _selectedIndex = index;
+    for (const auto& [cell, row] : m_Live.cellToIndex) {
+        if (auto* behaviour = cell->GetComponent<UITableViewCell>())
+            behaviour->SetSelected(row == index);
+    }
+}
+
+void UISimpleTableView::OnRowClick(SceneObject* cell) {
+    if (!m_Live.Contains(cell))
+        return;
+    const int row = m_Live.IndexOf(cell);
+    UpdateSelection(row);
+    if (eventDelegate)
+        eventDelegate->OnRowSelected(row);
+}
+
+void UISimpleTableView::RefreshCellForRow(SceneObject* /*cell*/, int index) {
+    if (dataSource)
+        static_cast<void>(dataSource->CellForRowAtIndex(index));
+}
+
+bool UISimpleTableView::IsClipped(int index) const {
+    const SceneObject* cell = m_Live.CellOf(index);
+    if (!cell)
+        return false;
+    const View view = ViewCorners();
+    const Bounds bounds = Absolute(*cell);
+    return !(bounds.Min().x >= view.x0 && bounds.Max().x <= view.x2 && bounds.Min().y >= view.y0 &&
+             bounds.Max().y <= view.y2);
+}
+
+bool UISimpleTableView::IsVerticalLayout() const {
+    return _scrollView && _scrollView->movement == Vellum::ToolkitScrollView::Movement::Vertical;
+}
+
+bool UISimpleTableView::Ready() const {
+    return _table && _table->Owner().ActiveInHierarchy() && dataSource;
+}
+
+void UISimpleTableView::UpdateCells() {
+    if (_scrollView)
+        if (Vellum::ToolkitPanel* panel = _scrollView->Panel())
+            UpdateTableCells(*panel);
+}
+
+std::uint32_t UISimpleTableView::RowCount() const {
+    return dataSource ? dataSource->NumberOfRows() : 0;
+}
+
+float UISimpleTableView::ViewportLength() const {
+    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
+    if (!panel)
+        return 0;
+    const Plinth::Vector4 clip = panel->BaseClipRegion();
+    return IsVerticalLayout() ? clip.w : clip.z;
+}
+
+float UISimpleTableView::Padding() const {
+    if (!_table)
+        return 0;
+    return IsVerticalLayout() ? _table->padding.y : _table->padding.x;
+}
+
+std::span<const std::string> UISimpleTableView::Excluded() const {
+    const Vellum::ToolkitTable* list = _table.Get();
+    return list ? std::span<const std::string>(list->m_ExcludeGoNameList) : std::span<const std::string>();
+}
+
+float UISimpleTableView::Size(const SceneObject& cell) const {
+    const Bounds bounds = MeasureCell(cell, Excluded()).own;
+    return IsVerticalLayout() ? bounds.size.y : bounds.size.x;
+}
+
+UISimpleTableView::View UISimpleTableView::ViewCorners() const {
+    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
+    if (!panel)
+        return {};
+    const Vellum::Corners corners = panel->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+Bounds UISimpleTableView::Absolute(const SceneObject& cell) const {
+    return MeasureCell(cell, Excluded()).world;
+}
+
+bool UISimpleTableView::Outside(const SceneObject& cell, const View& view) const {
+    return Outside(Absolute(cell), view);
+}
+
+bool UISimpleTableView::Outside(const Bounds& bounds, const View& view) {
+    return bounds.Min().x >= view.x2 || bounds.Max().x <= view.x0 || bounds.Min().y >= view.y2 ||
+           bounds.Max().y <= view.y0;
+}
+
+bool UISimpleTableView::PastEnd(const SceneObject& cell, const View& view) const {
+    const Bounds bounds = Absolute(cell);
+    return bounds.Min().x >= view.x2 || bounds.Max().y <= view.y0;
+}
+
+bool UISimpleTableView::PastStart(const SceneObject& cell, const View& view) const {
+    const Bounds bounds = Absolute(cell);
+    return bounds.Max().x <= view.x0 || bounds.Min().y >= view.y2;
+}
+
+void UISimpleTableView::ContentChanged() const {
+    // Like a table that placed its children: the scroll view measures its content again before it restricts it.
+    if (Vellum::ToolkitScrollView* view = _scrollView.Get())
+        view->InvalidateBounds();
+}
+
+void UISimpleTableView::PlaceAfter(SceneObject& cell, const SceneObject& previous) const {
+    ContentChanged();
+    const float step = Step(previous);
+    const Vector3 at = previous.LocalPosition();
+    cell.SetLocalPosition(IsVerticalLayout() ? Vector3{at.x, at.y - step, at.z} : Vector3{at.x + step, at.y, at.z});
+}
+
+void UISimpleTableView::PlaceBefore(SceneObject& cell, const SceneObject& next) const {
+    ContentChanged();
+    cell.SetSiblingIndex(0);
+    const float step = Step(cell);
+    const Vector3 at = next.LocalPosition();
+    cell.SetLocalPosition(IsVerticalLayout() ? Vector3{at.x, at.y + step, at.z} : Vector3{at.x - step, at.y, at.z});
+}
+
+void UISimpleTableView::CollectChildren() {
+    m_Children.clear();
+    if (!_table)
+        return;
+    for (const Ref<SceneObject>& child : _table->Owner().Children()) {
+        if (child->ActiveSelf())
+            m_Children.push_back(child);
+    }
+}
+
+SceneObject* UISimpleTableView::FirstChild() const {
+    for (const Ref<SceneObject>& child : _table->Owner().Children()) {
+        if (child->ActiveSelf())
+            return child.Get();
+    }
+    return nullptr;
+}
+
+SceneObject* UISimpleTableView::LastChild() const {
+    const auto& children = _table->Owner().Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->ActiveSelf())
+            return child->Get();
+    }
+    return nullptr;
+}
+
+void UISimpleTableView::Recycle(SceneObject& cell) {
+    EnqueueReusableCell(cell);
+    m_Live.Remove(&cell);
+}
+
+bool UISimpleTableView::FillFrom(int startIndex, Vector3 place, bool fromTail) {
+    const View view = ViewCorners();
+    SceneObject* previous = nullptr;
+    for (int row = std::max(startIndex, 0);; ++row) {
+        if (static_cast<std::uint32_t>(row) >= RowCount()) {
+            if (fromTail) {
+                LoadDataFromTail();
+                return false;
+            }
+            return true;
+        }
+        SceneObject* cell = CreateCellForRowAtIndex(row);
+        if (!cell)
+            return false;
+        if (previous)
+            PlaceAfter(*cell, *previous);
+        else
+            cell->SetLocalPosition(place);
+        ContentChanged();
+        previous = cell;
+        if (PastEnd(*cell, view))
+            return true;
+    }
+}
+
+const Callback<void(SceneObject*)>& UISimpleTableView::ClickListener() {
+    if (!m_ClickListener)
+        m_ClickListener = {this, &UISimpleTableView::OnRowClick};
+    return m_ClickListener;
+}
+
+} // namespace Quill::UI
