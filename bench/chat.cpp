@@ -122,13 +122,18 @@ void Substitute(benchmark::State& state) {
     }
 }
 
-// What any sender may write to slow a reader down: tags and links that are opened and never closed.
+// What any sender may write to slow a reader down: tags and links that are opened and never closed, then a link that
+// is closed around parameters whose keys and braces never end a value.
 std::string Hostile(int pieces) {
     const std::string_view parts[] = {"[url=", "{", "#I(", "<link url={", "[a<p:", "<link ", "[x<", "}", "[b]", "#"};
+    const std::string_view parameters[] = {"a ={b", "k={", "c= \"d", "=={", " ,", "x=\"", "\xE3\x80\x80= {"};
     std::string text;
-    for (int i = 0; i < pieces; ++i)
+    for (int i = 0; i < pieces / 2; ++i)
         text += parts[i % std::size(parts)];
-    return text;
+    text += "<link url={";
+    for (int i = pieces / 2; i < pieces; ++i)
+        text += parameters[i % std::size(parameters)];
+    return text + "}>";
 }
 
 template <int Pieces>
