@@ -141,8 +141,8 @@ TEST_F(SimpleGridViewTest, RefreshDataAfterTheItemsShrankPullsTheLastLineBack) {
 }
 
 TEST_F(SimpleGridViewTest, DraggedAndFlungToBothEndsAndBackItReusesItsCells) {
-    // Lines of 90, so that the trip takes few enough frames under the sanitizers too.
-    OpenGrid(10000, 4, 160, 90);
+    // 500 lines of 90, so that the trip takes few enough frames under the sanitizers too.
+    OpenGrid(2000, 4, 160, 90);
     gridView->LoadData();
     ExpectLinesCover(4, 90);
     for (int i = 0; i < 10; ++i)
@@ -153,12 +153,12 @@ TEST_F(SimpleGridViewTest, DraggedAndFlungToBothEndsAndBackItReusesItsCells) {
     ASSERT_GT(warm, 0);
     int gestures = 0;
     // A line is added per scroll step, so a step stays below a line's height.
-    while (LastItem() < 9999 && gestures++ < 40000) {
+    while (LastItem() < 1999 && gestures++ < 40000) {
         Fling(240, 4);
         if (gestures % 97 == 0)
             ExpectLinesCover(4, 90);
     }
-    EXPECT_EQ(LastItem(), 9999);
+    EXPECT_EQ(LastItem(), 1999);
     StepFrames(60, 1.0 / 60);
     EXPECT_TRUE(scroll->ReachBottom());
     while (FirstItem() > 0 && gestures++ < 80000)
