@@ -59,6 +59,7 @@ std::vector<std::string> Backlog() {
         "<link action={Text=\"here\"}> [red]warning[-] #bbold#n [Di<p:12345678901>]",
     };
     std::vector<std::string> backlog;
+    backlog.reserve(1000);
     for (int i = 0; i < 1000; ++i)
         backlog.emplace_back(lines[i % std::size(lines)]);
     return backlog;
@@ -93,6 +94,7 @@ Compiled Compile(std::string_view pattern, std::string replacement) {
 // long links, with fixed replacements of about the size that the translation writes.
 void Substitute(benchmark::State& state) {
     std::vector<Compiled> steps;
+    steps.reserve(std::size(COLORS) + 8);
     for (const auto& [token, color] : COLORS)
         steps.push_back(Compile("\\Q" + std::string(token) + "\\E", std::string(color)));
     steps.push_back(Compile("#([RGBYWb]|c[0-9a-fA-F]{6})", "[c][ff0000]"));
@@ -120,13 +122,18 @@ void Substitute(benchmark::State& state) {
     }
 }
 
-// What any sender may write to slow a reader down: tags and links that are opened and never closed.
+// What any sender may write to slow a reader down: tags and links that are opened and never closed, then a link that
+// is closed around parameters whose keys and braces never end a value.
 std::string Hostile(int pieces) {
     const std::string_view parts[] = {"[url=", "{", "#I(", "<link url={", "[a<p:", "<link ", "[x<", "}", "[b]", "#"};
+    const std::string_view parameters[] = {"a ={b", "k={", "c= \"d", "=={", " ,", "x=\"", "\xE3\x80\x80= {"};
     std::string text;
-    for (int i = 0; i < pieces; ++i)
+    for (int i = 0; i < pieces / 2; ++i)
         text += parts[i % std::size(parts)];
-    return text;
+    text += "<link url={";
+    for (int i = pieces / 2; i < pieces; ++i)
+        text += parameters[i % std::size(parameters)];
+    return text + "}>";
 }
 
 template <int Pieces>

@@ -26,6 +26,8 @@ constexpr float VIEW_WIDTH = 400;
 constexpr float VIEW_HEIGHT = 300;
 constexpr float STEP = VIEW_HEIGHT / 3;
 constexpr int PER_LINE = 4;
+// Whole lines of the grid.
+constexpr int LINES = ROWS / PER_LINE;
 // Taller than a step, since a grid view adds one line per step.
 constexpr float LINE_HEIGHT = 110;
 
@@ -214,11 +216,12 @@ void Recycle(benchmark::State& state, bool grid) {
     std::vector<float> tops(ROWS);
     float length = 0;
     for (int row = 0; row < ROWS; ++row) {
-        tops[static_cast<std::size_t>(row)] = grid ? static_cast<float>(row / PER_LINE) * LINE_HEIGHT : length;
+        const int line = row / PER_LINE;
+        tops[static_cast<std::size_t>(row)] = grid ? static_cast<float>(line) * LINE_HEIGHT : length;
         length += static_cast<float>(HeightOf(row));
     }
     if (grid)
-        length = static_cast<float>(ROWS / PER_LINE) * LINE_HEIGHT;
+        length = static_cast<float>(LINES) * LINE_HEIGHT;
     HandRecycler recycler(scene, std::move(tops), grid ? PER_LINE : 1, LINE_HEIGHT);
     recycler.Place();
     for (auto _ : state) {
@@ -241,7 +244,7 @@ void ScrollGridView(benchmark::State& state) {
     auto& view = AddView<UISimpleGridView>(scene);
     view.DataSource = New<Items>(view, *scene.cell);
     view.LoadData();
-    const float length = static_cast<float>(ROWS / PER_LINE) * LINE_HEIGHT;
+    const float length = static_cast<float>(LINES) * LINE_HEIGHT;
     for (auto _ : state) {
         if (AtEnd(scene, length))
             view.LoadData();

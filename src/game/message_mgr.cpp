@@ -226,7 +226,9 @@ NullableText MessageMgr::GetMessageByName(std::string_view messageName) {
     HOTFIX(MessageMgr, GetMessageByName, messageName);
     NullableText spare;
     const NullableText& text = Template(messageName, spare);
-    return &text == &spare ? std::move(spare) : text;
+    if (&text == &spare)
+        return spare;
+    return text;
 }
 
 const NullableText& MessageMgr::Template(std::string_view messageName, NullableText& spare) {

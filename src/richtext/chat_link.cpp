@@ -1,7 +1,6 @@
 #include "richtext/chat_link.h"
 
 #include "base/bytes.h"
-#include "base/pattern.h"
 #include "core/log_mgr.h"
 #include "game/misc_mgr.h"
 #include "richtext/bexa_symbol_parser.h"
@@ -25,12 +24,6 @@ OrderedMap<std::string, LinkParser> ChatLinkMgr::_links = [] {
 }();
 
 namespace {
-
-// Pairs may repeat a group name, one for each form of value.
-const Pattern& ParamPattern() {
-    static const Pattern pattern("(?J)" + BaseLink::LuaTableRegex, Pattern::Mode::SingleLine);
-    return pattern;
-}
 
 // The keywords of the registry as they were at the first translation.
 const std::vector<std::string>& FrozenKeywords() {
@@ -80,12 +73,167 @@ bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The object of a click payload when it has all three members.
+// The length of the white space character at a place, or 0: ASCII's and Unicode's spaces and separators, the set that
+// `\s` stands for in the pairs' grammar. Each of these starts with a lead byte, so one found here is a whole
+// character.
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t offset) {
+        return at + offset < text.size() ? static_cast<unsigned char>(text[at + offset]) : 0U;
+    };
+    const unsigned first = byte(0);
+    if (first == ' ' || (first >= '\t' && first <= '\r'))
+        return 1;
+    if (first == 0xC2)
+        return byte(1) == 0x85 || byte(1) == 0xA0 ? 2 : 0;
+    const unsigned second = byte(1);
+    const unsigned third = byte(2);
+    const bool space = (first == 0xE1 && ((second == 0x9A && third == 0x80) || (second == 0xA0 && third == 0x8E))) ||
+                       (first == 0xE2 && second == 0x80 &&
+                        (third <= 0x8A ? third >= 0x80 : third == 0xA8 || third == 0xA9 || third == 0xAF)) ||
+                       (first == 0xE2 && second == 0x81 && third == 0x9F) ||
+                       (first == 0xE3 && second == 0x80 && third == 0x80);
+    return space ? 3 : 0;
+}
+
+// Whether a byte belongs to a white space character; past the end none does.
+bool InSpace(std::string_view text, std::size_t at) {
+    if (at >= text.size())
+        return false;
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80)
+        return byte == ' ' || (byte >= '\t' && byte <= '\r');
+    if (byte >= 0xC0)
+        return SpaceAt(text, at) > 0;
+    return (at >= 1 && SpaceAt(text, at - 1) >= 2) || (at >= 2 && SpaceAt(text, at - 2) == 3);
+}
+
+// The first place at or after a position where a test holds, or the text's size, for positions that never
+// decrease: each search starts where the last one ended, so all of them together read the text once.
+template <class Test>
+class FirstFrom {
+public:
+    FirstFrom(std::size_t size, Test test) : m_Size(size), m_Test(std::move(test)) {}
+
+    std::size_t From(std::size_t position) {
+        if (!m_Searched || m_Found < position) {
+            for (m_Found = position; m_Found < m_Size && !m_Test(m_Found);)
+                ++m_Found;
+            m_Searched = true;
+        }
+        return m_Found;
+    }
+
+private:
+    std::size_t m_Size;
+    Test m_Test;
+    std::size_t m_Found = 0;
+    bool m_Searched = false;
+};
+
+struct ParamPair {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The key = value pairs of a parameter text from the left, as `BaseLink::LuaTableRegex` reads them: a key is the
+// shortest run of characters other than commas and white space that white space, "=" and white space follow; a
+// value is "{", at least one character and everything up to the first "}" after it, or else a run of characters
+// other than commas, quotes and white space, in optional quotes. Reading goes on after a pair, and one character
+// later where none starts. Whether a value follows each "=" is found in one pass from the end, and each start then
+// costs constant time, so any text costs time in proportion to its length.
+std::vector<ParamPair> ReadParamPairs(std::string_view text) {
+    const std::size_t n = text.size();
+    // A value at a place needs the first "}" two places on and the end of the unbraced run one place on, so the pass
+    // carries those; `valueAfter` is whether a value starts at the first place after this one that is no white space.
+    std::vector<bool> goodEquals(n + 1, false);
+    std::size_t closeAfter = n;
+    std::size_t closeTwoAfter = n;
+    std::size_t runEndAfter = n;
+    bool valueAfter = false;
+    for (std::size_t at = n; at-- > 0;) {
+        const char c = text[at];
+        const bool space = InSpace(text, at);
+        const std::size_t runEnd = c == ',' || c == '"' || space ? at : runEndAfter;
+        const bool value =
+            (c == '{' && at + 1 < n && closeTwoAfter < n) || (c == '"' ? runEndAfter > at + 1 : runEnd > at);
+        if (c == '=')
+            goodEquals[at] = valueAfter;
+        if (!space)
+            valueAfter = value;
+        closeTwoAfter = closeAfter;
+        closeAfter = c == '}' ? at : closeAfter;
+        runEndAfter = runEnd;
+    }
+
+    const auto keyEnd = [&](std::size_t at) { return text[at] == ',' || InSpace(text, at); };
+    const auto notSpace = [&](std::size_t at) { return !InSpace(text, at); };
+    const auto good = [&](std::size_t at) { return goodEquals[at]; };
+    const auto close = [&](std::size_t at) { return text[at] == '}'; };
+    FirstFrom nextKeyEnd(n, keyEnd);
+    FirstFrom nextEquals(n, good);
+    FirstFrom afterKeySpace(n, notSpace);
+    FirstFrom nextClose(n, close);
+    std::vector<ParamPair> pairs;
+    for (std::size_t at = 0; at < n;) {
+        const std::size_t runEnd = nextKeyEnd.From(at);
+        if (runEnd == at) {
+            ++at;
+            continue;
+        }
+        // An "=" inside the run ends the shortest key; otherwise the key is the whole run and the "=" follows
+        // its white space.
+        std::size_t equals = nextEquals.From(at + 1);
+        std::size_t end = equals;
+        if (equals >= runEnd) {
+            equals = afterKeySpace.From(runEnd);
+            end = runEnd;
+            if (equals == runEnd || !goodEquals[equals]) {
+                ++at;
+                continue;
+            }
+        }
+        // The value is part of the pair, so reading it costs no more than the pair's length.
+        std::size_t begin = equals + 1;
+        while (InSpace(text, begin))
+            begin += SpaceAt(text, begin);
+        std::size_t valueEnd = 0;
+        std::size_t after = 0;
+        if (text[begin] == '{' && begin + 1 < n && nextClose.From(begin + 2) < n) {
+            valueEnd = nextClose.From(begin + 2);
+            ++begin;
+            after = valueEnd + 1;
+        } else {
+            begin += text[begin] == '"' ? 1 : 0;
+            for (valueEnd = begin; valueEnd < n && !keyEnd(valueEnd) && text[valueEnd] != '"';)
+                ++valueEnd;
+            after = valueEnd < n && text[valueEnd] == '"' ? valueEnd + 1 : valueEnd;
+        }
+        pairs.push_back({text.substr(at, end - at), text.substr(begin, valueEnd - begin)});
+        at = after;
+    }
+    return pairs;
+}
+
+// Objects and arrays inside one another, the payload itself counted. The links we write nest one level; any sender
+// can write a payload, and turning it into a script table takes stack in proportion to its depth.
+constexpr int MAX_PAYLOAD_DEPTH = 32;
+
+// The object of a click payload when it has all three members and nests no deeper than the limit.
 std::optional<nlohmann::json> DecodePayload(const NullableText& url) {
     if (!url || url->empty())
         return std::nullopt;
-    nlohmann::json payload = nlohmann::json::parse(*url, nullptr, false);
-    if (!payload.is_object() || !payload.contains("type") || !payload.contains("action") ||
+    bool tooDeep = false;
+    // What lies beyond the limit is dropped as it is read, so a deep payload costs no more than a flat one.
+    const nlohmann::json::parser_callback_t limitDepth = [&](int depth, nlohmann::json::parse_event_t event,
+                                                             nlohmann::json&) {
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
+            depth >= MAX_PAYLOAD_DEPTH)
+            tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json payload = nlohmann::json::parse(*url, limitDepth, false);
+    if (tooDeep || !payload.is_object() || !payload.contains("type") || !payload.contains("action") ||
         !payload.contains("parameters"))
         return std::nullopt;
     return payload;
@@ -148,10 +296,9 @@ std::string BaseLink::GenerateNoActionTag(std::string_view display) {
 
 std::map<std::string, std::string> BaseLink::ParseParamsStr(std::string_view paramsStr) {
     std::map<std::string, std::string> params;
-    for (const PatternMatch& pair : ParamPattern().SearchAll(paramsStr)) {
-        const std::string_view value = pair[3].empty() ? pair[4] : pair[3];
-        if (!params.try_emplace(std::string(pair[1]), value).second)
-            throw FormatError(fmt::format("the link parameter {} is given twice", pair[1]));
+    for (const ParamPair& pair : ReadParamPairs(paramsStr)) {
+        if (!params.try_emplace(std::string(pair.key), pair.value).second)
+            throw FormatError(fmt::format("the link parameter {} is given twice", pair.key));
     }
     return params;
 }

@@ -78,7 +78,7 @@ public:
     static std::optional<Script::Table> ParseLinkParam(const NullableText& url);
 
     // How colour names of the design data are replaced; the user interface fills it, and without it they stay.
-    static inline std::function<std::string(const std::string&)> s_ConvertSpecialColorString;
+    static inline Callback<std::string(const std::string&)> s_ConvertSpecialColorString;
 
 private:
     struct Found {

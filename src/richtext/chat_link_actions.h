@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/callback.h"
 #include "richtext/chat_link.h"
 
 #include <map>
@@ -33,7 +34,7 @@ public:
     static void WebLinkClick(const std::string& url);
 
     // Opens an address in the game's web view; empty until that view exists, and then web links open nothing.
-    static inline std::function<void(const std::string& url)> s_OpenURL;
+    static inline Callback<void(const std::string& url)> s_OpenURL;
 };
 
 } // namespace Quill

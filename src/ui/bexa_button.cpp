@@ -52,10 +52,19 @@ void BexaButton::Awake() {
     if (enableAnimation) {
         Plinth::Animation* animation = Owner().GetComponent<Plinth::Animation>();
         ani = animation ? animation : Owner().AddComponent<Plinth::Animation>().Get();
-        // The routine is the behaviour's, so it ends with the button.
+        // The routine is the behaviour's, so it ends with the button; an inactive one cannot run it yet.
         if (Owner().ActiveInHierarchy())
             StartRoutine(LoadPressClip());
+        else
+            m_PressClipWaiting = true;
     }
+}
+
+void BexaButton::OnEnable() {
+    if (!m_PressClipWaiting)
+        return;
+    m_PressClipWaiting = false;
+    StartRoutine(LoadPressClip());
 }
 
 Routine BexaButton::LoadPressClip() {

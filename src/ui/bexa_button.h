@@ -81,6 +81,7 @@ public:
 
 protected:
     void OnCreate() override { Awake(); }
+    void OnEnable() override;
     void OnDestroy() override;
     // Tells `OnClick`, while enabled.
     void ReportClick();
@@ -92,6 +93,8 @@ private:
     void Clicked(SceneObject* go) { On_Click(go); }
 
     bool m_Awoken = false;
+    // Woken while inactive, so the press clip is loaded once the button first runs.
+    bool m_PressClipWaiting = false;
 };
 
 // A button with a check mark that each click turns on or off.

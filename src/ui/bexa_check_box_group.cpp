@@ -5,6 +5,17 @@
 #include "script/hotfix.h"
 
 namespace Quill::UI {
+namespace {
+
+bool Holds(const Plinth::SceneObject& branch, const Plinth::SceneObject& object) {
+    for (const Plinth::SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &branch)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 BexaCheckBox* BexaCheckBoxGroup::At(int index) {
     if (index < 0 || index >= Count()) {
@@ -53,8 +64,11 @@ void BexaCheckBoxGroup::InitWithOptions(const std::vector<std::string>& options,
     if (!templ || !table)
         return;
     templ->Owner().SetActive(false);
-    for (const Ref<SceneObject>& child : std::vector<Ref<SceneObject>>(table->Owner().Children()))
-        child->DestroyImmediate();
+    // The template may sit among the boxes it is copied into; it is kept, inactive, for the copies below.
+    for (const Ref<SceneObject>& child : std::vector<Ref<SceneObject>>(table->Owner().Children())) {
+        if (!Holds(*child, templ->Owner()))
+            child->DestroyImmediate();
+    }
     m_CheckBoxes.assign(options.size(), {});
     for (std::size_t i = 0; i < options.size(); ++i) {
         const Ref<SceneObject> clone = templ->Owner().Instantiate(&table->Owner());

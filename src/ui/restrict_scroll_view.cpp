@@ -66,13 +66,14 @@ Vector2 CUIRestrictScrollView::ConstrainRect(Vector2 minRect, Vector2 maxRect, V
     const bool longerY = maxRect.y - minRect.y > maxArea.y - minArea.y;
     const float coverX = longerX ? CoverArea(minRect.x, maxRect.x, minArea.x, maxArea.x) : 0;
     const float coverY = longerY ? CoverArea(minRect.y, maxRect.y, minArea.y, maxArea.y) : 0;
+    // An edge restricts its own axis only; the centre restricts both.
     switch (restrictDirection) {
     case RestrictDirection::Top:
-        return {coverX, longerY ? coverY : maxArea.y - maxRect.y};
+        return {0, longerY ? coverY : maxArea.y - maxRect.y};
     case RestrictDirection::Left:
-        return {longerX ? coverX : minArea.x - minRect.x, coverY};
+        return {longerX ? coverX : minArea.x - minRect.x, 0};
     case RestrictDirection::Right:
-        return {longerX ? coverX : maxArea.x - maxRect.x, coverY};
+        return {longerX ? coverX : maxArea.x - maxRect.x, 0};
     case RestrictDirection::Center:
         return {longerX ? coverX : Centre(minRect.x, maxRect.x, minArea.x, maxArea.x),
                 longerY ? coverY : Centre(minRect.y, maxRect.y, minArea.y, maxArea.y)};

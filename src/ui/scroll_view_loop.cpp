@@ -101,6 +101,16 @@ void UIScrollViewLoop::Validate() {
         firstItem = lastItem = item;
         itemsList.push_back(std::move(item));
     }
+    // The list's fields are open to scripts: a list they left without its ends, with an empty item or with items past
+    // the end of its data is not walked, until the next Init.
+    const auto past = [&](const Ref<LoopItemInfo>& item) {
+        return !item || item->dataIndex < 0 || item->dataIndex >= static_cast<int>(datasList.size());
+    };
+    if (!firstItem || !lastItem || std::ranges::any_of(itemsList, past) || past(firstItem) || past(lastItem)) {
+        CLogMgr::LogError("the loop view's items no longer match its data; call Init again", this);
+        m_Unusable = true;
+        return;
+    }
     if (std::ranges::none_of(itemsList, [](const Ref<LoopItemInfo>& item) { return IsShown(*item); }))
         return;
 

@@ -42,6 +42,14 @@ SceneObject* ObjectAt(const std::vector<Handle<Plinth::Behaviour>>& tabs, int in
     return tab ? &tab->Owner() : nullptr;
 }
 
+bool Holds(const SceneObject& branch, const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &branch)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void BexaTabView::OnCreate() {
@@ -259,8 +267,11 @@ void UIBottomBar::InitWithLabels(const std::optional<std::vector<std::string>>& 
     if (Vellum::ToolkitScrollView* scroll = _scrollView.Get())
         scroll->contentPivot = pivot;
 
-    for (const Ref<SceneObject>& child : std::vector<Ref<SceneObject>>(table->Owner().Children()))
-        child->DestroyImmediate();
+    // The template may sit among the tabs it is copied into; it is kept for the copies below.
+    for (const Ref<SceneObject>& child : std::vector<Ref<SceneObject>>(table->Owner().Children())) {
+        if (!Holds(*child, *templ))
+            child->DestroyImmediate();
+    }
     std::vector<Handle<Plinth::Behaviour>> buttons;
     for (std::size_t i = 0; i < labels->size(); ++i) {
         const Ref<SceneObject> clone = templ->Instantiate(&table->Owner());

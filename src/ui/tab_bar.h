@@ -55,6 +55,8 @@ public:
     Callback<bool(int)> validator;
     Callback<void(Plinth::SceneObject*, int)> OnTabChange;
     Callback<bool(Plinth::SceneObject*, int)> OnPreTabChange;
+    // The tab button of each tab, in order; filled by `Init`.
+    std::vector<Handle<Plinth::Behaviour>> tabButtons;
 
     int SelectedIndex();
     bool IgonreRepeatClick() const { return ignoreRepeatClick; }
@@ -76,8 +78,6 @@ private:
     bool Allowed(int index) const;
     void Clicked(Plinth::SceneObject* go);
     void SelectSilently(Plinth::SceneObject* go);
-
-    std::vector<Handle<Plinth::Behaviour>> tabButtons;
 };
 
 // A bar that builds its tab buttons from a template, one for each label, in a table inside a scroll view: left
@@ -90,6 +90,8 @@ public:
     int selectedIndex = -1;
     bool ignoreRepeatClick = true;
     Callback<void(Plinth::SceneObject*, int)> OnTabChange;
+    // The tab button of each tab, in order; filled by `InitWithLabels`.
+    std::vector<Handle<Plinth::Behaviour>> tabButtons;
 
     int SelectedIndex() const { return selectedIndex; }
     int tabCount() const;
@@ -108,8 +110,6 @@ private:
     ITabButton* Tab(int index) const;
     void Clicked(Plinth::SceneObject* go);
     void SelectSilently(Plinth::SceneObject* go);
-
-    std::vector<Handle<Plinth::Behaviour>> tabButtons;
 };
 
 } // namespace Quill::UI

@@ -44,6 +44,27 @@ const std::string& OrElse(const std::string& sprite, const std::string& normal) 
     return sprite.empty() ? normal : sprite;
 }
 
+// What the two tab buttons do to their pieces for a look: each change only where it is switched on and differs.
+void ShowSprite(bool enabled, Vellum::ToolkitSprite* sprite, const std::string& name) {
+    if (enabled && sprite && !name.empty() && sprite->SpriteName() != name)
+        sprite->SetSpriteName(name);
+}
+
+void ShowFontColor(bool enabled, Vellum::ToolkitLabel* text, Plinth::Color color) {
+    if (enabled && text && text->Color() != color)
+        text->SetColor(color);
+}
+
+void ShowOutlineColor(bool enabled, Vellum::ToolkitLabel* text, Plinth::Color color) {
+    if (enabled && text && text->EffectStyle() != Vellum::ToolkitLabel::Effect::None && text->EffectColor() != color)
+        text->SetEffectColor(color);
+}
+
+void ShowFontSize(bool enabled, Vellum::ToolkitLabel* text, int size) {
+    if (enabled && text && text->FontSize() != size)
+        text->SetFontSize(size);
+}
+
 } // namespace
 
 void CButton::Init() {
@@ -168,38 +189,27 @@ void CButton::SetState(State state) {
 
 void CButton::SetSprite(const std::string& sprite) {
     HOTFIX(CButton, SetSprite, sprite);
-    Vellum::ToolkitSprite* back = background.Get();
-    if (enableHighlightedSprite && back && !sprite.empty() && back->SpriteName() != sprite)
-        back->SetSpriteName(sprite);
+    ShowSprite(enableHighlightedSprite, background.Get(), sprite);
 }
 
 void CButton::SetForeSprite(const std::string& sprite) {
     HOTFIX(CButton, SetForeSprite, sprite);
-    Vellum::ToolkitSprite* fore = foreground.Get();
-    if (enableHighlightedForeSprite && fore && !sprite.empty() && fore->SpriteName() != sprite)
-        fore->SetSpriteName(sprite);
+    ShowSprite(enableHighlightedForeSprite, foreground.Get(), sprite);
 }
 
 void CButton::SetFontColor(Plinth::Color color) {
     HOTFIX(CButton, SetFontColor, color);
-    Vellum::ToolkitLabel* text = label.Get();
-    if (enableHighlightedFontColor && text && text->Color() != color)
-        text->SetColor(color);
+    ShowFontColor(enableHighlightedFontColor, label.Get(), color);
 }
 
 void CButton::SetOutlineColor(Plinth::Color color) {
     HOTFIX(CButton, SetOutlineColor, color);
-    Vellum::ToolkitLabel* text = label.Get();
-    if (enableHighlightedOutlineColor && text && text->EffectStyle() != Vellum::ToolkitLabel::Effect::None &&
-        text->EffectColor() != color)
-        text->SetEffectColor(color);
+    ShowOutlineColor(enableHighlightedOutlineColor, label.Get(), color);
 }
 
 void CButton::SetFontSize(int size) {
     HOTFIX(CButton, SetFontSize, size);
-    Vellum::ToolkitLabel* text = label.Get();
-    if (enableHighlightedFontSize && text && text->FontSize() != size)
-        text->SetFontSize(size);
+    ShowFontSize(enableHighlightedFontSize, label.Get(), size);
 }
 
 void CButton::SetAnimation(bool pressed) {
@@ -350,31 +360,22 @@ void BexaTabButton::SetState(State state) {
 
 void BexaTabButton::SetSprite(const std::string& sprite) {
     HOTFIX(BexaTabButton, SetSprite, sprite);
-    Vellum::ToolkitSprite* back = background.Get();
-    if (enableHighlightedSprite && back && !sprite.empty() && back->SpriteName() != sprite)
-        back->SetSpriteName(sprite);
+    ShowSprite(enableHighlightedSprite, background.Get(), sprite);
 }
 
 void BexaTabButton::SetFontColor(Plinth::Color color) {
     HOTFIX(BexaTabButton, SetFontColor, color);
-    Vellum::ToolkitLabel* text = label.Get();
-    if (enableHighlightedFontColor && text && text->Color() != color)
-        text->SetColor(color);
+    ShowFontColor(enableHighlightedFontColor, label.Get(), color);
 }
 
 void BexaTabButton::SetOutlineColor(Plinth::Color color) {
     HOTFIX(BexaTabButton, SetOutlineColor, color);
-    Vellum::ToolkitLabel* text = label.Get();
-    if (enableHighlightedOutlineColor && text && text->EffectStyle() != Vellum::ToolkitLabel::Effect::None &&
-        text->EffectColor() != color)
-        text->SetEffectColor(color);
+    ShowOutlineColor(enableHighlightedOutlineColor, label.Get(), color);
 }
 
 void BexaTabButton::SetFontSize(int size) {
     HOTFIX(BexaTabButton, SetFontSize, size);
-    Vellum::ToolkitLabel* text = label.Get();
-    if (enableHighlightedFontSize && text && text->FontSize() != size)
-        text->SetFontSize(size);
+    ShowFontSize(enableHighlightedFontSize, label.Get(), size);
 }
 
 void BexaTabButton::SetBgDepth(int depth) {

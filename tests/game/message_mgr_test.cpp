@@ -6,6 +6,7 @@
 #include "support/design_data.h"
 #include "support/scripting.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Quill::Testing {
@@ -45,7 +46,7 @@ struct Shown {
             lines.push_back("notice box " + text + " " + name);
         };
         MessageMgr::s_UnpackArguments = [](std::optional<ByteView>) {
-            const Script::Table arguments = Script::Table::Create();
+            Script::Table arguments = Script::Table::Create();
             arguments.Set("count", 2);
             arguments.Set("item", "墨");
             return arguments;

@@ -1,3 +1,4 @@
+#include "base/pattern.h"
 #include "core/log_mgr.h"
 #include "richtext/bindings/bindings.h"
 #include "richtext/chat_input_link.h"
@@ -7,8 +8,11 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace Quill {
 namespace {
@@ -79,6 +83,89 @@ TEST(ChatLinkMgr, ATagThatNamesAKeyTwiceStaysAsTextAndTheRestIsTranslated) {
     EXPECT_EQ(ChatLinkMgr::TranslateToVellumText(tag + "<link action={Text=ok}>"), tag + "[00C932]\rok[-]");
     EXPECT_THROW(BaseLink::ParseParamsStr("Id=1,Id=2"), FormatError);
     EXPECT_EQ(ChatToUrlLink::Parse(tag, "Id=http://a,Id=http://b"), nullptr);
+}
+
+// The pairs as the grammar's own pattern reads them; nullopt where a key is given twice.
+std::optional<std::map<std::string, std::string>> PairsByPattern(std::string_view text) {
+    static const Pattern pattern("(?J)" + BaseLink::LuaTableRegex, Pattern::Mode::SingleLine);
+    std::map<std::string, std::string> pairs;
+    for (const PatternMatch& pair : pattern.SearchAll(text)) {
+        if (!pairs.try_emplace(std::string(pair[1]), pair[3].empty() ? pair[4] : pair[3]).second)
+            return std::nullopt;
+    }
+    return pairs;
+}
+
+std::optional<std::map<std::string, std::string>> PairsByReader(std::string_view text) {
+    try {
+        return BaseLink::ParseParamsStr(text);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+TEST(ChatLinkMgr, ParametersReadAsTheirPatternDoesOnAnyText) {
+    const Case cases[] = {
+        {"Id = 7 , Name=\"Bo Li\",x={a, b}", "Id:7|Name:Bo|x:a, b|"},
+        {"a==b", "a:=b|"},
+        {"a=,b=c", "b:c|"},
+        {"k={}},j={\n}", "j:\n|k:}|"},
+        {"k={abc", "k:{abc|"},
+        {"k=\"\",j=\"x", "j:x|"},
+        {"a\xE3\x80\x80=\xC2\xA0"
+         "b\xE2\x80\x8B"
+         "c",
+         "a:b\xE2\x80\x8B"
+         "c|"},
+        {"\xC2=\x80,\xE1\xA0\x8E", "\xC2:\x80|"},
+    };
+    for (const Case& c : cases) {
+        std::string read;
+        for (const auto& [key, value] : BaseLink::ParseParamsStr(c.in))
+            read += key + ":" + value + "|";
+        EXPECT_EQ(read, c.out) << c.in;
+    }
+
+    // Pieces that the pattern treats alike or apart: white space of several widths, a character that only looks
+    // like one, broken UTF-8, and every mark of the grammar.
+    const std::string_view pieces[] = {"a",
+                                       "b",
+                                       "=",
+                                       ",",
+                                       "{",
+                                       "}",
+                                       "\"",
+                                       " ",
+                                       "\n",
+                                       "\t",
+                                       "\r",
+                                       "\xC2\xA0",
+                                       "\xE3\x80\x80",
+                                       "\xE2\x80\x8B",
+                                       "é",
+                                       "\xC2",
+                                       "\x80",
+                                       "a={",
+                                       "\xE1\xA0\x8E",
+                                       "\xE2\x80\xA8",
+                                       "k =\""};
+    std::mt19937 random(19);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 24);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += pieces[piece(random)];
+        ASSERT_EQ(PairsByReader(text), PairsByPattern(text)) << text;
+    }
+
+    // What any sender may write to make the reading slow: many keys whose braced values never close.
+    for (const std::string_view unit : {"a ={b", "k={", "=\"{", "x==y\"", "q{=}{"}) {
+        std::string text;
+        for (int n = 0; n < 400; ++n)
+            text += std::string(unit) + (n % 7 == 0 ? "," : "") + std::to_string(n);
+        EXPECT_EQ(PairsByReader(text), PairsByPattern(text)) << unit;
+    }
 }
 
 TEST(ChatLinkMgr, ColourNamesAreReplacedFirstAndKeywordsAreFrozenAtTheFirstTranslation) {
@@ -233,6 +320,36 @@ TEST(ChatLinkClicks, WebLinksOpenOnlyWebAddresses) {
     const std::string url = shown.substr(5, shown.find("}]") + 1 - 5);
     EXPECT_TRUE(ChatLinkMgr::ProcessLinkClick(url, std::nullopt));
     EXPECT_THAT(opened, ElementsAre("https://a.cn/p?x=1&y=[2]"));
+}
+
+// A click payload whose "x" member holds objects or arrays inside one another, so that it nests `depth` levels.
+std::string NestedPayload(int depth, bool arrays) {
+    std::string text = R"({"type":"a","action":"NoActionClick","parameters":"c","x":)";
+    for (int level = 2; level <= depth; ++level)
+        text += arrays ? "[" : R"({"a":)";
+    text += "1";
+    for (int level = 2; level <= depth; ++level)
+        text += arrays ? "]" : "}";
+    return text + "}";
+}
+
+TEST(ChatLinkClicks, APayloadNestedTooDeeplyIsNoPayloadAtAll) {
+    BindRichText();
+    for (const bool arrays : {false, true}) {
+        const std::optional<Script::Table> kept = ChatLinkMgr::ParseLinkParam(NestedPayload(32, arrays));
+        ASSERT_TRUE(kept) << arrays;
+        Script::Table inner = kept->Get<Script::Table>("x");
+        for (int level = 3; level <= 32; ++level)
+            inner = arrays ? inner.Get<Script::Table>(1) : inner.Get<Script::Table>("a");
+        EXPECT_EQ(arrays ? inner.Get<int>(1) : inner.Get<int>("a"), 1);
+        EXPECT_TRUE(ChatLinkMgr::ProcessLinkClick(NestedPayload(32, arrays), std::nullopt));
+
+        // Deeper is refused as a text that is no object is, however deep it goes.
+        for (const int depth : {33, 100000}) {
+            EXPECT_EQ(ChatLinkMgr::ParseLinkParam(NestedPayload(depth, arrays)), std::nullopt) << depth;
+            EXPECT_FALSE(ChatLinkMgr::ProcessLinkClick(NestedPayload(depth, arrays), std::nullopt)) << depth;
+        }
+    }
 }
 
 TEST(ChatLinkClicks, ScriptsSeeThePayloadTheEnvironmentAndTheActions) {

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Vellum {
 namespace {
 
@@ -345,6 +347,7 @@ TEST_F(LabelTest, LinksAreFoundUnderCharactersOnly) {
         found.push_back(label.GetUrlAtCharacterIndex(index));
     const std::optional<std::string> a = "a";
     EXPECT_THAT(found, ElementsAre(std::nullopt, a, a, a, a, a, a, a, a, std::nullopt, std::nullopt));
+    EXPECT_EQ(label.GetUrlAtCharacterIndex(std::numeric_limits<int>::min()), std::nullopt);
 
     label.SetText("[url=x]link[/url] and more");
     const Plinth::Matrix4& toWorld = label.Owner().LocalToWorld();
@@ -434,6 +437,10 @@ TEST_F(LabelTest, ScriptsSeeEveryMemberAndReplaceSetText) {
         label.text = "中[url=a]b[/url]"
         assert(label:GetUrlAtCharacterIndex(3) == "a" and label:GetUrlAtCharacterIndex(10) == "a")
         assert(label:GetUrlAtCharacterIndex(0) == nil)
+        -- A negative index finds none, even before a text that starts with a link.
+        label.text = "[url=a]b[/url]"
+        assert(label:GetUrlAtCharacterIndex(0) == "a")
+        assert(label:GetUrlAtCharacterIndex(-1) == nil and label:GetUrlAtCharacterIndex(-2147483648) == nil)
         label.text = "abc"
         assert(ToolkitLabel.s_EmotionScale == 1.5 and ToolkitLabel.regex:sub(1, 2) == "#(")
         hotfix(ToolkitLabel, "SetText", function(self, value) self.fontSize = 30 end))");

@@ -15,7 +15,6 @@ namespace {
 using Quill::Testing::RunScript;
 using Quill::Testing::ScriptError;
 using Quill::Testing::StepFrames;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 class BexaButtons : public ButtonStage {};
@@ -94,6 +93,29 @@ TEST_F(BexaButtons, OptionsMakeOneBoxEachCheckedAllAtOnceOnlyInMultiSelection) {
         group:InitWithOptions({ "one", "two", "three" }, false, false)
         assert(Marks() == "onex!two-.three-.", Marks())
         assert(#root:Find("Panel/Group/Table").Children == 3)
+    )lua");
+    StepFrames();
+    EXPECT_EQ(log.errors.size(), 0U);
+}
+
+TEST_F(BexaButtons, OptionsAreCopiedFromATemplateThatSitsInTheirOwnTable) {
+    ShowScreen(R"({ "name": "Group", "components": [{ "class": "Quill.UI.BexaCheckBoxGroup",
+                    "m_Template": { "$object": "Panel/Group/Table/Template", "$component": "Quill.UI.BexaCheckBox" },
+                    "m_Table": { "$object": "Panel/Group/Table", "$component": "ToolkitTable" } }],
+                    "children": [{ "name": "Table", "components": [{ "class": "ToolkitTable", "columns": 3 }],
+                                   "children": [)" +
+               ButtonAt("Panel/Group/Table/Template", 0, 60, "Quill.UI.BexaCheckBox") + "] }] }");
+    RunScript(R"lua(
+        group = root:Find("Panel/Group"):GetComponent("Quill.UI.BexaCheckBoxGroup")
+        for _, options in ipairs({ { "one", "two" }, { "three" } }) do
+            group:InitWithOptions(options, false, false)
+            local texts = {}
+            for i = 0, #options - 1 do texts[#texts + 1] = group[i].Text end
+            assert(table.concat(texts, ",") == table.concat(options, ","), table.concat(texts, ","))
+        end
+        local template = root:Find("Panel/Group/Table/Template")
+        assert(template and not template.ActiveSelf)
+        assert(#root:Find("Panel/Group/Table").Children == 2)
     )lua");
     StepFrames();
     EXPECT_EQ(log.errors.size(), 0U);

@@ -4,6 +4,7 @@
 #include "core/log_mgr.h"
 #include "engine/animation.h"
 #include "engine/bindings/bindings.h"
+#include "engine/box_collider.h"
 #include "engine/paths.h"
 #include "game/player_settings.h"
 #include "pack/packer.h"
@@ -126,6 +127,26 @@ TEST_F(ButtonWindow, ButtonsCheckBoxesAndTabsOfAShownWindowAnswerTheirTaps) {
     EXPECT_TRUE(window->Find("Bar/Second")->GetComponent<CButton>()->Selected());
     EXPECT_FALSE(window->Find("Bar/First")->GetComponent<CButton>()->Selected());
     EXPECT_EQ(Played(), "event:/UI/UI_Click_Negative,event:/UI/UI_Click_Common,event:/UI/UI_Click_Common");
+}
+
+TEST_F(ButtonWindow, AButtonWokenWhileInactiveGetsItsPressClipWhenItIsFirstEnabled) {
+    SceneObject* window = Shown(Module("ButtonWnd"));
+    ASSERT_NE(window, nullptr);
+    auto* shown = window->Find("Press")->GetComponent<BexaButton>();
+    ASSERT_TRUE(StepUntil([&] { return shown->ani && shown->ani->GetClip("default"); }));
+
+    // A look change wakes a button before the engine does, as a group of check boxes does with its boxes.
+    SceneObject& late = SceneObject::Create("Late", window);
+    late.SetActive(false);
+    late.AddComponent<Plinth::BoxCollider>();
+    BexaButton* button = late.AddComponent<BexaButton>().Get();
+    button->enableAnimation = true;
+    button->SetState(BexaButtonState::Normal);
+    StepFrames(3);
+    ASSERT_TRUE(button->ani);
+    EXPECT_EQ(button->ani->GetClip("default"), nullptr);
+    late.SetActive(true);
+    EXPECT_TRUE(StepUntil([&] { return button->ani->GetClip("default") != nullptr; }));
 }
 
 } // namespace

@@ -69,6 +69,21 @@ TEST_F(RestrictScrollViewTest, ContentThatFitsSettlesAgainstItsEdgeAtOnceOrByARo
     ExpectAt({0, 0});
 }
 
+// Content larger than the area on both axes: an edge keeps only its own axis covered, the centre both.
+TEST_F(RestrictScrollViewTest, AnEdgeRestrictsItsOwnAxisAndTheCentreBoth) {
+    OpenRestricted("Top", Box("Box", 10, 5, 41, 30));
+    using Direction = CUIRestrictScrollView::RestrictDirection;
+    const std::pair<Direction, Vector2> cases[] = {{Direction::Top, {0, 10}},
+                                                   {Direction::Left, {20, 0}},
+                                                   {Direction::Right, {20, 0}},
+                                                   {Direction::Center, {20, 10}}};
+    for (const auto& [direction, offset] : cases) {
+        restricted->restrictDirection = direction;
+        EXPECT_EQ(restricted->ConstrainRect({-50, -50}, {10, 10}, {0, 0}, {30, 20}), offset)
+            << static_cast<int>(direction);
+    }
+}
+
 TEST_F(RestrictScrollViewTest, ContentLongerThanTheClipKeepsCoveringItAndAlignsToEitherEnd) {
     const std::string column =
         Box("A", 0, 0, 100, 100) + "," + Box("B", 0, -100, 100, 100) + "," + Box("C", 0, -200, 100, 100);

@@ -225,5 +225,23 @@ TEST_F(ScrollViewLoopTest, AHandlerMayStartTheListAnewWhileAPassFillsAnItem) {
     EXPECT_EQ(loop->lastItem, nullptr);
 }
 
+// A script can write the list's fields between frames; what it leaves is checked, not walked into.
+TEST_F(ScrollViewLoopTest, ItemsAScriptLeftWithoutEndsOrPastTheDataStopTheListUntilInit) {
+    for (const char* change : {"loop.firstItem = nil", "loop.lastItem = nil", "loop.datasList = { 1 }"}) {
+        OpenLoop(LoopList("Vertical"));
+        Start(10);
+        Frame(3);
+        ASSERT_GT(loop->itemsList.size(), 1u);
+        log.errors.clear();
+        Testing::RunScript(std::string("local loop = root:Find('List'):GetComponent(UIScrollViewLoop) ") + change);
+        Frame(3);
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("no longer match"))) << change;
+        log.errors.clear();
+        Start(10);
+        Frame(3);
+        EXPECT_GT(loop->itemsList.size(), 1u) << "Init starts it again";
+    }
+}
+
 } // namespace
 } // namespace Quill::UI

@@ -66,6 +66,9 @@ TEST_F(Tabs, ATabBarSelectsTheTappedTabUnlessTheHookOrTheValidatorRefuses) {
     log.errors.clear();
     RunScript(TAB_BAR);
     EXPECT_EQ(RunScript<int>("return bar.tabCount"), 3);
+    EXPECT_EQ(RunScript<std::string>("local names = '' for i = 0, bar.tabButtons.Count - 1 do "
+                                     "names = names .. bar.tabButtons[i].Owner.Name end return names"),
+              "ABC");
     Tap(0, 0);
     EXPECT_EQ(Take(), "B 1");
     EXPECT_EQ(RunScript<std::string>("return Looks()"), "-x-");
@@ -209,6 +212,8 @@ TEST_F(Tabs, ABottomBarMakesOneTabPerLabelNamedByTheValuesAsFarAsTheyGo) {
     EXPECT_EQ(Take(), "twenty 1");
     EXPECT_EQ(RunScript<int>("return bar.tabCount"), 3);
     EXPECT_EQ(RunScript<std::string>("return bar:GetTabGoByIndex(0).Name"), "10");
+    EXPECT_TRUE(RunScript<bool>("return #bar.tabButtons == 3 and bar.tabButtons[2].Text == 'three'"));
+    EXPECT_THAT(ScriptError("bar.tabButtons = 5"), HasSubstr("tabButtons"));
     EXPECT_EQ(RunScript<std::string>("return bar:GetTabGoByIndex(2):GetComponent('Quill.UI.CButton').Text"), "three");
     // Three 20-pixel tabs fit on the 100-pixel screen; six do not.
     auto* table =
@@ -226,6 +231,28 @@ TEST_F(Tabs, ABottomBarMakesOneTabPerLabelNamedByTheValuesAsFarAsTheyGo) {
     EXPECT_EQ(scroll->contentPivot, Vellum::Pivot::Left);
     RunScript("bar:InitWithLabels(nil, nil, 0, false)");
     EXPECT_EQ(RunScript<int>("return bar.tabCount"), 6);
+}
+
+TEST_F(Tabs, ABottomBarKeepsATemplateThatSitsInItsOwnTable) {
+    ShowScreen(R"({ "name": "Scroll", "components": [{ "class": "ToolkitPanel", "clipping": "SoftClip" },
+                 { "class": "ToolkitScrollView" }],
+                 "children": [{ "name": "Table", "components": [{ "class": "ToolkitTable", "columns": 0 }],
+                                "children": [{ "name": "Spare", "active": false, "children": [)" +
+               TabAt("Panel/Scroll/Table/Spare/Template", 0, 0, "Quill.UI.CButton") + R"(] }] },
+                              { "name": "Bar", "components": [{ "class": "Quill.UI.UIBottomBar",
+                 "tabRoot": { "$object": "Panel/Scroll/Table", "$component": "ToolkitTable" },
+                 "_scrollView": { "$object": "Panel/Scroll", "$component": "ToolkitScrollView" },
+                 "buttonTemplate": { "$object": "Panel/Scroll/Table/Spare/Template" } }] }] })");
+    RunScript(R"lua(
+        bar = root:Find("Panel/Scroll/Bar"):GetComponent("Quill.UI.UIBottomBar")
+        bar:InitWithLabels({ "one", "two" }, nil, -1, false)
+        bar:InitWithLabels({ "three" }, nil, 0, false)
+        assert(bar:GetTabGoByIndex(0):GetComponent("Quill.UI.CButton").Text == "three")
+        assert(bar:GetTabGoByIndex(1) == nil)
+        assert(root:Find("Panel/Scroll/Table/Spare/Template") ~= nil)
+    )lua");
+    StepFrames();
+    EXPECT_TRUE(log.errors.empty());
 }
 
 } // namespace
