@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace Quill::UI {
 
@@ -139,6 +141,30 @@ void CellPools::Park(SceneObject& cell) {
     if (pool == pools.end())
         pool = pools.emplace(pools.end(), cell.Name(), std::vector<Ref<SceneObject>>{});
     pool->second.emplace_back(&cell);
+}
+
+bool CellPools::Holds(const SceneObject* cell) const {
+    return std::ranges::any_of(pools, [&](const auto& pool) {
+        return std::ranges::any_of(pool.second, [&](const Ref<SceneObject>& parked) { return parked.Get() == cell; });
+    });
+}
+
+void CellPools::RemoveUnparked(SceneObject& parent) const {
+    std::size_t at = 0;
+    while (at < parent.Children().size()) {
+        const Ref<SceneObject> child = parent.Children()[at];
+        if (Holds(child.Get()))
+            ++at;
+        else {
+            child->SetParent(nullptr);
+            child->Destroy();
+        }
+    }
+}
+
+void FillGuard::Refuse(std::string_view operation) const {
+    if (Active())
+        throw std::logic_error(std::string(operation) + " cannot run while the data source fills a cell");
 }
 
 } // namespace Quill::UI

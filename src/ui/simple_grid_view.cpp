@@ -1,6 +1,5 @@
 #include "ui/simple_grid_view.h"
 
-#include "core/extensions.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/grid.h"
@@ -10,7 +9,9 @@
 #include "ui/ui_common_def.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Quill::UI {
 
@@ -39,8 +40,11 @@ Ref<SceneObject> UISimpleGridView::DequeueReusableCellWithIdentifier(const std::
     Ref<SceneObject> cell = m_Pools.Take(cellIdentifier);
     if (!cell)
         return nullptr;
-    if (const Vellum::ToolkitGrid* grid = _grid.Get())
+    if (const Vellum::ToolkitGrid* grid = _grid.Get()) {
+        // A cell parked under the list itself, for want of a pool root, goes last like one brought back.
         cell->SetParent(&grid->Owner(), false);
+        cell->SetSiblingIndex(static_cast<int>(grid->Owner().Children().size()) - 1);
+    }
     cell->SetLocalScale({1, 1, 1});
     cell->SetActive(true);
     return cell;
@@ -60,6 +64,7 @@ Ref<SceneObject> UISimpleGridView::AllocNewCellWithIdentifier(const SceneObject*
 
 void UISimpleGridView::Clear() {
     HOTFIX(UISimpleGridView, Clear);
+    m_Filling.Refuse("Clear");
     while (!m_Live.cellToIndex.empty()) {
         const Ref<SceneObject> cell = m_Live.cellToIndex.front().first;
         EnqueueReusableCell(*cell);
@@ -67,11 +72,12 @@ void UISimpleGridView::Clear() {
     }
     m_Live.indexToCell.clear();
     if (const Vellum::ToolkitGrid* grid = _grid.Get())
-        Extensions::RemoveAllChildren(&grid->Owner());
+        m_Pools.RemoveUnparked(grid->Owner());
 }
 
 void UISimpleGridView::LoadData() {
     HOTFIX(UISimpleGridView, LoadData);
+    m_Filling.Refuse("LoadData");
     Clear();
     _selectedIndex = -1;
     if (!Ready())
@@ -86,6 +92,10 @@ void UISimpleGridView::LoadData() {
             return;
         if (item % perLine == 0)
             sum += extent;
+        if (item + 1 == MaxLines() * perLine) {
+            RefuseMore();
+            break;
+        }
         // Whole lines, until they cover the viewport and one line more.
         if (item % perLine == perLine - 1 && viewport + extent < sum)
             break;
@@ -97,6 +107,7 @@ void UISimpleGridView::LoadData() {
 
 void UISimpleGridView::RefreshData() {
     HOTFIX(UISimpleGridView, RefreshData);
+    m_Filling.Refuse("RefreshData");
     if (!Ready())
         return;
     CollectChildren();
@@ -126,25 +137,13 @@ void UISimpleGridView::RefreshData() {
     if (item >= count)
         item = (count - 1) - ((count - 1) % perLine);
     Clear();
-    const View corners = ViewCorners();
-    const bool vertical = IsVerticalLayout();
-    for (; item < count; item += perLine) {
-        if (!AddLineCellsToTail(item, place))
-            return;
-        const Bounds bounds = AbsoluteCellBounds(*LastChild());
-        if (vertical) {
-            place.y -= _grid->cellHeight;
-            if (bounds.Min().y < corners.y0)
-                break;
-        } else {
-            place.x += _grid->cellWidth;
-            if (bounds.Max().x > corners.x2)
-                break;
-        }
-    }
+    if (!FillLinesFrom(item, place))
+        return;
     const SceneObject* last = LastChild();
     if (!last || !view)
         return;
+    const View corners = ViewCorners();
+    const bool vertical = IsVerticalLayout();
     // A list that shrank past the start of the viewport is pulled back until its last cell begins there.
     const Bounds bounds = AbsoluteCellBounds(*last);
     if (vertical) {
@@ -199,7 +198,8 @@ void UISimpleGridView::EnqueueReusableCell(SceneObject& cell) {
 }
 
 void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
-    if (!Ready())
+    // A fill that moved the clip is caught up by the pass that runs it.
+    if (m_Filling.Active() || !Ready())
         return;
     CollectChildren();
     const int count = static_cast<int>(m_Children.size());
@@ -217,38 +217,136 @@ void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
         if (first != -1 && (vertical ? bounds.Max().y >= view.y0 : bounds.Min().x <= view.x2))
             last = std::min(at + perLine, count) - 1;
     }
-    if (first == -1 && last == -1)
+    if (first == -1 || last == -1) {
+        // The step went past every live line: the grid starts again from the line that is now at the viewport's start.
+        ReloadAtViewport();
         return;
+    }
 
     const float w = _grid->cellWidth;
     const float h = _grid->cellHeight;
     const float lineSpan = static_cast<float>(perLine - 1);
+    const int itemCount = ItemCount();
     const int firstItem = m_Live.IndexOf(m_Children.front().Get());
+    const int lastItem = m_Live.IndexOf(m_Children.back().Get());
+    const Bounds firstBounds = AbsoluteCellBounds(*m_Children.front());
+    const Bounds lastBounds = AbsoluteCellBounds(*m_Children.back());
+    // Pulled past an end, the lines at the other end come back with the spring: parking them would shrink the content
+    // the spring settles on.
+    const bool pastStart = firstItem == 0 && (vertical ? firstBounds.Max().y < view.y2 : firstBounds.Min().x > view.x0);
+    const bool pastEnd =
+        lastItem == itemCount - 1 && (vertical ? lastBounds.Min().y > view.y0 : lastBounds.Max().x < view.x2);
     const int linesBefore = first / perLine;
     if (firstItem > 0 && linesBefore == 0) {
-        const Vector3 at = m_Children.front()->LocalPosition();
-        const Vector3 lineEnd =
-            vertical ? Vector3{at.x + w * lineSpan, at.y + h, at.z} : Vector3{at.x - w, at.y - h * lineSpan, at.z};
-        if (!AddLineCellsToStart(firstItem - 1, lineEnd))
-            return;
-    } else if (linesBefore >= 2) {
+        // Lines go in until one starts at or before the viewport's start, so a long step leaves no gap.
+        for (int lines = 0; lines < MaxLines(); ++lines) {
+            const SceneObject* front = FirstLiveChild();
+            const int item = m_Live.IndexOf(front);
+            if (item <= 0)
+                break;
+            const Vector3 at = front->LocalPosition();
+            const Vector3 lineEnd =
+                vertical ? Vector3{at.x + w * lineSpan, at.y + h, at.z} : Vector3{at.x - w, at.y - h * lineSpan, at.z};
+            if (!AddLineCellsToStart(item - 1, lineEnd))
+                return;
+            const Bounds added = AbsoluteCellBounds(*FirstLiveChild());
+            if (vertical ? added.Max().y >= view.y2 : added.Min().x <= view.x0)
+                break;
+        }
+    } else if (linesBefore >= 2 && !pastEnd) {
         // One line stays above the first one that is seen.
         for (int at = first - perLine - 1; at >= 0; --at)
             Recycle(*m_Children[at]);
     }
 
-    const int lastItem = m_Live.IndexOf(m_Children.back().Get());
     const int linesAfter = (count - 1 - last + perLine - 1) / perLine;
-    if (linesAfter == 0 && lastItem < ItemCount() - 1) {
-        const Vector3 at = m_Children.back()->LocalPosition();
-        const Vector3 lineStart =
-            vertical ? Vector3{at.x - w * lineSpan, at.y - h, at.z} : Vector3{at.x + w, at.y + h * lineSpan, at.z};
-        AddLineCellsToTail(lastItem + 1, lineStart);
+    if (linesAfter == 0 && lastItem < itemCount - 1) {
+        for (int lines = 0; lines < MaxLines(); ++lines) {
+            const SceneObject* back = LastChild();
+            const int item = m_Live.IndexOf(back);
+            if (item < 0 || item >= ItemCount() - 1)
+                break;
+            const Vector3 at = back->LocalPosition();
+            const Vector3 lineStart =
+                vertical ? Vector3{at.x - w * lineSpan, at.y - h, at.z} : Vector3{at.x + w, at.y + h * lineSpan, at.z};
+            if (!AddLineCellsToTail(item + 1, lineStart))
+                return;
+            const Bounds added = AbsoluteCellBounds(*LastChild());
+            if (vertical ? added.Min().y <= view.y0 : added.Max().x >= view.x2)
+                break;
+        }
     }
-    if (linesAfter >= 2) {
+    if (linesAfter >= 2 && !pastStart) {
         for (int at = last + perLine + 1; at < count; ++at)
             Recycle(*m_Children[at]);
     }
+}
+
+void UISimpleGridView::ReloadAtViewport() {
+    const SceneObject& front = *m_Children.front();
+    const int firstItem = m_Live.IndexOf(&front);
+    if (firstItem < 0)
+        return;
+    const bool vertical = IsVerticalLayout();
+    const View view = ViewCorners();
+    const int perLine = PerLine();
+    const float pitch = LineExtent();
+    const Plinth::SceneObject& owner = _grid->Owner();
+    // Where the viewport starts and the first live line starts, along the lines, in the grid's own space.
+    const Vector3 viewStart =
+        owner.InverseTransformPoint(vertical ? Vector3{view.x0, view.y2, 0} : Vector3{view.x0, view.y0, 0});
+    const Bounds bounds = AbsoluteCellBounds(front);
+    const Vector3 lineStart =
+        owner.InverseTransformPoint(vertical ? Vector3{bounds.Min().x, bounds.Max().y, 0} : bounds.Min());
+    const float ahead = vertical ? lineStart.y - viewStart.y : viewStart.x - lineStart.x;
+    if (!(pitch > 0))
+        return;
+    const int firstLine = firstItem / perLine;
+    const int liveLastLine = m_Live.IndexOf(m_Children.back().Get()) / perLine;
+    const double target = static_cast<double>(firstLine) + std::floor(ahead / pitch);
+    // Pulled past an end, the lines there are live already and the spring brings them back.
+    if (target >= firstLine && target <= liveLastLine)
+        return;
+    // Near the end the lines start early enough to cover the viewport, so the spring settles on a full one.
+    const int lastLine = (ItemCount() - 1) / perLine;
+    const int covering = static_cast<int>(std::ceil(ViewportLength() / pitch));
+    const int line = static_cast<int>(std::clamp(target, 0.0, static_cast<double>(std::max(0, lastLine - covering))));
+    if (line >= firstLine && line <= liveLastLine)
+        return;
+    const float shift = static_cast<float>(line - firstLine) * pitch;
+    Vector3 place = front.LocalPosition();
+    if (vertical)
+        place.y -= shift;
+    else
+        place.x += shift;
+    Clear();
+    FillLinesFrom(line * perLine, place);
+}
+
+bool UISimpleGridView::FillLinesFrom(int item, Vector3 place) {
+    const View corners = ViewCorners();
+    const bool vertical = IsVerticalLayout();
+    const int perLine = PerLine();
+    const int count = ItemCount();
+    for (int lines = 0; item < count; item += perLine, ++lines) {
+        if (lines == MaxLines()) {
+            RefuseMore();
+            break;
+        }
+        if (!AddLineCellsToTail(item, place))
+            return false;
+        const Bounds bounds = AbsoluteCellBounds(*LastChild());
+        if (vertical) {
+            place.y -= _grid->cellHeight;
+            if (bounds.Min().y < corners.y0)
+                break;
+        } else {
+            place.x += _grid->cellWidth;
+            if (bounds.Max().x > corners.x2)
+                break;
+        }
+    }
+    return true;
 }
 
 void UISimpleGridView::ContentChanged() const {
@@ -292,11 +390,21 @@ bool UISimpleGridView::AddLineCellsToTail(int dataIndex, Vector3 firstCellLocalP
 }
 
 SceneObject* UISimpleGridView::CreateCellForItemAtIndex(int index) {
-    const Ref<SceneObject> cell = DataSource->CellForItemAtIndex(index);
+    // The source is held for its call: a script may clear the view's while it fills.
+    const Ref<UISimpleGridViewDataSource> source = DataSource;
+    if (!source)
+        return nullptr;
+    Ref<SceneObject> cell;
+    {
+        const FillGuard::Scope filling(m_Filling);
+        cell = source->CellForItemAtIndex(index);
+    }
     if (!cell) {
         CLogMgr::Log("Grid Cell Couldn't Be NULL");
         return nullptr;
     }
+    if (!Admit(*cell, source.Get()))
+        return nullptr;
     if (!m_Live.Add(cell.Get(), index))
         CLogMgr::LogError("UISimpleGridView exist duplicate index error! @" + Owner().Name());
     Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
@@ -329,7 +437,11 @@ bool UISimpleGridView::Ready() const {
 }
 
 int UISimpleGridView::ItemCount() const {
-    return DataSource ? DataSource->NumberOfItems() : 0;
+    const Ref<UISimpleGridViewDataSource> source = DataSource;
+    if (!source)
+        return 0;
+    const FillGuard::Scope filling(m_Filling);
+    return source->NumberOfItems();
 }
 
 int UISimpleGridView::PerLine() const {
@@ -366,6 +478,32 @@ void UISimpleGridView::CollectChildren() {
         if (child->ActiveSelf())
             m_Children.push_back(child);
     }
+}
+
+SceneObject* UISimpleGridView::FirstLiveChild() const {
+    for (const Ref<SceneObject>& child : _grid->Owner().Children()) {
+        if (child->ActiveSelf())
+            return child.Get();
+    }
+    return nullptr;
+}
+
+bool UISimpleGridView::Admit(SceneObject& cell, const UISimpleGridViewDataSource* source) {
+    if (m_Live.Contains(&cell)) {
+        CLogMgr::LogError("UISimpleGridView was given a cell that shows another item! @" + Owner().Name());
+        return false;
+    }
+    if (DataSource.Get() != source) {
+        // The fill ends; the cell it made waits in its pool.
+        EnqueueReusableCell(cell);
+        return false;
+    }
+    return true;
+}
+
+void UISimpleGridView::RefuseMore() const {
+    CLogMgr::LogError("UISimpleGridView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
+                      " live cells: its cells take no room @" + Owner().Name());
 }
 
 SceneObject* UISimpleGridView::LastChild() const {

@@ -5,6 +5,7 @@
 #include "engine/scene_object.h"
 #include "ui/simple_table_view.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,16 @@ private:
     float ViewportLength() const;
     View ViewCorners() const;
     void CollectChildren();
+    Plinth::SceneObject* FirstLiveChild() const;
     Plinth::SceneObject* LastChild() const;
+    // Lines from `item`, the first at `place`, until one passes the viewport's end; false when a cell was missing.
+    bool FillLinesFrom(int item, Plinth::Vector3 place);
+    // After a step past every live line: the lines again from the one at the viewport's start.
+    void ReloadAtViewport();
+    // A cell the data source gave may go live: it is not live already and the view still has its source.
+    bool Admit(Plinth::SceneObject& cell, const UISimpleGridViewDataSource* source);
+    int MaxLines() const { return std::max(1, MAX_LIVE_CELLS / PerLine()); }
+    void RefuseMore() const;
     void Recycle(Plinth::SceneObject& cell);
     const Callback<void(Plinth::SceneObject*)>& ClickListener();
 
@@ -100,6 +110,7 @@ private:
     CellPools m_Pools;
     int _selectedIndex = -1;
     bool m_IsSelectable = false;
+    FillGuard m_Filling;
     std::vector<Ref<Plinth::SceneObject>> m_Children;
     Callback<void(Plinth::SceneObject*)> m_ClickListener;
     Callback<void(Vellum::ToolkitPanel&)> m_ClipListener;

@@ -1,6 +1,5 @@
 #include "ui/simple_table_view.h"
 
-#include "core/extensions.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
@@ -10,6 +9,10 @@
 #include "ui/ui_common_def.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace Quill::UI {
 
@@ -28,6 +31,8 @@ void UITableViewCell::SetSelected(bool selected) {
 
 void UISimpleTableView::SetFillFactor(float factor) {
     HOTFIX(UISimpleTableView, SetFillFactor, factor);
+    if (!std::isfinite(factor) || factor <= 0)
+        throw std::invalid_argument("SetFillFactor takes a finite factor above 0");
     FillFactor = factor;
 }
 
@@ -44,8 +49,11 @@ Ref<SceneObject> UISimpleTableView::DequeueReusableCellWithIdentifier(const std:
     Ref<SceneObject> cell = m_Pools.Take(cellIdentifier);
     if (!cell)
         return nullptr;
-    if (const Vellum::ToolkitTable* list = _table.Get())
+    if (const Vellum::ToolkitTable* list = _table.Get()) {
+        // A cell parked under the list itself, for want of a pool root, goes last like one brought back.
         cell->SetParent(&list->Owner(), false);
+        cell->SetSiblingIndex(static_cast<int>(list->Owner().Children().size()) - 1);
+    }
     cell->SetLocalScale({1, 1, 1});
     cell->SetActive(true);
     return cell;
@@ -65,6 +73,7 @@ Ref<SceneObject> UISimpleTableView::AllocNewCellWithIdentifier(const SceneObject
 
 void UISimpleTableView::Clear() {
     HOTFIX(UISimpleTableView, Clear);
+    m_Filling.Refuse("Clear");
     while (!m_Live.cellToIndex.empty()) {
         const Ref<SceneObject> cell = m_Live.cellToIndex.front().first;
         EnqueueReusableCell(*cell);
@@ -72,7 +81,7 @@ void UISimpleTableView::Clear() {
     }
     m_Live.indexToCell.clear();
     if (const Vellum::ToolkitTable* list = _table.Get())
-        Extensions::RemoveAllChildren(&list->Owner());
+        m_Pools.RemoveUnparked(list->Owner());
 }
 
 void UISimpleTableView::RefreshRows() {
@@ -85,13 +94,16 @@ void UISimpleTableView::RefreshRows() {
 
 void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
     HOTFIX(UISimpleTableView, LoadData, startIndex, needSelected);
+    m_Filling.Refuse("LoadData");
     Clear();
     _selectedIndex = -1;
     if (!Ready())
         return;
-    const float limit = ViewportLength() * FillFactor;
+    const float limit = ViewportLength() * Fill();
     float sum = 0;
     for (int row = startIndex; row >= 0 && static_cast<std::uint32_t>(row) < RowCount(); ++row) {
+        if (Full())
+            break;
         const SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
@@ -111,6 +123,7 @@ void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
 
 void UISimpleTableView::RefreshData(int startIndex, int selectedIndex) {
     HOTFIX(UISimpleTableView, RefreshData, startIndex, selectedIndex);
+    m_Filling.Refuse("RefreshData");
     _selectedIndex = -1;
     if (!Ready())
         return;
@@ -132,6 +145,7 @@ void UISimpleTableView::RefreshData(int startIndex, int selectedIndex) {
 
 void UISimpleTableView::NotifyDataRemove(int index) {
     HOTFIX(UISimpleTableView, NotifyDataRemove, index);
+    m_Filling.Refuse("NotifyDataRemove");
     if (!Ready())
         return;
     CollectChildren();
@@ -153,6 +167,7 @@ void UISimpleTableView::NotifyDataRemove(int index) {
 
 void UISimpleTableView::LoadDataFromTail() {
     HOTFIX(UISimpleTableView, LoadDataFromTail);
+    m_Filling.Refuse("LoadDataFromTail");
     Clear();
     _selectedIndex = -1;
     if (!Ready())
@@ -160,7 +175,7 @@ void UISimpleTableView::LoadDataFromTail() {
     const float viewport = ViewportLength();
     float sum = 0;
     float lastSize = 0;
-    for (int row = static_cast<int>(RowCount()) - 1; row >= 0; --row) {
+    for (int row = static_cast<int>(RowCount()) - 1; row >= 0 && !Full(); --row) {
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
@@ -169,7 +184,7 @@ void UISimpleTableView::LoadDataFromTail() {
         if (row == static_cast<int>(RowCount()) - 1)
             lastSize = size;
         sum += size + 2 * Padding();
-        if (sum > viewport * FillFactor)
+        if (sum > viewport * Fill())
             break;
     }
     _table->Reposition();
@@ -209,6 +224,7 @@ int UISimpleTableView::GetFirstVisibleIndex() const {
 
 void UISimpleTableView::UpdateIndexes(int offset) {
     HOTFIX(UISimpleTableView, UpdateIndexes, offset);
+    m_Filling.Refuse("UpdateIndexes");
     const std::int64_t rows = RowCount();
     for (const auto& [cell, row] : m_Live.cellToIndex) {
         const std::int64_t moved = std::int64_t{row} + offset;
@@ -311,7 +327,8 @@ void UISimpleTableView::EnqueueReusableCell(SceneObject& cell) {
 }
 
 void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
-    if (!Ready())
+    // A fill that moved the clip is caught up by the pass that runs it.
+    if (m_Filling.Active() || !Ready())
         return;
     CollectChildren();
     const int count = static_cast<int>(m_Children.size());
@@ -333,14 +350,16 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             first = i;
         sum += (vertical ? box.own.size.y : box.own.size.x) + 2 * padding;
     }
-    if (first == -1)
+    if (first == -1) {
+        ReloadAtViewport(view);
         return;
+    }
     const int last = mark == -1 ? count - 1 : mark;
     const std::uint32_t rows = RowCount();
 
     bool addedFront = false;
     if (first == 0) {
-        for (int row = m_Live.IndexOf(m_Children.front().Get()) - 1; row >= 0; --row) {
+        for (int row = m_Live.IndexOf(m_Children.front().Get()) - 1; row >= 0 && !Full(); --row) {
             SceneObject* next = FirstChild();
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
@@ -359,8 +378,8 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     }
 
     if (last == count - 1) {
-        for (int row = m_Live.IndexOf(m_Children.back().Get()) + 1; static_cast<std::uint32_t>(row) < RowCount();
-             ++row) {
+        for (int row = m_Live.IndexOf(m_Children.back().Get()) + 1;
+             static_cast<std::uint32_t>(row) < RowCount() && !Full(); ++row) {
             SceneObject* previous = LastChild();
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
@@ -378,10 +397,10 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
         }
     }
 
-    const float limit = ViewportLength() * FillFactor;
+    const float limit = ViewportLength() * Fill();
     if (sum >= limit)
         return;
-    for (int row = m_Live.IndexOf(FirstChild()) - 1; row >= 0 && sum < limit; --row) {
+    for (int row = m_Live.IndexOf(FirstChild()) - 1; row >= 0 && sum < limit && !Full(); --row) {
         SceneObject* next = FirstChild();
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
@@ -391,7 +410,8 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     }
     // The tail fills to a fixed share of the viewport.
     const float tail = ViewportLength() * 1.2F;
-    for (int row = m_Live.IndexOf(LastChild()); sum < tail && static_cast<std::uint32_t>(++row) < RowCount();) {
+    for (int row = m_Live.IndexOf(LastChild());
+         sum < tail && !Full() && static_cast<std::uint32_t>(++row) < RowCount();) {
         SceneObject* previous = LastChild();
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
@@ -401,10 +421,55 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     }
 }
 
+void UISimpleTableView::ReloadAtViewport(const View& view) {
+    // Every live cell is past one end of the viewport: from the nearest of them, the rows beyond are placed one after
+    // another, each parked once the next one stands, until one reaches into the viewport; the usual pass fills around
+    // it.
+    const bool forward = !PastEnd(*m_Children.front(), view);
+    SceneObject* from = forward ? m_Children.back().Get() : m_Children.front().Get();
+    for (const Ref<SceneObject>& child : m_Children) {
+        if (child.Get() != from)
+            Recycle(*child);
+    }
+    const int rows = static_cast<int>(std::min<std::uint32_t>(RowCount(), std::numeric_limits<int>::max()));
+    for (int row = m_Live.IndexOf(from) + (forward ? 1 : -1); row >= 0 && row < rows; row += forward ? 1 : -1) {
+        SceneObject* cell = CreateCellForRowAtIndex(row);
+        if (!cell)
+            return;
+        if (forward)
+            PlaceAfter(*cell, *from);
+        else
+            PlaceBefore(*cell, *from);
+        Recycle(*from);
+        from = cell;
+        if (forward ? !PastStart(*cell, view) : !PastEnd(*cell, view)) {
+            UpdateCells();
+            return;
+        }
+    }
+}
+
 SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
-    const Ref<SceneObject> cell = dataSource->CellForRowAtIndex(index);
+    // The source is held for its call: a script may clear the view's while it fills.
+    const Ref<UISimpleTableViewDataSource> source = dataSource;
+    if (!source)
+        return nullptr;
+    Ref<SceneObject> cell;
+    {
+        const FillGuard::Scope filling(m_Filling);
+        cell = source->CellForRowAtIndex(index);
+    }
     if (!cell) {
         CLogMgr::Log("Table Cell Couldn't Be NULL");
+        return nullptr;
+    }
+    if (m_Live.Contains(cell.Get())) {
+        CLogMgr::LogError("UISimpleTableView was given a cell that shows another row! @" + Owner().Name());
+        return nullptr;
+    }
+    if (dataSource != source) {
+        // The fill ends; the cell it made waits in its pool.
+        EnqueueReusableCell(*cell);
         return nullptr;
     }
     if (!m_Live.Add(cell.Get(), index))
@@ -435,8 +500,11 @@ void UISimpleTableView::OnRowClick(SceneObject* cell) {
 }
 
 void UISimpleTableView::RefreshCellForRow(SceneObject* /*cell*/, int index) {
-    if (dataSource)
-        static_cast<void>(dataSource->CellForRowAtIndex(index));
+    const Ref<UISimpleTableViewDataSource> source = dataSource;
+    if (!source)
+        return;
+    const FillGuard::Scope filling(m_Filling);
+    static_cast<void>(source->CellForRowAtIndex(index));
 }
 
 bool UISimpleTableView::IsClipped(int index) const {
@@ -464,7 +532,26 @@ void UISimpleTableView::UpdateCells() {
 }
 
 std::uint32_t UISimpleTableView::RowCount() const {
-    return dataSource ? dataSource->NumberOfRows() : 0;
+    const Ref<UISimpleTableViewDataSource> source = dataSource;
+    if (!source)
+        return 0;
+    const FillGuard::Scope filling(m_Filling);
+    return source->NumberOfRows();
+}
+
+float UISimpleTableView::Fill() const {
+    // The factor is a field scripts write: one out of reason is read as the nearest sound one.
+    if (!(FillFactor > 0))
+        return 1;
+    return std::min(FillFactor, MAX_FILL_FACTOR);
+}
+
+bool UISimpleTableView::Full() const {
+    if (m_Live.cellToIndex.size() < static_cast<std::size_t>(MAX_LIVE_CELLS))
+        return false;
+    CLogMgr::LogError("UISimpleTableView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
+                      " live cells: its cells take no room @" + Owner().Name());
+    return true;
 }
 
 float UISimpleTableView::ViewportLength() const {

@@ -63,7 +63,37 @@ struct CellPools {
     // The first parked cell of that name, taken out of its pool.
     Ref<Plinth::SceneObject> Take(std::string_view identifier);
     void Park(Plinth::SceneObject& cell);
+    bool Holds(const Plinth::SceneObject* cell) const;
+    // Removes the children of `parent` that are not parked: with no pool root, parked cells wait under the list.
+    void RemoveUnparked(Plinth::SceneObject& parent) const;
 };
+
+// Marks the time a data source's code runs. The pass that called it still walks the cells it collected, so a reload
+// asked for from inside refuses, and a scroll it causes is left to that pass.
+class FillGuard {
+public:
+    class Scope {
+    public:
+        explicit Scope(const FillGuard& guard) : m_Guard(guard) { ++m_Guard.m_Depth; }
+        ~Scope() { --m_Guard.m_Depth; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        const FillGuard& m_Guard;
+    };
+
+    bool Active() const { return m_Depth > 0; }
+    // Throws, naming `operation`, while a data source's code runs.
+    void Refuse(std::string_view operation) const;
+
+private:
+    mutable int m_Depth = 0;
+};
+
+// The most cells a list keeps live: the ceiling for cells that take no room or a fill factor out of reason.
+inline constexpr int MAX_LIVE_CELLS = 512;
+inline constexpr float MAX_FILL_FACTOR = 8;
 
 // The world box around the enabled widgets of `cell` and its active descendants, as the toolkit measures it, but
 // without allocating: it runs for every live cell at every scroll step.
@@ -136,8 +166,14 @@ private:
 
     void EnqueueReusableCell(Plinth::SceneObject& cell);
     void UpdateTableCells(Vellum::ToolkitPanel& panel);
-    // Null when the data source gave none; that ends the fill that asked.
+    // Null when the data source gave none, or one that is live, or was cleared meanwhile; that ends the fill that
+    // asked.
     Plinth::SceneObject* CreateCellForRowAtIndex(int index);
+    // After a step past every live cell: the rows again from the one at the viewport's start.
+    void ReloadAtViewport(const View& view);
+    float Fill() const;
+    // Whether the list holds as many live cells as it may, which it logs.
+    bool Full() const;
     void UpdateSelection(int index);
     void OnRowClick(Plinth::SceneObject* cell);
     void RefreshCellForRow(Plinth::SceneObject* cell, int index);
@@ -176,6 +212,7 @@ private:
     LiveCells m_Live;
     CellPools m_Pools;
     std::vector<Ref<Plinth::SceneObject>> m_Children;
+    FillGuard m_Filling;
     Callback<void(Plinth::SceneObject*)> m_ClickListener;
     Callback<void(Vellum::ToolkitPanel&)> m_ClipListener;
     Handle<Vellum::ToolkitPanel> m_ListenedPanel;
