@@ -71,9 +71,7 @@ protected:
     void OnDisable() override;
 
 private:
-    struct View {
-        float x0, y0, x2, y2;
-    };
+    using View = CellRecycler::View;
 
     bool IsVerticalLayout() const;
     void EnqueueReusableCell(Plinth::SceneObject& cell);
@@ -106,15 +104,11 @@ private:
     void Recycle(Plinth::SceneObject& cell);
     const Callback<void(Plinth::SceneObject*)>& ClickListener();
 
-    LiveCells m_Live;
-    CellPools m_Pools;
+    CellRecycler m_Cells;
     int _selectedIndex = -1;
     bool m_IsSelectable = false;
-    FillGuard m_Filling;
-    std::vector<Ref<Plinth::SceneObject>> m_Children;
     Callback<void(Plinth::SceneObject*)> m_ClickListener;
     Callback<void(Vellum::ToolkitPanel&)> m_ClipListener;
-    Handle<Vellum::ToolkitPanel> m_ListenedPanel;
 };
 
 } // namespace Quill::UI
