@@ -39,7 +39,7 @@ protected:
     }
 
     // Whole lines without a gap, each cell at its place in the grid, covering the viewport.
-    void ExpectLinesCover(int perLine) const {
+    void ExpectLinesCover(int perLine, float lineHeight = 30) const {
         const std::vector<int> items = LiveItems();
         ASSERT_FALSE(items.empty());
         EXPECT_THAT(items, ElementsAreArray(Range(items.front(), items.back())));
@@ -50,13 +50,13 @@ protected:
             const SceneObject* cell = gridView->GetVisibleCell(item);
             const int line = item / perLine - items.front() / perLine;
             EXPECT_NEAR(ScreenX(cell), ScreenX(first) + 25.0F * static_cast<float>(item % perLine), 0.01);
-            EXPECT_NEAR(ScreenY(cell), ScreenY(first) - 30.0F * static_cast<float>(line), 0.01);
+            EXPECT_NEAR(ScreenY(cell), ScreenY(first) - lineHeight * static_cast<float>(line), 0.01);
         }
         if (items.front() > 0) {
-            EXPECT_GE(ScreenY(first), ClipTop() - 30);
+            EXPECT_GE(ScreenY(first), ClipTop() - lineHeight);
         }
         if (items.back() < items_->items - 1) {
-            EXPECT_LE(ScreenY(gridView->GetVisibleCell(items.back())) - 30, ClipBottom());
+            EXPECT_LE(ScreenY(gridView->GetVisibleCell(items.back())) - lineHeight, ClipBottom());
         }
     }
 
@@ -143,30 +143,31 @@ TEST_F(SimpleGridViewTest, RefreshDataAfterTheItemsShrankPullsTheLastLineBack) {
 }
 
 TEST_F(SimpleGridViewTest, DraggedAndFlungToBothEndsAndBackItReusesItsCells) {
-    OpenGrid(10000, 4);
+    // Lines of 90, so that the trip takes few enough frames under the sanitizers too.
+    OpenGrid(10000, 4, 160, 90);
     gridView->LoadData();
-    ExpectLinesCover(4);
+    ExpectLinesCover(4, 90);
     for (int i = 0; i < 10; ++i)
         Fling(120);
     for (int i = 0; i < 10; ++i)
-        Fling(-60, 10);
+        Fling(-240, 4);
     const int warm = items_->created;
     ASSERT_GT(warm, 0);
     int gestures = 0;
     // A line is added per scroll step, so a step stays below a line's height.
     while (LastItem() < 9999 && gestures++ < 40000) {
-        Fling(60, 10);
+        Fling(240, 4);
         if (gestures % 97 == 0)
-            ExpectLinesCover(4);
+            ExpectLinesCover(4, 90);
     }
     EXPECT_EQ(LastItem(), 9999);
     StepFrames(60, 1.0 / 60);
     EXPECT_TRUE(scroll->ReachBottom());
     while (FirstItem() > 0 && gestures++ < 80000)
-        Fling(-60, 10);
+        Fling(-240, 4);
     StepFrames(60, 1.0 / 60);
     EXPECT_EQ(FirstItem(), 0);
-    ExpectLinesCover(4);
+    ExpectLinesCover(4, 90);
     EXPECT_EQ(items_->created, warm);
     EXPECT_EQ(static_cast<int>(LiveItems().size() + pool->Children().size()), warm);
 }

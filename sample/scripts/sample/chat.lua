@@ -36,26 +36,18 @@ end
 ChatLinkMgr._links.item = ChatItemLink.Parse
 ChatLinkMgr._links.player = ChatPlayerLink.Parse
 
--- In order to open.
-local watchers = {}
+local watchers = (require "sample/watchers").new()
 
 local function Tell(what)
-    for _, watcher in ipairs(watchers) do
-        watcher[what](watcher)
-    end
+    watchers:Tell(what)
 end
 
 function Chat.Watch(watcher)
-    Chat.Unwatch(watcher)
-    watchers[#watchers + 1] = watcher
+    watchers:Add(watcher)
 end
 
 function Chat.Unwatch(watcher)
-    for i, other in ipairs(watchers) do
-        if other == watcher then
-            return table.remove(watchers, i)
-        end
-    end
+    watchers:Remove(watcher)
 end
 
 function Chat.Add(line)

@@ -6,15 +6,10 @@ local Session = { connection = "", offline = false, answers = 0 }
 -- The item that every new player carries.
 local FIRST_ITEM = 1001
 
--- In the order they opened.
-local watchers = {}
+local watchers = (require "sample/watchers").new()
 
 local function Tell(what, ...)
-    for _, watcher in ipairs(watchers) do
-        if watcher[what] then
-            watcher[what](watcher, ...)
-        end
-    end
+    watchers:Tell(what, ...)
 end
 
 -- Its row of the design data, which the start-up has loaded.
@@ -23,16 +18,11 @@ function Session.FirstItem()
 end
 
 function Session.Watch(watcher)
-    Session.Unwatch(watcher)
-    watchers[#watchers + 1] = watcher
+    watchers:Add(watcher)
 end
 
 function Session.Unwatch(watcher)
-    for i, other in ipairs(watchers) do
-        if other == watcher then
-            return table.remove(watchers, i)
-        end
-    end
+    watchers:Remove(watcher)
 end
 
 local function SetConnection(text)
