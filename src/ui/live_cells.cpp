@@ -1,10 +1,17 @@
+#include "ui/live_cells.h"
+
+#include "toolkit/input_relay.h"
+#include "toolkit/panel.h"
+#include "toolkit/scroll_view.h"
 #include "toolkit/vellum_math.h"
 #include "toolkit/widget.h"
-#include "ui/simple_table_view.h"
+#include "ui/ui_common_def.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace Quill::UI {
 
@@ -139,6 +146,139 @@ void CellPools::Park(SceneObject& cell) {
     if (pool == pools.end())
         pool = pools.emplace(pools.end(), cell.Name(), std::vector<Ref<SceneObject>>{});
     pool->second.emplace_back(&cell);
+}
+
+bool CellPools::Holds(const SceneObject* cell) const {
+    return std::ranges::any_of(pools, [&](const auto& pool) {
+        return std::ranges::any_of(pool.second, [&](const Ref<SceneObject>& parked) { return parked.Get() == cell; });
+    });
+}
+
+void CellPools::RemoveUnparked(SceneObject& parent) const {
+    std::size_t at = 0;
+    while (at < parent.Children().size()) {
+        const Ref<SceneObject> child = parent.Children()[at];
+        if (Holds(child.Get()))
+            ++at;
+        else {
+            child->SetParent(nullptr);
+            child->Destroy();
+        }
+    }
+}
+
+void FillGuard::Refuse(std::string_view operation) const {
+    if (Active())
+        throw std::logic_error(std::string(operation) + " cannot run while the data source fills a cell");
+}
+
+Ref<SceneObject> CellRecycler::Dequeue(std::string_view identifier, SceneObject* list) {
+    Ref<SceneObject> cell = pools.Take(identifier);
+    if (!cell)
+        return nullptr;
+    if (list) {
+        // A cell parked under the list itself, for want of a pool root, goes last like one brought back.
+        cell->SetParent(list, false);
+        cell->SetSiblingIndex(static_cast<int>(list->Children().size()) - 1);
+    }
+    cell->SetLocalScale({1, 1, 1});
+    cell->SetActive(true);
+    return cell;
+}
+
+Ref<SceneObject> CellRecycler::Alloc(SceneObject* list, const SceneObject* cellTemplate,
+                                     const std::string& identifier) {
+    Ref<SceneObject> cell = CUICommonDef::AddChild(list, cellTemplate);
+    cell->SetActive(true);
+    cell->SetName(identifier);
+    return cell;
+}
+
+void CellRecycler::Park(SceneObject& cell, SceneObject* poolRoot, Vellum::ToolkitScrollView* view,
+                        const Callback<void(SceneObject*)>& click) {
+    // Like a layout that placed its children: the scroll view measures its content again before it restricts it.
+    if (view)
+        view->InvalidateBounds();
+    pools.Park(cell);
+    if (poolRoot)
+        cell.SetParent(poolRoot, false);
+    if (click)
+        Vellum::ToolkitInputRelay::Get(cell)->onClick.Remove(click);
+    cell.SetActive(false);
+}
+
+void CellRecycler::Recycle(SceneObject& cell, SceneObject* poolRoot, Vellum::ToolkitScrollView* view,
+                           const Callback<void(SceneObject*)>& click) {
+    Park(cell, poolRoot, view, click);
+    live.Remove(&cell);
+}
+
+void CellRecycler::Clear(SceneObject* list, SceneObject* poolRoot, Vellum::ToolkitScrollView* view,
+                         const Callback<void(SceneObject*)>& click) {
+    while (!live.cellToIndex.empty()) {
+        const Ref<SceneObject> cell = live.cellToIndex.front().first;
+        Recycle(*cell, poolRoot, view, click);
+    }
+    live.indexToCell.clear();
+    if (list)
+        pools.RemoveUnparked(*list);
+}
+
+void CellRecycler::Collect(const SceneObject* list) {
+    children.clear();
+    if (!list)
+        return;
+    for (const Ref<SceneObject>& child : list->Children()) {
+        if (child->ActiveSelf())
+            children.push_back(child);
+    }
+}
+
+SceneObject* CellRecycler::FirstActive(const SceneObject& list) {
+    for (const Ref<SceneObject>& child : list.Children()) {
+        if (child->ActiveSelf())
+            return child.Get();
+    }
+    return nullptr;
+}
+
+SceneObject* CellRecycler::LastActive(const SceneObject& list) {
+    const auto& all = list.Children();
+    for (auto child = all.rbegin(); child != all.rend(); ++child) {
+        if ((*child)->ActiveSelf())
+            return child->Get();
+    }
+    return nullptr;
+}
+
+void CellRecycler::Listen(Vellum::ToolkitScrollView* view, const Callback<void(Vellum::ToolkitPanel&)>& listener) {
+    Vellum::ToolkitPanel* panel = view ? view->Panel() : nullptr;
+    if (!panel)
+        return;
+    panel->onClipMove.Add(listener);
+    m_ListenedPanel = panel;
+}
+
+void CellRecycler::StopListening(const Callback<void(Vellum::ToolkitPanel&)>& listener) {
+    if (Vellum::ToolkitPanel* panel = m_ListenedPanel.Get())
+        panel->onClipMove.Remove(listener);
+    m_ListenedPanel = nullptr;
+}
+
+CellRecycler::View CellRecycler::ViewCorners(const Vellum::ToolkitScrollView* view) {
+    const Vellum::ToolkitPanel* panel = view ? view->Panel() : nullptr;
+    if (!panel)
+        return {};
+    const Vellum::Corners corners = panel->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+float CellRecycler::ViewportLength(const Vellum::ToolkitScrollView* view, bool vertical) {
+    const Vellum::ToolkitPanel* panel = view ? view->Panel() : nullptr;
+    if (!panel)
+        return 0;
+    const Plinth::Vector4 clip = panel->BaseClipRegion();
+    return vertical ? clip.w : clip.z;
 }
 
 } // namespace Quill::UI

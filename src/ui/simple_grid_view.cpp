@@ -1,6 +1,5 @@
 #include "ui/simple_grid_view.h"
 
-#include "core/extensions.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/grid.h"
@@ -10,7 +9,9 @@
 #include "ui/ui_common_def.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Quill::UI {
 
@@ -24,54 +25,38 @@ void UIGridViewCell::SetSelected(bool selected) {
 
 std::vector<Ref<SceneObject>> UISimpleGridView::OnShowingCell() const {
     std::vector<Ref<SceneObject>> cells;
-    cells.reserve(m_Live.indexToCell.size());
-    for (const auto& [index, cell] : m_Live.indexToCell)
+    cells.reserve(m_Cells.live.indexToCell.size());
+    for (const auto& [index, cell] : m_Cells.live.indexToCell)
         cells.push_back(cell);
     return cells;
 }
 
 SceneObject* UISimpleGridView::GetVisibleCell(int index) const {
-    return m_Live.CellOf(index);
+    return m_Cells.live.CellOf(index);
 }
 
 Ref<SceneObject> UISimpleGridView::DequeueReusableCellWithIdentifier(const std::string& cellIdentifier) {
     HOTFIX(UISimpleGridView, DequeueReusableCellWithIdentifier, cellIdentifier);
-    Ref<SceneObject> cell = m_Pools.Take(cellIdentifier);
-    if (!cell)
-        return nullptr;
-    if (const Vellum::ToolkitGrid* grid = _grid.Get())
-        cell->SetParent(&grid->Owner(), false);
-    cell->SetLocalScale({1, 1, 1});
-    cell->SetActive(true);
-    return cell;
+    return m_Cells.Dequeue(cellIdentifier, _grid.Get() ? &_grid->Owner() : nullptr);
 }
 
 Ref<SceneObject> UISimpleGridView::AllocNewCellWithIdentifier(const SceneObject* cellTemplate,
                                                               const std::string& cellIdentifier) {
     HOTFIX(UISimpleGridView, AllocNewCellWithIdentifier, cellTemplate, cellIdentifier);
-    const Vellum::ToolkitGrid* grid = _grid.Get();
-    if (!grid || !cellTemplate)
+    if (!_grid || !cellTemplate)
         throw std::invalid_argument("AllocNewCellWithIdentifier needs a grid and a template");
-    Ref<SceneObject> cell = CUICommonDef::AddChild(&grid->Owner(), cellTemplate);
-    cell->SetActive(true);
-    cell->SetName(cellIdentifier);
-    return cell;
+    return CellRecycler::Alloc(&_grid->Owner(), cellTemplate, cellIdentifier);
 }
 
 void UISimpleGridView::Clear() {
     HOTFIX(UISimpleGridView, Clear);
-    while (!m_Live.cellToIndex.empty()) {
-        const Ref<SceneObject> cell = m_Live.cellToIndex.front().first;
-        EnqueueReusableCell(*cell);
-        m_Live.Remove(cell.Get());
-    }
-    m_Live.indexToCell.clear();
-    if (const Vellum::ToolkitGrid* grid = _grid.Get())
-        Extensions::RemoveAllChildren(&grid->Owner());
+    m_Cells.filling.Refuse("Clear");
+    m_Cells.Clear(_grid.Get() ? &_grid->Owner() : nullptr, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
 }
 
 void UISimpleGridView::LoadData() {
     HOTFIX(UISimpleGridView, LoadData);
+    m_Cells.filling.Refuse("LoadData");
     Clear();
     _selectedIndex = -1;
     if (!Ready())
@@ -86,6 +71,10 @@ void UISimpleGridView::LoadData() {
             return;
         if (item % perLine == 0)
             sum += extent;
+        if (item + 1 == MaxLines() * perLine) {
+            RefuseMore();
+            break;
+        }
         // Whole lines, until they cover the viewport and one line more.
         if (item % perLine == perLine - 1 && viewport + extent < sum)
             break;
@@ -97,10 +86,11 @@ void UISimpleGridView::LoadData() {
 
 void UISimpleGridView::RefreshData() {
     HOTFIX(UISimpleGridView, RefreshData);
+    m_Cells.filling.Refuse("RefreshData");
     if (!Ready())
         return;
     CollectChildren();
-    if (m_Children.empty()) {
+    if (m_Cells.children.empty()) {
         Clear();
         LoadData();
         return;
@@ -121,30 +111,18 @@ void UISimpleGridView::RefreshData() {
         }
         return;
     }
-    Vector3 place = m_Children.front()->LocalPosition();
-    int item = m_Live.IndexOf(m_Children.front().Get());
+    Vector3 place = m_Cells.children.front()->LocalPosition();
+    int item = m_Cells.live.IndexOf(m_Cells.children.front().Get());
     if (item >= count)
         item = (count - 1) - ((count - 1) % perLine);
     Clear();
-    const View corners = ViewCorners();
-    const bool vertical = IsVerticalLayout();
-    for (; item < count; item += perLine) {
-        if (!AddLineCellsToTail(item, place))
-            return;
-        const Bounds bounds = AbsoluteCellBounds(*LastChild());
-        if (vertical) {
-            place.y -= _grid->cellHeight;
-            if (bounds.Min().y < corners.y0)
-                break;
-        } else {
-            place.x += _grid->cellWidth;
-            if (bounds.Max().x > corners.x2)
-                break;
-        }
-    }
+    if (!FillLinesFrom(item, place))
+        return;
     const SceneObject* last = LastChild();
     if (!last || !view)
         return;
+    const View corners = ViewCorners();
+    const bool vertical = IsVerticalLayout();
     // A list that shrank past the start of the viewport is pulled back until its last cell begins there.
     const Bounds bounds = AbsoluteCellBounds(*last);
     if (vertical) {
@@ -165,23 +143,13 @@ void UISimpleGridView::SetSelectedIndex(int index) {
 }
 
 void UISimpleGridView::OnEnable() {
-    if (!_scrollView)
-        return;
-    Vellum::ToolkitPanel* panel = _scrollView->Panel();
-    if (!panel)
-        return;
     if (!m_ClipListener)
         m_ClipListener = {this, &UISimpleGridView::UpdateGridCells};
-    panel->onClipMove.Add(m_ClipListener);
-    m_ListenedPanel = panel;
+    m_Cells.Listen(_scrollView.Get(), m_ClipListener);
 }
 
 void UISimpleGridView::OnDisable() {
-    if (!_scrollView)
-        return;
-    if (Vellum::ToolkitPanel* panel = m_ListenedPanel.Get())
-        panel->onClipMove.Remove(m_ClipListener);
-    m_ListenedPanel = nullptr;
+    m_Cells.StopListening(m_ClipListener);
 }
 
 bool UISimpleGridView::IsVerticalLayout() const {
@@ -189,20 +157,15 @@ bool UISimpleGridView::IsVerticalLayout() const {
 }
 
 void UISimpleGridView::EnqueueReusableCell(SceneObject& cell) {
-    ContentChanged();
-    m_Pools.Park(cell);
-    if (SceneObject* pool = _poolRoot.Get())
-        cell.SetParent(pool, false);
-    if (m_ClickListener)
-        Vellum::ToolkitInputRelay::Get(cell)->onClick.Remove(m_ClickListener);
-    cell.SetActive(false);
+    m_Cells.Park(cell, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
 }
 
 void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
-    if (!Ready())
+    // A fill that moved the clip is caught up by the pass that runs it.
+    if (m_Cells.filling.Active() || !Ready())
         return;
     CollectChildren();
-    const int count = static_cast<int>(m_Children.size());
+    const int count = static_cast<int>(m_Cells.children.size());
     if (count == 0)
         return;
     const int perLine = PerLine();
@@ -211,44 +174,142 @@ void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
     int first = -1;
     int last = -1;
     for (int at = 0; at < count; at += perLine) {
-        const Bounds bounds = AbsoluteCellBounds(*m_Children[at]);
+        const Bounds bounds = AbsoluteCellBounds(*m_Cells.children[at]);
         if (first == -1 && (vertical ? bounds.Min().y <= view.y2 : bounds.Max().x >= view.x0))
             first = at;
         if (first != -1 && (vertical ? bounds.Max().y >= view.y0 : bounds.Min().x <= view.x2))
             last = std::min(at + perLine, count) - 1;
     }
-    if (first == -1 && last == -1)
+    if (first == -1 || last == -1) {
+        // The step went past every live line: the grid starts again from the line that is now at the viewport's start.
+        ReloadAtViewport();
         return;
+    }
 
     const float w = _grid->cellWidth;
     const float h = _grid->cellHeight;
     const float lineSpan = static_cast<float>(perLine - 1);
-    const int firstItem = m_Live.IndexOf(m_Children.front().Get());
+    const int itemCount = ItemCount();
+    const int firstItem = m_Cells.live.IndexOf(m_Cells.children.front().Get());
+    const int lastItem = m_Cells.live.IndexOf(m_Cells.children.back().Get());
+    const Bounds firstBounds = AbsoluteCellBounds(*m_Cells.children.front());
+    const Bounds lastBounds = AbsoluteCellBounds(*m_Cells.children.back());
+    // Pulled past an end, the lines at the other end come back with the spring: parking them would shrink the content
+    // the spring settles on.
+    const bool pastStart = firstItem == 0 && (vertical ? firstBounds.Max().y < view.y2 : firstBounds.Min().x > view.x0);
+    const bool pastEnd =
+        lastItem == itemCount - 1 && (vertical ? lastBounds.Min().y > view.y0 : lastBounds.Max().x < view.x2);
     const int linesBefore = first / perLine;
     if (firstItem > 0 && linesBefore == 0) {
-        const Vector3 at = m_Children.front()->LocalPosition();
-        const Vector3 lineEnd =
-            vertical ? Vector3{at.x + w * lineSpan, at.y + h, at.z} : Vector3{at.x - w, at.y - h * lineSpan, at.z};
-        if (!AddLineCellsToStart(firstItem - 1, lineEnd))
-            return;
-    } else if (linesBefore >= 2) {
+        // Lines go in until one starts at or before the viewport's start, so a long step leaves no gap.
+        for (int lines = 0; lines < MaxLines(); ++lines) {
+            const SceneObject* front = FirstLiveChild();
+            const int item = m_Cells.live.IndexOf(front);
+            if (item <= 0)
+                break;
+            const Vector3 at = front->LocalPosition();
+            const Vector3 lineEnd =
+                vertical ? Vector3{at.x + w * lineSpan, at.y + h, at.z} : Vector3{at.x - w, at.y - h * lineSpan, at.z};
+            if (!AddLineCellsToStart(item - 1, lineEnd))
+                return;
+            const Bounds added = AbsoluteCellBounds(*FirstLiveChild());
+            if (vertical ? added.Max().y >= view.y2 : added.Min().x <= view.x0)
+                break;
+        }
+    } else if (linesBefore >= 2 && !pastEnd) {
         // One line stays above the first one that is seen.
         for (int at = first - perLine - 1; at >= 0; --at)
-            Recycle(*m_Children[at]);
+            Recycle(*m_Cells.children[at]);
     }
 
-    const int lastItem = m_Live.IndexOf(m_Children.back().Get());
     const int linesAfter = (count - 1 - last + perLine - 1) / perLine;
-    if (linesAfter == 0 && lastItem < ItemCount() - 1) {
-        const Vector3 at = m_Children.back()->LocalPosition();
-        const Vector3 lineStart =
-            vertical ? Vector3{at.x - w * lineSpan, at.y - h, at.z} : Vector3{at.x + w, at.y + h * lineSpan, at.z};
-        AddLineCellsToTail(lastItem + 1, lineStart);
+    if (linesAfter == 0 && lastItem < itemCount - 1) {
+        for (int lines = 0; lines < MaxLines(); ++lines) {
+            const SceneObject* back = LastChild();
+            const int item = m_Cells.live.IndexOf(back);
+            if (item < 0 || item >= ItemCount() - 1)
+                break;
+            const Vector3 at = back->LocalPosition();
+            const Vector3 lineStart =
+                vertical ? Vector3{at.x - w * lineSpan, at.y - h, at.z} : Vector3{at.x + w, at.y + h * lineSpan, at.z};
+            if (!AddLineCellsToTail(item + 1, lineStart))
+                return;
+            const Bounds added = AbsoluteCellBounds(*LastChild());
+            if (vertical ? added.Min().y <= view.y0 : added.Max().x >= view.x2)
+                break;
+        }
     }
-    if (linesAfter >= 2) {
+    if (linesAfter >= 2 && !pastStart) {
         for (int at = last + perLine + 1; at < count; ++at)
-            Recycle(*m_Children[at]);
+            Recycle(*m_Cells.children[at]);
     }
+}
+
+void UISimpleGridView::ReloadAtViewport() {
+    const SceneObject& front = *m_Cells.children.front();
+    const int firstItem = m_Cells.live.IndexOf(&front);
+    if (firstItem < 0)
+        return;
+    const bool vertical = IsVerticalLayout();
+    const View view = ViewCorners();
+    const int perLine = PerLine();
+    const float pitch = LineExtent();
+    const Plinth::SceneObject& owner = _grid->Owner();
+    // Where the viewport starts and the first live line starts, along the lines, in the grid's own space.
+    const Vector3 viewStart =
+        owner.InverseTransformPoint(vertical ? Vector3{view.x0, view.y2, 0} : Vector3{view.x0, view.y0, 0});
+    const Bounds bounds = AbsoluteCellBounds(front);
+    const Vector3 lineStart =
+        owner.InverseTransformPoint(vertical ? Vector3{bounds.Min().x, bounds.Max().y, 0} : bounds.Min());
+    const float ahead = vertical ? lineStart.y - viewStart.y : viewStart.x - lineStart.x;
+    if (!(pitch > 0))
+        return;
+    const int firstLine = firstItem / perLine;
+    const int liveLastLine = m_Cells.live.IndexOf(m_Cells.children.back().Get()) / perLine;
+    const double target = static_cast<double>(firstLine) + std::floor(ahead / pitch);
+    // Pulled past an end, the lines there are live already and the spring brings them back.
+    if (target >= firstLine && target <= liveLastLine)
+        return;
+    // Near the end the lines start early enough to cover the viewport, so the spring settles on a full one.
+    const int lastLine = (ItemCount() - 1) / perLine;
+    const int covering = static_cast<int>(std::ceil(ViewportLength() / pitch));
+    const int line = static_cast<int>(std::clamp(target, 0.0, static_cast<double>(std::max(0, lastLine - covering))));
+    if (line >= firstLine && line <= liveLastLine)
+        return;
+    const float shift = static_cast<float>(line - firstLine) * pitch;
+    Vector3 place = front.LocalPosition();
+    if (vertical)
+        place.y -= shift;
+    else
+        place.x += shift;
+    Clear();
+    FillLinesFrom(line * perLine, place);
+}
+
+bool UISimpleGridView::FillLinesFrom(int item, Vector3 place) {
+    const View corners = ViewCorners();
+    const bool vertical = IsVerticalLayout();
+    const int perLine = PerLine();
+    const int count = ItemCount();
+    for (int lines = 0; item < count; item += perLine, ++lines) {
+        if (lines == MaxLines()) {
+            RefuseMore();
+            break;
+        }
+        if (!AddLineCellsToTail(item, place))
+            return false;
+        const Bounds bounds = AbsoluteCellBounds(*LastChild());
+        if (vertical) {
+            place.y -= _grid->cellHeight;
+            if (bounds.Min().y < corners.y0)
+                break;
+        } else {
+            place.x += _grid->cellWidth;
+            if (bounds.Max().x > corners.x2)
+                break;
+        }
+    }
+    return true;
 }
 
 void UISimpleGridView::ContentChanged() const {
@@ -292,12 +353,22 @@ bool UISimpleGridView::AddLineCellsToTail(int dataIndex, Vector3 firstCellLocalP
 }
 
 SceneObject* UISimpleGridView::CreateCellForItemAtIndex(int index) {
-    const Ref<SceneObject> cell = DataSource->CellForItemAtIndex(index);
+    // The source is held for its call: a script may clear the view's while it fills.
+    const Ref<UISimpleGridViewDataSource> source = DataSource;
+    if (!source)
+        return nullptr;
+    Ref<SceneObject> cell;
+    {
+        const FillGuard::Scope filling(m_Cells.filling);
+        cell = source->CellForItemAtIndex(index);
+    }
     if (!cell) {
         CLogMgr::Log("Grid Cell Couldn't Be NULL");
         return nullptr;
     }
-    if (!m_Live.Add(cell.Get(), index))
+    if (!Admit(*cell, source.Get()))
+        return nullptr;
+    if (!m_Cells.live.Add(cell.Get(), index))
         CLogMgr::LogError("UISimpleGridView exist duplicate index error! @" + Owner().Name());
     Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
     if (auto* behaviour = cell->GetComponent<UIGridViewCell>())
@@ -309,16 +380,16 @@ void UISimpleGridView::UpdateSelection(int index) {
     if (!m_IsSelectable)
         return;
     _selectedIndex = index;
-    for (const auto& [cell, item] : m_Live.cellToIndex) {
+    for (const auto& [cell, item] : m_Cells.live.cellToIndex) {
         if (auto* behaviour = cell->GetComponent<UIGridViewCell>())
             behaviour->SetSelected(item == index);
     }
 }
 
 void UISimpleGridView::OnItemClick(SceneObject* cell) {
-    if (!m_Live.Contains(cell))
+    if (!m_Cells.live.Contains(cell))
         return;
-    const int item = m_Live.IndexOf(cell);
+    const int item = m_Cells.live.IndexOf(cell);
     UpdateSelection(item);
     if (EventDelegate)
         EventDelegate->OnItemSelected(item);
@@ -329,7 +400,11 @@ bool UISimpleGridView::Ready() const {
 }
 
 int UISimpleGridView::ItemCount() const {
-    return DataSource ? DataSource->NumberOfItems() : 0;
+    const Ref<UISimpleGridViewDataSource> source = DataSource;
+    if (!source)
+        return 0;
+    const FillGuard::Scope filling(m_Cells.filling);
+    return source->NumberOfItems();
 }
 
 int UISimpleGridView::PerLine() const {
@@ -343,43 +418,45 @@ float UISimpleGridView::LineExtent() const {
 }
 
 float UISimpleGridView::ViewportLength() const {
-    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
-    if (!panel)
-        return 0;
-    const Plinth::Vector4 clip = panel->BaseClipRegion();
-    return IsVerticalLayout() ? clip.w : clip.z;
+    return CellRecycler::ViewportLength(_scrollView.Get(), IsVerticalLayout());
 }
 
 UISimpleGridView::View UISimpleGridView::ViewCorners() const {
-    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
-    if (!panel)
-        return {};
-    const Vellum::Corners corners = panel->WorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    return CellRecycler::ViewCorners(_scrollView.Get());
 }
 
 void UISimpleGridView::CollectChildren() {
-    m_Children.clear();
-    if (!_grid)
-        return;
-    for (const Ref<SceneObject>& child : _grid->Owner().Children()) {
-        if (child->ActiveSelf())
-            m_Children.push_back(child);
+    m_Cells.Collect(_grid.Get() ? &_grid->Owner() : nullptr);
+}
+
+SceneObject* UISimpleGridView::FirstLiveChild() const {
+    return CellRecycler::FirstActive(_grid->Owner());
+}
+
+bool UISimpleGridView::Admit(SceneObject& cell, const UISimpleGridViewDataSource* source) {
+    if (m_Cells.live.Contains(&cell)) {
+        CLogMgr::LogError("UISimpleGridView was given a cell that shows another item! @" + Owner().Name());
+        return false;
     }
+    if (DataSource.Get() != source) {
+        // The fill ends; the cell it made waits in its pool.
+        EnqueueReusableCell(cell);
+        return false;
+    }
+    return true;
+}
+
+void UISimpleGridView::RefuseMore() const {
+    CLogMgr::LogError("UISimpleGridView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
+                      " live cells: its cells take no room @" + Owner().Name());
 }
 
 SceneObject* UISimpleGridView::LastChild() const {
-    const auto& children = _grid->Owner().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->ActiveSelf())
-            return child->Get();
-    }
-    return nullptr;
+    return CellRecycler::LastActive(_grid->Owner());
 }
 
 void UISimpleGridView::Recycle(SceneObject& cell) {
-    EnqueueReusableCell(cell);
-    m_Live.Remove(&cell);
+    m_Cells.Recycle(cell, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
 }
 
 const Callback<void(SceneObject*)>& UISimpleGridView::ClickListener() {

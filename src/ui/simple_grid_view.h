@@ -5,6 +5,7 @@
 #include "engine/scene_object.h"
 #include "ui/simple_table_view.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,7 @@ protected:
     void OnDisable() override;
 
 private:
-    struct View {
-        float x0, y0, x2, y2;
-    };
+    using View = CellRecycler::View;
 
     bool IsVerticalLayout() const;
     void EnqueueReusableCell(Plinth::SceneObject& cell);
@@ -92,18 +91,24 @@ private:
     float ViewportLength() const;
     View ViewCorners() const;
     void CollectChildren();
+    Plinth::SceneObject* FirstLiveChild() const;
     Plinth::SceneObject* LastChild() const;
+    // Lines from `item`, the first at `place`, until one passes the viewport's end; false when a cell was missing.
+    bool FillLinesFrom(int item, Plinth::Vector3 place);
+    // After a step past every live line: the lines again from the one at the viewport's start.
+    void ReloadAtViewport();
+    // A cell the data source gave may go live: it is not live already and the view still has its source.
+    bool Admit(Plinth::SceneObject& cell, const UISimpleGridViewDataSource* source);
+    int MaxLines() const { return std::max(1, MAX_LIVE_CELLS / PerLine()); }
+    void RefuseMore() const;
     void Recycle(Plinth::SceneObject& cell);
     const Callback<void(Plinth::SceneObject*)>& ClickListener();
 
-    LiveCells m_Live;
-    CellPools m_Pools;
+    CellRecycler m_Cells;
     int _selectedIndex = -1;
     bool m_IsSelectable = false;
-    std::vector<Ref<Plinth::SceneObject>> m_Children;
     Callback<void(Plinth::SceneObject*)> m_ClickListener;
     Callback<void(Vellum::ToolkitPanel&)> m_ClipListener;
-    Handle<Vellum::ToolkitPanel> m_ListenedPanel;
 };
 
 } // namespace Quill::UI

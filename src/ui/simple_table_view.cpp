@@ -1,6 +1,5 @@
 #include "ui/simple_table_view.h"
 
-#include "core/extensions.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
@@ -10,6 +9,10 @@
 #include "ui/ui_common_def.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace Quill::UI {
 
@@ -28,6 +31,8 @@ void UITableViewCell::SetSelected(bool selected) {
 
 void UISimpleTableView::SetFillFactor(float factor) {
     HOTFIX(UISimpleTableView, SetFillFactor, factor);
+    if (!std::isfinite(factor) || factor <= 0)
+        throw std::invalid_argument("SetFillFactor takes a finite factor above 0");
     FillFactor = factor;
 }
 
@@ -41,57 +46,43 @@ Vellum::ToolkitTable* UISimpleTableView::table() const {
 
 Ref<SceneObject> UISimpleTableView::DequeueReusableCellWithIdentifier(const std::string& cellIdentifier) {
     HOTFIX(UISimpleTableView, DequeueReusableCellWithIdentifier, cellIdentifier);
-    Ref<SceneObject> cell = m_Pools.Take(cellIdentifier);
-    if (!cell)
-        return nullptr;
-    if (const Vellum::ToolkitTable* list = _table.Get())
-        cell->SetParent(&list->Owner(), false);
-    cell->SetLocalScale({1, 1, 1});
-    cell->SetActive(true);
-    return cell;
+    return m_Cells.Dequeue(cellIdentifier, _table.Get() ? &_table->Owner() : nullptr);
 }
 
 Ref<SceneObject> UISimpleTableView::AllocNewCellWithIdentifier(const SceneObject* cellTemplate,
                                                                const std::string& cellIdentifier) {
     HOTFIX(UISimpleTableView, AllocNewCellWithIdentifier, cellTemplate, cellIdentifier);
-    const Vellum::ToolkitTable* list = _table.Get();
-    if (!list || !cellTemplate)
+    if (!_table || !cellTemplate)
         throw std::invalid_argument("AllocNewCellWithIdentifier needs a table and a template");
-    Ref<SceneObject> cell = CUICommonDef::AddChild(&list->Owner(), cellTemplate);
-    cell->SetActive(true);
-    cell->SetName(cellIdentifier);
-    return cell;
+    return CellRecycler::Alloc(&_table->Owner(), cellTemplate, cellIdentifier);
 }
 
 void UISimpleTableView::Clear() {
     HOTFIX(UISimpleTableView, Clear);
-    while (!m_Live.cellToIndex.empty()) {
-        const Ref<SceneObject> cell = m_Live.cellToIndex.front().first;
-        EnqueueReusableCell(*cell);
-        m_Live.Remove(cell.Get());
-    }
-    m_Live.indexToCell.clear();
-    if (const Vellum::ToolkitTable* list = _table.Get())
-        Extensions::RemoveAllChildren(&list->Owner());
+    m_Cells.filling.Refuse("Clear");
+    m_Cells.Clear(_table.Get() ? &_table->Owner() : nullptr, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
 }
 
 void UISimpleTableView::RefreshRows() {
     HOTFIX_AS(void, UISimpleTableView, "Refresh", this);
     // The data source may change the list while it refills a cell.
-    const auto live = m_Live.cellToIndex;
+    const auto live = m_Cells.live.cellToIndex;
     for (const auto& [cell, row] : live)
         RefreshCellForRow(cell.Get(), row);
 }
 
 void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
     HOTFIX(UISimpleTableView, LoadData, startIndex, needSelected);
+    m_Cells.filling.Refuse("LoadData");
     Clear();
     _selectedIndex = -1;
     if (!Ready())
         return;
-    const float limit = ViewportLength() * FillFactor;
+    const float limit = ViewportLength() * Fill();
     float sum = 0;
     for (int row = startIndex; row >= 0 && static_cast<std::uint32_t>(row) < RowCount(); ++row) {
+        if (Full())
+            break;
         const SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
@@ -111,15 +102,16 @@ void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
 
 void UISimpleTableView::RefreshData(int startIndex, int selectedIndex) {
     HOTFIX(UISimpleTableView, RefreshData, startIndex, selectedIndex);
+    m_Cells.filling.Refuse("RefreshData");
     _selectedIndex = -1;
     if (!Ready())
         return;
     CollectChildren();
-    if (m_Children.empty()) {
+    if (m_Cells.children.empty()) {
         Clear();
         LoadData(startIndex, false);
     } else {
-        const Vector3 place = m_Children.front()->LocalPosition();
+        const Vector3 place = m_Cells.children.front()->LocalPosition();
         Clear();
         if (!FillFrom(startIndex, place, false))
             return;
@@ -132,12 +124,13 @@ void UISimpleTableView::RefreshData(int startIndex, int selectedIndex) {
 
 void UISimpleTableView::NotifyDataRemove(int index) {
     HOTFIX(UISimpleTableView, NotifyDataRemove, index);
+    m_Cells.filling.Refuse("NotifyDataRemove");
     if (!Ready())
         return;
     CollectChildren();
-    if (!m_Children.empty() && RowCount() > 0) {
-        const Vector3 place = m_Children.front()->LocalPosition();
-        const int start = std::max(0, std::min(m_Live.IndexOf(m_Children.front().Get()), index - 1));
+    if (!m_Cells.children.empty() && RowCount() > 0) {
+        const Vector3 place = m_Cells.children.front()->LocalPosition();
+        const int start = std::max(0, std::min(m_Cells.live.IndexOf(m_Cells.children.front().Get()), index - 1));
         Clear();
         if (!FillFrom(start, place, true))
             return;
@@ -153,6 +146,7 @@ void UISimpleTableView::NotifyDataRemove(int index) {
 
 void UISimpleTableView::LoadDataFromTail() {
     HOTFIX(UISimpleTableView, LoadDataFromTail);
+    m_Cells.filling.Refuse("LoadDataFromTail");
     Clear();
     _selectedIndex = -1;
     if (!Ready())
@@ -160,7 +154,7 @@ void UISimpleTableView::LoadDataFromTail() {
     const float viewport = ViewportLength();
     float sum = 0;
     float lastSize = 0;
-    for (int row = static_cast<int>(RowCount()) - 1; row >= 0; --row) {
+    for (int row = static_cast<int>(RowCount()) - 1; row >= 0 && !Full(); --row) {
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
@@ -169,7 +163,7 @@ void UISimpleTableView::LoadDataFromTail() {
         if (row == static_cast<int>(RowCount()) - 1)
             lastSize = size;
         sum += size + 2 * Padding();
-        if (sum > viewport * FillFactor)
+        if (sum > viewport * Fill())
             break;
     }
     _table->Reposition();
@@ -194,13 +188,13 @@ void UISimpleTableView::LoadDataFromTail() {
 }
 
 bool UISimpleTableView::IsVisible(int index) const {
-    const SceneObject* cell = m_Live.CellOf(index);
+    const SceneObject* cell = m_Cells.live.CellOf(index);
     return cell && !Outside(*cell, ViewCorners());
 }
 
 int UISimpleTableView::GetFirstVisibleIndex() const {
     int first = -1;
-    for (const auto& [cell, row] : m_Live.cellToIndex) {
+    for (const auto& [cell, row] : m_Cells.live.cellToIndex) {
         if (first == -1 || row < first)
             first = row;
     }
@@ -209,15 +203,16 @@ int UISimpleTableView::GetFirstVisibleIndex() const {
 
 void UISimpleTableView::UpdateIndexes(int offset) {
     HOTFIX(UISimpleTableView, UpdateIndexes, offset);
+    m_Cells.filling.Refuse("UpdateIndexes");
     const std::int64_t rows = RowCount();
-    for (const auto& [cell, row] : m_Live.cellToIndex) {
+    for (const auto& [cell, row] : m_Cells.live.cellToIndex) {
         const std::int64_t moved = std::int64_t{row} + offset;
         if (moved < 0 || moved >= rows)
             return;
     }
-    for (auto& [cell, row] : m_Live.cellToIndex)
+    for (auto& [cell, row] : m_Cells.live.cellToIndex)
         row += offset;
-    for (auto& [row, cell] : m_Live.indexToCell)
+    for (auto& [row, cell] : m_Cells.live.indexToCell)
         row += offset;
     UpdateCells();
 }
@@ -241,7 +236,7 @@ void UISimpleTableView::SetSelectedIndex(int index) {
     HOTFIX(UISimpleTableView, SetSelectedIndex, index);
     if (!dataSource)
         return;
-    if (index >= 0 && static_cast<std::uint32_t>(index) < RowCount() && !m_Live.CellOf(index)) {
+    if (index >= 0 && static_cast<std::uint32_t>(index) < RowCount() && !m_Cells.live.CellOf(index)) {
         LoadData(index, false);
         UpdateCells();
     }
@@ -251,16 +246,16 @@ void UISimpleTableView::SetSelectedIndex(int index) {
 }
 
 SceneObject* UISimpleTableView::GetCellByIndex(int index) const {
-    return m_Live.CellOf(index);
+    return m_Cells.live.CellOf(index);
 }
 
 bool UISimpleTableView::IsEmpty() const {
-    return m_Live.Empty();
+    return m_Cells.live.Empty();
 }
 
 void UISimpleTableView::SetContentOffset(int index) {
     HOTFIX(UISimpleTableView, SetContentOffset, index);
-    const SceneObject* cell = m_Live.CellOf(index);
+    const SceneObject* cell = m_Cells.live.CellOf(index);
     Vellum::ToolkitScrollView* view = _scrollView.Get();
     const Vellum::ToolkitPanel* panel = view ? view->Panel() : nullptr;
     if (!cell || !panel)
@@ -281,40 +276,25 @@ void UISimpleTableView::SetContentOffset(int index) {
 }
 
 void UISimpleTableView::OnEnable() {
-    if (!_scrollView)
-        return;
-    Vellum::ToolkitPanel* panel = _scrollView->Panel();
-    if (!panel)
-        return;
     if (!m_ClipListener)
         m_ClipListener = {this, &UISimpleTableView::UpdateTableCells};
-    panel->onClipMove.Add(m_ClipListener);
-    m_ListenedPanel = panel;
+    m_Cells.Listen(_scrollView.Get(), m_ClipListener);
 }
 
 void UISimpleTableView::OnDisable() {
-    if (!_scrollView)
-        return;
-    if (Vellum::ToolkitPanel* panel = m_ListenedPanel.Get())
-        panel->onClipMove.Remove(m_ClipListener);
-    m_ListenedPanel = nullptr;
+    m_Cells.StopListening(m_ClipListener);
 }
 
 void UISimpleTableView::EnqueueReusableCell(SceneObject& cell) {
-    ContentChanged();
-    m_Pools.Park(cell);
-    if (SceneObject* pool = _poolRoot.Get())
-        cell.SetParent(pool, false);
-    if (m_ClickListener)
-        Vellum::ToolkitInputRelay::Get(cell)->onClick.Remove(m_ClickListener);
-    cell.SetActive(false);
+    m_Cells.Park(cell, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
 }
 
 void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
-    if (!Ready())
+    // A fill that moved the clip is caught up by the pass that runs it.
+    if (m_Cells.filling.Active() || !Ready())
         return;
     CollectChildren();
-    const int count = static_cast<int>(m_Children.size());
+    const int count = static_cast<int>(m_Cells.children.size());
     if (count == 0)
         return;
     const View view = ViewCorners();
@@ -325,7 +305,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     const float padding = Padding();
     for (int i = 0; i < count; ++i) {
         // One measure serves both the test and the sum.
-        const CellBox box = MeasureCell(*m_Children[i], Excluded());
+        const CellBox box = MeasureCell(*m_Cells.children[i], Excluded());
         const bool outside = Outside(box.world, view);
         if (outside && first != -1)
             mark = i - 1;
@@ -333,14 +313,16 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             first = i;
         sum += (vertical ? box.own.size.y : box.own.size.x) + 2 * padding;
     }
-    if (first == -1)
+    if (first == -1) {
+        ReloadAtViewport(view);
         return;
+    }
     const int last = mark == -1 ? count - 1 : mark;
     const std::uint32_t rows = RowCount();
 
     bool addedFront = false;
     if (first == 0) {
-        for (int row = m_Live.IndexOf(m_Children.front().Get()) - 1; row >= 0; --row) {
+        for (int row = m_Cells.live.IndexOf(m_Cells.children.front().Get()) - 1; row >= 0 && !Full(); --row) {
             SceneObject* next = FirstChild();
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
@@ -351,16 +333,17 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             if (PastStart(*cell, view))
                 break;
         }
-    } else if (first >= 2 && static_cast<std::uint32_t>(m_Live.IndexOf(m_Children.back().Get()) + 1) < rows - 1) {
+    } else if (first >= 2 &&
+               static_cast<std::uint32_t>(m_Cells.live.IndexOf(m_Cells.children.back().Get()) + 1) < rows - 1) {
         for (int i = 0; i < first - 1; ++i) {
-            sum -= Step(*m_Children[i]);
-            Recycle(*m_Children[i]);
+            sum -= Step(*m_Cells.children[i]);
+            Recycle(*m_Cells.children[i]);
         }
     }
 
     if (last == count - 1) {
-        for (int row = m_Live.IndexOf(m_Children.back().Get()) + 1; static_cast<std::uint32_t>(row) < RowCount();
-             ++row) {
+        for (int row = m_Cells.live.IndexOf(m_Cells.children.back().Get()) + 1;
+             static_cast<std::uint32_t>(row) < RowCount() && !Full(); ++row) {
             SceneObject* previous = LastChild();
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
@@ -373,15 +356,15 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     } else if (addedFront) {
         // Only the children past the last inside one go; with trailing outside children that is one per pass.
         for (int i = count - 1; i > last; --i) {
-            sum -= Step(*m_Children[i]);
-            Recycle(*m_Children[i]);
+            sum -= Step(*m_Cells.children[i]);
+            Recycle(*m_Cells.children[i]);
         }
     }
 
-    const float limit = ViewportLength() * FillFactor;
+    const float limit = ViewportLength() * Fill();
     if (sum >= limit)
         return;
-    for (int row = m_Live.IndexOf(FirstChild()) - 1; row >= 0 && sum < limit; --row) {
+    for (int row = m_Cells.live.IndexOf(FirstChild()) - 1; row >= 0 && sum < limit && !Full(); --row) {
         SceneObject* next = FirstChild();
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
@@ -391,7 +374,8 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     }
     // The tail fills to a fixed share of the viewport.
     const float tail = ViewportLength() * 1.2F;
-    for (int row = m_Live.IndexOf(LastChild()); sum < tail && static_cast<std::uint32_t>(++row) < RowCount();) {
+    for (int row = m_Cells.live.IndexOf(LastChild());
+         sum < tail && !Full() && static_cast<std::uint32_t>(++row) < RowCount();) {
         SceneObject* previous = LastChild();
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
@@ -401,13 +385,58 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     }
 }
 
+void UISimpleTableView::ReloadAtViewport(const View& view) {
+    // Every live cell is past one end of the viewport: from the nearest of them, the rows beyond are placed one after
+    // another, each parked once the next one stands, until one reaches into the viewport; the usual pass fills around
+    // it.
+    const bool forward = !PastEnd(*m_Cells.children.front(), view);
+    SceneObject* from = forward ? m_Cells.children.back().Get() : m_Cells.children.front().Get();
+    for (const Ref<SceneObject>& child : m_Cells.children) {
+        if (child.Get() != from)
+            Recycle(*child);
+    }
+    const int rows = static_cast<int>(std::min<std::uint32_t>(RowCount(), std::numeric_limits<int>::max()));
+    for (int row = m_Cells.live.IndexOf(from) + (forward ? 1 : -1); row >= 0 && row < rows; row += forward ? 1 : -1) {
+        SceneObject* cell = CreateCellForRowAtIndex(row);
+        if (!cell)
+            return;
+        if (forward)
+            PlaceAfter(*cell, *from);
+        else
+            PlaceBefore(*cell, *from);
+        Recycle(*from);
+        from = cell;
+        if (forward ? !PastStart(*cell, view) : !PastEnd(*cell, view)) {
+            UpdateCells();
+            return;
+        }
+    }
+}
+
 SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
-    const Ref<SceneObject> cell = dataSource->CellForRowAtIndex(index);
+    // The source is held for its call: a script may clear the view's while it fills.
+    const Ref<UISimpleTableViewDataSource> source = dataSource;
+    if (!source)
+        return nullptr;
+    Ref<SceneObject> cell;
+    {
+        const FillGuard::Scope filling(m_Cells.filling);
+        cell = source->CellForRowAtIndex(index);
+    }
     if (!cell) {
         CLogMgr::Log("Table Cell Couldn't Be NULL");
         return nullptr;
     }
-    if (!m_Live.Add(cell.Get(), index))
+    if (m_Cells.live.Contains(cell.Get())) {
+        CLogMgr::LogError("UISimpleTableView was given a cell that shows another row! @" + Owner().Name());
+        return nullptr;
+    }
+    if (dataSource != source) {
+        // The fill ends; the cell it made waits in its pool.
+        EnqueueReusableCell(*cell);
+        return nullptr;
+    }
+    if (!m_Cells.live.Add(cell.Get(), index))
         CLogMgr::LogError("UISimpleTableView exist duplicate index error! @" + Owner().Name());
     Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
     if (auto* behaviour = cell->GetComponent<UITableViewCell>()) {
@@ -419,28 +448,31 @@ SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
 
 void UISimpleTableView::UpdateSelection(int index) {
     _selectedIndex = index;
-    for (const auto& [cell, row] : m_Live.cellToIndex) {
+    for (const auto& [cell, row] : m_Cells.live.cellToIndex) {
         if (auto* behaviour = cell->GetComponent<UITableViewCell>())
             behaviour->SetSelected(row == index);
     }
 }
 
 void UISimpleTableView::OnRowClick(SceneObject* cell) {
-    if (!m_Live.Contains(cell))
+    if (!m_Cells.live.Contains(cell))
         return;
-    const int row = m_Live.IndexOf(cell);
+    const int row = m_Cells.live.IndexOf(cell);
     UpdateSelection(row);
     if (eventDelegate)
         eventDelegate->OnRowSelected(row);
 }
 
 void UISimpleTableView::RefreshCellForRow(SceneObject* /*cell*/, int index) {
-    if (dataSource)
-        static_cast<void>(dataSource->CellForRowAtIndex(index));
+    const Ref<UISimpleTableViewDataSource> source = dataSource;
+    if (!source)
+        return;
+    const FillGuard::Scope filling(m_Cells.filling);
+    static_cast<void>(source->CellForRowAtIndex(index));
 }
 
 bool UISimpleTableView::IsClipped(int index) const {
-    const SceneObject* cell = m_Live.CellOf(index);
+    const SceneObject* cell = m_Cells.live.CellOf(index);
     if (!cell)
         return false;
     const View view = ViewCorners();
@@ -464,15 +496,30 @@ void UISimpleTableView::UpdateCells() {
 }
 
 std::uint32_t UISimpleTableView::RowCount() const {
-    return dataSource ? dataSource->NumberOfRows() : 0;
+    const Ref<UISimpleTableViewDataSource> source = dataSource;
+    if (!source)
+        return 0;
+    const FillGuard::Scope filling(m_Cells.filling);
+    return source->NumberOfRows();
+}
+
+float UISimpleTableView::Fill() const {
+    // The factor is a field scripts write: one out of reason is read as the nearest sound one.
+    if (!(FillFactor > 0))
+        return 1;
+    return std::min(FillFactor, MAX_FILL_FACTOR);
+}
+
+bool UISimpleTableView::Full() const {
+    if (m_Cells.live.cellToIndex.size() < static_cast<std::size_t>(MAX_LIVE_CELLS))
+        return false;
+    CLogMgr::LogError("UISimpleTableView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
+                      " live cells: its cells take no room @" + Owner().Name());
+    return true;
 }
 
 float UISimpleTableView::ViewportLength() const {
-    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
-    if (!panel)
-        return 0;
-    const Plinth::Vector4 clip = panel->BaseClipRegion();
-    return IsVerticalLayout() ? clip.w : clip.z;
+    return CellRecycler::ViewportLength(_scrollView.Get(), IsVerticalLayout());
 }
 
 float UISimpleTableView::Padding() const {
@@ -492,11 +539,7 @@ float UISimpleTableView::Size(const SceneObject& cell) const {
 }
 
 UISimpleTableView::View UISimpleTableView::ViewCorners() const {
-    const Vellum::ToolkitPanel* panel = _scrollView ? _scrollView->Panel() : nullptr;
-    if (!panel)
-        return {};
-    const Vellum::Corners corners = panel->WorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    return CellRecycler::ViewCorners(_scrollView.Get());
 }
 
 Bounds UISimpleTableView::Absolute(const SceneObject& cell) const {
@@ -544,35 +587,19 @@ void UISimpleTableView::PlaceBefore(SceneObject& cell, const SceneObject& next) 
 }
 
 void UISimpleTableView::CollectChildren() {
-    m_Children.clear();
-    if (!_table)
-        return;
-    for (const Ref<SceneObject>& child : _table->Owner().Children()) {
-        if (child->ActiveSelf())
-            m_Children.push_back(child);
-    }
+    m_Cells.Collect(_table.Get() ? &_table->Owner() : nullptr);
 }
 
 SceneObject* UISimpleTableView::FirstChild() const {
-    for (const Ref<SceneObject>& child : _table->Owner().Children()) {
-        if (child->ActiveSelf())
-            return child.Get();
-    }
-    return nullptr;
+    return CellRecycler::FirstActive(_table->Owner());
 }
 
 SceneObject* UISimpleTableView::LastChild() const {
-    const auto& children = _table->Owner().Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->ActiveSelf())
-            return child->Get();
-    }
-    return nullptr;
+    return CellRecycler::LastActive(_table->Owner());
 }
 
 void UISimpleTableView::Recycle(SceneObject& cell) {
-    EnqueueReusableCell(cell);
-    m_Live.Remove(&cell);
+    m_Cells.Recycle(cell, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
 }
 
 bool UISimpleTableView::FillFrom(int startIndex, Vector3 place, bool fromTail) {

@@ -3,13 +3,10 @@
 #include "base/callback.h"
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
-#include "toolkit/vellum_math.h"
+#include "ui/live_cells.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace Vellum {
@@ -40,42 +37,6 @@ public:
     virtual void Init();
     virtual void SetSelected(bool selected);
 };
-
-// The cells of one live cell map and the pools of parked cells by name, shared by the table and the grid view. Both
-// keep their order of insertion and, once warm, never allocate.
-struct LiveCells {
-    std::vector<std::pair<Ref<Plinth::SceneObject>, int>> cellToIndex;
-    std::vector<std::pair<int, Ref<Plinth::SceneObject>>> indexToCell;
-
-    bool Contains(const Plinth::SceneObject* cell) const;
-    // -1 for a cell that is not live.
-    int IndexOf(const Plinth::SceneObject* cell) const;
-    Plinth::SceneObject* CellOf(int index) const;
-    // Answers false, and keeps the earlier entry, when the index has a cell already.
-    bool Add(Plinth::SceneObject* cell, int index);
-    void Remove(const Plinth::SceneObject* cell);
-    bool Empty() const { return cellToIndex.empty(); }
-};
-
-struct CellPools {
-    std::vector<std::pair<std::string, std::vector<Ref<Plinth::SceneObject>>>> pools;
-
-    // The first parked cell of that name, taken out of its pool.
-    Ref<Plinth::SceneObject> Take(std::string_view identifier);
-    void Park(Plinth::SceneObject& cell);
-};
-
-// The world box around the enabled widgets of `cell` and its active descendants, as the toolkit measures it, but
-// without allocating: it runs for every live cell at every scroll step.
-Vellum::Bounds AbsoluteCellBounds(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
-
-// The boxes around a cell's widgets in its own space and in the world, as the toolkit measures them: a cell of one
-// widget is measured once.
-struct CellBox {
-    Vellum::Bounds own;
-    Vellum::Bounds world;
-};
-CellBox MeasureCell(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
 
 // A list that keeps alive only the cells of the rows in and around what its scroll view shows, about `FillFactor`
 // viewport lengths of them, and parks the others, inactive, under the pool root, by their name. The list runs down
@@ -129,15 +90,18 @@ protected:
     void OnDisable() override;
 
 private:
-    // Where the panel shows content, in the world: x0, y0 at the bottom left, x2, y2 at the top right.
-    struct View {
-        float x0, y0, x2, y2;
-    };
+    using View = CellRecycler::View;
 
     void EnqueueReusableCell(Plinth::SceneObject& cell);
     void UpdateTableCells(Vellum::ToolkitPanel& panel);
-    // Null when the data source gave none; that ends the fill that asked.
+    // Null when the data source gave none, or one that is live, or was cleared meanwhile; that ends the fill that
+    // asked.
     Plinth::SceneObject* CreateCellForRowAtIndex(int index);
+    // After a step past every live cell: the rows again from the one at the viewport's start.
+    void ReloadAtViewport(const View& view);
+    float Fill() const;
+    // Whether the list holds as many live cells as it may, which it logs.
+    bool Full() const;
     void UpdateSelection(int index);
     void OnRowClick(Plinth::SceneObject* cell);
     void RefreshCellForRow(Plinth::SceneObject* cell, int index);
@@ -173,12 +137,9 @@ private:
     const Callback<void(Plinth::SceneObject*)>& ClickListener();
 
     int _selectedIndex = -1;
-    LiveCells m_Live;
-    CellPools m_Pools;
-    std::vector<Ref<Plinth::SceneObject>> m_Children;
+    CellRecycler m_Cells;
     Callback<void(Plinth::SceneObject*)> m_ClickListener;
     Callback<void(Vellum::ToolkitPanel&)> m_ClipListener;
-    Handle<Vellum::ToolkitPanel> m_ListenedPanel;
 };
 
 } // namespace Quill::UI

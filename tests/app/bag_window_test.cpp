@@ -47,8 +47,8 @@ const std::string SCRIPT = Driving(R"lua(
     print("items " .. #bag.ids)
     -- Where the two views are on the screen; their objects move as they scroll.
     local middle = ScreenCenter(bag.csobj.Owner:Find("Items"))
-    -- Off the gap between two columns.
-    local grid = Plinth.Vector2(middle.x + Plinth.Screen.Width / 10, middle.y)
+    -- In the gap between two lines of cells, off the gap between two columns: only what lies behind the cells takes it.
+    local grid = Plinth.Vector2(middle.x + Plinth.Screen.Width / 10, middle.y + 6 * Plinth.Screen.Height / 1920)
     local list = ScreenCenter(bag.csobj.Owner:Find("Messages"))
     local function Trip()
         for _ = 1, 6 do Drag(grid, 300, 6) end
@@ -85,6 +85,7 @@ TEST(BagWindowOnTheClient, ShowsEveryItemScrollsTheMessagesWithCellsItReusesAndP
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     // The item table that the sample's data build makes.
     EXPECT_THAT(outcome.output, HasSubstr("items 3000"));
+    EXPECT_THAT(outcome.output, testing::ContainsRegex("grid went to [1-9]"));
     EXPECT_THAT(outcome.output, HasSubstr("grid back at 0"));
     EXPECT_THAT(outcome.output, testing::ContainsRegex("list went to [1-9]"));
     EXPECT_THAT(outcome.output, HasSubstr("list back at 0"));

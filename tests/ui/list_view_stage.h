@@ -16,6 +16,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,8 +69,10 @@ public:
             ++created;
         }
         cell->GetComponent<Vellum::ToolkitTexture>()->SetHeight(HeightOf(index));
-        return cell;
+        return then ? then(index, cell) : cell;
     }
+    // Given the row and the cell made for it, what the source answers and does besides.
+    std::function<Ref<SceneObject>(int, Ref<SceneObject>)> then;
     int rows;
     int fixedHeight = 0;
     int created = 0;
@@ -96,8 +99,9 @@ public:
             cell->AddComponent<CountedGridCell>();
             ++created;
         }
-        return cell;
+        return then ? then(index, cell) : cell;
     }
+    std::function<Ref<SceneObject>(int, Ref<SceneObject>)> then;
     int items;
     int created = 0;
     std::vector<int> asked;

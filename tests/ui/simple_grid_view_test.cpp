@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
+#include <stdexcept>
 
 namespace Quill::UI::Testing {
 namespace {
@@ -168,6 +170,120 @@ TEST_F(SimpleGridViewTest, DraggedAndFlungToBothEndsAndBackItReusesItsCells) {
     ExpectLinesCover(4, 90);
     EXPECT_EQ(items_->created, warm);
     EXPECT_EQ(static_cast<int>(LiveItems().size() + pool->Children().size()), warm);
+}
+
+TEST_F(SimpleGridViewTest, PulledPastEitherEndAndLetGoItSettlesAtThatEndFilled) {
+    OpenGrid(400, 4);
+    gridView->LoadData();
+    for (int pull : {1, 3}) {
+        SCOPED_TRACE(pull);
+        Fling(-100.0F * static_cast<float>(pull), 10);
+        StepFrames(120, 1.0 / 60);
+        EXPECT_EQ(FirstItem(), 0);
+        EXPECT_NEAR(ScreenY(gridView->GetVisibleCell(0)), ClipTop(), 0.5);
+        ExpectLinesCover(4);
+    }
+    int gestures = 0;
+    while (LastItem() < 399 && gestures++ < 4000)
+        Fling(60, 10);
+    StepFrames(120, 1.0 / 60);
+    for (int pull : {1, 3}) {
+        SCOPED_TRACE(pull);
+        Fling(100.0F * static_cast<float>(pull), 10);
+        StepFrames(120, 1.0 / 60);
+        EXPECT_EQ(LastItem(), 399);
+        EXPECT_NEAR(ScreenY(gridView->GetVisibleCell(399)) - 30, ClipBottom(), 0.5);
+        ExpectLinesCover(4);
+    }
+}
+
+TEST_F(SimpleGridViewTest, AStepPastEveryLiveLineReloadsFromTheLineAtTheViewportsStart) {
+    OpenGrid(10000, 4);
+    gridView->LoadData();
+    const int warm = items_->created;
+    // Forward and back by many viewports in one step each, then by a few lines more than the live ones.
+    for (float step : {3000.0F, -1500.0F, 400.0F, -300.0F}) {
+        SCOPED_TRACE(step);
+        const float before = panel->ClipOffset().y;
+        scroll->MoveRelative({0, step, 0});
+        StepFrames(1, 1.0 / 60);
+        ExpectLinesCover(4);
+        // The first line starts at most one line above the viewport's top.
+        const float moved = before - panel->ClipOffset().y;
+        EXPECT_NEAR(moved, step, 0.01);
+        EXPECT_LE(ScreenY(gridView->GetVisibleCell(FirstItem())), ClipTop() + 30.01);
+    }
+    EXPECT_EQ(items_->created, warm);
+}
+
+TEST_F(SimpleGridViewTest, ADataSourceThatBreaksItsContractIsRefusedAndTheGridStaysSound) {
+    OpenGrid(1000, 4);
+    struct Case {
+        const char* what;
+        std::function<void(UISimpleGridView&)> during;
+        bool answersLive;
+        // What becomes of the fill that asked: it raises, it ends at the row, or it runs on.
+        enum { Raises, Ends, RunsOn } outcome;
+    };
+    const Case cases[] = {
+        {"clears the data source", [](UISimpleGridView& view) { view.DataSource = nullptr; }, false, Case::Ends},
+        {"reloads", [](UISimpleGridView& view) { view.RefreshData(); }, false, Case::Raises},
+        {"loads", [](UISimpleGridView& view) { view.LoadData(); }, false, Case::Raises},
+        {"scrolls",
+         [](UISimpleGridView& view) {
+             view.ScrollView()->MoveRelative({0, 40, 0});
+         },
+         false, Case::RunsOn},
+        {"answers a live cell", nullptr, true, Case::Ends},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        items_->then = [&](int item, Ref<SceneObject> cell) {
+            if (item != 5)
+                return cell;
+            if (c.during)
+                c.during(*gridView);
+            return c.answersLive ? Ref<SceneObject>(gridView->GetVisibleCell(0)) : cell;
+        };
+        if (c.outcome == Case::Raises) {
+            EXPECT_THROW(gridView->LoadData(), std::logic_error);
+        } else {
+            gridView->LoadData();
+        }
+        if (c.outcome == Case::Ends) {
+            EXPECT_THAT(LiveItems(), ElementsAreArray(Range(0, 4)));
+            EXPECT_EQ(gridView->OnShowingCell().size(), 5U);
+        }
+        items_->then = nullptr;
+        gridView->DataSource = items_;
+        gridView->LoadData();
+        ExpectLinesCover(4);
+    }
+}
+
+TEST_F(SimpleGridViewTest, CellsThatTakeNoRoomStopAtTheCeilingOfLiveCells) {
+    OpenGrid(3000, 4, 160, 0);
+    gridView->LoadData();
+    EXPECT_EQ(static_cast<int>(gridView->OnShowingCell().size()), MAX_LIVE_CELLS);
+    gridView->RefreshData();
+    EXPECT_EQ(static_cast<int>(gridView->OnShowingCell().size()), MAX_LIVE_CELLS);
+    EXPECT_EQ(items_->created, MAX_LIVE_CELLS);
+}
+
+TEST_F(SimpleGridViewTest, WithoutAPoolRootParkedCellsWaitUnderTheGridAndAreReused) {
+    OpenGrid(10000, 4);
+    gridView->_poolRoot = nullptr;
+    gridView->LoadData();
+    for (int i = 0; i < 40; ++i) {
+        scroll->MoveRelative({0, 17, 0});
+        StepFrames(1, 1.0 / 60);
+    }
+    const int warm = items_->created;
+    gridView->Clear();
+    EXPECT_EQ(static_cast<int>(list->Children().front()->Children().size()), warm);
+    gridView->LoadData();
+    EXPECT_EQ(items_->created, warm);
+    ExpectLinesCover(4);
 }
 
 TEST_F(SimpleGridViewTest, ASteadyScrollAllocatesNothingOnceWarm) {

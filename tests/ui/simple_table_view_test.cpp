@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <numeric>
+#include <stdexcept>
 
 namespace Quill::UI::Testing {
 namespace {
@@ -244,6 +247,99 @@ TEST_F(SimpleTableViewTest, UpdateIndexesRenumbersOnlyWhenEveryRowStaysInRange) 
     EXPECT_THAT(LiveRows(), ElementsAre(5, 6, 7, 8, 9, 10));
     EXPECT_EQ(tableView->GetCellByIndex(10), nine);
     EXPECT_EQ(tableView->GetCellByIndex(4), nullptr);
+}
+
+TEST_F(SimpleTableViewTest, AStepPastEveryLiveCellReloadsFromTheRowAtTheViewportsStart) {
+    OpenTable(10000);
+    tableView->LoadData(0, false);
+    for (float step : {5000.0F, -2500.0F, 700.0F, -500.0F}) {
+        SCOPED_TRACE(step);
+        scroll->MoveRelative({0, step, 0});
+        StepFrames(1, 1.0 / 60);
+        ExpectContiguousCover();
+        EXPECT_NE(RowAt(ClipTop() - 1), -1);
+        EXPECT_NE(RowAt(ClipBottom() + 1), -1);
+    }
+}
+
+TEST_F(SimpleTableViewTest, ADataSourceThatBreaksItsContractIsRefusedAndTheListStaysSound) {
+    OpenTable(1000);
+    struct Case {
+        const char* what;
+        std::function<void(UISimpleTableView&)> during;
+        bool answersLive;
+        // What becomes of the fill that asked: it raises, it ends at the row, or it runs on.
+        enum { Raises, Ends, RunsOn } outcome;
+    };
+    const Case cases[] = {
+        {"clears the data source", [](UISimpleTableView& view) { view.dataSource = nullptr; }, false, Case::Ends},
+        {"reloads", [](UISimpleTableView& view) { view.RefreshData(0, -1); }, false, Case::Raises},
+        {"clears the list", [](UISimpleTableView& view) { view.Clear(); }, false, Case::Raises},
+        {"scrolls",
+         [](UISimpleTableView& view) {
+             view.scrollView()->MoveRelative({0, 40, 0});
+         },
+         false, Case::RunsOn},
+        {"answers a live cell", nullptr, true, Case::Ends},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        source->then = [&](int row, Ref<SceneObject> cell) {
+            if (row != 3)
+                return cell;
+            if (c.during)
+                c.during(*tableView);
+            return c.answersLive ? Ref<SceneObject>(tableView->GetCellByIndex(0)) : cell;
+        };
+        if (c.outcome == Case::Raises) {
+            EXPECT_THROW(tableView->LoadData(0, false), std::logic_error);
+        } else {
+            tableView->LoadData(0, false);
+        }
+        if (c.outcome == Case::Ends) {
+            // The rows before the fault stay live, each with its own cell.
+            EXPECT_THAT(LiveRows(), ElementsAre(0, 1, 2));
+            EXPECT_EQ(tableView->GetCellByIndex(3), nullptr);
+        }
+        source->then = nullptr;
+        tableView->dataSource = source;
+        tableView->LoadData(0, false);
+        ExpectContiguousCover();
+    }
+}
+
+TEST_F(SimpleTableViewTest, AFillFactorOutOfReasonIsRefusedOrBounded) {
+    OpenTable(100000);
+    for (float factor :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.0F, -1.0F}) {
+        EXPECT_THROW(tableView->SetFillFactor(factor), std::invalid_argument) << factor;
+    }
+    // Written straight into the field, it is read within reason: at most eight viewports of the smallest rows.
+    for (float factor : {std::numeric_limits<float>::infinity(), 1e30F, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(factor);
+        tableView->FillFactor = factor;
+        tableView->LoadData(0, false);
+        EXPECT_LE(LiveRows().size(), 8U * 160 / 20 + 1);
+        ExpectContiguousCover();
+    }
+}
+
+TEST_F(SimpleTableViewTest, WithoutAPoolRootParkedCellsWaitUnderTheTableAndAreReused) {
+    OpenTable(10000);
+    tableView->_poolRoot = nullptr;
+    tableView->LoadData(0, false);
+    for (int i = 0; i < 40; ++i) {
+        scroll->MoveRelative({0, 17, 0});
+        StepFrames(1, 1.0 / 60);
+    }
+    const int warm = source->created;
+    tableView->Clear();
+    const SceneObject* content = list->Children().front().Get();
+    EXPECT_EQ(static_cast<int>(content->Children().size()), warm);
+    tableView->LoadData(0, false);
+    EXPECT_EQ(source->created, warm);
+    EXPECT_EQ(FirstRow(), 0) << testing::PrintToString(LiveRows());
+    ExpectContiguousCover();
 }
 
 TEST_F(SimpleTableViewTest, ASteadyScrollAllocatesNothingOnceWarm) {

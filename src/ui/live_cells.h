@@ -1,0 +1,128 @@
+#pragma once
+
+#include "base/callback.h"
+#include "engine/scene_object.h"
+#include "toolkit/vellum_math.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Vellum {
+class ToolkitPanel;
+class ToolkitScrollView;
+} // namespace Vellum
+
+namespace Quill::UI {
+
+// The cells of one live cell map and the pools of parked cells by name, shared by the table and the grid view. Both
+// keep their order of insertion and, once warm, never allocate.
+struct LiveCells {
+    std::vector<std::pair<Ref<Plinth::SceneObject>, int>> cellToIndex;
+    std::vector<std::pair<int, Ref<Plinth::SceneObject>>> indexToCell;
+
+    bool Contains(const Plinth::SceneObject* cell) const;
+    // -1 for a cell that is not live.
+    int IndexOf(const Plinth::SceneObject* cell) const;
+    Plinth::SceneObject* CellOf(int index) const;
+    // Answers false, and keeps the earlier entry, when the index has a cell already.
+    bool Add(Plinth::SceneObject* cell, int index);
+    void Remove(const Plinth::SceneObject* cell);
+    bool Empty() const { return cellToIndex.empty(); }
+};
+
+struct CellPools {
+    std::vector<std::pair<std::string, std::vector<Ref<Plinth::SceneObject>>>> pools;
+
+    // The first parked cell of that name, taken out of its pool.
+    Ref<Plinth::SceneObject> Take(std::string_view identifier);
+    void Park(Plinth::SceneObject& cell);
+    bool Holds(const Plinth::SceneObject* cell) const;
+    // Removes the children of `parent` that are not parked: with no pool root, parked cells wait under the list.
+    void RemoveUnparked(Plinth::SceneObject& parent) const;
+};
+
+// Marks the time a data source's code runs. The pass that called it still walks the cells it collected, so a reload
+// asked for from inside refuses, and a scroll it causes is left to that pass.
+class FillGuard {
+public:
+    class Scope {
+    public:
+        explicit Scope(const FillGuard& guard) : m_Guard(guard) { ++m_Guard.m_Depth; }
+        ~Scope() { --m_Guard.m_Depth; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        const FillGuard& m_Guard;
+    };
+
+    bool Active() const { return m_Depth > 0; }
+    // Throws, naming `operation`, while a data source's code runs.
+    void Refuse(std::string_view operation) const;
+
+private:
+    mutable int m_Depth = 0;
+};
+
+// The most cells a list keeps live: the ceiling for cells that take no room or a fill factor out of reason.
+inline constexpr int MAX_LIVE_CELLS = 512;
+inline constexpr float MAX_FILL_FACTOR = 8;
+
+// The world box around the enabled widgets of `cell` and its active descendants, as the toolkit measures it, but
+// without allocating: it runs for every live cell at every scroll step.
+Vellum::Bounds AbsoluteCellBounds(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
+
+// The boxes around a cell's widgets in its own space and in the world, as the toolkit measures them: a cell of one
+// widget is measured once.
+struct CellBox {
+    Vellum::Bounds own;
+    Vellum::Bounds world;
+};
+CellBox MeasureCell(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
+
+// What the table and the grid view share: the live cells and the pools, the active children a pass walks, the guard
+// around the data source's code, and the listener on the scroll view's panel. `list` is the object the live cells
+// are children of. Main thread only.
+class CellRecycler {
+public:
+    // Where the panel shows content, in the world: x0, y0 at the bottom left, x2, y2 at the top right.
+    struct View {
+        float x0, y0, x2, y2;
+    };
+
+    LiveCells live;
+    CellPools pools;
+    std::vector<Ref<Plinth::SceneObject>> children;
+    FillGuard filling;
+
+    // A parked cell of that name, active again under `list`, or null.
+    Ref<Plinth::SceneObject> Dequeue(std::string_view identifier, Plinth::SceneObject* list);
+    static Ref<Plinth::SceneObject> Alloc(Plinth::SceneObject* list, const Plinth::SceneObject* cellTemplate,
+                                          const std::string& identifier);
+    // Inactive, under the pool root when there is one, and no longer heard.
+    void Park(Plinth::SceneObject& cell, Plinth::SceneObject* poolRoot, Vellum::ToolkitScrollView* view,
+              const Callback<void(Plinth::SceneObject*)>& click);
+    void Recycle(Plinth::SceneObject& cell, Plinth::SceneObject* poolRoot, Vellum::ToolkitScrollView* view,
+                 const Callback<void(Plinth::SceneObject*)>& click);
+    // Parks every live cell and removes whatever else is under `list`.
+    void Clear(Plinth::SceneObject* list, Plinth::SceneObject* poolRoot, Vellum::ToolkitScrollView* view,
+               const Callback<void(Plinth::SceneObject*)>& click);
+    // The active children of `list`, in order, into `children`.
+    void Collect(const Plinth::SceneObject* list);
+    static Plinth::SceneObject* FirstActive(const Plinth::SceneObject& list);
+    static Plinth::SceneObject* LastActive(const Plinth::SceneObject& list);
+
+    void Listen(Vellum::ToolkitScrollView* view, const Callback<void(Vellum::ToolkitPanel&)>& listener);
+    void StopListening(const Callback<void(Vellum::ToolkitPanel&)>& listener);
+
+    static View ViewCorners(const Vellum::ToolkitScrollView* view);
+    static float ViewportLength(const Vellum::ToolkitScrollView* view, bool vertical);
+
+private:
+    Handle<Vellum::ToolkitPanel> m_ListenedPanel;
+};
+
+} // namespace Quill::UI
