@@ -72,6 +72,17 @@ void AppendLittleEndian(Bytes& out, T value) {
 // XORs byte i with byte i mod n of the n-byte `mask`, so doing it twice restores the bytes.
 void ApplyMask(std::span<char> bytes, ByteView mask);
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+constexpr int HexDigitValue(char32_t c) {
+    if (c >= '0' && c <= '9')
+        return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<int>(c - 'a') + 10;
+    if (c >= 'A' && c <= 'F')
+        return static_cast<int>(c - 'A') + 10;
+    return -1;
+}
+
 // Two lower-case digits per byte.
 std::string ToHex(ByteView bytes);
 // Blanks between bytes are allowed; anything else that is not a pair of digits raises `FormatError`.

@@ -40,16 +40,6 @@ std::string EscapeParameters(std::string_view parameters) {
     return CMiscMgr::Inst().UrlEncode(parameters);
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The inverse of the escaping: "+" is a space, "%" and two hexadecimal digits a byte; a stray "%" stays.
 std::string UnescapeParameters(std::string_view escaped) {
     std::string text;
@@ -58,9 +48,9 @@ std::string UnescapeParameters(std::string_view escaped) {
         const char c = escaped[at];
         if (c == '+') {
             text += ' ';
-        } else if (c == '%' && at + 2 < escaped.size() && HexValue(escaped[at + 1]) >= 0 &&
-                   HexValue(escaped[at + 2]) >= 0) {
-            text += static_cast<char>(HexValue(escaped[at + 1]) * 16 + HexValue(escaped[at + 2]));
+        } else if (c == '%' && at + 2 < escaped.size() && HexDigitValue(escaped[at + 1]) >= 0 &&
+                   HexDigitValue(escaped[at + 2]) >= 0) {
+            text += static_cast<char>(HexDigitValue(escaped[at + 1]) * 16 + HexDigitValue(escaped[at + 2]));
             at += 2;
         } else {
             text += c;

@@ -1,5 +1,6 @@
 #include "toolkit/vellum_text.h"
 
+#include "base/bytes.h"
 #include "base/text.h"
 #include "script/hotfix.h"
 #include "toolkit/vellum_text_scan.h"
@@ -11,14 +12,10 @@ using namespace Vellum::Detail;
 
 namespace {
 
+// Any other character reads as the largest digit.
 int HexValue(int ch) {
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return 15;
+    const int value = Quill::HexDigitValue(static_cast<char32_t>(ch));
+    return value < 0 ? 15 : value;
 }
 
 // A character past the end reads as one that is not a digit.

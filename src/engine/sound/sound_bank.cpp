@@ -1,5 +1,7 @@
 #include "engine/sound/sound_bank.h"
 
+#include "base/bytes.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -23,20 +25,10 @@ constexpr std::size_t SMALLEST_PARAMETER = 1 + 3 * 4;
 // The field lengths of a GUID's text, between the dashes.
 constexpr int GROUPS[] = {8, 4, 4, 4, 12};
 
-int DigitOf(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::uint64_t ReadHexNumber(std::string_view digits) {
     std::uint64_t value = 0;
     for (const char c : digits) {
-        const int digit = DigitOf(c);
+        const int digit = Quill::HexDigitValue(c);
         if (digit < 0)
             throw FormatError(fmt::format("\"{}\" is not hexadecimal", digits));
         value = value << 4 | static_cast<std::uint64_t>(digit);
