@@ -121,7 +121,7 @@ std::string NotificationServerMgr::ToHexString(const std::optional<Bytes>& bytes
     std::string hex;
     if (bytes) {
         for (const auto byte : *bytes)
-            hex += fmt::format("{:02x}", static_cast<unsigned>(byte));
+            hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
     }
     return hex;
 }

@@ -64,8 +64,11 @@ void Start(const std::string& message) {
         throw Plinth::JavaError("too many notifications are waiting");
     Schedule().insert_or_assign(
         kind, Scheduled{json["PushTime"].get<double>(), Bounded(json, "ActivityName"), Bounded(json, "PushMessage")});
-    if (static bool checking = false; !std::exchange(checking, true))
+    static bool checking = false;
+    if (!checking) {
         Engine::CTickMgr::Register(ShowDueNotifications, CHECK_EVERY_MS, Engine::ETickType::Loop);
+        checking = true;
+    }
 }
 
 } // namespace
