@@ -1,5 +1,6 @@
-#include "base/bytes.h"
 #include "sdk/sdk_callback_message.h"
+
+#include "base/bytes.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     (void)Quill::Summarize(message);
-    const Quill::SdkJson again = {{"callbackType", message.callbackType}, {"code", message.code}, {"data", message.data}};
+    const Quill::SdkJson again = {
+        {"callbackType", message.callbackType}, {"code", message.code}, {"data", message.data}};
     const Quill::SdkCallbackMessage read = Quill::ReadSdkCallbackMessage(again.dump());
     Require(read.callbackType == message.callbackType && read.code == message.code && read.data == message.data);
     if (message.data.is_object()) {

@@ -8,27 +8,28 @@
 
 namespace Quill {
 
+// clang-format off
 // The operations of the SDK that take nothing and answer nothing, each under the name it has there.
-#define QUILL_SDK_PLAIN_CALLS(X)                                                                                       \
-    X(oxloLogout)                                                                                                      \
-    X(exit) X(oxloOpenManager) X(oxloOpenPauseView) X(oxloOpenExitView) X(resetCommonProp) X(oxloUpLoadUserInfo)       \
-        X(oxloDoSdkRealNameRegister) X(oxloGuestBind) X(oxloQueryFriendList) X(oxloQueryAvailablesInvitees)            \
-            X(oxloQueryMyAccount) X(oxloGameLoginSuccess) X(oxloShowDaren) X(oxloIsDarenUpdated) X(handleOnPause)      \
-                X(handleOnResume) X(oxloGetAnnouncementInfo) X(oxloShowFAQs) X(oxloShowConversation) X(oxloOpenNearby) \
-                    X(oxloDisplayAchievement) X(oxloSwitchAccount) X(oxloMoreGame) X(oxloFlushCustomEvents)            \
-                        X(oxloQueryFriendListInGame) X(oxloCloseFlash) X(oxloVerifyOrder)
+#define QUILL_SDK_PLAIN_CALLS(X) \
+    X(oxloLogout) X(exit) X(oxloOpenManager) X(oxloOpenPauseView) X(oxloOpenExitView) X(resetCommonProp) \
+    X(oxloUpLoadUserInfo) X(oxloDoSdkRealNameRegister) X(oxloGuestBind) X(oxloQueryFriendList) \
+    X(oxloQueryAvailablesInvitees) X(oxloQueryMyAccount) X(oxloGameLoginSuccess) X(oxloShowDaren) \
+    X(oxloIsDarenUpdated) X(handleOnPause) X(handleOnResume) X(oxloGetAnnouncementInfo) X(oxloShowFAQs) \
+    X(oxloShowConversation) X(oxloOpenNearby) X(oxloDisplayAchievement) X(oxloSwitchAccount) X(oxloMoreGame) \
+    X(oxloFlushCustomEvents) X(oxloQueryFriendListInGame) X(oxloCloseFlash) X(oxloVerifyOrder)
 
 // Those that take nothing and answer a text.
-#define QUILL_SDK_TEXT_GETTERS(X)                                                                                      \
-    X(getChannel)                                                                                                      \
-    X(getPlatform) X(getAppChannel) X(getUdid) X(getAuthTypeName) X(getChannelByImsi) X(getChannelByImsiEx)            \
-        X(oxloGetChannelID)
+#define QUILL_SDK_TEXT_GETTERS(X) \
+    X(getChannel) X(getPlatform) X(getAppChannel) X(getUdid) X(getAuthTypeName) X(getChannelByImsi) \
+    X(getChannelByImsiEx) X(oxloGetChannelID)
 
 // Those that take one text and answer nothing.
-#define QUILL_SDK_TEXT_CALLS(X)                                                                                        \
-    X(oxloExtendFunc)                                                                                                  \
-    X(oxloAntiAddiction) X(oxloApplyFriend) X(oxloShowWeb) X(oxloCollectEvent) X(oxlovGenericFunctionCall)             \
-        X(oxloSetUserIdentifier) X(oxloCallbackFail) X(oxloCallbackSuccess) X(oxloDisplayLeaderboard)
+#define QUILL_SDK_TEXT_CALLS(X) \
+    X(oxloExtendFunc) X(oxloAntiAddiction) X(oxloApplyFriend) X(oxloShowWeb) X(oxloCollectEvent) \
+    X(oxlovGenericFunctionCall) X(oxloSetUserIdentifier) X(oxloCallbackFail) X(oxloCallbackSuccess) \
+    X(oxloDisplayLeaderboard)
+
+// clang-format on
 
 // The game's way to the publisher's SDK: login, payment, sharing, friends and ranks, web views, properties. Each
 // operation is one call on the SDK's Java classes; what the SDK finishes later comes back as a callback message.
