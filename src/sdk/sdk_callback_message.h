@@ -7,6 +7,7 @@
 namespace Quill {
 
 // One message of the SDK: {"callbackType": text, "code": integer, "data": per type}, with "extradata" for a few.
+// NOLINTNEXTLINE(bugprone-exception-escape): the JSON values' moves do not throw, though they are not marked so.
 struct SdkCallbackMessage {
     std::string callbackType;
     std::int32_t code = 0;

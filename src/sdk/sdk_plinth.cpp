@@ -23,11 +23,14 @@ template <>
 constexpr std::string_view FRONT_ROUTINE<bool> = "callSdkApiReturnBool";
 
 template <class R>
-constexpr std::string_view RAW_ROUTINE = "callRawSdkApi";
-template <>
-constexpr std::string_view RAW_ROUTINE<bool> = "callRawSdkApiBool";
-template <>
-constexpr std::string_view RAW_ROUTINE<std::int32_t> = "callRawSdkApiInt";
+constexpr std::string_view RawRoutine() {
+    if constexpr (std::is_same_v<R, bool>)
+        return "callRawSdkApiBool";
+    else if constexpr (std::is_same_v<R, std::int32_t>)
+        return "callRawSdkApiInt";
+    else
+        return "callRawSdkApi";
+}
 
 Ref<JavaObject> SingletonOf(std::string_view className) {
     Ref<JavaObject> instance = AppSide::Class(className).Call<Ref<JavaObject>>("getInst");
@@ -55,7 +58,7 @@ R CallManager(std::string_view api, const Args&... args) {
 
 template <class R = void, class... Args>
 R CallStatic(std::string_view className, std::string_view api, const Args&... args) {
-    SdkPlinth::log(fmt::format("Plinth {} {} {} calling...", RAW_ROUTINE<R>, className, api));
+    SdkPlinth::log(fmt::format("Plinth {} {} {} calling...", RawRoutine<R>(), className, api));
     return AppSide::Class(className).Call<R>(api, args...);
 }
 
