@@ -1,8 +1,9 @@
 #include "base/settings.h"
 #include "device/app_side.h"
 #include "device/desktop/desktop.h"
-#include "engine/async_operation.h"
+#include "engine/behaviour.h"
 #include "engine/log.h"
+#include "engine/scene_object.h"
 #include "engine/web_request.h"
 
 #include <fmt/format.h>
@@ -146,30 +147,47 @@ std::string Escape(std::string_view text) {
     return escaped;
 }
 
-// Calls back when a request to the development server is done, and lets the next job go on until then.
-class Exchange final : public Plinth::Job {
+using Done = std::function<void(const std::optional<Json>&)>;
+
+// Watches the requests to the development server, on an object of its own, and calls back on the frame that each
+// is done. It asks for updates only while one is waiting, and holds up nothing else meanwhile.
+class Exchanges final : public Plinth::Behaviour {
 public:
-    using Done = std::function<void(const std::optional<Json>&)>;
-
-    Exchange(Ref<WebRequest> request, Done done) : m_Request(std::move(request)), m_Done(std::move(done)) {}
-
-private:
-    bool Advance() override {
-        if (!m_Request->IsDone())
-            return false;
-        std::optional<Json> answer;
-        if (m_Request->Failed())
-            Plinth::Log::Warning("The development server did not answer the SDK: " + m_Request->Error());
-        else if (m_Request->Text().size() <= MAX_ANSWER)
-            answer = Json::parse(m_Request->Text(), nullptr, false);
-        if (answer && !answer->is_object())
-            answer.reset();
-        m_Done(answer);
-        return true;
+    static void Start(std::string url, Done done) {
+        static Handle<Exchanges> s_Watcher;
+        if (!s_Watcher) {
+            Plinth::SceneObject& object = Plinth::SceneObject::Create("DesktopSdk");
+            object.KeepAcrossScenes();
+            s_Watcher = object.AddComponent<Exchanges>();
+        }
+        s_Watcher->m_Waiting.emplace_back(WebRequest::Get(std::move(url)), std::move(done));
+        s_Watcher->SetWantsUpdate(true);
     }
 
-    Ref<WebRequest> m_Request;
-    Done m_Done;
+private:
+    void OnUpdate() override {
+        for (auto& [request, done] : std::exchange(m_Waiting, {})) {
+            if (request->IsDone())
+                done(AnswerOf(*request));
+            else
+                m_Waiting.emplace_back(std::move(request), std::move(done));
+        }
+        if (m_Waiting.empty())
+            SetWantsUpdate(false);
+    }
+
+    static std::optional<Json> AnswerOf(const WebRequest& request) {
+        std::optional<Json> answer;
+        if (request.Failed())
+            Plinth::Log::Warning("The development server did not answer the SDK: " + request.Error());
+        else if (request.Text().size() <= MAX_ANSWER)
+            answer = Json::parse(request.Text(), nullptr, false);
+        if (answer && !answer->is_object())
+            answer.reset();
+        return answer;
+    }
+
+    std::vector<std::pair<Ref<WebRequest>, Done>> m_Waiting;
 };
 
 // The SDK of this machine: a store of properties, an account on the development server, and answers that come as
@@ -230,19 +248,19 @@ public:
             return;
         }
         const std::string udid = JavaClass::Find(JavaClass::TOOLS).Call<std::string>("GetMacAddress");
-        Plinth::Job::Start<Exchange>(WebRequest::Get(fmt::format("{}/sdk/login?udid={}", server, Escape(udid))),
-                                     [this](const std::optional<Json>& answer) {
-                                         const auto uin = answer ? answer->find("uin") : Json::const_iterator();
-                                         const auto session = answer ? answer->find("session") : Json::const_iterator();
-                                         if (!answer || uin == answer->end() || session == answer->end() ||
-                                             !uin->is_string() || !session->is_string()) {
-                                             Send("OnLoginDone", FAILED, "");
-                                             return;
-                                         }
-                                         SetText("UIN", uin->get<std::string>());
-                                         SetText("SESSION", session->get<std::string>());
-                                         Send("OnLoginDone", 0, Json({{"uin", *uin}, {"session", *session}}).dump());
-                                     });
+        Exchanges::Start(fmt::format("{}/sdk/login?udid={}", server, Escape(udid)),
+                         [this](const std::optional<Json>& answer) {
+                             const auto uin = answer ? answer->find("uin") : Json::const_iterator();
+                             const auto session = answer ? answer->find("session") : Json::const_iterator();
+                             if (!answer || uin == answer->end() || session == answer->end() || !uin->is_string() ||
+                                 !session->is_string()) {
+                                 Send("OnLoginDone", FAILED, "");
+                                 return;
+                             }
+                             SetText("UIN", uin->get<std::string>());
+                             SetText("SESSION", session->get<std::string>());
+                             Send("OnLoginDone", 0, Json({{"uin", *uin}, {"session", *session}}).dump());
+                         });
     }
 
     void Logout() {
@@ -270,7 +288,7 @@ public:
         const std::string url = fmt::format(
             "{}/sdk/order?session={}&orderId={}&pid={}&count={}", Settings::Text("sdk.login_server"),
             Escape(Text("SESSION")), Escape(text("orderId")), Escape(text("pid")), number("productCount", 1).dump());
-        Plinth::Job::Start<Exchange>(WebRequest::Get(url), [this, order](const std::optional<Json>& answer) mutable {
+        Exchanges::Start(url, [this, order](const std::optional<Json>& answer) mutable {
             const auto status = answer ? answer->find("orderStatus") : Json::const_iterator();
             const auto sdkOrder = answer ? answer->find("sdkOrderId") : Json::const_iterator();
             if (!answer || status == answer->end() || !status->is_number_integer() || sdkOrder == answer->end() ||
