@@ -14,6 +14,7 @@
 #include "support/temp_dir.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Quill {
 namespace {
@@ -417,6 +418,27 @@ TEST_F(Sdk, LoginAndSandboxOrderAgainstTheDevelopmentServer) {
     RunScript(R"(SdkPlinth.oxloCheckOrder("gem", "o-2", "", ""))");
     ASSERT_TRUE(StepUntil([] { return RunScript<int>("return #orders") == 2; }));
     EXPECT_EQ(RunScript<std::string>("return orders[2]"), "1 o-2  3");
+}
+
+TEST(SdkAccounts, TakeOrdersOnlyUnderASessionThatALoginGave) {
+    DevServer::SdkAccounts accounts;
+    const auto login = nlohmann::json::parse(accounts.Answer("GET", "/sdk/login?udid=d1").body);
+    const std::string session = login.at("session");
+    EXPECT_EQ(login.at("uin"), "10001");
+    const std::pair<std::string, int> cases[] = {
+        {"/sdk/order?session=" + session + "&orderId=o&pid=p&count=1", 200},
+        {"/sdk/order?session=" + session + "&orderId=o&pid=p&pid=q", 400},
+        {"/sdk/order?session=forged&orderId=o&pid=p", 401},
+        {"/sdk/order?orderId=o&pid=p", 401},
+        {"/sdk/order?session=" + session + "&pid=p", 400},
+        {"/sdk/login", 400},
+        {"/sdk/login?udid=" + std::string(200, 'x'), 400},
+        {"/sdk/other", 404},
+    };
+    for (const auto& [target, status] : cases)
+        EXPECT_EQ(accounts.Answer("GET", target).status, status) << target;
+    EXPECT_EQ(accounts.Answer("POST", "/sdk/login?udid=d1").status, 405);
+    EXPECT_EQ(accounts.Answer("GET", "/sdk/login?udid=" + std::string(600, 'x')).status, 414);
 }
 
 TEST_F(Sdk, DesktopAnswersArriveInALaterFrameAndWaitForTheDispatcher) {
