@@ -388,7 +388,8 @@ TEST_F(Sdk, BasicReportNamesTheNetworkAndRefusesKeysThatAreThere) {
 // same order fails its check.
 TEST_F(Sdk, LoginAndSandboxOrderAgainstTheDevelopmentServer) {
     DevServer::FileServer server("", {.sdkAccounts = std::make_shared<DevServer::SdkAccounts>()});
-    Settings::Set("sdk.login_server", fmt::format("http://127.0.0.1:{}", server.Port()));
+    // As the files' root is given, with its slash.
+    Settings::Set("sdk.login_server", server.Url());
     Settings::Set("sdk.sandbox_orders", "true");
     StartReceivers();
     RunScript(R"(

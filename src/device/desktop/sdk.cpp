@@ -136,6 +136,14 @@ void DeclareAll(JavaObject& owner, std::span<const Declaration> methods) {
         owner.Declare(method.name, {method.result, method.parameters});
 }
 
+// Without the slash that ends a folder's address.
+std::string Server() {
+    std::string server = Settings::Text("sdk.login_server");
+    while (server.ends_with('/'))
+        server.pop_back();
+    return server;
+}
+
 std::string Escape(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
@@ -242,7 +250,7 @@ public:
     bool LoggedIn() const { return !Text("SESSION").empty(); }
 
     void Login() {
-        const std::string server = Settings::Text("sdk.login_server");
+        const std::string server = Server();
         if (server.empty()) {
             Send("OnLoginDone", FAILED, "no login server is set");
             return;
@@ -285,9 +293,9 @@ public:
             const auto found = order.find(key);
             return found != order.end() && found->is_number() ? *found : fallback;
         };
-        const std::string url = fmt::format(
-            "{}/sdk/order?session={}&orderId={}&pid={}&count={}", Settings::Text("sdk.login_server"),
-            Escape(Text("SESSION")), Escape(text("orderId")), Escape(text("pid")), number("productCount", 1).dump());
+        const std::string url =
+            fmt::format("{}/sdk/order?session={}&orderId={}&pid={}&count={}", Server(), Escape(Text("SESSION")),
+                        Escape(text("orderId")), Escape(text("pid")), number("productCount", 1).dump());
         Exchanges::Start(url, [this, order](const std::optional<Json>& answer) mutable {
             const auto status = answer ? answer->find("orderStatus") : Json::const_iterator();
             const auto sdkOrder = answer ? answer->find("sdkOrderId") : Json::const_iterator();
