@@ -33,7 +33,7 @@ std::optional<std::int64_t> SizeOf(const Script::FieldValue& value) {
 
 // A listed path begins with "/"; what follows must stay below the store, as a manifest's names must.
 bool IsListedName(std::string_view key) {
-    return key.starts_with('/') && IsSafeRelativeName(key.substr(1));
+    return IsSafeRelativeName(key.starts_with('/') ? key.substr(1) : key);
 }
 
 } // namespace
@@ -87,9 +87,11 @@ Routine SubPackageInfo::FetchListThenParts() {
     const std::uint32_t generation = m_Generation;
     const auto parsed = std::make_shared<bool>(false);
     const Ref<SubPackageInfo> self(this);
-    co_yield ResourcedDownloadMgr::DownloadFileData(
+    // What a yield waits for is made beforehand: g++ 12 destroys a lambda that is made in the yield twice.
+    const Routine fetch = ResourcedDownloadMgr::DownloadFileData(
         ResourcedDownloadMgr::Inst().GetSubPackageBaseUrl() + name + std::string(LIST_NAME),
         [parsed, self](bool success, const Bytes& bytes) { *parsed = self->DownloadJsonDone(success, bytes); });
+    co_yield fetch;
     if (generation != m_Generation)
         co_return;
     if (!*parsed) {
@@ -97,7 +99,8 @@ Routine SubPackageInfo::FetchListThenParts() {
         co_return;
     }
     ParseIndex = 0;
-    co_yield DownloadOne(0);
+    const Routine parts = DownloadOne(0);
+    co_yield parts;
 }
 
 Routine SubPackageInfo::DownLoadBaseJson() {
@@ -109,8 +112,10 @@ Routine SubPackageInfo::DownLoadBaseJson() {
         co_return;
     }
     const Ref<SubPackageInfo> self(this);
-    co_yield ResourcedDownloadMgr::DownloadFileData(
-        mgr.GetSubPackageBaseUrl() + list, [self](bool success, const Bytes& bytes) { self->DownloadJsonDone(success, bytes); });
+    const Routine fetch = ResourcedDownloadMgr::DownloadFileData(
+        mgr.GetSubPackageBaseUrl() + list,
+        [self](bool success, const Bytes& bytes) { self->DownloadJsonDone(success, bytes); });
+    co_yield fetch;
 }
 
 bool SubPackageInfo::DownloadJsonDone(bool success, const Bytes& bytes) {
@@ -149,7 +154,8 @@ bool SubPackageInfo::DownloadJsonDone(bool success, const Bytes& bytes) {
 
 bool SubPackageInfo::StoreListed(const Bytes& data, std::int64_t start) {
     const auto& [path, fileSize] = packageInfo[static_cast<std::size_t>(ParseIndex)];
-    const std::string file = PathBelow(ResourcedDownloadMgr::Inst().FinalAssetPath(), path.substr(1)).string();
+    const std::string_view relative = path.starts_with('/') ? std::string_view(path).substr(1) : path;
+    const std::string file = PathBelow(ResourcedDownloadMgr::Inst().FinalAssetPath(), relative).string();
     if (!WriteData(file, data, start, fileSize))
         return false;
     ++ParseIndex;
@@ -158,60 +164,70 @@ bool SubPackageInfo::StoreListed(const Bytes& data, std::int64_t start) {
 
 Routine SubPackageInfo::DownloadOne(std::int32_t part) {
     HOTFIX_ROUTINE(SubPackageInfo, DownloadOne, part);
-    ResourcedDownloadMgr& mgr = ResourcedDownloadMgr::Inst();
     const std::uint32_t generation = m_Generation;
-    const std::size_t header = Engine::PACKAGE_HEADER.size();
     // One routine walks the parts, so that a long package does not nest a routine per part.
-    for (;; ++part) {
-        const std::string url = fmt::format("{}{}{}{}", mgr.GetSubPackageBaseUrl(), name, LIST_NAME, part);
-        CLogMgr::Log(fmt::format("DownloadOne {} {}", part, url));
-        const Ref<Plinth::WebRequest> request = m_WWW = Plinth::WebRequest::Get(url);
+    Ref<Plinth::WebRequest> request;
+    for (bool more = true; more; ++part) {
+        request = m_WWW = Plinth::WebRequest::Get(PartUrl(part));
         co_yield request;
         if (generation != m_Generation)
             co_return;
-        const Bytes body = request->TakeBody();
         m_WWW = nullptr;
-        if (request->Failed() || body.size() < header) {
-            DownloadFail();
-            co_return;
-        }
-        const auto length = static_cast<std::int64_t>(body.size());
-        downloadFinishSize += length - static_cast<std::int64_t>(header);
-        auto at = static_cast<std::int64_t>(header);
-        while (at < length) {
-            // Bytes beyond the listed files, or too few for the next one, mean that part and list disagree.
-            if (std::cmp_greater_equal(ParseIndex, packageInfo.size()) ||
-                length - at < packageInfo[static_cast<std::size_t>(ParseIndex)].second) {
-                DownloadFail();
-                co_return;
-            }
-            const std::int32_t fileSize = packageInfo[static_cast<std::size_t>(ParseIndex)].second;
-            if (!StoreListed(body, at)) {
-                DownloadFail();
-                co_return;
-            }
-            at += fileSize;
-        }
-        // An empty file takes no bytes, so one that is due where a part ends is stored with that part.
-        while (std::cmp_less(ParseIndex, packageInfo.size()) &&
-               packageInfo[static_cast<std::size_t>(ParseIndex)].second == 0) {
-            if (!StoreListed(body, at)) {
-                DownloadFail();
-                co_return;
-            }
-        }
-        if (std::cmp_less(ParseIndex, packageInfo.size()))
-            continue;
-
-        if (!WriteData(mgr.GetLocalResourcePath(name + std::string(LIST_NAME)), jsonSourceData, 0,
-                       static_cast<std::int64_t>(jsonSourceData.size()))) {
-            DownloadFail();
-            co_return;
-        }
-        DownloadDone();
-        mgr.CurrectPackageParseDone(name);
-        co_return;
+        more = TakePart(*request);
     }
+}
+
+std::string SubPackageInfo::PartUrl(std::int32_t part) const {
+    std::string url =
+        fmt::format("{}{}{}{}", ResourcedDownloadMgr::Inst().GetSubPackageBaseUrl(), name, LIST_NAME, part);
+    CLogMgr::Log(fmt::format("DownloadOne {} {}", part, url));
+    return url;
+}
+
+bool SubPackageInfo::TakePart(Plinth::WebRequest& request) {
+    const Bytes body = request.TakeBody();
+    const std::size_t header = Engine::PACKAGE_HEADER.size();
+    if (request.Failed() || body.size() < header) {
+        DownloadFail();
+        return false;
+    }
+    const auto length = static_cast<std::int64_t>(body.size());
+    downloadFinishSize += length - static_cast<std::int64_t>(header);
+    auto at = static_cast<std::int64_t>(header);
+    while (at < length) {
+        // Bytes beyond the listed files, or too few for the next one, mean that part and list disagree.
+        if (std::cmp_greater_equal(ParseIndex, packageInfo.size()) ||
+            length - at < packageInfo[static_cast<std::size_t>(ParseIndex)].second) {
+            DownloadFail();
+            return false;
+        }
+        const std::int32_t fileSize = packageInfo[static_cast<std::size_t>(ParseIndex)].second;
+        if (!StoreListed(body, at)) {
+            DownloadFail();
+            return false;
+        }
+        at += fileSize;
+    }
+    // An empty file takes no bytes, so one that is due where a part ends is stored with that part.
+    while (std::cmp_less(ParseIndex, packageInfo.size()) &&
+           packageInfo[static_cast<std::size_t>(ParseIndex)].second == 0) {
+        if (!StoreListed(body, at)) {
+            DownloadFail();
+            return false;
+        }
+    }
+    if (std::cmp_less(ParseIndex, packageInfo.size()))
+        return true;
+
+    ResourcedDownloadMgr& mgr = ResourcedDownloadMgr::Inst();
+    if (!WriteData(mgr.GetLocalResourcePath(name + std::string(LIST_NAME)), jsonSourceData, 0,
+                   static_cast<std::int64_t>(jsonSourceData.size()))) {
+        DownloadFail();
+        return false;
+    }
+    DownloadDone();
+    mgr.CurrectPackageParseDone(name);
+    return false;
 }
 
 bool SubPackageInfo::WriteData(const std::string& path, const Bytes& data, std::int64_t start, std::int64_t count) {
@@ -220,7 +236,8 @@ bool SubPackageInfo::WriteData(const std::string& path, const Bytes& data, std::
     try {
         if (start < 0 || count < 0 || std::cmp_greater(start + count, data.size()))
             throw std::out_of_range("the bytes to write are not all there");
-        WriteFileAtomically(path, ByteView(data).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
+        WriteFileAtomically(path,
+                            ByteView(data).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
         return true;
     } catch (const std::exception& error) {
         CLogMgr::Log(fmt::format("WriteData:{}", error.what()));
@@ -285,17 +302,21 @@ Routine ResourcedDownloadMgr::StartUp() {
     for (const std::string& name : SubPackageNames) {
         const Ref<SubPackageInfo> info = New<SubPackageInfo>(name, 0, SubPackageState::None);
         SubPackageName2Info.insert_or_assign(name, info);
-        co_yield info->DownLoadBaseJson();
+        const Routine fetch = info->DownLoadBaseJson();
+        co_yield fetch;
     }
 
     const auto packaged = Plinth::WebRequest::Get(
         fmt::format("{}{}/base", Engine::CommonInfo::WWW_PREFIX, Plinth::Paths::StreamingAssets()));
     co_yield packaged;
-    const auto ended = [](bool success, const Bytes& bytes) { Inst().LoadBaseJsonEnd(success, bytes); };
-    if (!packaged->Failed())
+    if (!packaged->Failed()) {
         LoadBaseJsonEnd(true, packaged->Body());
-    else
-        co_yield DownloadFileData(GetSubPackageBaseUrl() + "base", ended);
+        co_return;
+    }
+    const Routine fetch = DownloadFileData(GetSubPackageBaseUrl() + "base", [](bool success, const Bytes& bytes) {
+        Inst().LoadBaseJsonEnd(success, bytes);
+    });
+    co_yield fetch;
 }
 
 void ResourcedDownloadMgr::LoadBaseJsonEnd(bool success, const Bytes& bytes) {

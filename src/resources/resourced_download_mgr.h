@@ -6,10 +6,10 @@
 #include "engine/web_request.h"
 
 #include <deque>
-#include <vector>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Plinth {
 class Behaviour;
@@ -58,6 +58,9 @@ public:
 
 private:
     Routine FetchListThenParts();
+    std::string PartUrl(std::int32_t part) const;
+    // Stores the files of a part; true when more parts are due.
+    bool TakePart(Plinth::WebRequest& request);
     bool StoreListed(const Bytes& data, std::int64_t start);
 
     // Counts cancels, so that a routine whose request was disposed of stores nothing further.

@@ -1,8 +1,8 @@
 #include "resources/web_bundle_mgr.h"
 
 #include "base/files.h"
-#include "base/scope_exit.h"
 #include "base/numbers.h"
+#include "base/scope_exit.h"
 #include "core/common_info.h"
 #include "core/log_mgr.h"
 #include "engine/paths.h"
@@ -137,9 +137,11 @@ void WebBundleMgr::DownloadWebBundle(const std::string& path, Completion callbac
 Routine WebBundleMgr::DownloadLargeCardFromWeb() {
     m_Serving = true;
     const auto served = ScopeExit([this] { m_Serving = false; });
+    std::string path;
     while (_currentDownloadingPath) {
-        const std::string path = *_currentDownloadingPath;
-        co_yield DownloadBundleFromWeb(path);
+        path = *_currentDownloadingPath;
+        const Routine fetch = DownloadBundleFromWeb(path);
+        co_yield fetch;
         const bool ok = HasDownloaded(path);
         std::vector<Completion> callbacks;
         if (const auto queued = _downloadWebBundleQueue.find(path); queued != _downloadWebBundleQueue.end()) {
