@@ -127,6 +127,20 @@ protected:
         }
     }
 
+    // What the second start finds: every package there, and each file read from its store.
+    void SecondStart() {
+        StartUp();
+        EXPECT_TRUE(packages.AllSubPackageIsOK());
+        EXPECT_EQ(packages.Info("face")->GetSubPackageState(), SubPackageState::Downloaded);
+        EXPECT_TRUE(web.HasDownloaded(CARD));
+        for (const auto& [path, text] : {std::pair{"face/A.txt", "alpha"},
+                                         {"face/b.txt", "beta"},
+                                         {"card/d.txt", "delta"},
+                                         {"UI/Texture/LargeCards/king.txt", "king"}})
+            EXPECT_EQ(TextOf(path), text) << path;
+        EXPECT_EQ(TextOf("plain.txt"), "plain");
+    }
+
     std::string TextOf(const std::string& path) {
         const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<TextAsset>(path, false, false);
         EXPECT_TRUE(StepUntil([&] { return load->IsReady(); }));
@@ -161,6 +175,8 @@ protected:
 };
 
 TEST_F(OptionalPackages, PackagesAndAWebBundleDownloadedAtOneStartAreLoadedAtTheNext) {
+    if (std::getenv(HOME_OF_FIRST_START))
+        return SecondStart();
     StartUp();
     EXPECT_EQ(packages.GetSubPackageSize("all"),
               static_cast<std::int64_t>(published.at("assets/res/face/a.txt.assetbundle").size() +
@@ -182,29 +198,13 @@ TEST_F(OptionalPackages, PackagesAndAWebBundleDownloadedAtOneStartAreLoadedAtThe
     // The same home, started afresh in a process of its own, with no server to fetch from.
     setenv(HOME_OF_FIRST_START, home.c_str(), 1);
     std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=OptionalPackages.DISABLED_SecondStart";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    char* arguments[] = {program.data(), filter.data(), disabled.data(), nullptr};
+    std::string filter = "--gtest_filter=OptionalPackages.PackagesAndAWebBundleDownloadedAtOneStartAreLoadedAtTheNext";
+    char* arguments[] = {program.data(), filter.data(), nullptr};
     pid_t child = 0;
     int status = 0;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ), 0);
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second start failed";
-}
-
-// Run by the test above.
-TEST_F(OptionalPackages, DISABLED_SecondStart) {
-    ASSERT_TRUE(std::getenv(HOME_OF_FIRST_START));
-    StartUp();
-    EXPECT_TRUE(packages.AllSubPackageIsOK());
-    EXPECT_EQ(packages.Info("face")->GetSubPackageState(), SubPackageState::Downloaded);
-    EXPECT_TRUE(web.HasDownloaded(CARD));
-    for (const auto& [path, text] : {std::pair{"face/A.txt", "alpha"},
-                                     {"face/b.txt", "beta"},
-                                     {"card/d.txt", "delta"},
-                                     {"UI/Texture/LargeCards/king.txt", "king"}})
-        EXPECT_EQ(TextOf(path), text) << path;
-    EXPECT_EQ(TextOf("plain.txt"), "plain");
 }
 
 TEST_F(OptionalPackages, AnotherClientVersionEmptiesTheStoreBeforeAnySizeIsRead) {
@@ -363,6 +363,33 @@ TEST_F(OptionalPackages, AWebCallbackThatAnswersFalseStopsTheQueueUntilANewPathI
     ASSERT_TRUE(StepUntil([&] { return calls.size() == 3; }));
     EXPECT_THAT(calls, ElementsAre("a true", "c true", "b true"));
     EXPECT_EQ(Fetched("webbundle/b"), 1);
+}
+
+TEST_F(OptionalPackages, ScriptsDriveTheStoresAndAreRefusedWrongArguments) {
+    StartUp();
+    RunScript(R"(
+        local packages = ResourcedDownloadMgr.Inst
+        assert(packages.FileheaderLength == 7 and packages.SubPackageNames[1] == "largecard")
+        assert(packages:GetSubPackageSize("face") == packages.SubPackageName2Info.face.Size)
+        assert(packages.SubPackageName2Info.face.SubPackageState == SubPackageState.Inited)
+        assert(packages:GetSubPackageBaseUrl():find("/packages_4188/android/$"))
+        hotfix(ResourcedDownloadMgr, "SubPackageIsOK")
+        local called = false
+        packages:RequestDownloadPackage("face", function() called = true end)
+        assert(called and not packages:IsDownloading(), "a package that is there calls back at once")
+        CARDS = {}
+        WebBundleMgr.Inst:DownloadWebBundle(")" +
+              std::string(CARD) + R"(", function(path, ok)
+            CARDS[#CARDS + 1] = ok
+            return true
+        end)
+    )");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return #CARDS == 1"); }));
+    EXPECT_TRUE(RunScript<bool>("return CARDS[1]"));
+    for (const char* wrong :
+         {"ResourcedDownloadMgr.Inst:RequestDownloadPackage({}, nil)", "ResourcedDownloadMgr.Inst:GetSubPackageSize()",
+          "WebBundleMgr.Inst:DownloadWebBundle(1)", "SubPackageInfo.WriteData(nil, '', 0, 0)"})
+        EXPECT_THAT(ScriptError(wrong), testing::Not(testing::IsEmpty())) << wrong;
 }
 
 } // namespace
