@@ -342,6 +342,12 @@ TEST_F(OptionalPackages, WebBundlesAreFetchedOnceAndCachedOnlyWhole) {
     EXPECT_FALSE(fs::exists(web.GetLocalPath("other.assetbundle")) || fs::exists(web.GetLocalPath(CARD)));
 }
 
+TEST_F(OptionalPackages, LoadingAWebBundleThatIsNotCachedFetchesItFirst) {
+    EXPECT_EQ(TextOf("UI/Texture/LargeCards/King.txt"), "king");
+    EXPECT_EQ(Fetched("largecards/king"), 1);
+    EXPECT_TRUE(web.HasDownloaded(CARD));
+}
+
 TEST_F(OptionalPackages, AWebCallbackThatAnswersFalseStopsTheQueueUntilANewPathIsAskedFor) {
     for (const char* name : {"a", "b", "c"})
         WriteFileAtomically(Site(fmt::format("webbundle/{}", name)), name);
