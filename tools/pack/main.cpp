@@ -121,6 +121,8 @@ struct OptionalCommand {
             (known != optional.packages.end() ? *known : optional.packages.emplace_back(name))
                 .prefixes.push_back(package.substr(equals + 1));
         }
+        if (!fs::exists(content / Engine::CHECKSUM_BUNDLE_NAME))
+            throw std::invalid_argument(content.string() + " is not a packed game");
         FileTree files = ReadTree(content);
         PublishOptional(files, site, clientVersion, optional);
         WriteTree(files, content);
