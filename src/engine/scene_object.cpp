@@ -110,9 +110,15 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
     CheckNewParent(parent);
 
     const Ref<SceneObject> moving = this;
-    const Vector3 position = Position();
-    const Quaternion rotation = Rotation();
-    const Vector3 scale = WorldScale();
+    // The world place is only worked out when it is to be kept.
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    if (keepWorldPlace) {
+        position = Position();
+        rotation = Rotation();
+        scale = WorldScale();
+    }
     m_KeptAcrossScenes = false;
     Unlink();
     Link(parent);
@@ -179,9 +185,14 @@ void SceneObject::SetSiblingIndex(int index) {
     std::vector<Ref<SceneObject>>* siblings = Siblings();
     if (!siblings)
         return;
+    const auto at = std::find(siblings->begin(), siblings->end(), this);
+    const std::ptrdiff_t target = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(*siblings) - 1);
+    // Staying in place changes no order.
+    if (at - siblings->begin() == target)
+        return;
     const Ref<SceneObject> moving = this;
-    std::erase(*siblings, moving);
-    siblings->insert(siblings->begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(*siblings)), moving);
+    siblings->erase(at);
+    siblings->insert(siblings->begin() + target, moving);
     MarkChanged();
 }
 

@@ -75,6 +75,9 @@ inline constexpr float MAX_FILL_FACTOR = 8;
 // without allocating: it runs for every live cell at every scroll step.
 Vellum::Bounds AbsoluteCellBounds(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
 
+// The box around a cell's widgets in its own space, as the toolkit measures it.
+Vellum::Bounds OwnCellBounds(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
+
 // The boxes around a cell's widgets in its own space and in the world, as the toolkit measures them: a cell of one
 // widget is measured once.
 struct CellBox {

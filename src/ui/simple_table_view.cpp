@@ -327,8 +327,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
                 return;
-            PlaceBefore(*cell, *next);
-            sum += Step(*cell);
+            sum += PlaceBefore(*cell, *next);
             addedFront = true;
             if (PastStart(*cell, view))
                 break;
@@ -348,8 +347,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
                 return;
-            PlaceAfter(*cell, *previous);
-            sum += Step(*previous);
+            sum += PlaceAfter(*cell, *previous);
             if (PastEnd(*cell, view))
                 break;
         }
@@ -369,8 +367,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
-        PlaceBefore(*cell, *next);
-        sum += Step(*cell);
+        sum += PlaceBefore(*cell, *next);
     }
     // The tail fills to a fixed share of the viewport.
     const float tail = ViewportLength() * 1.2F;
@@ -380,8 +377,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
-        PlaceAfter(*cell, *previous);
-        sum += Step(*previous);
+        sum += PlaceAfter(*cell, *previous);
     }
 }
 
@@ -534,7 +530,7 @@ std::span<const std::string> UISimpleTableView::Excluded() const {
 }
 
 float UISimpleTableView::Size(const SceneObject& cell) const {
-    const Bounds bounds = MeasureCell(cell, Excluded()).own;
+    const Bounds bounds = OwnCellBounds(cell, Excluded());
     return IsVerticalLayout() ? bounds.size.y : bounds.size.x;
 }
 
@@ -543,7 +539,7 @@ UISimpleTableView::View UISimpleTableView::ViewCorners() const {
 }
 
 Bounds UISimpleTableView::Absolute(const SceneObject& cell) const {
-    return MeasureCell(cell, Excluded()).world;
+    return AbsoluteCellBounds(cell, Excluded());
 }
 
 bool UISimpleTableView::Outside(const SceneObject& cell, const View& view) const {
@@ -571,19 +567,21 @@ void UISimpleTableView::ContentChanged() const {
         view->InvalidateBounds();
 }
 
-void UISimpleTableView::PlaceAfter(SceneObject& cell, const SceneObject& previous) const {
+float UISimpleTableView::PlaceAfter(SceneObject& cell, const SceneObject& previous) const {
     ContentChanged();
     const float step = Step(previous);
     const Vector3 at = previous.LocalPosition();
     cell.SetLocalPosition(IsVerticalLayout() ? Vector3{at.x, at.y - step, at.z} : Vector3{at.x + step, at.y, at.z});
+    return step;
 }
 
-void UISimpleTableView::PlaceBefore(SceneObject& cell, const SceneObject& next) const {
+float UISimpleTableView::PlaceBefore(SceneObject& cell, const SceneObject& next) const {
     ContentChanged();
     cell.SetSiblingIndex(0);
     const float step = Step(cell);
     const Vector3 at = next.LocalPosition();
     cell.SetLocalPosition(IsVerticalLayout() ? Vector3{at.x, at.y + step, at.z} : Vector3{at.x - step, at.y, at.z});
+    return step;
 }
 
 void UISimpleTableView::CollectChildren() {
