@@ -73,11 +73,20 @@ bool Excluded(const SceneObject& cell, std::span<const std::string> exclude) {
     return !exclude.empty() && std::ranges::find(exclude, cell.Name()) != exclude.end();
 }
 
+// The world box around a widget's rectangle, given by its corners in order around it.
 Vellum::Bounds WorldBox(const SceneObject& cell, const Vellum::Corners& corners) {
     Extent extent;
     const Plinth::Matrix4& toWorld = cell.LocalToWorld();
-    for (const Vector3& local : corners)
-        extent.Include(toWorld.TransformPoint(local));
+    const auto& m = toWorld.m;
+    if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0) {
+        // Neither turned nor sheared, each axis of the world follows one axis of the rectangle: two opposite corners
+        // reach every extreme.
+        extent.Include(toWorld.TransformPoint(corners[0]));
+        extent.Include(toWorld.TransformPoint(corners[2]));
+    } else {
+        for (const Vector3& local : corners)
+            extent.Include(toWorld.TransformPoint(local));
+    }
     return Vellum::Bounds::FromMinMax(extent.min, extent.max);
 }
 
