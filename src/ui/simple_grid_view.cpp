@@ -153,7 +153,9 @@ void UISimpleGridView::OnDisable() {
 }
 
 bool UISimpleGridView::IsVerticalLayout() const {
-    return _scrollView && _scrollView->movement == Vellum::ToolkitScrollView::Movement::Vertical;
+    // Each reach through a handle looks it up again: one look serves the whole test.
+    const Vellum::ToolkitScrollView* view = _scrollView.Get();
+    return view && view->movement == Vellum::ToolkitScrollView::Movement::Vertical;
 }
 
 void UISimpleGridView::EnqueueReusableCell(SceneObject& cell) {
@@ -403,7 +405,8 @@ void UISimpleGridView::OnItemClick(SceneObject* cell) {
 }
 
 bool UISimpleGridView::Ready() const {
-    return _grid && _grid->Owner().ActiveInHierarchy() && DataSource;
+    const auto* layout = _grid.Get();
+    return layout && layout->Owner().ActiveInHierarchy() && DataSource;
 }
 
 int UISimpleGridView::ItemCount() const {
@@ -415,13 +418,15 @@ int UISimpleGridView::ItemCount() const {
 }
 
 int UISimpleGridView::PerLine() const {
-    return _grid ? std::max(1, _grid->maxPerLine) : 1;
+    const Vellum::ToolkitGrid* grid = _grid.Get();
+    return grid ? std::max(1, grid->maxPerLine) : 1;
 }
 
 float UISimpleGridView::LineExtent() const {
-    if (!_grid)
+    const Vellum::ToolkitGrid* grid = _grid.Get();
+    if (!grid)
         return 0;
-    return IsVerticalLayout() ? _grid->cellHeight : _grid->cellWidth;
+    return IsVerticalLayout() ? grid->cellHeight : grid->cellWidth;
 }
 
 float UISimpleGridView::ViewportLength() const {

@@ -303,9 +303,10 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     float sum = 0;
     const bool vertical = IsVerticalLayout();
     const float padding = Padding();
+    const std::span<const std::string> exclude = Excluded();
     for (int i = 0; i < count; ++i) {
         // One measure serves both the test and the sum.
-        const CellBox box = MeasureCell(*m_Cells.children[i], Excluded());
+        const CellBox box = MeasureCell(*m_Cells.children[i], exclude);
         const bool outside = Outside(box.world, view);
         if (outside && first != -1)
             mark = i - 1;
@@ -478,11 +479,14 @@ bool UISimpleTableView::IsClipped(int index) const {
 }
 
 bool UISimpleTableView::IsVerticalLayout() const {
-    return _scrollView && _scrollView->movement == Vellum::ToolkitScrollView::Movement::Vertical;
+    // Each reach through a handle looks it up again: one look serves the whole test.
+    const Vellum::ToolkitScrollView* view = _scrollView.Get();
+    return view && view->movement == Vellum::ToolkitScrollView::Movement::Vertical;
 }
 
 bool UISimpleTableView::Ready() const {
-    return _table && _table->Owner().ActiveInHierarchy() && dataSource;
+    const auto* layout = _table.Get();
+    return layout && layout->Owner().ActiveInHierarchy() && dataSource;
 }
 
 void UISimpleTableView::UpdateCells() {
@@ -519,9 +523,10 @@ float UISimpleTableView::ViewportLength() const {
 }
 
 float UISimpleTableView::Padding() const {
-    if (!_table)
+    const Vellum::ToolkitTable* list = _table.Get();
+    if (!list)
         return 0;
-    return IsVerticalLayout() ? _table->padding.y : _table->padding.x;
+    return IsVerticalLayout() ? list->padding.y : list->padding.x;
 }
 
 std::span<const std::string> UISimpleTableView::Excluded() const {
