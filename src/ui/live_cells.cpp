@@ -146,11 +146,7 @@ SceneObject* LiveCells::CellOf(int index) const {
 }
 
 bool LiveCells::Add(SceneObject* cell, int index) {
-    const auto known = std::ranges::find_if(cellToIndex, [&](const auto& entry) { return entry.first.Get() == cell; });
-    if (known != cellToIndex.end())
-        known->second = index;
-    else
-        cellToIndex.emplace_back(cell, index);
+    cellToIndex.emplace_back(cell, index);
     if (CellOf(index))
         return false;
     indexToCell.emplace_back(index, cell);

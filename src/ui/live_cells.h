@@ -81,7 +81,7 @@ struct LiveCells {
     // -1 for a cell that is not live.
     int IndexOf(const Plinth::SceneObject* cell) const;
     Plinth::SceneObject* CellOf(int index) const;
-    // Answers false, and keeps the earlier entry, when the index has a cell already.
+    // For a cell that is not live. Answers false, and keeps the earlier entry, when the index has a cell already.
     bool Add(Plinth::SceneObject* cell, int index);
     void Remove(const Plinth::SceneObject* cell);
     bool Empty() const { return cellToIndex.empty(); }

@@ -175,15 +175,12 @@ void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
     const View view = ViewCorners();
     int first = -1;
     int last = -1;
-    // The scan measures the first child, and the last one when it begins a line.
+    // The scan measures the first child.
     Bounds firstBounds;
-    Bounds lastBounds;
     for (int at = 0; at < count; at += perLine) {
         const Bounds bounds = AbsoluteCellBounds(*m_Cells.children[at]);
         if (at == 0)
             firstBounds = bounds;
-        if (at == count - 1)
-            lastBounds = bounds;
         if (first == -1 && (vertical ? bounds.Min().y <= view.y2 : bounds.Max().x >= view.x0))
             first = at;
         if (first != -1 && (vertical ? bounds.Max().y >= view.y0 : bounds.Min().x <= view.x2))
@@ -201,13 +198,15 @@ void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
     const int itemCount = ItemCount();
     const int firstItem = m_Cells.live.IndexOf(m_Cells.children.front().Get());
     const int lastItem = m_Cells.live.IndexOf(m_Cells.children.back().Get());
-    if ((count - 1) % perLine != 0)
-        lastBounds = AbsoluteCellBounds(*m_Cells.children.back());
     // Pulled past an end, the lines at the other end come back with the spring: parking them would shrink the content
     // the spring settles on.
     const bool pastStart = firstItem == 0 && (vertical ? firstBounds.Max().y < view.y2 : firstBounds.Min().x > view.x0);
-    const bool pastEnd =
-        lastItem == itemCount - 1 && (vertical ? lastBounds.Min().y > view.y0 : lastBounds.Max().x < view.x2);
+    // The last child is only measured at the end of the items.
+    const auto lastPastEnd = [&] {
+        const Bounds lastBounds = AbsoluteCellBounds(*m_Cells.children.back());
+        return vertical ? lastBounds.Min().y > view.y0 : lastBounds.Max().x < view.x2;
+    };
+    const bool pastEnd = lastItem == itemCount - 1 && lastPastEnd();
     const int linesBefore = first / perLine;
     if (firstItem > 0 && linesBefore == 0) {
         // Lines go in until one starts at or before the viewport's start, so a long step leaves no gap.
