@@ -133,8 +133,11 @@ TEST_F(SkinningTest, DamagedSkinsAndSurfacesAreRefused) {
     std::string many = R"({"jointPaths": [)";
     for (int i = 0; i < 57; ++i)
         many += (i ? ",\"j\"" : "\"j\"");
-    EXPECT_THAT([&] { Bundle::LoadFromMemory(WriteBundle({{"many.skin", many + "]}"}}))->LoadAsset("many.skin"); },
-                testing::ThrowsMessage<Quill::FormatError>(HasSubstr("more than 56 joints")));
+    EXPECT_THAT(
+        [&] {
+            Bundle::LoadFromMemory(WriteBundle({{"many.skin", many + "]}"}}))->LoadAsset("many.skin");
+        },
+        testing::ThrowsMessage<Quill::FormatError>(HasSubstr("more than 56 joints")));
 }
 
 } // namespace
