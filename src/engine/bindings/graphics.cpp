@@ -6,6 +6,7 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene_object.h"
@@ -140,6 +141,42 @@ void BindMeshes() {
     Class<SpriteRenderer, Renderer>("Plinth.SpriteRenderer")
         .Stored("sprite", &SpriteRenderer::Sprite, &SpriteRenderer::SetSprite)
         .Stored("color", &SpriteRenderer::Tint, &SpriteRenderer::SetTint);
+
+    Class<ParticleSystem::Particle>("Plinth.Particle")
+        .Property("position", [](const ParticleSystem::Particle& self) { return self.position; })
+        .Property("velocity", [](const ParticleSystem::Particle& self) { return self.velocity; })
+        .Property("age", [](const ParticleSystem::Particle& self) { return self.age; })
+        .Property("lifetime", [](const ParticleSystem::Particle& self) { return self.lifetime; })
+        .Property("size", [](const ParticleSystem::Particle& self) { return self.size; })
+        .Property("color", [](const ParticleSystem::Particle& self) { return self.color; });
+
+    Class<ParticleSystem, Behaviour>("Plinth.ParticleSystem")
+        .Stored("duration", &ParticleSystem::duration)
+        .Stored("loop", &ParticleSystem::loop)
+        .Stored("playOnAwake", &ParticleSystem::playOnAwake)
+        .Stored("startLifetime", &ParticleSystem::startLifetime)
+        .Stored("startSpeed", &ParticleSystem::startSpeed)
+        .Stored("startSize", &ParticleSystem::startSize)
+        .Stored("startColor", &ParticleSystem::startColor)
+        .Stored("rateOverTime", &ParticleSystem::rateOverTime)
+        .Stored("coneAngle", &ParticleSystem::coneAngle)
+        .Stored("gravity", &ParticleSystem::gravity)
+        .Stored("maxParticles", &ParticleSystem::MaxParticles, &ParticleSystem::SetMaxParticles)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop)
+        .Method("Stop", [](ParticleSystem& self) { self.Stop(); })
+        .Method("Clear", &ParticleSystem::Clear)
+        .Method("Simulate", &ParticleSystem::Simulate)
+        .Method("Emit", &ParticleSystem::Emit)
+        .Property("isPlaying", &ParticleSystem::IsPlaying)
+        .Property("particleCount", &ParticleSystem::ParticleCount)
+        .Property("time", &ParticleSystem::Time)
+        .Property("particles", [](const ParticleSystem& self) {
+            return std::vector<ParticleSystem::Particle>(self.Particles().begin(), self.Particles().end());
+        });
+
+    Class<ParticleSystemRenderer, Renderer>("Plinth.ParticleSystemRenderer")
+        .Stored("trailMaterial", &ParticleSystemRenderer::trailMaterial);
 
     Class<DirectionalLight, Behaviour>("Plinth.DirectionalLight")
         .StaticProperty("Main", &DirectionalLight::Main)

@@ -98,7 +98,15 @@ void BindScene() {
         Module(name)
             .Static("NameToLayer", Layers::NameToLayer)
             .Static("LayerToName", Layers::LayerToName)
-            .Static("GetMask", Layers::GetMask);
+            .Static("GetMask", Layers::GetMask)
+            .Static("GetMask", [](const std::string& a) { return Layers::GetMask({a}); })
+            .Static("GetMask",
+                    [](const std::string& a, const std::string& b) {
+                        return Layers::GetMask({a, b});
+                    })
+            .Static("GetMask", [](const std::string& a, const std::string& b, const std::string& c) {
+                return Layers::GetMask({a, b, c});
+            });
     }
 }
 
