@@ -62,7 +62,13 @@ TEST_F(SkinningTest, TheMeshFollowsItsBonesInThePixels) {
     RunScript(R"(
         local bounds = body.bounds
         assert(bounds.center.y == 0 and bounds.extents.y == 2, tostring(bounds.extents.y))
-        assert(#body.bones == 2 and body.bones[1].Name == "Head"))");
+        assert(#body.bones == 2 and body.bones[1].Name == "Head")
+        -- The mesh has one part, drawn with the first material; the other slot is kept for whoever set it.
+        local green = Plinth.Material(Plinth.Shader.Find("Plinth/SkinnedLit"))
+        green.color = Plinth.Color(0, 1, 0)
+        body.sharedMaterials = {green, body.material}
+        assert(#body.sharedMaterials == 2 and body.material == green))");
+    EXPECT_EQ(ScreenAt(50, 100), GREEN);
 }
 
 TEST_F(SkinningTest, TheDirectionalLightShadesFacesByHowTheyTurnToIt) {

@@ -91,6 +91,10 @@ TEST_F(PhysicsTest, RaysMeetCapsulesOnTheirSidesAndEndsAndSkipLayersOutsideTheMa
     capsule.Owner().SetLocalScale({2, 2, 2});
     EXPECT_NEAR(Physics::Raycast({5, 10, 0}, {0, -1, 0}, INFINITY, 1 << 3)->distance, 9, 1e-4);
     EXPECT_NEAR(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, INFINITY, 1 << 3)->distance, 8, 1e-4);
+    const Bounds bounds = capsule.WorldBounds();
+    EXPECT_NEAR(bounds.center.x, 5, 1e-5);
+    EXPECT_NEAR(bounds.extents.x, 2, 1e-5);
+    EXPECT_NEAR(bounds.Max().y, 1, 1e-5);
 }
 
 TEST_F(PhysicsTest, ATriggerTellsBothSidesOnceWhenAContactBeginsAndEnds) {

@@ -111,6 +111,7 @@ void BindMeshes() {
         .Property(
             "sharedMaterial", [](const Renderer& self) { return self.material; },
             [](Renderer& self, Material* material) { self.material = material; })
+        .Property("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
         .Stored("castShadows", &Renderer::castShadows)
         .Stored("receiveShadows", &Renderer::receiveShadows)
         .Property("bounds", &Renderer::WorldBounds);

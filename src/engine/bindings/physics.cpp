@@ -16,7 +16,8 @@ void BindPhysics() {
         .Stored("height", &CapsuleCollider::height)
         .Stored("direction", &CapsuleCollider::direction)
         .Stored("isTrigger", &CapsuleCollider::isTrigger)
-        .Method("Raycast", &CapsuleCollider::Raycast);
+        .Method("Raycast", &CapsuleCollider::Raycast)
+        .Property("bounds", &CapsuleCollider::WorldBounds);
 
     Class<Physics::RaycastHit>("Plinth.RaycastHit")
         .Property("collider", [](const Physics::RaycastHit& self) { return self.collider; })

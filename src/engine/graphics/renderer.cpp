@@ -30,6 +30,17 @@ Bounds Bounds::Transformed(const Matrix4& transform) const {
     return {middle, {reach(0), reach(1), reach(2)}};
 }
 
+std::vector<Ref<Material>> Renderer::SharedMaterials() const {
+    std::vector<Ref<Material>> materials{material};
+    materials.insert(materials.end(), m_OtherMaterials.begin(), m_OtherMaterials.end());
+    return materials;
+}
+
+void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
+    material = materials.empty() ? nullptr : materials.front();
+    m_OtherMaterials.assign(materials.begin() + (materials.empty() ? 0 : 1), materials.end());
+}
+
 const RenderPass::Extras* Renderer::LitIn(const Matrix4& localToWorld, const RenderPass::Lighting* lighting,
                                           std::span<const Matrix4> bones) {
     if (!lighting) {

@@ -27,6 +27,9 @@ public:
 
     // Null means the default material.
     Ref<Material> material;
+    // The material of each part of the mesh. Meshes here have one part, drawn with the first; the others are kept.
+    std::vector<Ref<Material>> SharedMaterials() const;
+    void SetSharedMaterials(std::vector<Ref<Material>> materials);
     bool castShadows = true;
     bool receiveShadows = true;
 
@@ -52,6 +55,7 @@ private:
     }
 
     RenderPass::Extras m_Extras;
+    std::vector<Ref<Material>> m_OtherMaterials;
 };
 
 } // namespace Plinth

@@ -75,6 +75,12 @@ CapsuleCollider::Shape CapsuleCollider::WorldShape() const {
             std::fabs(radius) * across};
 }
 
+Bounds CapsuleCollider::WorldBounds() const {
+    const auto [from, to, r] = WorldShape();
+    const V ends[] = {from - V{r, r, r}, from + V{r, r, r}, to - V{r, r, r}, to + V{r, r, r}};
+    return Bounds::Around(ends);
+}
+
 std::optional<float> CapsuleCollider::Raycast(V origin, V way) const {
     const float length = way.Length();
     if (!(length > 0) || !std::isfinite(length))

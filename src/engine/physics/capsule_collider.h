@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/graphics/geometry.h"
 #include "engine/math.h"
 
 #include <optional>
@@ -30,6 +31,8 @@ public:
         float radius;
     };
     Shape WorldShape() const;
+    // The box along the world's axes around it.
+    Bounds WorldBounds() const;
     // How far along the ray, in units of `direction`, it first meets the capsule; nothing when it misses or starts
     // inside it.
     std::optional<float> Raycast(Vector3 origin, Vector3 direction) const;
