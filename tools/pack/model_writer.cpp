@@ -239,7 +239,7 @@ private:
     Json Asset(const std::string& name) const { return {{"$asset", name}}; }
 
     std::string Add(const std::string& name, const Json& content) {
-        const std::string full = fmt::format("{}/{}", m_Stem, name);
+        std::string full = fmt::format("{}/{}", m_Stem, name);
         m_Result.assets.emplace_back(full, Bytes(content.dump()));
         return full;
     }
@@ -539,7 +539,7 @@ private:
         if (!png && !jpeg)
             Fail(fmt::format("picture {} is neither PNG nor JPEG", source));
         const std::string name = fmt::format("picture{}.{}", source, png ? "png" : "jpg");
-        const std::string full = fmt::format("{}/{}", m_Stem, name);
+        std::string full = fmt::format("{}/{}", m_Stem, name);
         if (m_Packed.insert(name).second)
             m_Result.assets.emplace_back(full, Bytes(std::string(bytes.begin(), bytes.end())));
         return full;

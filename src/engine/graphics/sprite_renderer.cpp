@@ -17,7 +17,7 @@ Ref<Sprite> Sprite::Create(Plinth::Texture* texture, Rect rect, Vector2 pivot, f
         throw std::invalid_argument("a sprite's rectangle lies outside its texture");
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit) || !std::isfinite(pivot.x) || !std::isfinite(pivot.y))
         throw std::invalid_argument("a sprite needs a finite pivot and more than no pixels to a unit");
-    const Ref<Sprite> sprite = New<Sprite>();
+    Ref<Sprite> sprite = New<Sprite>();
     sprite->m_Texture = texture;
     sprite->m_Rect = rect;
     sprite->m_Pivot = pivot;
