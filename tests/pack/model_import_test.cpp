@@ -182,14 +182,30 @@ TEST_F(ModelImportTest, DamagedModelsAreRefusedSayingWhy) {
     }
 }
 
-TEST_F(ModelImportTest, AModelInTextReadsItsBufferFromItsOwnFolderOnly) {
+TEST_F(ModelImportTest, AModelInTextReadsItsFilesFromItsOwnFolderOnlyAndShowsItsPictureTheRightWayUp) {
     Glb glb = Figure();
+    // The picture over the whole quad, whose upper left corner is the source's last vertex.
+    glb.json["meshes"][0]["primitives"][0]["attributes"]["TEXCOORD_0"] =
+        glb.Add<float>({0, 1, 1, 1, 1, 0, 0, 0}, "VEC2", FLOAT);
     glb.json["buffers"] = Json::array({{{"byteLength", glb.bin.size()}, {"uri", "figure.bin"}}});
-    const std::string text = glb.json.dump();
-    const auto content =
-        Quill::Pack::PackGame({{"assets/res/models/figure.gltf", text}, {"assets/res/models/figure.bin", glb.bin}});
-    EXPECT_TRUE(content.contains("assets/res/models/figure.prefab.assetbundle"));
+    glb.json["images"] = Json::array({{{"uri", "skin/quarters.png"}}});
+    glb.json["textures"] = Json::array({{{"source", 0}}});
+    glb.json["materials"][0]["pbrMetallicRoughness"] = {{"baseColorFactor", {1, 1, 1, 1}},
+                                                        {"baseColorTexture", {{"index", 0}}}};
+    const auto content = Quill::Pack::PackGame({{"assets/res/models/figure.gltf", glb.json.dump()},
+                                                {"assets/res/models/figure.bin", glb.bin},
+                                                {"assets/res/models/skin/quarters.png", QuartersPng()}});
+    ASSERT_TRUE(content.contains("assets/res/models/figure.prefab.assetbundle"));
     EXPECT_FALSE(content.contains("assets/res/models/figure.bin.assetbundle")) << "the buffer is part of the model";
+    bundle = Bundle::LoadFromMemory(content.at("assets/res/models/figure.prefab.assetbundle"));
+    figure = bundle->LoadAsset<SceneObject>("assets/res/models/figure.prefab")->Instantiate();
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>()->fieldOfView = 90;
+    // Red at the lower left of the picture, green above it, blue to its right.
+    EXPECT_EQ(ScreenAt(45, 105), GREEN);
+    EXPECT_EQ(ScreenAt(45, 95), RED);
+    EXPECT_EQ(ScreenAt(55, 95), BLUE);
 
     glb.json["buffers"][0]["uri"] = "../secret.bin";
     EXPECT_THROW(

@@ -172,10 +172,12 @@ private:
             AddToBundle(bundle, name, m_Made.emplace_back(std::move(bytes)));
     }
 
-    // The buffers and pictures that a model brought in are part of it, not assets of their own.
+    // The buffers that a model brought in are part of it, not assets of their own. Its pictures stay, since other
+    // assets may show them too.
     void DropModelFiles() {
         for (const std::string& file : m_ModelFiles) {
-            if (file.find(std::string(BUNDLE_EXTENSION) + "/") == std::string::npos &&
+            if (Plinth::AssetType::OfFile(file).name == "text" &&
+                file.find(std::string(BUNDLE_EXTENSION) + "/") == std::string::npos &&
                 m_Bundles.erase(file + std::string(BUNDLE_EXTENSION)) > 0)
                 m_Assets.erase(file);
         }
