@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/animation.h"
+#include "engine/animator_controller.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
@@ -51,6 +52,14 @@ Ref<Entity> ReadClip(Bytes bytes, Bundle& bundle) {
     return Fill<AnimationClip>(std::move(bytes), bundle);
 }
 
+template <class T>
+Ref<Entity> ReadBounded(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > AnimatorController::MAX_FILE_BYTES)
+        throw Quill::FormatError(
+            fmt::format("an animator controller is larger than {} bytes", AnimatorController::MAX_FILE_BYTES));
+    return Fill<T>(std::move(bytes), bundle);
+}
+
 template <auto Read>
 Ref<Entity> ReadWith(Bytes bytes, Bundle& bundle) {
     return Read(bytes, bundle);
@@ -67,6 +76,8 @@ constexpr AssetType TYPES[] = {
     {"material", ".mat", true, Fill<Material>},
     {"mesh", ".mesh", true, ReadMesh},
     {"animation", ".anim", true, ReadClip},
+    {"controller", ".controller", true, ReadBounded<AnimatorController>},
+    {"override", ".overridecontroller", true, ReadBounded<AnimatorOverrideController>},
 };
 
 } // namespace
