@@ -345,9 +345,14 @@ bool Animator::Advance(std::size_t layer, Playing& playing, float delta) {
     }
     if (applyRootMotion)
         MoveRoot(layer, *clip, from, loops ? to : playing.time);
-    const std::vector<const AnimationEvent*> events =
-        loops ? clip->EventsPassed(from, to, fresh, true)
-              : clip->EventsPassed(std::clamp(from, 0.0F, length), playing.time, fresh, false);
+    // Taken while the calls run, so that an animator stepped again by what an event calls gets room of its own; the
+    // clip's events are held, so that a call that changes them leaves the others in place.
+    const auto held = clip->SharedEvents();
+    std::vector<const AnimationEvent*> events = std::move(m_Passed);
+    if (loops)
+        clip->EventsPassed(from, to, fresh, true, events);
+    else
+        clip->EventsPassed(std::clamp(from, 0.0F, length), playing.time, fresh, false, events);
     const std::uint64_t restarts = m_Restarts;
     for (const AnimationEvent* event : events) {
         if (!IsAlive() || IsBeingDestroyed() || m_Restarts != restarts)
@@ -356,6 +361,7 @@ bool Animator::Advance(std::size_t layer, Playing& playing, float delta) {
             Log::Error(fmt::format("The animation event \"{}\" of \"{}\" has no receiver on \"{}\"",
                                    event->functionName, clip->Name(), Owner().Path()));
     }
+    m_Passed = std::move(events);
     return IsAlive() && !IsBeingDestroyed() && m_Restarts == restarts;
 }
 

@@ -144,6 +144,7 @@ private:
     std::vector<Binding> m_Bindings;
     // Counts the fresh starts, by which a frame sees that an event changed the controller under it.
     std::uint64_t m_Restarts = 0;
+    std::vector<const AnimationEvent*> m_Passed;
 };
 
 } // namespace Plinth

@@ -185,6 +185,21 @@ TEST_F(AnimatorTest, AnAttackFiresItsEventsInOrderAndBlendsBackAtItsEnd) {
     EXPECT_FLOAT_EQ(ArmX(), 0);
 }
 
+TEST_F(AnimatorTest, AnEventThatChangesItsClipsEventsLeavesTheRestOfTheFrameInPlace) {
+    AnimationClip& attack = *animator->runtimeAnimatorController()->animationClips().at(2);
+    probe->react = [&](const std::string& what) {
+        if (what == "swing")
+            attack.SetEvents({{0.4F, "Hear", std::string(100, 'x'), {}, {}}});
+    };
+    animator->SetInteger("Attack", 1);
+    StepFrames(1);
+    animator->SetInteger("Attack", 0);
+    StepFrames(1, 0.25);
+    EXPECT_EQ(Events(), "figure:swing figure:hit") << "the frame's events as they were when it began";
+    StepFrames(2);
+    EXPECT_EQ(Events(), fmt::format("figure:{}", std::string(100, 'x')));
+}
+
 TEST_F(AnimatorTest, AnOverrideControllerPlaysOtherClipsInTheSameStates) {
     const Ref<AnimatorController> base = FigureController();
     const Ref<AnimatorOverrideController> over = New<AnimatorOverrideController>(base);
