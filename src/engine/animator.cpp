@@ -334,7 +334,9 @@ bool Animator::Advance(std::size_t layer, Playing& playing, float delta) {
     const float length = clip->Length();
     const bool loops = clip->wrapMode == WrapMode::Loop && length > 0;
     const float from = playing.time;
-    const float to = from + delta * stateSpeed;
+    // A speed so great that the time runs out of numbers holds the state where it stands.
+    const float moved = from + delta * stateSpeed;
+    const float to = std::isfinite(moved) ? moved : from;
     const bool fresh = std::exchange(playing.fresh, false);
     if (loops) {
         const float laps = std::floor(to / length);
