@@ -45,13 +45,20 @@ const AnimatorController* Animator::Machine() const {
     return m_Controller ? m_Controller->Machine() : nullptr;
 }
 
+std::pair<std::uint64_t, std::uint64_t> Animator::MachineStamp() const {
+    const AnimatorController* machine = Machine();
+    if (!machine)
+        return {0, 0};
+    return {Handle<const AnimatorController>(machine).Id(), machine->Version()};
+}
+
 void Animator::Restart() {
     ++m_Restarts;
     m_Bindings.clear();
     m_Values.clear();
     m_ParameterHashes.clear();
     m_Layers.clear();
-    m_Version = m_Controller ? m_Controller->Version() : 0;
+    m_Stamp = MachineStamp();
     const AnimatorController* machine = Machine();
     if (!machine)
         return;
@@ -276,7 +283,7 @@ void Animator::OnEnable() {
 
 void Animator::OnUpdate() {
     Update(Clock::DeltaTime());
-    if (m_Layers.empty() && IsAlive())
+    if (!m_Controller && IsAlive())
         SetWantsUpdate(false);
 }
 
@@ -284,8 +291,9 @@ void Animator::Update(float deltaTime) {
     HOTFIX(Animator, Update, deltaTime);
     if (!std::isfinite(deltaTime))
         return;
-    // A controller changed in place starts afresh, since its states may no longer be those the layers stand in.
-    if (m_Controller && m_Controller->Version() != m_Version)
+    // A state machine changed in place, or another one behind an override, starts afresh, since its states may no
+    // longer be those the layers stand in. Clips that an override replaces are looked up as they play.
+    if (MachineStamp() != m_Stamp)
         Restart();
     const Ref<Animator> self = this;
     const float delta = deltaTime * (std::isfinite(speed) ? speed : 0);

@@ -111,6 +111,8 @@ private:
     void OnUpdate() override;
 
     const AnimatorController* Machine() const;
+    // Which state machine plays, and how it stood when this animator started it.
+    std::pair<std::uint64_t, std::uint64_t> MachineStamp() const;
     void Restart();
     void Enter(Layer& layer, std::size_t index, int state, float normalizedTime);
     static void SetNormalized(Playing& playing, const AnimationClip& clip, float normalized);
@@ -137,7 +139,7 @@ private:
     T Read(int id, AnimatorControllerParameterType type, std::string_view name) const;
 
     Ref<RuntimeAnimatorController> m_Controller;
-    std::uint64_t m_Version = 0;
+    std::pair<std::uint64_t, std::uint64_t> m_Stamp;
     std::vector<Value> m_Values;
     std::vector<int> m_ParameterHashes;
     std::vector<Layer> m_Layers;

@@ -135,7 +135,7 @@ void AnimatorController::Compile() {
             out.any.push_back(compile(layer, transition));
     }
     m_Compiled = std::move(compiled);
-    Changed();
+    ++m_Version;
 }
 
 int AnimatorController::StateIndex(const AnimatorControllerLayer& layer, std::string_view name) {
@@ -187,7 +187,6 @@ void AnimatorOverrideController::SetController(Ref<RuntimeAnimatorController> co
         link = over ? over->m_Controller.Get() : nullptr;
     }
     m_Controller = std::move(controller);
-    Changed();
 }
 
 void AnimatorOverrideController::SetOverrides(std::vector<Override> overrides) {
@@ -199,7 +198,6 @@ void AnimatorOverrideController::SetOverrides(std::vector<Override> overrides) {
                                                     AnimatorController::MAX_NAME_BYTES));
     }
     m_Overrides = std::move(overrides);
-    Changed();
 }
 
 AnimationClip* AnimatorOverrideController::Get(std::string_view original) const {
@@ -219,7 +217,6 @@ void AnimatorOverrideController::Set(const std::string& original, Ref<AnimationC
             throw std::length_error(fmt::format("an override controller holds at most {} overrides", MAX_OVERRIDES));
         m_Overrides.push_back({original, std::move(clip)});
     }
-    Changed();
 }
 
 std::vector<Ref<AnimationClip>> AnimatorOverrideController::animationClips() const {
@@ -245,10 +242,6 @@ AnimationClip* AnimatorOverrideController::Resolve(AnimationClip* clip) const {
         return nullptr;
     AnimationClip* replaced = Get(clip->Name());
     return replaced ? replaced : clip;
-}
-
-std::uint64_t AnimatorOverrideController::Version() const {
-    return RuntimeAnimatorController::Version() + (m_Controller ? m_Controller->Version() : 0);
 }
 
 } // namespace Plinth

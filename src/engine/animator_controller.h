@@ -71,14 +71,6 @@ public:
     virtual const class AnimatorController* Machine() const = 0;
     // What plays in place of `clip`.
     virtual AnimationClip* Resolve(AnimationClip* clip) const { return clip; }
-    // Changes whenever what `Resolve` or `Machine` answer may have changed.
-    virtual std::uint64_t Version() const { return m_Version; }
-
-protected:
-    void Changed() { ++m_Version; }
-
-private:
-    std::uint64_t m_Version = 0;
 };
 
 // Layers of states and the parameters that their transitions test. Everything is checked as it is set, since the
@@ -101,6 +93,8 @@ public:
 
     std::vector<Ref<AnimationClip>> animationClips() const override;
     const AnimatorController* Machine() const override { return this; }
+    // Changes whenever the layers or the parameters do.
+    std::uint64_t Version() const { return m_Version; }
 
     // -1 when there is none of that name.
     int ParameterIndex(std::string_view name) const;
@@ -134,6 +128,7 @@ private:
     std::vector<AnimatorControllerParameter> m_Parameters;
     std::vector<AnimatorControllerLayer> m_Layers;
     std::vector<CompiledLayer> m_Compiled;
+    std::uint64_t m_Version = 0;
 };
 
 // Plays a controller's states with other clips: each override names the clip it replaces by that clip's name.
@@ -163,7 +158,6 @@ public:
     std::vector<Ref<AnimationClip>> animationClips() const override;
     const AnimatorController* Machine() const override;
     AnimationClip* Resolve(AnimationClip* clip) const override;
-    std::uint64_t Version() const override;
 
 private:
     static constexpr int MAX_CHAIN = 16;

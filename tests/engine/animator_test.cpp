@@ -203,12 +203,18 @@ TEST_F(AnimatorTest, AnEventThatChangesItsClipsEventsLeavesTheRestOfTheFrameInPl
 TEST_F(AnimatorTest, AnOverrideControllerPlaysOtherClipsInTheSameStates) {
     const Ref<AnimatorController> base = FigureController();
     const Ref<AnimatorOverrideController> over = New<AnimatorOverrideController>(base);
-    over->Set("run", Clip("sprint", 1, WrapMode::Loop, 0, 8));
     animator->SetRuntimeAnimatorController(over);
     animator->SetBool("Run", true);
     StepFrames(2);
     EXPECT_TRUE(In("Run"));
-    EXPECT_FLOAT_EQ(ArmX(), 1) << "the sprint moves twice as far as the run would";
+    EXPECT_FLOAT_EQ(ArmX(), 0.5F);
+    over->Set("run", Clip("sprint", 1, WrapMode::Loop, 0, 8));
+    StepFrames(1);
+    EXPECT_TRUE(In("Run")) << "a clip replaced while playing goes on from where the state stands";
+    EXPECT_FLOAT_EQ(ArmX(), 2) << "the sprint moves twice as far as the run would";
+    base->SetParameters(base->parameters());
+    StepFrames(1);
+    EXPECT_TRUE(In("Stand")) << "a state machine changed in place starts afresh";
     std::vector<std::string> names;
     for (const Ref<AnimationClip>& clip : over->animationClips())
         names.push_back(clip->Name());
