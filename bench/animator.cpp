@@ -1,4 +1,5 @@
 #include "engine/animator.h"
+
 #include "engine/scene_object.h"
 #include "measure.h"
 
