@@ -355,6 +355,8 @@ bool Animator::Advance(std::size_t layer, Playing& playing, float delta) {
     }
     if (applyRootMotion)
         MoveRoot(layer, *clip, from, loops ? to : playing.time);
+    if (clip->Events().empty())
+        return true;
     // Taken while the calls run, so that an animator stepped again by what an event calls gets room of its own; the
     // clip's events are held, so that a call that changes them leaves the others in place.
     const auto held = clip->SharedEvents();
