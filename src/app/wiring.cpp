@@ -20,6 +20,7 @@
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
+#include "render/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/script_bundle_source.h"
@@ -71,6 +72,7 @@ void Wire() {
     BindRecords();
     Engine::BindResources();
     Game::BindGame();
+    Engine::BindRender();
     Engine::Network::BindNet();
     BindLaunch();
     Engine::BindMain();

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Quill::Engine {
+
+// Declares the figures, cameras and scene behaviours, and the floors below them, to scripts. Calling it again does
+// nothing.
+void BindRender();
+
+void BindClientObjects();
+void BindSceneBehaviours();
+
+} // namespace Quill::Engine
