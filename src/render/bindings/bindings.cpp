@@ -14,6 +14,7 @@ void BindRender() {
     Game::BindGame();
     BindSceneBehaviours();
     BindClientObjects();
+    BindRenderObject();
 }
 
 } // namespace Quill::Engine

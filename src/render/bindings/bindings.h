@@ -7,6 +7,7 @@ namespace Quill::Engine {
 void BindRender();
 
 void BindClientObjects();
+void BindRenderObject();
 void BindSceneBehaviours();
 
 } // namespace Quill::Engine
