@@ -1,6 +1,7 @@
 #include "render/bindings/bindings.h"
 
 #include "game/bindings/bindings.h"
+#include "records/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 
 #include <utility>
@@ -12,9 +13,11 @@ void BindRender() {
         return;
     BindResources();
     Game::BindGame();
+    BindRecords();
     BindSceneBehaviours();
     BindClientObjects();
     BindRenderObject();
+    BindModelTables();
 }
 
 } // namespace Quill::Engine

@@ -8,6 +8,7 @@ void BindRender();
 
 void BindClientObjects();
 void BindRenderObject();
+void BindModelTables();
 void BindSceneBehaviours();
 
 } // namespace Quill::Engine
