@@ -5,6 +5,7 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/template_reader.h"
 
 #include <fmt/core.h>
@@ -51,6 +52,20 @@ Ref<Entity> ReadClip(Bytes bytes, Bundle& bundle) {
     return Fill<AnimationClip>(std::move(bytes), bundle);
 }
 
+Ref<Entity> ReadModelMesh(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > Mesh::MAX_FILE_BYTES)
+        throw Quill::FormatError(fmt::format("a mesh is larger than {} bytes", Mesh::MAX_FILE_BYTES));
+    return ReadMesh(std::move(bytes), bundle);
+}
+
+Ref<Entity> ReadSkin(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > Skin::MAX_FILE_BYTES)
+        throw Quill::FormatError(fmt::format("a skin is larger than {} bytes", Skin::MAX_FILE_BYTES));
+    Ref<Entity> skin = Fill<Skin>(std::move(bytes), bundle);
+    skin.As<Skin>()->CheckComplete();
+    return skin;
+}
+
 template <auto Read>
 Ref<Entity> ReadWith(Bytes bytes, Bundle& bundle) {
     return Read(bytes, bundle);
@@ -65,7 +80,8 @@ constexpr AssetType TYPES[] = {
     {"font", ".ttf .ttc .otf", false, Construct<Font>, true},
     {"shader", ".shader", false, Construct<Shader>},
     {"material", ".mat", true, Fill<Material>},
-    {"mesh", ".mesh", true, ReadMesh},
+    {"mesh", ".mesh", true, ReadModelMesh},
+    {"skin", ".skin", true, ReadSkin},
     {"animation", ".anim", true, ReadClip},
 };
 

@@ -16,6 +16,7 @@ void BindEngine() {
     BindCanvas();
     BindSound();
     BindAnimation();
+    BindPhysics();
 }
 
 } // namespace Plinth

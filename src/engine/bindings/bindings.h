@@ -14,5 +14,6 @@ void BindGraphics();
 void BindCanvas();
 void BindSound();
 void BindAnimation();
+void BindPhysics();
 
 } // namespace Plinth
