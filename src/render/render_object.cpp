@@ -1,6 +1,9 @@
 #include "render/render_object.h"
 
 #include "core/log_mgr.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/physics/capsule_collider.h"
 #include "render/layer_define.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr int TEMPLATE_BATCH = 16;
 constexpr int MODEL_BATCH = 8;
 const std::string WEAPON_PARTS[] = {"weapon01", "weapon02"};
+// The trigger capsule's height by the beginning of the model's name, tried in this order.
+const std::pair<std::string_view, float> MODEL_HEIGHTS[] = {{"230", 4.2F}, {"235", 3.8F}, {"223", 3.6F}};
 
 bool IsNumber(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -35,6 +40,13 @@ void Walk(SceneObject& node, FunctionRef<void(SceneObject&)> visit) {
     visit(node);
     for (const Ref<SceneObject>& child : std::vector(node.Children()))
         Walk(*child, visit);
+}
+
+// The active renderers of that kind in the tree stop receiving shadows.
+template <class T>
+void ReceiveNoShadows(SceneObject& root) {
+    for (const Ref<T>& renderer : root.GetComponents<T>(SceneObject::Reach::ActiveChildren))
+        renderer->receiveShadows = false;
 }
 
 void GiveBack(const Handle<SceneObject>& object) {
@@ -145,6 +157,8 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
         if (forceReload && m_MainObject)
             TearDownFigure();
 
+        AddModelCollider(*model);
+        ReceiveNoShadows<Plinth::SkinnedMeshRenderer>(*model);
         m_MainObject = model;
         model->SetParent(&Owner(), false);
         model->SetLocalPosition({});
@@ -163,6 +177,7 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
             CLogMgr::LogError("LoadMainCoroutine failed:" + path);
             co_return;
         }
+        ReceiveNoShadows<Plinth::MeshRenderer>(*weapon);
         m_WeaponObject = weapon;
         // A mount that the model lacks leaves the weapon unmounted; the figure is complete all the same.
         for (auto [name, node] : {std::pair(&m_DefaultWeaponMountName, &m_DefaultWeaponTransform),
@@ -204,7 +219,6 @@ void CRenderObject::TearDownFigure() {
 }
 
 void CRenderObject::OnMainLoaded(SceneObject* main) {
-    HOTFIX(CRenderObject, OnMainLoaded, main);
     if (main)
         SetTreeLayer(*main, m_Layer);
     if (onMainLoaded)
@@ -290,7 +304,6 @@ Routine CRenderObject::AddChildCoroutine(std::string path, std::string childName
 }
 
 void CRenderObject::OnChildLoaded(const std::string& childName, SceneObject* child) {
-    HOTFIX(CRenderObject, OnChildLoaded, childName, child);
     if (!child)
         return;
     for (const std::string& point : EFFECT_POINTS) {
@@ -310,6 +323,7 @@ void CRenderObject::OnChildLoaded(const std::string& childName, SceneObject* chi
             (*m_TransformDict)[point] = node;
         }
     }
+    ReceiveNoShadows<Plinth::MeshRenderer>(*child);
     SetTreeLayer(*child, m_Layer);
     if (m_HideChildren.contains(childName))
         child->SetActive(false);
@@ -385,9 +399,35 @@ void CRenderObject::SetWeaponVisible(bool visible) {
     m_IsHideWeapon = !visible;
 }
 
+void CRenderObject::AddModelCollider(SceneObject& go) {
+    const std::string& name = go.Name();
+    float height = 0;
+    for (const auto& [prefix, tall] : MODEL_HEIGHTS) {
+        if (name.starts_with(prefix)) {
+            height = tall;
+            break;
+        }
+    }
+    if (height == 0)
+        return;
+    Plinth::CapsuleCollider* capsule = go.GetComponent<Plinth::CapsuleCollider>();
+    if (!capsule) {
+        capsule = go.AddComponent<Plinth::CapsuleCollider>().Get();
+        capsule->isTrigger = true;
+    }
+    capsule->center = {0, height * 0.5F, 0};
+    capsule->height = height;
+}
+
 Vector3 CRenderObject::TopAnchorPos() {
     HOTFIX(CRenderObject, TopAnchorPos);
-    return Owner().Position();
+    SceneObject* main = m_MainObject.Get();
+    const Plinth::CapsuleCollider* capsule = main ? main->GetComponent<Plinth::CapsuleCollider>() : nullptr;
+    if (!capsule)
+        return Owner().Position();
+    const Plinth::CapsuleCollider::Shape shape = capsule->WorldShape();
+    const Vector3 centre = (shape.from + shape.to) * 0.5F;
+    return {centre.x, std::max(shape.from.y, shape.to.y) + shape.radius, centre.z};
 }
 
 void CRenderObject::SetVisible(bool visible) {

@@ -120,6 +120,7 @@ private:
     void OnMainLoaded(SceneObject* main);
     void OnChildLoaded(const std::string& childName, SceneObject* child);
     void InitTransformDict(SceneObject& go);
+    void AddModelCollider(SceneObject& go);
     void TearDownFigure();
     void StartChildLoad(const std::string& path, const std::string& childName, const std::string& slot);
     void CallAllFinished();

@@ -3,8 +3,6 @@
 #include "engine/graphics/camera.h"
 #include "script/hotfix.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include <algorithm>
 
 namespace Quill::Engine {
@@ -14,10 +12,6 @@ using Plinth::SceneObject;
 using Plinth::Vector3;
 
 namespace {
-
-glm::vec3 ToGlm(Vector3 v) {
-    return {v.x, v.y, v.z};
-}
 
 // The camera of the object tagged "MainCamera", the first that runs.
 Plinth::Camera* EngineMainCamera() {
@@ -31,23 +25,9 @@ Plinth::Camera* EngineMainCamera() {
 
 } // namespace
 
-Quaternion LookRotation(Vector3 forward, Vector3 up) {
-    const glm::vec3 f = ToGlm(forward);
-    if (glm::length(f) < 1e-6F)
-        return {};
-    const glm::vec3 z = glm::normalize(f);
-    glm::vec3 x = glm::cross(ToGlm(up), z);
-    // Looking straight along `up`, any right hand will do.
-    if (glm::length(x) < 1e-6F)
-        x = glm::cross(std::abs(z.x) < 0.9F ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1), z);
-    x = glm::normalize(x);
-    const glm::quat q = glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
-    return Quaternion{q.x, q.y, q.z, q.w}.Normalized();
-}
-
 void CLookAtObj::OnUpdate() {
     if (const Ref<SceneObject> target = m_FollowObj.Lock())
-        Owner().SetRotation(LookRotation(target->Position() - Owner().Position()));
+        Owner().SetRotation(Quaternion::LookRotation(target->Position() - Owner().Position()));
 }
 
 void ParentConstraint::OnCreate() {
@@ -110,7 +90,7 @@ void ParentConstraint::UpdateConstraint() {
     constrainedForward = f;
     constrainedUp = u;
     own->SetPosition(p);
-    own->SetRotation(LookRotation(f, u));
+    own->SetRotation(Quaternion::LookRotation(f, u));
 }
 
 } // namespace Quill::Engine

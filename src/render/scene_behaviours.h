@@ -70,7 +70,4 @@ private:
     void OnLateUpdate() override;
 };
 
-// The turn that looks along `forward` with `up` as near to up as it can be. The identity for a zero `forward`.
-Plinth::Quaternion LookRotation(Plinth::Vector3 forward, Plinth::Vector3 up = {0, 1, 0});
-
 } // namespace Quill::Engine

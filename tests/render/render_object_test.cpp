@@ -1,3 +1,4 @@
+#include "engine/physics/capsule_collider.h"
 #include "render/client_object.h"
 #include "render/figure_stage.h"
 #include "render/layer_define.h"
@@ -256,6 +257,29 @@ TEST_F(RenderObject, ScriptsDriveAFigure) {
     RunScript(R"(hotfix(Quill.Engine.CRenderObject, "LoadMain", function(self, force) replaced = force end))");
     CRenderObject::CreateRenderObject("Other.prefab", nullptr, "x")->LoadMain(true);
     EXPECT_TRUE(RunScript<bool>("return replaced"));
+}
+
+TEST_F(RenderObject, ModelsNamedForTheirKindGetATriggerCapsuleThatGivesTheTopAnchor) {
+    SceneObject& place = SceneObject::Create("Place");
+    place.SetPosition({5, 1, 0});
+    for (const auto& [path, height] : {std::pair("Man.prefab", 3.8F), std::pair("Other.prefab", 0.0F)}) {
+        CRenderObject& figure = Figure(path, &place);
+        figure.LoadMain(false);
+        ASSERT_TRUE(StepUntil([&] { return figure.IsAllFinished(); }));
+        const auto* capsule = figure.MainObject()->GetComponent<Plinth::CapsuleCollider>();
+        if (height == 0) {
+            EXPECT_FALSE(capsule);
+            EXPECT_EQ(figure.TopAnchorPos(), place.Position());
+            continue;
+        }
+        ASSERT_TRUE(capsule);
+        EXPECT_TRUE(capsule->isTrigger);
+        EXPECT_EQ(capsule->height, height);
+        EXPECT_EQ(capsule->center, (Plinth::Vector3{0, 1.9F, 0}));
+        const Plinth::Vector3 top = figure.TopAnchorPos();
+        EXPECT_NEAR(top.y, 1 + height, 1e-4);
+        EXPECT_NEAR(top.x, 5, 1e-4);
+    }
 }
 
 // A category hidden through the main camera's mask, or by turning its root off, hides the figures below it.
