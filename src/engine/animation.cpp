@@ -438,11 +438,12 @@ bool Animation::Advance(AnimationState& state, float delta) {
 
 // The events whose times lie on the way from `from` to `to`, repeated every length when the clip loops; the start
 // itself only when the clip has just begun there. A looping way of a whole length or more passes each event once.
-bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool fresh, bool loops) {
-    const std::vector<AnimationEvent>& events = clip.Events();
+std::vector<const AnimationEvent*> AnimationClip::EventsPassed(float from, float to, bool fresh, bool loops) const {
+    const std::vector<AnimationEvent>& events = m_Events;
+    std::vector<const AnimationEvent*> out;
     if (events.empty() || (from == to && !fresh))
-        return true;
-    const float length = loops ? clip.Length() : 0;
+        return out;
+    const float length = loops ? m_Length : 0;
     const bool forward = to >= from;
     const auto due = [&](float at) {
         return forward ? (at > from || (fresh && at == from)) && at <= to
@@ -483,8 +484,15 @@ bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool
                 std::ranges::for_each(events.rbegin(), events.rend(), add);
         }
     }
+    out.reserve(passed.size());
+    for (const auto& each : passed)
+        out.push_back(each.second);
+    return out;
+}
+
+bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool fresh, bool loops) {
     // The clip is held, so its events stay while the calls change the animation.
-    for (const auto& [ahead, event] : passed) {
+    for (const AnimationEvent* event : clip.EventsPassed(from, to, fresh, loops)) {
         if (!IsAlive() || IsBeingDestroyed())
             return false;
         if (!event->functionName.empty() && !Scene::SendMessageNow(Owner(), event->functionName, event->Argument()))

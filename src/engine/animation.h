@@ -90,6 +90,9 @@ public:
     // Sorts them by time.
     void SetEvents(std::vector<AnimationEvent> events);
     void AddEvent(AnimationEvent event);
+    // The events whose times lie on the way from `from` to `to`, in the order they are passed, repeated every length
+    // when the clip loops; the start itself only when the clip has just begun there.
+    std::vector<const AnimationEvent*> EventsPassed(float from, float to, bool fresh, bool loops) const;
 
     // Sets the properties of the curves' targets and the placements of the tracks' below `root` at that time. A
     // target or property that is not there is skipped, and logged once for the clip.

@@ -15,6 +15,7 @@ void BindRender() {
     Game::BindGame();
     BindRecords();
     BindSceneBehaviours();
+    Game::BindModelAnimators();
     BindClientObjects();
     BindRenderObject();
     BindModelTables();

@@ -2,8 +2,8 @@
 
 namespace Quill::Engine {
 
-// Declares the figures, cameras and scene behaviours, and the floors below them, to scripts. Calling it again does
-// nothing.
+// Declares the figures and their animators, the cameras and scene behaviours, and the floors below them, to scripts
+// and templates. Calling it again does nothing.
 void BindRender();
 
 void BindClientObjects();
@@ -12,3 +12,11 @@ void BindModelTables();
 void BindSceneBehaviours();
 
 } // namespace Quill::Engine
+
+namespace Quill::Game {
+
+using Engine::BindRender;
+
+void BindModelAnimators();
+
+} // namespace Quill::Game
