@@ -147,6 +147,35 @@ Engine::CRenderObject* CModelManager::CreateModel(const std::string& modelPath, 
     return Engine::CRenderObject::CreateRenderObject(modelPath, parent, "CRenderObject");
 }
 
+Engine::CRenderObject* CModelManager::CreateModel(EnumPlayerClass clazz, EnumGender gender,
+                                                  Plinth::SceneObject* parent) {
+    HOTFIX(CModelManager, CreateModel, clazz, gender, parent);
+    Engine::CRenderObject* figure = CreateModel(GetModelPath(clazz, gender), parent);
+    figure->SetController(_controllerManager.GetControllerPath(clazz, gender),
+                          *_controllerManager.GetAnimatorByClass(clazz, gender));
+    std::vector<std::string> weapon = _weaponManager.GetWeaponInfo(clazz, gender);
+    figure->SetWeaponPath(std::move(weapon[0]));
+    figure->SetDefaultWeaponMountName(std::move(weapon[1]));
+    figure->SetAttackWeaponMountName(std::move(weapon[2]));
+    return figure;
+}
+
+Engine::CRenderObject* CModelManager::CreateBossModel(Plinth::SceneObject* parent) {
+    HOTFIX(CModelManager, CreateBossModel, parent);
+    Engine::CRenderObject* figure = CreateModel(bossModelPath, parent);
+    figure->SetController(CControllerManager::BossControllerPath,
+                          CControllerManager::AnimatorClass(CControllerManager::BossAnimatorType));
+    return figure;
+}
+
+Engine::CRenderObject* CModelManager::CreateRobberModel(Plinth::SceneObject* parent) {
+    HOTFIX(CModelManager, CreateRobberModel, parent);
+    Engine::CRenderObject* figure = CreateModel(robberModelPath, parent);
+    figure->SetController(CControllerManager::RobberControllerPath,
+                          CControllerManager::AnimatorClass(CControllerManager::RobberAnimatorType));
+    return figure;
+}
+
 Engine::CRenderObject* CModelManager::CreateGeneralModel(const std::string& modelPath, Plinth::SceneObject* parent) {
     HOTFIX(CModelManager, CreateGeneralModel, modelPath, parent);
     return CreateModel(modelPath, parent);

@@ -68,6 +68,10 @@ public:
     static CModelManager& Inst();
 
     std::string GetModelPath(EnumPlayerClass clazz, EnumGender gender) const;
+    // A player's figure with its controller, animator and weapon.
+    Engine::CRenderObject* CreateModel(EnumPlayerClass clazz, EnumGender gender, Plinth::SceneObject* parent);
+    Engine::CRenderObject* CreateBossModel(Plinth::SceneObject* parent);
+    Engine::CRenderObject* CreateRobberModel(Plinth::SceneObject* parent);
     static Engine::CRenderObject* CreateModel(const std::string& modelPath, Plinth::SceneObject* parent);
     Engine::CRenderObject* CreateGeneralModel(const std::string& modelPath, Plinth::SceneObject* parent);
     static void DestroyModel(Engine::CRenderObject* renderObject);

@@ -5,6 +5,7 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/physics/capsule_collider.h"
 #include "render/layer_define.h"
+#include "render/model_animator.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 
@@ -157,6 +158,7 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
         if (forceReload && m_MainObject)
             TearDownFigure();
 
+        AddAnimatorEventReciver(*model);
         AddModelCollider(*model);
         ReceiveNoShadows<Plinth::SkinnedMeshRenderer>(*model);
         m_MainObject = model;
@@ -165,6 +167,16 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
         model->SetLocalEulerAngles(m_LocalRotation);
         model->SetLocalScale({m_LocalScale, m_LocalScale, m_LocalScale});
         InitTransformDict(*model);
+    }
+
+    if (!m_ControllerPath.empty() && m_ModelAnimator) {
+        const Ref<WaitForResourceLoad> load =
+            CResourceMgr::Inst().Load<Plinth::RuntimeAnimatorController>(m_ControllerPath, true, false);
+        co_yield load;
+        if (load->Resource) {
+            if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
+                animator->SetRuntimeAnimatorController(load->Resource.As<Plinth::RuntimeAnimatorController>());
+        }
     }
 
     if (!m_WeaponPath.empty()) {
@@ -192,8 +204,16 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
                 CLogMgr::LogError(
                     fmt::format("CRenderObject: the model {} has no node {} for its weapon", m_MainModelPath, *name));
         }
+        if (Game::ModelAnimator* animator = m_ModelAnimator.Get()) {
+            animator->WeaponTransform = weapon;
+            animator->DefaultWeaponMountTransform = m_DefaultWeaponTransform;
+            animator->AttackWeaponMountTransform = m_AttackWeaponTransform;
+            animator->MountWeaponTo(m_DefaultWeaponTransform.Get());
+        }
     }
 
+    if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
+        animator->StartUp();
     OnMainLoaded(m_MainObject.Get());
     m_LoadMainCoroutine = nullptr;
     if (IsAllFinished())
@@ -216,6 +236,27 @@ void CRenderObject::TearDownFigure() {
     m_AttackWeaponTransform = nullptr;
     GiveBack(std::exchange(m_MainObject, nullptr));
     GiveBack(std::exchange(m_WeaponObject, nullptr));
+    // The animator stays to drive the new model: it forgets the old model's animator and weapon.
+    if (Game::ModelAnimator* animator = m_ModelAnimator.Get()) {
+        animator->ComponentAnimator = nullptr;
+        animator->IsReady = false;
+        animator->WeaponTransform = nullptr;
+        animator->DefaultWeaponMountTransform = nullptr;
+        animator->AttackWeaponMountTransform = nullptr;
+    }
+}
+
+void CRenderObject::SetController(const std::string& controllerPath, const Script::ClassInfo& modelAnimatorClass) {
+    HOTFIX(CRenderObject, SetController, controllerPath, modelAnimatorClass);
+    m_ControllerPath = controllerPath;
+    const Ref<Plinth::Component> added = Owner().AddComponent(modelAnimatorClass);
+    m_ModelAnimator = dynamic_cast<Game::ModelAnimator*>(added.Get());
+}
+
+// A model from the pool has its receiver already; a second would tell the scripts everything twice.
+void CRenderObject::AddAnimatorEventReciver(SceneObject& go) {
+    if (!go.GetComponent<AnimatorEventsReciver>())
+        go.AddComponent<AnimatorEventsReciver>();
 }
 
 void CRenderObject::OnMainLoaded(SceneObject* main) {
@@ -486,6 +527,10 @@ void CRenderObject::Destroy() {
     GiveBack(std::exchange(m_WeaponObject, nullptr));
 
     m_OnAllLoadFinished.clear();
+    // The next user chooses its own controller.
+    if (const Ref<Game::ModelAnimator> animator = m_ModelAnimator.Lock())
+        animator->DestroyImmediate();
+    m_ModelAnimator = nullptr;
     m_TransformDict.reset();
     m_Layer = 0;
     m_DefaultWeaponTransform = nullptr;

@@ -8,6 +8,8 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/scene_object.h"
+#include "render/model_animator.h"
+#include "script/class_info.h"
 
 #include <optional>
 #include <set>
@@ -74,6 +76,10 @@ public:
     void SetEnableDelayLoad(bool enable) { m_EnableDelayLoad = enable; }
     bool IsHideWeapon() const { return m_IsHideWeapon; }
     void SetIsHideWeapon(bool hide) { m_IsHideWeapon = hide; }
+    // Adds an animator of that class to this object, to be given the controller once the model is in.
+    void SetController(const std::string& controllerPath, const Script::ClassInfo& modelAnimatorClass);
+    Game::ModelAnimator* GetModelAnimator() const { return m_ModelAnimator.Get(); }
+    void SetModelAnimator(Game::ModelAnimator* animator) { m_ModelAnimator = animator; }
     int Layer() const { return m_Layer; }
     void SetLayer(int layer);
     // A hint from the owner; it hides nothing itself, but while it is false loads wait, when delayed loading is on.
@@ -121,6 +127,7 @@ private:
     void OnChildLoaded(const std::string& childName, SceneObject* child);
     void InitTransformDict(SceneObject& go);
     void AddModelCollider(SceneObject& go);
+    static void AddAnimatorEventReciver(SceneObject& go);
     void TearDownFigure();
     void StartChildLoad(const std::string& path, const std::string& childName, const std::string& slot);
     void CallAllFinished();
@@ -144,6 +151,7 @@ private:
     int m_Layer = 0;
     bool m_Visible = true;
     std::vector<Listener> m_OnAllLoadFinished;
+    Handle<Game::ModelAnimator> m_ModelAnimator;
     bool m_EnableDelayLoad = false;
     OrderedMap<std::string, Ref<CCoroutine>> m_ChildName2ChildCoroutine;
     OrderedMap<std::string, Handle<SceneObject>> m_ChildName2Child;

@@ -30,17 +30,21 @@ public:
 
     Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path, Ref<WaitForResourceLoad> ret) override {
         const auto found = m_Bundles.find(path);
-        if (found == m_Bundles.end())
+        const auto asset = assets.find(path);
+        if (found == m_Bundles.end() && asset == assets.end())
             co_return;
         ++loads[path];
         while (held.contains(path))
             co_yield nullptr;
-        ret->Resource = found->second->LoadAsset<Plinth::SceneObject>("shelf.prefab");
+        ret->Resource =
+            asset != assets.end() ? asset->second : found->second->LoadAsset<Plinth::SceneObject>("shelf.prefab");
     }
     Routine LoadScene(std::string /*sceneName*/, Ref<WaitForSceneLoad> /*ret*/) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
 
+    // Handed out as they are.
+    std::map<std::string, Ref<Plinth::Entity>> assets;
     std::set<std::string> held;
     std::map<std::string, int> loads;
 

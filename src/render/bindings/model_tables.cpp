@@ -30,7 +30,10 @@ void BindModelTables() {
         .StaticProperty("bossModelPath", [] { return CModelManager::bossModelPath; })
         .StaticProperty("robberModelPath", [] { return CModelManager::robberModelPath; })
         .Method("GetModelPath", &CModelManager::GetModelPath)
-        .Static("CreateModel", &CModelManager::CreateModel)
+        .Method("CreateModel", Pick<EnumPlayerClass, EnumGender, Plinth::SceneObject*>(&CModelManager::CreateModel))
+        .Static("CreateModel", Pick<const std::string&, Plinth::SceneObject*>(&CModelManager::CreateModel))
+        .Method("CreateBossModel", &CModelManager::CreateBossModel)
+        .Method("CreateRobberModel", &CModelManager::CreateRobberModel)
         .Method("CreateGeneralModel", &CModelManager::CreateGeneralModel)
         .Static("DestroyModel", &CModelManager::DestroyModel)
         .Method("GetAllModelPrefabPath", &CModelManager::GetAllModelPrefabPath);

@@ -1,6 +1,7 @@
 #include "render/render_object.h"
 
 #include "render/bindings/bindings.h"
+#include "render/model_animator.h"
 #include "script/bind.h"
 
 namespace Quill::Engine {
@@ -27,6 +28,8 @@ void BindRenderObject() {
         .Property("LocalRotation", &CRenderObject::LocalRotation, &CRenderObject::SetLocalRotation)
         .Property("LocalScale", &CRenderObject::LocalScale, &CRenderObject::SetLocalScale)
         .Property("EnableDelayLoad", &CRenderObject::EnableDelayLoad, &CRenderObject::SetEnableDelayLoad)
+        .Method("SetController", &CRenderObject::SetController)
+        .Property("ModelAnimator", &CRenderObject::GetModelAnimator, &CRenderObject::SetModelAnimator)
         .Property("IsHideWeapon", &CRenderObject::IsHideWeapon, &CRenderObject::SetIsHideWeapon)
         .Property("Visible", &CRenderObject::Visible, &CRenderObject::SetVisible)
         .Property("Layer", &CRenderObject::Layer, &CRenderObject::SetLayer)
