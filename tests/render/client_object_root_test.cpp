@@ -99,7 +99,7 @@ TEST_F(ClientObjectRoot, TheTopLayerIsOneBitOfTheMaskAndNoCameraMeansNothingIsSh
     EXPECT_FALSE(Root()->IsLayerVisible(31));
 }
 
-TEST_F(ClientObjectRoot, ADestroyedRootNoLongerHearsThePlayerVisibilityEventButStaysTheInstance) {
+TEST_F(ClientObjectRoot, ADestroyedRootNoLongerHearsThePlayerVisibilityEventNorStandsAsTheInstance) {
     RunScript(R"(
         calls = 0
         hotfix(Quill.Game.CClientObjectRoot, "RefreshPlayerVisibleStatus", function(self, id) calls = calls + 1 end))");
@@ -109,6 +109,8 @@ TEST_F(ClientObjectRoot, ADestroyedRootNoLongerHearsThePlayerVisibilityEventButS
     StepFrames(1);
     EventManager::Broadcast(EnumEventType::UpdatePlayerVisibleStatus, std::uint64_t{7});
     EXPECT_EQ(RunScript<int>("return calls"), 1);
+    EXPECT_FALSE(CClientObjectRoot::Inst());
+    EXPECT_TRUE(RunScript<bool>("return Quill.Game.CClientObjectRoot.Inst == nil"));
 }
 
 TEST(ClientObject, TheBaseGivesLevelOneAPortraitAndPlainFields) {
