@@ -115,12 +115,13 @@ void TakeFromPool(benchmark::State& state) {
     }
 }
 
-// The same objects kept by hand: the figure's object, the model under it and the weapon on its node, made active
-// and placed, then put away again.
+// The same objects kept by hand on an inactive shelf, as a pool keeps them: the figure's object, the model under it
+// and the weapon on its node, made active and placed, then put away again.
 void ByHand(benchmark::State& state) {
     Stage& stage = TheStage();
     SceneObject& shelf = SceneObject::Create("Shelf");
     shelf.KeepAcrossScenes();
+    shelf.SetActive(false);
     SceneObject& figure = SceneObject::Create("CRenderObject", &shelf);
     const Ref<SceneObject> model =
         CResourceMgr::Inst().Load<SceneObject>(MODEL, true, false)->Resource.As<SceneObject>()->Instantiate(&shelf);

@@ -110,9 +110,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
     CheckNewParent(parent);
 
     const Ref<SceneObject> moving = this;
-    const Vector3 position = Position();
-    const Quaternion rotation = Rotation();
-    const Vector3 scale = WorldScale();
+    // Worked out only when it is kept: for a deep tree it is the dearest part of a move.
+    const Vector3 position = keepWorldPlace ? Position() : Vector3{};
+    const Quaternion rotation = keepWorldPlace ? Rotation() : Quaternion{};
+    const Vector3 scale = keepWorldPlace ? WorldScale() : Vector3{};
     m_KeptAcrossScenes = false;
     Unlink();
     Link(parent);

@@ -36,10 +36,10 @@ SceneObject* DirectChild(SceneObject& parent, std::string_view name) {
     return nullptr;
 }
 
-// Root first, depth first, inactive nodes included.
+// Root first, depth first, inactive nodes included. `visit` must not change the tree.
 void Walk(SceneObject& node, FunctionRef<void(SceneObject&)> visit) {
     visit(node);
-    for (const Ref<SceneObject>& child : std::vector(node.Children()))
+    for (const Ref<SceneObject>& child : node.Children())
         Walk(*child, visit);
 }
 
@@ -104,7 +104,10 @@ void CRenderObject::SetLayer(int layer) {
 }
 
 void CRenderObject::SetTreeLayer(SceneObject& root, int layer) {
-    Walk(root, [layer](SceneObject& node) { node.SetLayer(layer); });
+    Walk(root, [layer](SceneObject& node) {
+        if (node.Layer() != layer)
+            node.SetLayer(layer);
+    });
 }
 
 void CRenderObject::SetParent(SceneObject& go, SceneObject* parent) {
