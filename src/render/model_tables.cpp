@@ -91,7 +91,6 @@ std::string CControllerManager::GetControllerPath(EnumPlayerClass clazz, EnumGen
 }
 
 const Script::ClassInfo* CControllerManager::GetAnimatorByClass(EnumPlayerClass clazz, EnumGender gender) const {
-    HOTFIX(CControllerManager, GetAnimatorByClass, clazz, gender);
     return &AnimatorClass(ByGender(Row(_clazzToAnimator, clazz), gender));
 }
 

@@ -250,7 +250,7 @@ void CRenderObject::TearDownFigure() {
 }
 
 void CRenderObject::SetController(const std::string& controllerPath, const Script::ClassInfo& modelAnimatorClass) {
-    HOTFIX(CRenderObject, SetController, controllerPath, modelAnimatorClass);
+    HOTFIX_AS(void, CRenderObject, "SetController", this, controllerPath, &modelAnimatorClass);
     m_ControllerPath = controllerPath;
     const Ref<Plinth::Component> added = Owner().AddComponent(modelAnimatorClass);
     m_ModelAnimator = dynamic_cast<Game::ModelAnimator*>(added.Get());
