@@ -9,6 +9,8 @@
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace Quill::Engine {

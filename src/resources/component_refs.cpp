@@ -4,6 +4,8 @@
 #include "toolkit/atlas.h"
 #include "toolkit/bitmap_font_component.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -58,6 +60,7 @@ Routine CAnimationRef::Rebuild() {
     if (m_AniPath.empty())
         co_return;
     std::vector<Ref<WaitForResourceLoad>> loads;
+    loads.reserve(m_AniPath.size());
     for (const std::string& path : m_AniPath)
         loads.push_back(Weak<Plinth::AnimationClip>(path));
     for (std::size_t i = 0; i < loads.size(); ++i) {
