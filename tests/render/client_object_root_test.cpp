@@ -7,6 +7,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Quill::Game {

@@ -4,6 +4,8 @@
 #include "render/model_tables.h"
 #include "support/scripting.h"
 
+#include <fmt/format.h>
+
 namespace Quill::Engine {
 namespace {
 
