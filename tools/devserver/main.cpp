@@ -42,6 +42,7 @@ int main(int argc, char** argv) try {
     bool useTls = false;
     std::string clientCertificate;
     GameServer::Options gameOptions;
+    bool sdk = false;
     bool roleInfo = false;
     int roleInfoPort = 0;
     std::string roleInfoCertificate;
@@ -55,6 +56,7 @@ int main(int argc, char** argv) try {
     servers->add_option("--files", root, "Serve this folder, such as a published update tree")
         ->check(CLI::ExistingDirectory);
     CLI::Option* gameFlag = servers->add_flag("--game", play, "Run the game server");
+    app.add_flag("--sdk", sdk, "Answer a desktop SDK's logins and sandbox orders beside the files");
     app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
     app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
     CLI::Option* tlsFlag =
@@ -95,7 +97,12 @@ int main(int argc, char** argv) try {
     std::optional<FileServer> roles;
     std::optional<FileServer> backup;
     if (!root.empty())
-        fmt::print("files {}\n", files.emplace(root, FileServer::Options{.port = filePort}).Url());
+        fmt::print(
+            "files {}\n",
+            files
+                .emplace(root, FileServer::Options{.port = filePort,
+                                                   .sdkAccounts = sdk ? std::make_shared<SdkAccounts>() : nullptr})
+                .Url());
     if (play)
         fmt::print("game {}\n", game.emplace(gameOptions).Address());
     if (roleInfo) {
