@@ -71,9 +71,9 @@ void Wire() {
     BindDevice();
     Engine::BindPatch();
     BindRecords();
-    Game::BindRender();
     Engine::BindResources();
     Game::BindGame();
+    Engine::BindRender();
     Engine::Network::BindNet();
     BindLaunch();
     Engine::BindMain();

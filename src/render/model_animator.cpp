@@ -104,7 +104,7 @@ void ModelAnimator::MountWeaponTo(SceneObject* parent) {
     if (weapon->Parent() == parent)
         return;
     weapon->SetActive(true);
-    weapon->SetParent(parent);
+    weapon->SetParent(parent, false);
     weapon->SetLocalPosition({});
     weapon->SetLocalRotation({});
     weapon->SetLocalScale({1, 1, 1});
@@ -121,7 +121,7 @@ void ModelAnimator::MoveWeaponNode(SceneObject* node, SceneObject* target, Vecto
                             this);
         return;
     }
-    node->SetParent(target);
+    node->SetParent(target, false);
     node->SetLocalPosition(pos);
     node->SetLocalRotation(rotation);
     node->SetLocalScale({1, 1, 1});

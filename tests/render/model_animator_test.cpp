@@ -79,7 +79,7 @@ Ref<AnimatorController> FigureController() {
 class FigureTest : public testing::Test {
 protected:
     FigureTest() {
-        BindRender();
+        Engine::BindRender();
         CLogMgr::EnableLog = true;
     }
 

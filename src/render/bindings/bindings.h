@@ -1,9 +1,19 @@
 #pragma once
 
-namespace Quill::Game {
+namespace Quill::Engine {
 
-// Declares figures and their animators, and the floors below them, to scripts and templates.
+// Declares the figures and their animators, the cameras and scene behaviours, and the floors below them, to scripts
+// and templates. Calling it again does nothing.
 void BindRender();
+
+void BindClientObjects();
+void BindRenderObject();
+void BindModelTables();
+void BindSceneBehaviours();
+
+} // namespace Quill::Engine
+
+namespace Quill::Game {
 
 void BindModelAnimators();
 
