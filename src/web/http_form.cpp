@@ -28,8 +28,8 @@ std::string LocalPath(std::string path) {
     return path;
 }
 
-std::string FileNameOrDefault(const std::string& fileName) {
-    return fileName.empty() ? std::string(DEFAULT_FILE_NAME) : fileName;
+std::string FileNameOrDefault(const std::optional<std::string>& fileName) {
+    return fileName.value_or("").empty() ? std::string(DEFAULT_FILE_NAME) : *fileName;
 }
 
 } // namespace
@@ -81,25 +81,29 @@ CHTTPForm::CHTTPForm() {
     HOTFIX_CTOR(CHTTPForm);
 }
 
-void CHTTPForm::AddField(const std::string& fieldName, const std::string& value) {
+void CHTTPForm::AddField(const std::optional<std::string>& fieldName, const std::string& value) {
     HOTFIX(CHTTPForm, AddField, fieldName, value);
-    if (!fieldName.empty())
-        m_DataFields.insert_or_assign(fieldName, value);
+    if (!fieldName.value_or("").empty())
+        m_DataFields.insert_or_assign(*fieldName, value);
 }
 
-void CHTTPForm::AddBinaryData(const std::string& fieldName, Bytes contents, const std::string& fileName) {
+void CHTTPForm::AddBinaryData(const std::optional<std::string>& fieldName, Bytes contents,
+                              const std::optional<std::string>& fileName) {
     HOTFIX(CHTTPForm, AddBinaryData, fieldName, contents, fileName);
-    AddBinary(fieldName, New<BinaryFormDataField>(fieldName, FileNameOrDefault(fileName), std::move(contents)));
+    if (!fieldName.value_or("").empty())
+        AddBinary(New<BinaryFormDataField>(*fieldName, FileNameOrDefault(fileName), std::move(contents)));
 }
 
-void CHTTPForm::AddBinaryFile(const std::string& fieldName, const std::string& filePath, const std::string& fileName) {
+void CHTTPForm::AddBinaryFile(const std::optional<std::string>& fieldName, const std::string& filePath,
+                              const std::optional<std::string>& fileName) {
     HOTFIX(CHTTPForm, AddBinaryFile, fieldName, filePath, fileName);
-    AddBinary(fieldName, BinaryFormDataField::FromFile(fieldName, FileNameOrDefault(fileName), filePath));
+    if (!fieldName.value_or("").empty())
+        AddBinary(BinaryFormDataField::FromFile(*fieldName, FileNameOrDefault(fileName), filePath));
 }
 
-void CHTTPForm::AddBinary(const std::string& fieldName, Ref<BinaryFormDataField> field) {
-    if (!fieldName.empty())
-        m_BinaryDataFields.insert_or_assign(fieldName, std::move(field));
+void CHTTPForm::AddBinary(Ref<BinaryFormDataField> field) {
+    const std::string name = field->FieldName;
+    m_BinaryDataFields.insert_or_assign(name, std::move(field));
 }
 
 std::string MultipartBody::ContentType() const {

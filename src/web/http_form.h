@@ -46,10 +46,12 @@ public:
     CHTTPForm();
 
     // An empty name is ignored; a name that is there already keeps its place and takes the new value.
-    void AddField(const std::string& fieldName, const std::string& value);
+    void AddField(const std::optional<std::string>& fieldName, const std::string& value);
     // An empty file name is "default".
-    void AddBinaryData(const std::string& fieldName, Bytes contents, const std::string& fileName);
-    void AddBinaryFile(const std::string& fieldName, const std::string& filePath, const std::string& fileName);
+    void AddBinaryData(const std::optional<std::string>& fieldName, Bytes contents,
+                       const std::optional<std::string>& fileName);
+    void AddBinaryFile(const std::optional<std::string>& fieldName, const std::string& filePath,
+                       const std::optional<std::string>& fileName);
 
     const TextFields& DataFields() const { return m_DataFields; }
     const BinaryFields& BinaryDataFields() const { return m_BinaryDataFields; }
@@ -57,7 +59,7 @@ public:
     std::optional<Bytes> PostBody;
 
 private:
-    void AddBinary(const std::string& fieldName, Ref<BinaryFormDataField> field);
+    void AddBinary(Ref<BinaryFormDataField> field);
 
     TextFields m_DataFields;
     BinaryFields m_BinaryDataFields;

@@ -75,8 +75,13 @@ public:
     // The rewrite of `DownloadVoiceText`, on UTF-8 text.
     static std::string ReplaceNumberSigns(const std::string& text);
     // The query of a translation; `salt` is the milliseconds of the local time.
-    // The address in an object-storage reply {"data":{"url":...}}; null for any other text.
+    // What the services' replies hold; null for a reply of any other form. Storage: {"data":{"url":...}}; speech:
+    // {"ret_code":1,"result":[text,...]}; translation: {"errorCode":0,"translation":[text,...]}; face score:
+    // {"data":"score"}. A code may come as a number or as text.
     static std::optional<std::string> UrlOfReply(const std::optional<std::string>& reply);
+    static std::optional<std::string> RecognisedText(const std::optional<std::string>& reply);
+    static std::optional<std::string> TranslatedText(const std::optional<std::string>& reply);
+    static std::optional<std::string> FaceScore(const std::optional<std::string>& reply);
     static std::string TranslationUrl(const std::string& originText, const std::string& from, const std::string& to,
                                       int salt);
 

@@ -113,6 +113,25 @@ int LocalMilliseconds() {
 
 } // namespace
 
+std::optional<std::string> HTTPHelper::RecognisedText(const std::optional<std::string>& reply) {
+    return ResultOfReply(reply, "ret_code", 1, "result");
+}
+
+std::optional<std::string> HTTPHelper::TranslatedText(const std::optional<std::string>& reply) {
+    return ResultOfReply(reply, "errorCode", 0, "translation");
+}
+
+std::optional<std::string> HTTPHelper::FaceScore(const std::optional<std::string>& reply) try {
+    if (!reply)
+        return std::nullopt;
+    const FieldValue parsed = Plinth::ParseJson(*reply);
+    const FieldValue* data = Plinth::FindMember(parsed, "data");
+    const auto* text = data ? std::get_if<std::string>(&data->content) : nullptr;
+    return text && !text->empty() ? std::optional(*text) : std::nullopt;
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
 Routine HTTPHelper::VoiceRecognize(std::string voiceUrl, TextCallback onRecognizeFinishCallback) {
     HOTFIX_STATIC_ROUTINE(HTTPHelper, VoiceRecognize, voiceUrl, onRecognizeFinishCallback);
     const std::string url = fmt::format("{}?cuid={}&token={}", SpeechUrl(), 0, Settings::Text("web.speech_token"));
@@ -123,7 +142,7 @@ Routine HTTPHelper::VoiceRecognize(std::string voiceUrl, TextCallback onRecogniz
     co_yield request->DoRequest();
     std::optional<std::string> text;
     if (!FailedInTransport(*request))
-        text = ResultOfReply(request->Text(), "ret_code", 1, "result");
+        text = RecognisedText(request->Text());
     if (onRecognizeFinishCallback)
         onRecognizeFinishCallback(text.has_value(), text);
     co_yield nullptr;
@@ -193,7 +212,7 @@ Routine HTTPHelper::Translate(std::string originText, TextCallback onCallback, s
     co_yield request->DoRequest();
     std::optional<std::string> text;
     if (!FailedInTransport(*request))
-        text = ResultOfReply(request->Text(), "errorCode", 0, "translation");
+        text = TranslatedText(request->Text());
     if (onCallback)
         onCallback(text.has_value(), text);
     co_yield nullptr;
@@ -224,15 +243,7 @@ Routine HTTPHelper::UpdatePinchFaceScoreByData(std::vector<double> facevecList, 
     if (const std::optional<std::string> error = request->Error(); error && !error->empty()) {
         CLogMgr::Log(*error);
     } else if (request->StatusCode() == STATUS_OK) {
-        try {
-            const FieldValue reply = Plinth::ParseJson(request->Text().value_or(""));
-            const FieldValue* data = Plinth::FindMember(reply, "data");
-            const auto* text = data ? std::get_if<std::string>(&data->content) : nullptr;
-            if (text && !text->empty())
-                score = *text;
-        } catch (const std::exception&) {
-            // Not JSON: no score.
-        }
+        score = FaceScore(request->Text());
     }
     onUploadFinishCallback(score.has_value(), score);
     co_yield nullptr;

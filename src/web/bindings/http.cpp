@@ -71,6 +71,9 @@ void BindHttp() {
         .Static("UpdatePinchFaceScoreByData", &H::UpdatePinchFaceScoreByData)
         .Static("ReplaceNumberSigns", &H::ReplaceNumberSigns)
         .Static("UrlOfReply", &H::UrlOfReply)
+        .Static("RecognisedText", &H::RecognisedText)
+        .Static("TranslatedText", &H::TranslatedText)
+        .Static("FaceScore", &H::FaceScore)
         .Static("TranslationUrl", &H::TranslationUrl);
 }
 
