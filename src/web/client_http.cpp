@@ -49,7 +49,9 @@ Routine ClientHttp::DoRequest() {
     // The query may hold a token or a signature, which never reach the log.
     CLogMgr::Log(fmt::format("{}, {}", m_UseEngine ? "use www: " : "use httpwebrequest: ",
                              std::string_view(m_Url).substr(0, m_Url.find('?'))));
-    co_yield m_UseEngine ? EngineRequest() : RuntimeRequest();
+    // Named, since a temporary chosen by a condition inside a yield is destroyed twice by this compiler.
+    const Routine road = m_UseEngine ? EngineRequest() : RuntimeRequest();
+    co_yield road;
 }
 
 Ref<WebRequest> ClientHttp::SendByEngine() {
