@@ -40,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)HTTPHelper::RecognisedText(text);
     (void)HTTPHelper::TranslatedText(text);
     (void)Quill::Game::ClientHttp::StatusOfLine(text);
+    // Recognised speech, whatever bytes it holds, keeps every byte that is no number sign or digit after one.
+    Require(HTTPHelper::ReplaceNumberSigns(text).size() <= text.size());
 
     // The second reader keeps the last of repeated keys where ours keeps the first, and allows no comments.
     const Json reply = Json::parse(text, nullptr, false, true);

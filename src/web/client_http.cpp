@@ -99,6 +99,10 @@ Routine ClientHttp::EngineRequest() {
 Routine ClientHttp::RuntimeRequest() {
     m_Runtime = nullptr;
     m_Complete = false;
+    m_Text.reset();
+    m_Bytes.reset();
+    m_Error.clear();
+    m_Status = 0;
     Sending sending{.timeout = milliseconds(std::max(m_Timeout, 0)), .anyStatusBelow400 = true};
     if (HasFields(m_Form) || HasBody(m_Form) || ForcePost)
         sending.method = "POST";
