@@ -126,8 +126,9 @@ void LRUDiscCache::RemoveCache() {
     for (fs::directory_iterator it(cachePath, error), end; !error && it != end; it.increment(error))
         if (IsEntry(*it))
             files.push_back(it->path());
-    const std::size_t count =
-        files.size() < 2 ? files.size() : static_cast<std::size_t>(static_cast<double>(files.size()) * EVICTED_SHARE) + 1;
+    const std::size_t count = files.size() < 2
+                                  ? files.size()
+                                  : static_cast<std::size_t>(static_cast<double>(files.size()) * EVICTED_SHARE) + 1;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int64_t size = SizeOf(files[i]);
         if (fs::remove(files[i], error) && avaliableBytes != -1)

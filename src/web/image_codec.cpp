@@ -54,13 +54,15 @@ Picture DecodeJpegAtLeast(ByteView file, PixelSize wanted) {
     for (int i = 0; i < count; ++i) {
         const PixelSize scaled = ScaledSize(full, factors[i]);
         if (scaled.width >= wanted.width && scaled.height >= wanted.height &&
-            static_cast<std::int64_t>(scaled.width) * scaled.height < static_cast<std::int64_t>(best.width) * best.height)
+            static_cast<std::int64_t>(scaled.width) * scaled.height <
+                static_cast<std::int64_t>(best.width) * best.height)
             best = scaled;
     }
     Picture picture(best.width, best.height);
     constexpr int FLAGS = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
-    check(tjDecompress2(decoder.get(), BytesOf(file), file.size(), reinterpret_cast<unsigned char*>(picture.Pixels().data()),
-                        best.width, 0, best.height, TJPF_RGBA, FLAGS));
+    check(tjDecompress2(decoder.get(), BytesOf(file), file.size(),
+                        reinterpret_cast<unsigned char*>(picture.Pixels().data()), best.width, 0, best.height,
+                        TJPF_RGBA, FLAGS));
     return picture;
 }
 
@@ -108,8 +110,8 @@ Picture Resample(const Picture& source, PixelSize size) {
     const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * source.Width() + x]; };
     auto out = result.Pixels().begin();
     for (int y = 0; y < size.height; ++y) {
-        const float sy = std::clamp((static_cast<float>(y) + 0.5F) * scaleY - 0.5F, 0.0F,
-                                    static_cast<float>(source.Height() - 1));
+        const float sy =
+            std::clamp((static_cast<float>(y) + 0.5F) * scaleY - 0.5F, 0.0F, static_cast<float>(source.Height() - 1));
         const int y0 = static_cast<int>(sy);
         const int y1 = std::min(y0 + 1, source.Height() - 1);
         const float ty = sy - static_cast<float>(y0);
@@ -140,9 +142,9 @@ Quill::Bytes EncodeJpeg(const Picture& picture, int quality) {
     const Handle encoder(tjInitCompress(), tjDestroy);
     unsigned char* jpeg = nullptr;
     unsigned long length = 0;
-    const int status = tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(picture.Pixels().data()),
-                                   picture.Width(), 0, picture.Height(), TJPF_RGBA, &jpeg, &length, TJSAMP_420,
-                                   quality, TJFLAG_BOTTOMUP);
+    const int status =
+        tjCompress2(encoder.get(), reinterpret_cast<const unsigned char*>(picture.Pixels().data()), picture.Width(), 0,
+                    picture.Height(), TJPF_RGBA, &jpeg, &length, TJSAMP_420, quality, TJFLAG_BOTTOMUP);
     const std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(jpeg, tjFree);
     if (status != 0)
         throw std::runtime_error(fmt::format("cannot make a JPEG: {}", tjGetErrorStr2(encoder.get())));

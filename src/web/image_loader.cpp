@@ -22,9 +22,9 @@ using Plinth::Texture;
 using Quill::Bytes;
 using Quill::New;
 using Quill::Ref;
-using Quill::Script::Value;
 using Quill::Engine::CCoroutineMgr;
 using Quill::Engine::WaitForNextUpdate;
+using Quill::Script::Value;
 
 void Debug(std::string_view line) {
     Plinth::Log::Info(line);
@@ -199,6 +199,8 @@ void ImageLoader::Dispose(const Value& tag) {
             task->Cancel = true;
         return mine;
     });
+    // The slots that the tag held would otherwise stay empty until someone asks for another picture.
+    TryLoadImage();
 }
 
 void ImageLoader::TryLoadImage() {

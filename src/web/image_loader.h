@@ -53,7 +53,7 @@ public:
                                 const Quill::Script::Value& tag, Plinth::SceneObject* placeHoder, bool isThumbnail);
     void LoadImage(const std::string& url, std::int32_t width, std::int32_t height, Completion callback,
                    const Quill::Script::Value& tag, bool isThumbnail);
-    // Cancels the tasks of that tag, or with nil every task. It starts none: the next request or ending task does.
+    // Cancels the tasks of that tag, whose slots go to the others' waiting tasks, or with nil every task.
     void Dispose(const Quill::Script::Value& tag);
 
     // Made on first use, under the persistent-data folder.

@@ -1,7 +1,8 @@
+#include "web/image_loader.h"
+
 #include "script/bind.h"
 #include "web/bindings/bindings.h"
 #include "web/disc_cache.h"
-#include "web/image_loader.h"
 #include "web/memory_cache.h"
 
 namespace Quill::Game {

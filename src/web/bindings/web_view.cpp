@@ -1,7 +1,8 @@
+#include "web/web_view.h"
+
 #include "script/bind.h"
 #include "web/bindings/bindings.h"
 #include "web/web_mgr.h"
-#include "web/web_view.h"
 
 namespace Quill::Game {
 
