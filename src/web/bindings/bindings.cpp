@@ -12,6 +12,7 @@ void BindWeb() {
     UI::BindUI();
     BindImageLoader();
     BindWebView();
+    BindHttpTools();
 }
 
 } // namespace Quill::Game

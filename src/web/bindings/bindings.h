@@ -7,5 +7,6 @@ void BindWeb();
 
 void BindImageLoader();
 void BindWebView();
+void BindHttpTools();
 
 } // namespace Quill::Game
