@@ -22,7 +22,7 @@ void BindWebView() {
         .Property("Title", &WebView::Title)
         .Field("OnShareButtonClicked", &WebView::OnShareButtonClicked)
         .Field("OnMessageReceived", &WebView::OnMessageReceived);
-    Class<BrowserWebView, WebView>("Quill.Game.BrowserWebView");
+    Class<BrowserWebView, WebView>("Quill.Game.BrowserWebView").StaticField("s_Opener", &BrowserWebView::s_Opener);
     Class<WebMgr>("Quill.Game.WebMgr")
         .StaticProperty("Inst", &WebMgr::Inst)
         .Static("IsWebPage", &WebMgr::IsWebPage)
