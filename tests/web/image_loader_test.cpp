@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "core/coroutine_mgr.h"
 #include "devserver/file_server.h"
+#include "devserver/web_media.h"
 #include "engine/paths.h"
 #include "engine/scene_object.h"
 #include "script/convert.h"
@@ -70,7 +71,7 @@ protected:
     ImageLoaderTest() {
         Plinth::Paths::SetHome(m_Home.Path());
         Quill::WriteFileAtomically(m_Site.Path() / "a.png", Gradient(40, 20).EncodePng());
-        Quill::WriteFileAtomically(m_Site.Path() / "b.jpg", ImageCodec::EncodeJpeg(Gradient(64, 32)));
+        Quill::DevServer::WebMedia::WriteTo(m_Site.Path());
         Quill::WriteFileAtomically(m_Site.Path() / "tiny.png", Gradient(8, 8).EncodePng());
         Quill::WriteFileAtomically(m_Site.Path() / "junk.png", "not a picture");
         for (int i = 0; i < 6; ++i)
@@ -103,7 +104,7 @@ protected:
 };
 
 TEST_F(ImageLoaderTest, DownloadsOnceAndThenReadsTheDiscCache) {
-    for (const char* name : {"a.png", "b.jpg"}) {
+    for (const char* name : {"a.png", "picture.jpg"}) {
         Outcome first;
         loader.LoadImage(server.Url(name), 10, 10, Into(first), {}, false);
         ASSERT_TRUE(Until(first));
@@ -119,7 +120,7 @@ TEST_F(ImageLoaderTest, DownloadsOnceAndThenReadsTheDiscCache) {
         EXPECT_TRUE(second.success);
         EXPECT_EQ(second.size, first.size);
     }
-    EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/a.png", "/b.jpg"}));
+    EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/a.png", "/picture.jpg"}));
 }
 
 TEST_F(ImageLoaderTest, ARealEightByEightPictureIsNoFailureButJunkIs) {
@@ -200,7 +201,7 @@ TEST_F(ImageLoaderTest, AnEmptyAddressOrARaisingCompletionStillFreesItsSlot) {
 }
 
 TEST_F(ImageLoaderTest, KeepsThumbnailsAsJpegOnlyWhileSwitchedOn) {
-    const std::string url = server.Url("b.jpg");
+    const std::string url = server.Url("picture.jpg");
     Outcome full;
     loader.LoadImage(url, 10, 10, Into(full), {}, true);
     ASSERT_TRUE(Until(full));

@@ -3,6 +3,7 @@
 #include "devserver/game_server.h"
 #include "devserver/listener.h"
 #include "devserver/role_info.h"
+#include "devserver/web_media.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -48,12 +49,16 @@ int main(int argc, char** argv) try {
     bool roleInfoBackup = false;
     int roleInfoBackupPort = 8082;
     std::string roleInfoUid = "guest";
+    bool webMedia = false;
 
     CLI::App app("Stands in for the game's servers on the loopback address, and prints where it listens.");
     const CLI::Range anyPort(0, 65535);
     CLI::App* servers = app.add_option_group("Servers")->require_option();
-    servers->add_option("--files", root, "Serve this folder, such as a published update tree")
-        ->check(CLI::ExistingDirectory);
+    CLI::Option* filesOption =
+        servers->add_option("--files", root, "Serve this folder, such as a published update tree")
+            ->check(CLI::ExistingDirectory);
+    app.add_flag("--web-media", webMedia, "Put a page, pictures and a video under media/ of the folder served")
+        ->needs(filesOption);
     CLI::Option* gameFlag = servers->add_flag("--game", play, "Run the game server");
     app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
     app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
@@ -94,6 +99,8 @@ int main(int argc, char** argv) try {
     std::optional<GameServer> game;
     std::optional<FileServer> roles;
     std::optional<FileServer> backup;
+    if (webMedia)
+        WebMedia::WriteTo(std::filesystem::path(root) / "media");
     if (!root.empty())
         fmt::print("files {}\n", files.emplace(root, FileServer::Options{.port = filePort}).Url());
     if (play)
