@@ -3,85 +3,126 @@
 #include "base/object.h"
 #include "engine/graphics/texture.h"
 
+#include <atomic>
 #include <cstdint>
-#include <list>
 #include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 namespace PlinthImageLoader::Cache {
 
-// A map that remembers the order of use, the most recent first. Any thread may use it; readers share the lock, and a
-// hit takes it alone to move its key to the front.
+// A lock for sections of a few pointer moves: taking it free costs one exchange, and giving it back one store.
+class ShortLock {
+public:
+    void lock() noexcept {
+        while (m_Held.exchange(true, std::memory_order_acquire))
+            while (m_Held.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+    }
+    void unlock() noexcept { m_Held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_Held = false;
+};
+
+// A map that remembers the order of use, the most recent first. Any thread may use it. The order runs through the
+// map's own entries, which stay in place, so a hit moves a few pointers and allocates nothing.
 template <class K, class V>
 class LinkedDictionary {
 public:
+    LinkedDictionary() = default;
+    LinkedDictionary(const LinkedDictionary&) = delete;
+
     void Set(const K& key, V value) {
-        const std::unique_lock lock(m_Lock);
+        const std::lock_guard lock(m_Lock);
         if (const auto found = m_Dictionary.find(key); found != m_Dictionary.end()) {
-            m_LinkedList.erase(found->second.place);
-            m_Dictionary.erase(found);
+            found->second.value = std::move(value);
+            MoveToFront(found->second);
+            return;
         }
-        m_LinkedList.push_front(key);
-        m_Dictionary.emplace(key, Entry{std::move(value), m_LinkedList.begin()});
+        Entry& entry = m_Dictionary.emplace(key, Entry{std::move(value)}).first->second;
+        entry.key = &m_Dictionary.find(key)->first;
+        Link(entry);
     }
 
+    // A hit changes the order, so a lookup holds the lock alone.
     std::optional<V> TryGet(const K& key) {
-        {
-            const std::shared_lock lock(m_Lock);
-            if (!m_Dictionary.contains(key))
-                return std::nullopt;
-        }
-        const std::unique_lock lock(m_Lock);
+        const std::lock_guard lock(m_Lock);
         const auto found = m_Dictionary.find(key);
         if (found == m_Dictionary.end())
             return std::nullopt;
-        m_LinkedList.splice(m_LinkedList.begin(), m_LinkedList, found->second.place);
+        MoveToFront(found->second);
         return found->second.value;
     }
 
     void Remove(const K& key) {
-        const std::unique_lock lock(m_Lock);
+        const std::lock_guard lock(m_Lock);
         const auto found = m_Dictionary.find(key);
         if (found == m_Dictionary.end())
             return;
-        m_LinkedList.erase(found->second.place);
+        Unlink(found->second);
         m_Dictionary.erase(found);
     }
 
     // Nothing when empty.
     void RemoveLast() {
-        const std::unique_lock lock(m_Lock);
-        if (m_LinkedList.empty())
+        const std::lock_guard lock(m_Lock);
+        if (!m_Last)
             return;
-        m_Dictionary.erase(m_LinkedList.back());
-        m_LinkedList.pop_back();
+        const K key = *m_Last->key;
+        Unlink(*m_Last);
+        m_Dictionary.erase(key);
     }
 
     // The least recently used key; none when empty.
     std::optional<K> GetTailKey() const {
-        const std::shared_lock lock(m_Lock);
-        if (m_LinkedList.empty())
+        const std::lock_guard lock(m_Lock);
+        if (!m_Last)
             return std::nullopt;
-        return m_LinkedList.back();
+        return *m_Last->key;
     }
 
     std::int32_t Count() const {
-        const std::shared_lock lock(m_Lock);
+        const std::lock_guard lock(m_Lock);
         return static_cast<std::int32_t>(m_Dictionary.size());
     }
 
 private:
     struct Entry {
         V value;
-        typename std::list<K>::iterator place;
+        const K* key = nullptr;
+        Entry* newer = nullptr;
+        Entry* older = nullptr;
     };
 
-    mutable std::shared_mutex m_Lock;
+    void Link(Entry& entry) {
+        entry.newer = nullptr;
+        entry.older = m_First;
+        if (m_First)
+            m_First->newer = &entry;
+        m_First = &entry;
+        if (!m_Last)
+            m_Last = &entry;
+    }
+
+    void Unlink(Entry& entry) {
+        (entry.newer ? entry.newer->older : m_First) = entry.older;
+        (entry.older ? entry.older->newer : m_Last) = entry.newer;
+    }
+
+    void MoveToFront(Entry& entry) {
+        if (m_First == &entry)
+            return;
+        Unlink(entry);
+        Link(entry);
+    }
+
+    mutable ShortLock m_Lock;
     std::unordered_map<K, Entry> m_Dictionary;
-    std::list<K> m_LinkedList;
+    Entry* m_First = nullptr;
+    Entry* m_Last = nullptr;
 };
 
 // Textures by address, held in memory up to a capacity in bytes.
