@@ -74,6 +74,7 @@ void Wire() {
     BindRecords();
     Engine::BindResources();
     Game::BindGame();
+    Game::BindWeb();
     Engine::Network::BindNet();
     BindLaunch();
     Engine::BindMain();

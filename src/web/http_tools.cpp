@@ -37,8 +37,39 @@ void HttpTools::LHttpGet(const std::string& url, OnHttpGetOKFunc func) {
     Engine::CCoroutineMgr::Inst().StartCoroutine(DoHttpGet(url, std::move(func)));
 }
 
+void HttpTools::LHttpPost(const std::string& url, const CHTTPForm& wForm, OnHttpGetOKFunc func) {
+    HOTFIX(HttpTools, LHttpPost, url, wForm, func);
+    Plinth::Sending what{.method = "POST", .anyStatusBelow400 = true};
+    try {
+        MultipartBody form = EncodeMultipart(wForm);
+        what.headers.emplace_back("Content-Type", form.ContentType());
+        what.body = std::move(form.body);
+    } catch (const std::exception& error) {
+        // A file part that cannot be read is an error of the request, as a transport failure would be.
+        if (func)
+            func(0, error.what());
+        return;
+    }
+    Engine::CCoroutineMgr::Inst().StartCoroutine(DoHttpPost(url, std::move(what), std::move(func)));
+}
+
+void HttpTools::LHttpPost(const std::string& url, const Bytes& postData,
+                          const std::map<std::string, std::string>& headers, OnHttpGetOKFunc func) {
+    HOTFIX(HttpTools, LHttpPost, url, postData, headers, func);
+    Plinth::Sending what{.method = "POST", .body = postData, .anyStatusBelow400 = true};
+    for (const auto& [name, value] : headers)
+        what.headers.emplace_back(name, value);
+    Engine::CCoroutineMgr::Inst().StartCoroutine(DoHttpPost(url, std::move(what), std::move(func)));
+}
+
+Routine HttpTools::DoHttpPost(std::string url, Plinth::Sending what, OnHttpGetOKFunc func) {
+    co_yield Engine::CCoroutineMgr::Inst().StartCoroutine(
+        Answer(Plinth::WebRequest::Send(std::move(url), std::move(what)), func));
+}
+
 Routine HttpTools::DoHttpGet(std::string url, OnHttpGetOKFunc func) {
-    co_yield Engine::CCoroutineMgr::Inst().StartCoroutine(Answer(Plinth::WebRequest::Get(std::move(url)), func));
+    co_yield Engine::CCoroutineMgr::Inst().StartCoroutine(
+        Answer(Plinth::WebRequest::Send(std::move(url), Plinth::Sending{.anyStatusBelow400 = true}), func));
 }
 
 void HttpTools::RateToOther(const std::string& appPkg, const std::string& marketPkg) {

@@ -4,6 +4,8 @@
 #include "base/routine.h"
 #include "engine/behaviour.h"
 #include "engine/graphics/texture.h"
+#include "engine/transfer.h"
+#include "web/http_form.h"
 
 #include <cstdint>
 #include <map>
@@ -11,8 +13,9 @@
 
 namespace Quill::Game {
 
-// Plain web access for scripts: a GET, or a POST of a body with headers, answered with (code, text). The code is 200
-// for any answer that came and 0 with the error's text for one that did not; it is not the server's status.
+// Plain web access for scripts: a GET, a POST of a form, or a POST of a body with headers, answered with (code, text).
+// The code is 200 for any answer below 400 and 0 with the error's text for one that did not come or was 400 or more;
+// it is not the server's status.
 class HttpTools final : public Object {
 public:
     using OnHttpGetOKFunc = Callback<void(std::int32_t code, const std::string& backstr)>;
@@ -20,6 +23,10 @@ public:
     static HttpTools& Inst();
 
     void LHttpGet(const std::string& url, OnHttpGetOKFunc func);
+    // The form goes as a multipart body, its file parts first.
+    void LHttpPost(const std::string& url, const CHTTPForm& wForm, OnHttpGetOKFunc func);
+    void LHttpPost(const std::string& url, const Bytes& postData, const std::map<std::string, std::string>& headers,
+                   OnHttpGetOKFunc func);
 
     // Opens the app's page in that market app, through the activity.
     static void RateToOther(const std::string& appPkg, const std::string& marketPkg);
@@ -29,6 +36,7 @@ public:
 private:
     HttpTools() = default;
     Routine DoHttpGet(std::string url, OnHttpGetOKFunc func);
+    Routine DoHttpPost(std::string url, Plinth::Sending what, OnHttpGetOKFunc func);
 };
 
 // Shows the picture at its address in the texture widget on the same object, once the object starts.

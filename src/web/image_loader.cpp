@@ -5,8 +5,9 @@
 #include "core/log_mgr.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/web_request.h"
+#include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "web/http_helper.h"
 #include "web/image_codec.h"
 
 #include <fmt/format.h>
@@ -58,16 +59,6 @@ Ref<Texture> AsTexture(Plinth::Picture picture) {
     auto texture = New<Plinth::PictureTexture>(std::move(picture));
     texture->SetFilter(Plinth::TextureFilter::Bilinear);
     return texture;
-}
-
-// A plain request of the engine's, polled once a frame.
-Quill::Routine Fetch(std::string url, ImageLoader::DownloadDone done) {
-    const Ref<Plinth::WebRequest> request = Plinth::WebRequest::Get(url);
-    while (!request->IsDone())
-        co_yield NextFrame();
-    if (request->Failed())
-        Quill::CLogMgr::Log(request->Error());
-    done(!request->Failed(), request->Body());
 }
 
 } // namespace
@@ -271,10 +262,18 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
     if (!cache.IsExist(task->url)) {
         const Ref<ImageLoader> self(this);
         DownloadDone done = [self, task](bool success, const Bytes& data) { self->OnDownloaded(*task, success, data); };
-        if (s_Download)
+        if (s_Download) {
             s_Download(task->url, std::move(done));
-        else
-            CCoroutineMgr::Inst().StartCoroutine(Fetch(task->url, std::move(done)));
+        } else if (Plinth::Behaviour* host =
+                       Quill::Engine::CResourceMgr::s_FindHost ? Quill::Engine::CResourceMgr::s_FindHost() : nullptr) {
+            host->StartRoutine(Quill::Game::HTTPHelper::DownloadFileData(
+                task->url, [done](bool success, const std::optional<Bytes>& data) {
+                    done(success && data, data.value_or(Bytes()));
+                }));
+        } else {
+            Quill::CLogMgr::LogError("no behaviour runs the download of " + task->url);
+            done(false, {});
+        }
         co_return;
     }
     co_yield NextFrame();

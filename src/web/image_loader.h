@@ -65,7 +65,7 @@ public:
 
     static constexpr std::int32_t MAX_LOAD_SIZE = 4;
     static inline bool ENABLE_THUMBNAIL = false;
-    // Unless set, a plain request of the engine's.
+    // Unless set, the byte download of the web services.
     static inline Downloader s_Download;
 
     // The widget's new size for a picture of that size: its own when it fits, else scaled down to fit.

@@ -1,66 +1,63 @@
-#include "engine/paths.h"
-#include "engine/scene_object.h"
-#include "support/frames.h"
+#include "base/files.h"
+#include "engine/bindings/bindings.h"
+#include "services.h"
 #include "support/scripting.h"
-#include "support/temp_dir.h"
 #include "web/bindings/bindings.h"
-#include "web/web_mgr.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "web/http_helper.h"
 
 namespace Quill::Game {
 namespace {
 
-using namespace Testing;
+using namespace Quill::Testing;
 using testing::HasSubstr;
 
-TEST(WebBindings, ScriptsReachTheLoaderAndItsCaches) {
-    const TempDir home;
-    Plinth::Paths::SetHome(home.Path());
-    BindWeb();
-    SetGlobal("folder", home.Path().string() + "/c/");
+class WebBindings : public WebServicesTest {
+protected:
+    WebBindings() {
+        Plinth::BindEngine();
+        BindWeb();
+        SetGlobal("host", host);
+        SetGlobal("root", server.Url());
+    }
+};
+
+TEST_F(WebBindings, ScriptsBuildFormsAndRunRequestsAndDownloads) {
+    WriteFileAtomically(root / "pic.png", "png");
     RunScript(R"(
-        local Cache = PlinthImageLoader.Cache
-        local loader = Cache.ImageLoader.GetInstance()
-        assert(Cache.ImageLoader.MAX_LOAD_SIZE == 4)
-        assert(loader.discCache.cachePath:find("/Cache/.image/$"))
-        local disc = Cache.LRUDiscCache(folder, 100)
-        disc:Set("k", "bytes")
-        assert(disc:Get("k") == "bytes" and disc.avaliableBytes == 95)
-        assert(disc:GetPath("k") == folder .. tostring(disc:GetPath("k"):match("(-?%d+)$")))
-        loader.discCache = disc
-        local answers = {}
-        loader:LoadImage("", 4, 4, function(ok, url, texture) answers[#answers + 1] = tostring(ok) end, "tag", false)
-        assert(answers[1] == "false", "an empty address answers at once")
-        assert(Cache.LRUMemoryCache(0).capacity == Cache.AbstractMemoryCache.DEFAULT_CAPACITY)
-    )");
-    EXPECT_THAT(
-        ScriptError("PlinthImageLoader.Cache.ImageLoader.GetInstance():LoadImage('u', 'wide', 4, nil, nil, false)"),
-        HasSubstr("LoadImage"));
-    EXPECT_THAT(
-        ScriptError("PlinthImageLoader.Cache.ImageLoader.GetInstance():DisplayImage('u', nil, nil, nil, false)"),
-        HasSubstr("texture widget"));
+        local form = Quill.Game.CHTTPForm()
+        form:AddField("a", "1")
+        form:AddField("b", "2")
+        form:AddField("a", "3")
+        assert(form.DataFields["a"] == "3" and #form.DataFields == 2)
+        form:AddBinaryData("file", "\0\1", nil)
+        assert(form.BinaryDataFields["file"].FileName == "default")
+        assert(form.BinaryDataFields["file"].Data == "\0\1")
+        assert(form.PostBody == nil)
+        request = Quill.Game.ClientHttp(false, root .. "pic.png", nil, 1000)
+        assert(request.Text == nil and request.StatusCode == 0)
+        host:StartRoutine(request:DoRequest())
+        host:StartRoutine(Quill.Game.HTTPHelper.DownloadFileData(root .. "pic.png", function(ok, data)
+            downloaded = { ok, data }
+        end)))");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return downloaded ~= nil"); }));
+    RunScript(R"(
+        assert(downloaded[1] == true and downloaded[2] == "png")
+        assert(request.Text == "png" and request.Bytes == "png" and request.Error == "")
+        assert(request.StatusCode == 200))");
 }
 
-TEST(WebBindings, ScriptsReplaceTheWebManagersMethodsForCompiledCallers) {
-    BindWeb();
-    WebMgr::s_CreateView = [](Plinth::SceneObject& owner) -> Ref<WebView> {
-        return owner.AddComponent<BrowserWebView>();
-    };
-    BrowserWebView::s_Opener = [](const std::string&) { return true; };
-    RunScript(R"(
-        messages = {}
-        hotfix(Quill.Game.WebMgr, "WebCallToShareURL", function(self, message) messages[#messages + 1] = message end)
-        local web = Quill.Game.WebMgr.Inst
-        web:OpenURL("https://example.test/a", "title", "", "")
-        assert(web.currentTitle == "title")
-        assert(web.webView.Url == "https://example.test/a")
-        assert(Quill.Game.WebMgr.uaStr == " K88WebView")
-    )");
-    WebMgr::Inst().View()->OnMessageReceived(*WebMgr::Inst().View(), "from the page");
-    EXPECT_TRUE(RunScript<bool>("return messages[1] == 'from the page'"));
-    EXPECT_THAT(ScriptError("Quill.Game.WebMgr.Inst:OpenURL({})"), HasSubstr("OpenURL"));
+TEST_F(WebBindings, WrongArgumentsRaiseScriptErrors) {
+    EXPECT_THAT(ScriptError("Quill.Game.CHTTPForm():AddField({}, 'x')"), HasSubstr("AddField"));
+    EXPECT_THAT(ScriptError("Quill.Game.HTTPHelper.SaveDataToLocal()"), HasSubstr("SaveDataToLocal"));
+    EXPECT_THAT(ScriptError("Quill.Game.ClientHttp('yes', 1, 2, 3)"), HasSubstr("ClientHttp"));
+}
+
+TEST_F(WebBindings, ReplacedMethodsAreCalledFromCompiledCode) {
+    RunScript(R"(hotfix(Quill.Game.HTTPHelper, "ReplaceNumberSigns", function(text) return "fixed " .. text end))");
+    std::optional<std::string> text;
+    HTTPHelper::DownloadVoiceText("v", [&](bool, std::optional<std::string> heard) { text = heard; });
+    ASSERT_TRUE(StepUntil([&] { return text.has_value(); }));
+    EXPECT_EQ(text, "fixed " + services->recognised);
 }
 
 } // namespace

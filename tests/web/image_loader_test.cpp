@@ -2,8 +2,10 @@
 #include "core/coroutine_mgr.h"
 #include "devserver/file_server.h"
 #include "devserver/web_media.h"
+#include "engine/behaviour.h"
 #include "engine/paths.h"
 #include "engine/scene_object.h"
+#include "resources/resource_mgr.h"
 #include "script/convert.h"
 #include "support/frames.h"
 #include "support/temp_dir.h"
@@ -78,6 +80,7 @@ protected:
             Quill::WriteFileAtomically(m_Site.Path() / ("slow" + std::to_string(i) + ".png"),
                                        Gradient(4, 4).EncodePng());
         loader.SetDiscCache(New<LRUDiscCache>(m_Home.Path().string() + "/cache/", -1).Get());
+        Quill::Engine::CResourceMgr::s_FindHost = [this] { return m_Host.Get(); };
     }
     ~ImageLoaderTest() override {
         server.ClearFaults();
@@ -99,6 +102,7 @@ protected:
 
     TempDir m_Home;
     TempDir m_Site;
+    Ref<Plinth::Behaviour> m_Host = Plinth::SceneObject::Create("host").AddComponent<Plinth::Behaviour>();
     FileServer server{m_Site.Path()};
     ImageLoader& loader = ImageLoader::GetInstance();
 };

@@ -2,6 +2,7 @@
 
 #include "devserver/certificate.h"
 #include "devserver/role_info.h"
+#include "devserver/web_services.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -60,6 +61,8 @@ public:
         std::optional<Certificate> certificate;
         // With one, its path is answered in place of a file.
         std::optional<RoleInfo> roleInfo;
+        // With them, their routes are answered in place of files.
+        std::shared_ptr<WebServices> webServices;
     };
 
     // Raises when the port cannot be had. An empty root serves no files.
@@ -87,6 +90,7 @@ private:
     const std::filesystem::path m_Root;
     const std::string_view m_Scheme;
     const std::optional<RoleInfo> m_RoleInfo;
+    const std::shared_ptr<WebServices> m_WebServices;
     const std::unique_ptr<httplib::Server> m_Server;
     int m_Port = 0;
     std::thread m_Listener;

@@ -10,9 +10,10 @@ void BindWeb() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     UI::BindUI();
+    BindHttp();
+    BindHttpTools();
     BindImageLoader();
     BindWebView();
-    BindHttpTools();
 }
 
 } // namespace Quill::Game

@@ -11,6 +11,10 @@ void BindHttpTools() {
     Class<HttpTools>("Quill.Game.HttpTools")
         .StaticProperty("Inst", &HttpTools::Inst)
         .Method("LHttpGet", &HttpTools::LHttpGet)
+        .Method("LHttpPost",
+                Pick<const std::string&, const CHTTPForm&, HttpTools::OnHttpGetOKFunc>(&HttpTools::LHttpPost))
+        .Method("LHttpPost", Pick<const std::string&, const Bytes&, const std::map<std::string, std::string>&,
+                                  HttpTools::OnHttpGetOKFunc>(&HttpTools::LHttpPost))
         .Static("RateToOther", &HttpTools::RateToOther)
         .Method("OpenURLOrg", &HttpTools::OpenURLOrg);
     Class<DownloadTexture, Plinth::Behaviour>("DownloadTexture")
