@@ -1,6 +1,7 @@
 #include "web/web_mgr.h"
 
 #include "audio/sound/sound_manager.h"
+#include "base/settings.h"
 #include "core/log_mgr.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
@@ -46,6 +47,10 @@ bool WebMgr::IsWebPage(std::string_view url) {
     return false;
 }
 
+std::string WebMgr::defaultThumb() {
+    return Settings::Text("web.share_default_thumb");
+}
+
 WebMgr& WebMgr::Inst() {
     static const Ref<WebMgr> instance = Ref<WebMgr>::Adopt(new WebMgr());
     return *instance;
@@ -66,7 +71,7 @@ void WebMgr::OpenURL(const std::string& url, const std::string& title, const std
         CLogMgr::LogWarning("only web pages are opened, not " + url);
         return;
     }
-    shareThumb = thumbPath.empty() ? defaultThumb : thumbPath;
+    shareThumb = thumbPath.empty() ? defaultThumb() : thumbPath;
     if (!title.empty())
         shareTitle = title;
     if (!text.empty())

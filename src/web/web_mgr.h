@@ -26,7 +26,7 @@ public:
 
     // The view's object is named for its kind, as the platform's plug-in finds it.
     static inline const std::string VIEW_NAME = "WebView";
-    static inline std::string defaultThumb = "https://res.example.invalid/share/default_thumb.png";
+    static std::string defaultThumb();
     static inline const std::string uaStr = " K88WebView";
     // Makes the view on its object; by default the platform's.
     static inline Callback<Ref<WebView>(Plinth::SceneObject& owner)> s_CreateView;

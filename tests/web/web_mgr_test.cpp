@@ -74,7 +74,7 @@ TEST_F(WebMgrTest, KeepsTheShareDetailsAcrossCalls) {
     web.OpenURL("https://example.test/b", "", "", "");
     EXPECT_EQ(web.currentTitle(), "title");
     EXPECT_EQ(web.currentText(), "text");
-    EXPECT_EQ(web.ShareThumb(), WebMgr::defaultThumb);
+    EXPECT_EQ(web.ShareThumb(), "https://res.velmora.com/share/default_thumb.png");
 }
 
 TEST_F(WebMgrTest, AClosedPageSlidesAwayOnceAndTheNextOpensANewView) {

@@ -27,7 +27,7 @@ void BindWebView() {
         .StaticProperty("Inst", &WebMgr::Inst)
         .Static("IsWebPage", &WebMgr::IsWebPage)
         .StaticProperty("uaStr", [] { return WebMgr::uaStr; })
-        .StaticProperty("defaultThumb", [] { return WebMgr::defaultThumb; })
+        .StaticProperty("defaultThumb", &WebMgr::defaultThumb)
         .Method("OpenURL", &WebMgr::OpenURL)
         .Property("currentTitle", &WebMgr::currentTitle)
         .Property("currentText", &WebMgr::currentText)
