@@ -14,17 +14,6 @@ namespace {
 
 constexpr std::int32_t SUCCESS = 200;
 
-Routine Answer(Ref<Plinth::WebRequest> request, HttpTools::OnHttpGetOKFunc func) {
-    while (!request->IsDone())
-        co_yield New<Engine::WaitForNextUpdate>();
-    if (!func)
-        co_return;
-    if (request->Failed())
-        func(0, request->Error());
-    else
-        func(SUCCESS, std::string(request->Text()));
-}
-
 } // namespace
 
 HttpTools& HttpTools::Inst() {
@@ -34,7 +23,8 @@ HttpTools& HttpTools::Inst() {
 
 void HttpTools::LHttpGet(const std::string& url, OnHttpGetOKFunc func) {
     HOTFIX(HttpTools, LHttpGet, url, func);
-    Engine::CCoroutineMgr::Inst().StartCoroutine(DoHttpGet(url, std::move(func)));
+    Engine::CCoroutineMgr::Inst().StartCoroutine(
+        DoHttp(Plinth::WebRequest::Send(url, Plinth::Sending{.anyStatusBelow400 = true}), std::move(func)));
 }
 
 void HttpTools::LHttpPost(const std::string& url, const CHTTPForm& wForm, OnHttpGetOKFunc func) {
@@ -50,7 +40,8 @@ void HttpTools::LHttpPost(const std::string& url, const CHTTPForm& wForm, OnHttp
             func(0, error.what());
         return;
     }
-    Engine::CCoroutineMgr::Inst().StartCoroutine(DoHttpPost(url, std::move(what), std::move(func)));
+    Engine::CCoroutineMgr::Inst().StartCoroutine(
+        DoHttp(Plinth::WebRequest::Send(url, std::move(what)), std::move(func)));
 }
 
 void HttpTools::LHttpPost(const std::string& url, const Bytes& postData,
@@ -59,17 +50,21 @@ void HttpTools::LHttpPost(const std::string& url, const Bytes& postData,
     Plinth::Sending what{.method = "POST", .body = postData, .anyStatusBelow400 = true};
     for (const auto& [name, value] : headers)
         what.headers.emplace_back(name, value);
-    Engine::CCoroutineMgr::Inst().StartCoroutine(DoHttpPost(url, std::move(what), std::move(func)));
+    Engine::CCoroutineMgr::Inst().StartCoroutine(
+        DoHttp(Plinth::WebRequest::Send(url, std::move(what)), std::move(func)));
 }
 
-Routine HttpTools::DoHttpPost(std::string url, Plinth::Sending what, OnHttpGetOKFunc func) {
-    co_yield Engine::CCoroutineMgr::Inst().StartCoroutine(
-        Answer(Plinth::WebRequest::Send(std::move(url), std::move(what)), func));
-}
-
-Routine HttpTools::DoHttpGet(std::string url, OnHttpGetOKFunc func) {
-    co_yield Engine::CCoroutineMgr::Inst().StartCoroutine(
-        Answer(Plinth::WebRequest::Send(std::move(url), Plinth::Sending{.anyStatusBelow400 = true}), func));
+// The request is made before the routine, since the compiler mishandles the temporaries of an aggregate that is
+// made inside a coroutine.
+Routine HttpTools::DoHttp(Ref<Plinth::WebRequest> request, OnHttpGetOKFunc func) {
+    while (!request->IsDone())
+        co_yield New<Engine::WaitForNextUpdate>();
+    if (!func)
+        co_return;
+    if (request->Failed())
+        func(0, request->Error());
+    else
+        func(SUCCESS, std::string(request->Text()));
 }
 
 void HttpTools::RateToOther(const std::string& appPkg, const std::string& marketPkg) {

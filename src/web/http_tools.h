@@ -5,6 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/graphics/texture.h"
 #include "engine/transfer.h"
+#include "engine/web_request.h"
 #include "web/http_form.h"
 
 #include <cstdint>
@@ -35,8 +36,7 @@ public:
 
 private:
     HttpTools() = default;
-    Routine DoHttpGet(std::string url, OnHttpGetOKFunc func);
-    Routine DoHttpPost(std::string url, Plinth::Sending what, OnHttpGetOKFunc func);
+    Routine DoHttp(Ref<Plinth::WebRequest> request, OnHttpGetOKFunc func);
 };
 
 // Shows the picture at its address in the texture widget on the same object, once the object starts.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -154,6 +155,27 @@ TEST_F(ImageLoaderTest, ADamagedCachedFileFailsAndIsDeleted) {
     ASSERT_TRUE(Until(outcome));
     EXPECT_FALSE(outcome.success);
     EXPECT_FALSE(loader.discCache().IsExist(url));
+}
+
+TEST_F(ImageLoaderTest, APictureThatTheDiscCannotKeepIsStillShown) {
+    // Past the budget even after an eviction pass, and then a cache whose folder is a file.
+    const std::string folder = m_Home.Path().string() + "/small/";
+    Quill::WriteFileAtomically(folder + "1", "x");
+    loader.SetDiscCache(New<LRUDiscCache>(folder, 10).Get());
+    Outcome tooBig;
+    loader.LoadImage(server.Url("a.png"), 4, 4, Into(tooBig), {}, false);
+    ASSERT_TRUE(Until(tooBig));
+    EXPECT_TRUE(tooBig.success);
+    EXPECT_FALSE(loader.discCache().IsExist(server.Url("a.png")));
+    EXPECT_FALSE(std::filesystem::exists(folder + "1"));
+
+    Quill::WriteFileAtomically(m_Home.Path() / "blocked", "a file where the folder should be");
+    loader.SetDiscCache(New<LRUDiscCache>(m_Home.Path().string() + "/blocked/", -1).Get());
+    Outcome unwritable;
+    loader.LoadImage(server.Url("a.png"), 4, 4, Into(unwritable), {}, false);
+    ASSERT_TRUE(Until(unwritable));
+    EXPECT_TRUE(unwritable.success);
+    EXPECT_EQ(loader.Running(), 0U);
 }
 
 TEST_F(ImageLoaderTest, RunsFourAtATimeAndADisposeFreesTheSlotsOfItsTag) {
