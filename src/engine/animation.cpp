@@ -57,6 +57,46 @@ std::vector<NamedSetter>& Setters() {
     return setters;
 }
 
+// Where `time` falls among sorted key times: the key before it, the one after and how far between; both the same
+// before the first key and after the last.
+struct Between {
+    std::size_t before;
+    std::size_t after;
+    float t;
+};
+
+Between Locate(const std::vector<float>& times, float time) {
+    const auto after = std::ranges::upper_bound(times, time);
+    if (after == times.begin())
+        return {0, 0, 0};
+    if (after == times.end())
+        return {times.size() - 1, times.size() - 1, 0};
+    const auto index = static_cast<std::size_t>(after - times.begin());
+    const float span = times[index] - times[index - 1];
+    return {index - 1, index, span > 0 ? (time - times[index - 1]) / span : 0};
+}
+
+Vector3 Lerp(const std::vector<float>& times, const std::vector<Vector3>& values, float time, Vector3 none) {
+    if (values.empty())
+        return none;
+    const Between at = Locate(times, time);
+    return values[at.before] + (values[at.after] - values[at.before]) * at.t;
+}
+
+void RequireKeys(const std::vector<float>& times, std::size_t values, std::string_view what) {
+    Require(times.size() == values, fmt::format("has a track whose {} times and values differ in number", what));
+    Require(times.size() <= AnimationClip::MAX_KEYS,
+            fmt::format("has a track of more than {} {} keys", AnimationClip::MAX_KEYS, what));
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        RequireTime(times[i], "a key");
+        Require(i == 0 || times[i] > times[i - 1], fmt::format("has {} keys out of order", what));
+    }
+}
+
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 float Wrapped(float time, float length) {
     const float wrapped = std::fmod(time, length);
     return wrapped < 0 ? wrapped + length : wrapped;
@@ -92,6 +132,22 @@ float AnimationCurve::Evaluate(float time) const {
     return before.value + (after->value - before.value) * ((time - before.time) / span);
 }
 
+Vector3 TransformTrack::PositionAt(float time) const {
+    return Lerp(positionTimes, positions, time, {});
+}
+
+Quaternion TransformTrack::RotationAt(float time) const {
+    if (rotations.empty())
+        return {};
+    const Between at = Locate(rotationTimes, time);
+    return at.before == at.after ? rotations[at.before]
+                                 : Quaternion::Slerp(rotations[at.before], rotations[at.after], at.t);
+}
+
+Vector3 TransformTrack::ScaleAt(float time) const {
+    return Lerp(scaleTimes, scales, time, {1, 1, 1});
+}
+
 MessageArgument AnimationEvent::Argument() const {
     if (stringParameter)
         return *stringParameter;
@@ -120,6 +176,26 @@ void AnimationClip::SetCurves(std::vector<AnimationCurve> curves) {
         std::ranges::stable_sort(curve.keys, {}, &Keyframe::time);
     }
     m_Curves = std::move(curves);
+    m_MissReported = false;
+}
+
+void AnimationClip::SetTransformTracks(std::vector<TransformTrack> tracks) {
+    Require(tracks.size() <= MAX_TRACKS, fmt::format("has more than {} tracks", MAX_TRACKS));
+    for (TransformTrack& track : tracks) {
+        RequireName(track.path, "a path");
+        RequireKeys(track.positionTimes, track.positions.size(), "position");
+        RequireKeys(track.rotationTimes, track.rotations.size(), "rotation");
+        RequireKeys(track.scaleTimes, track.scales.size(), "scale");
+        Require(std::ranges::all_of(track.positions, Finite) && std::ranges::all_of(track.scales, Finite),
+                "has a track whose value is no finite number");
+        for (Quaternion& rotation : track.rotations) {
+            const float length =
+                rotation.x * rotation.x + rotation.y * rotation.y + rotation.z * rotation.z + rotation.w * rotation.w;
+            Require(std::isfinite(length) && length > 0, "has a rotation of no length or no finite number");
+            rotation = rotation.Normalized();
+        }
+    }
+    m_Tracks = std::move(tracks);
     m_MissReported = false;
 }
 
@@ -154,6 +230,21 @@ void AnimationClip::SampleOn(SceneObject& root, float time) const {
                                      target ? "property" : "object", target ? curve.property : curve.path,
                                      root.Path()));
         }
+    }
+    for (const TransformTrack& track : m_Tracks) {
+        SceneObject* target = root.Find(track.path);
+        if (!target) {
+            if (!std::exchange(m_MissReported, true))
+                Log::Warning(fmt::format("The animation clip \"{}\" finds no object \"{}\" below \"{}\"", Name(),
+                                         track.path, root.Path()));
+            continue;
+        }
+        if (!track.positions.empty())
+            target->SetLocalPosition(track.PositionAt(time));
+        if (!track.rotations.empty())
+            target->SetLocalRotation(track.RotationAt(time));
+        if (!track.scales.empty())
+            target->SetLocalScale(track.ScaleAt(time));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/math.h"
 #include "engine/scene.h"
 
 #include <cstdint>
@@ -32,6 +33,23 @@ struct AnimationCurve {
     float Evaluate(float time) const;
 };
 
+// One object's placement keyed over time, as models bring their clips: positions and scales straight between keys,
+// rotations along the shorter arc. Each of the three has its own times, and may have no keys at all.
+struct TransformTrack {
+    // From the animation's object; empty for that object itself.
+    std::string path;
+    std::vector<float> positionTimes;
+    std::vector<Vector3> positions;
+    std::vector<float> rotationTimes;
+    std::vector<Quaternion> rotations;
+    std::vector<float> scaleTimes;
+    std::vector<Vector3> scales;
+
+    Vector3 PositionAt(float time) const;
+    Quaternion RotationAt(float time) const;
+    Vector3 ScaleAt(float time) const;
+};
+
 // A method that the animation calls on the components of its object when its time passes `time`, with the first
 // argument that is set, if any.
 struct AnimationEvent {
@@ -51,6 +69,7 @@ class AnimationClip final : public Asset {
 public:
     static constexpr float MAX_LENGTH = 3600;
     static constexpr std::size_t MAX_CURVES = 512;
+    static constexpr std::size_t MAX_TRACKS = 512;
     static constexpr std::size_t MAX_KEYS = 4096;
     static constexpr std::size_t MAX_EVENTS = 256;
     static constexpr std::size_t MAX_NAME_BYTES = 1024;
@@ -64,18 +83,22 @@ public:
     const std::vector<AnimationCurve>& Curves() const { return m_Curves; }
     // Sorts each curve's keys by time.
     void SetCurves(std::vector<AnimationCurve> curves);
+    const std::vector<TransformTrack>& TransformTracks() const { return m_Tracks; }
+    // Keys must come in order of time, one value to each time; rotations are brought to unit length.
+    void SetTransformTracks(std::vector<TransformTrack> tracks);
     const std::vector<AnimationEvent>& Events() const { return m_Events; }
     // Sorts them by time.
     void SetEvents(std::vector<AnimationEvent> events);
     void AddEvent(AnimationEvent event);
 
-    // Sets the properties of the curves' targets below `root` at that time. A target or property that is not there
-    // is skipped, and logged once for the clip.
+    // Sets the properties of the curves' targets and the placements of the tracks' below `root` at that time. A
+    // target or property that is not there is skipped, and logged once for the clip.
     void SampleOn(SceneObject& root, float time) const;
 
 private:
     float m_Length = 0;
     std::vector<AnimationCurve> m_Curves;
+    std::vector<TransformTrack> m_Tracks;
     std::vector<AnimationEvent> m_Events;
     mutable bool m_MissReported = false;
 };

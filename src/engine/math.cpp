@@ -67,6 +67,18 @@ Vector3 Quaternion::ToEuler() const {
     return {pitch, WrappedDegrees(std::atan2(m[2][0], m[2][2])), WrappedDegrees(std::atan2(m[0][1], m[1][1]))};
 }
 
+Quaternion Quaternion::Slerp(Quaternion from, Quaternion to, float t) {
+    // glm's slerp already turns the shorter way.
+    return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), t));
+}
+
+Quaternion Quaternion::Normalized() const {
+    const float length = std::sqrt(x * x + y * y + z * z + w * w);
+    if (!(length > 0) || !std::isfinite(length))
+        return {};
+    return {x / length, y / length, z / length, w / length};
+}
+
 Quaternion Quaternion::operator*(Quaternion first) const {
     return FromGlm(ToGlm(*this) * ToGlm(first));
 }

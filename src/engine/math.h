@@ -50,6 +50,10 @@ struct Quaternion {
     // Each angle is in [0, 360).
     Vector3 ToEuler() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
+    // Along the shorter arc from `from` (at 0) to `to` (at 1); both of unit length.
+    static Quaternion Slerp(Quaternion from, Quaternion to, float t);
+    // Of unit length; the identity for a quaternion of no length.
+    Quaternion Normalized() const;
 
     bool operator==(const Quaternion&) const = default;
     Quaternion operator*(Quaternion first) const;

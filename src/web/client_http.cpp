@@ -49,7 +49,9 @@ Routine ClientHttp::DoRequest() {
     // The query may hold a token or a signature, which never reach the log.
     CLogMgr::Log(fmt::format("{}, {}", m_UseEngine ? "use www: " : "use httpwebrequest: ",
                              std::string_view(m_Url).substr(0, m_Url.find('?'))));
-    co_yield m_UseEngine ? EngineRequest() : RuntimeRequest();
+    // Named, since a temporary chosen by a condition inside a yield is destroyed twice by this compiler.
+    const Routine road = m_UseEngine ? EngineRequest() : RuntimeRequest();
+    co_yield road;
 }
 
 Ref<WebRequest> ClientHttp::SendByEngine() {
@@ -97,6 +99,10 @@ Routine ClientHttp::EngineRequest() {
 Routine ClientHttp::RuntimeRequest() {
     m_Runtime = nullptr;
     m_Complete = false;
+    m_Text.reset();
+    m_Bytes.reset();
+    m_Error.clear();
+    m_Status = 0;
     Sending sending{.timeout = milliseconds(std::max(m_Timeout, 0)), .anyStatusBelow400 = true};
     if (HasFields(m_Form) || HasBody(m_Form) || ForcePost)
         sending.method = "POST";

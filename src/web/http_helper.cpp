@@ -262,19 +262,21 @@ Routine HTTPHelper::_DownloadFile(std::string url, std::string localPath, FileCa
             ReportUpTo(onProgressCallback, reported, request->Received(), request->DeclaredLength(), false);
         co_yield nullptr;
     }
-    bool success = request && !request->Failed() && request->StatusCode() == STATUS_OK;
-    if (success) {
+    bool failed = !request || request->Failed();
+    const bool answered = !failed && request->StatusCode() == STATUS_OK;
+    if (answered) {
         ReportUpTo(onProgressCallback, reported, request->Received(), request->DeclaredLength(), true);
         try {
             sink->Commit();
         } catch (const std::exception&) {
-            success = false;
+            failed = true;
         }
     }
     if (sink)
         sink->Discard();
-    // A failed transfer leaves no file; an answer without a body, such as 204 or 304, leaves the file as it was.
-    if (!success && (!request || request->Failed())) {
+    const bool success = answered && !failed;
+    // A failure leaves no file; an answer without a body, such as 204 or 304, leaves the file as it was.
+    if (failed) {
         std::error_code ignored;
         std::filesystem::remove(localPath, ignored);
     }

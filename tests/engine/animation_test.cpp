@@ -96,6 +96,53 @@ TEST_F(AnimationTest, ClipsSampleStraightBetweenKeysAndWrapByTheirMode) {
     EXPECT_FLOAT_EQ(curve.Evaluate(9), 2);
 }
 
+TEST_F(AnimationTest, TransformTracksPlaceTheirObjectsAndTurnTheShorterWay) {
+    const Ref<AnimationClip> clip = New<AnimationClip>();
+    clip->SetLength(1);
+    TransformTrack lid{.path = "Lid"};
+    lid.positionTimes = {0, 1};
+    lid.positions = {{0, 0, 0}, {4, 2, 0}};
+    // A quarter turn about Y, with the end written as its negative: the way round stays a quarter turn.
+    lid.rotationTimes = {0, 1};
+    lid.rotations = {{0, 0, 0, 2}, {0, -0.70710678F, 0, -0.70710678F}};
+    TransformTrack door;
+    door.scaleTimes = {0.5F};
+    door.scales = {{2, 2, 2}};
+    clip->SetTransformTracks({lid, door});
+    EXPECT_FLOAT_EQ(clip->TransformTracks()[0].rotations[0].w, 1);
+
+    clip->SampleOn(probe->Owner(), 0.5F);
+    const SceneObject& target = *probe->Owner().Find("Lid");
+    EXPECT_FLOAT_EQ(target.LocalPosition().x, 2);
+    EXPECT_FLOAT_EQ(target.LocalPosition().y, 1);
+    EXPECT_NEAR(target.LocalEulerAngles().y, 45, 1e-3);
+    EXPECT_EQ(probe->Owner().LocalScale(), (Vector3{2, 2, 2}));
+    clip->SampleOn(probe->Owner(), 7);
+    EXPECT_NEAR(target.LocalEulerAngles().y, 90, 1e-3);
+
+    struct Case {
+        const char* what;
+        TransformTrack track;
+    };
+    const float nan = std::nanf("");
+    const Case damaged[] = {
+        {"differ in number", {.positionTimes = {0, 1}, .positions = {{}}}},
+        {"out of order", {.scaleTimes = {1, 0}, .scales = {{}, {}}}},
+        {"outside 0 to", {.positionTimes = {-1}, .positions = {{}}}},
+        {"no finite number", {.positionTimes = {0}, .positions = {{nan, 0, 0}}}},
+        {"no length", {.rotationTimes = {0}, .rotations = {{0, 0, 0, 0}}}},
+    };
+    for (const Case& each : damaged) {
+        try {
+            clip->SetTransformTracks({each.track});
+            ADD_FAILURE() << each.what;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), HasSubstr(each.what));
+        }
+    }
+    EXPECT_EQ(clip->TransformTracks().size(), 2U);
+}
+
 TEST_F(AnimationTest, PlayingStopsTheOthersAndStopRewinds) {
     Animation& animation = Animate(Slide(WrapMode::ClampForever), "a");
     animation.AddClip(Slide(WrapMode::Loop).Get(), "b");

@@ -39,7 +39,7 @@ TEST_F(WebBindings, ScriptsBuildFormsAndRunRequestsAndDownloads) {
         host:StartRoutine(Quill.Game.HTTPHelper.DownloadFileData(root .. "pic.png", function(ok, data)
             downloaded = { ok, data }
         end)))");
-    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return downloaded ~= nil"); }));
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return downloaded ~= nil and request.Error ~= nil"); }));
     RunScript(R"(
         assert(downloaded[1] == true and downloaded[2] == "png")
         assert(request.Text == "png" and request.Bytes == "png" and request.Error == "")

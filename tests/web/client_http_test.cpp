@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "core/log_mgr.h"
+#include "devserver/certificate.h"
 #include "services.h"
 #include "web/client_http.h"
 
@@ -157,6 +158,23 @@ TEST_F(ClientHttpTest, OnlyHttpAndHttpsAreAskedEvenThroughRedirects) {
     const Ref<ClientHttp> followed = Request(false, server.Url("fault/redirect?to=" + server.Url("storage/none")));
     Run(followed->DoRequest());
     EXPECT_EQ(LastRequest().target, "/storage/none");
+}
+
+TEST_F(ClientHttpTest, BothRoadsVerifyTheServersCertificateAndName) {
+    const DevServer::Certificate identity = DevServer::Certificate::SelfSigned();
+    DevServer::FileServer secure("", {.certificate = identity, .webServices = services});
+    const std::string url = secure.Url("fault/delay/0");
+    const auto attempt = [&](bool useWww) {
+        const Ref<ClientHttp> request = Request(useWww, url);
+        Run(request->DoRequest());
+        return request->Error().value_or("?");
+    };
+    EXPECT_NE(attempt(true), "");
+    EXPECT_NE(attempt(false), "");
+    WriteFileAtomically(root / "trusted.pem", identity.certificate);
+    Settings::Set("http.authorities_file", (root / "trusted.pem").native());
+    EXPECT_EQ(attempt(true), "");
+    EXPECT_EQ(attempt(false), "");
 }
 
 TEST_F(ClientHttpTest, NewerEngineFormCountsWholeSecondsAndTheRuntimeMilliseconds) {

@@ -96,6 +96,14 @@ TEST_F(HttpHelperTest, ByteUploadsGiveTheStoredAddressOrTheOneTheReplyNames) {
     EXPECT_EQ(services->Requests().size(), 4U);
 }
 
+TEST_F(HttpHelperTest, StoredNamesNeverLeaveTheirBucket) {
+    const auto note = [this](bool success, std::optional<std::string>) { trace.push_back(success ? "ok" : "no"); };
+    Run(H::KestorUploadFileDataByByte(Bytes("x"), "voice", credentials.storageToken, "../../escape", note));
+    Run(H::KestorUploadFileDataByByte(Bytes("x"), "..", credentials.storageToken, "escape", note));
+    Run(H::KestorUploadFileDataByByte(Bytes("x"), "voice", credentials.storageToken, "in/side", note));
+    EXPECT_THAT(trace, ElementsAre("no", "no", "ok"));
+}
+
 TEST(HttpHelperReply, AnAddressComesOnlyFromADataObjectWithAUrl) {
     const std::pair<std::optional<std::string>, std::optional<std::string>> cases[] = {
         {R"({"data":{"url":"http://s/a"}})", "http://s/a"},
