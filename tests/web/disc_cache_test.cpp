@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 namespace PlinthImageLoader::Cache {
 namespace {
@@ -133,6 +135,35 @@ TEST(LinkedDictionary, RemovingFromAnEmptyOneDoesNothing) {
     EXPECT_EQ(dictionary.GetTailKey(), "y");
     dictionary.RemoveLast();
     EXPECT_EQ(dictionary.TryGet("y"), std::nullopt);
+}
+
+TEST(LinkedDictionary, KeepsItsOrderWhileThreadsShareIt) {
+    LinkedDictionary<int, int> dictionary;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&dictionary, t] {
+                for (int round = 0; round < 5000; ++round) {
+                    const int key = (round * 7 + t) % 32;
+                    dictionary.Set(key, round);
+                    dictionary.TryGet((key + 5) % 32);
+                    if (round % 3 == 0)
+                        dictionary.Remove((key + 11) % 32);
+                    if (round % 17 == 0)
+                        dictionary.RemoveLast();
+                }
+            });
+    }
+    // Every key that is left can still be found and removed from the tail, one by one.
+    const int count = dictionary.Count();
+    for (int i = 0; i < count; ++i) {
+        const auto tail = dictionary.GetTailKey();
+        ASSERT_TRUE(tail);
+        ASSERT_TRUE(dictionary.TryGet(*tail));
+        dictionary.Remove(*tail);
+    }
+    EXPECT_EQ(dictionary.Count(), 0);
+    EXPECT_FALSE(dictionary.GetTailKey());
 }
 
 } // namespace

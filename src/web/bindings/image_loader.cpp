@@ -33,6 +33,8 @@ void BindImageLoader() {
         .Property("Count", &LRUMemoryCache::Count);
     Class<ImageLoader::FutureTask>("PlinthImageLoader.Cache.ImageLoader.FutureTask")
         .Field("url", &ImageLoader::FutureTask::url)
+        .Field("callback", &ImageLoader::FutureTask::callback)
+        .Field("discCache", &ImageLoader::FutureTask::discCache)
         .Field("tag", &ImageLoader::FutureTask::tag)
         .Field("width", &ImageLoader::FutureTask::width)
         .Field("height", &ImageLoader::FutureTask::height)
