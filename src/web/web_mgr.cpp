@@ -84,8 +84,7 @@ void WebMgr::OpenURL(const std::string& url, const std::string& title, const std
     if (!webView) {
         const Ref<WebView> view = CreateView(VIEW_NAME);
         webView = view.Get();
-        const std::string createdFor = url;
-        view->OnShareButtonClicked.Add([this, createdFor](WebView& shared) {
+        view->OnShareButtonClicked.Add([this, createdFor = url](WebView& shared) {
             ToShareURL(shared.Url());
             Plinth::Log::Info("message++++++" + createdFor + "+++++++++" + shareThumb);
         });
@@ -133,8 +132,8 @@ void WebMgrInternal::OpenURLForIOS(const std::string& url) {
     if (!webView) {
         const Ref<WebView> view = CreateView(WebMgr::VIEW_NAME + "1");
         webView = view.Get();
-        const std::string createdFor = url;
-        view->OnShareButtonClicked.Add([createdFor](WebView&) { Plinth::Log::Info("message++++++" + createdFor); });
+        view->OnShareButtonClicked.Add(
+            [createdFor = url](WebView&) { Plinth::Log::Info("message++++++" + createdFor); });
     }
     WebView& view = *webView;
     view.Load(url);
