@@ -22,6 +22,7 @@
 #include "records/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
+#include "resources/resourced_download_mgr.h"
 #include "resources/script_bundle_source.h"
 #include "richtext/chat_link.h"
 #include "richtext/chat_link_actions.h"
@@ -132,6 +133,11 @@ void Wire() {
                     host->StartRoutine(CLaunchPatchWnd::TryDownloadNewVersionCoroutine());
             };
         UI::MessageWndManager::ShowOKMessage(text, std::move(onOK), false);
+    };
+
+    ResourcedDownloadMgr::s_FindMain = []() -> Plinth::Behaviour* { return Engine::Main::Inst(); };
+    ResourcedDownloadMgr::s_ShowOKMessageByName = [](const std::string& name) {
+        UI::MessageWndManager::ShowOKMessage(MessageMgr::Inst().FormatMessageByName(name), nullptr, false);
     };
 
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };

@@ -13,6 +13,8 @@ void Prepare() {
     Desktop::DefineTools(JavaClass::Find(JavaClass::TOOLS));
     Desktop::DefineActivity(*JavaClass::CurrentActivity());
     Desktop::DefineCrashService(*JavaClass::CurrentActivity());
+    Desktop::DefineNotifications(*JavaClass::CurrentActivity());
+    Desktop::DefineSdk();
 }
 
 JavaClass& Class(std::string_view name) {

@@ -14,4 +14,8 @@ void Prepare();
 Plinth::JavaClass& Class(std::string_view name);
 Ref<Plinth::JavaObject> Activity();
 
+// The game's dispatcher of SDK messages has started. Until then, a desktop's SDK holds what it would send, but for
+// the notice that it is ready, which the launcher waits for.
+void SdkDispatcherStarted();
+
 } // namespace Quill::AppSide

@@ -13,15 +13,8 @@ JavaType TypeOf(const JavaValue& value) {
 }
 
 std::string_view NameOf(JavaType type) {
-    constexpr std::string_view NAMES[] = {"null", "boolean", "int", "float", "String", "Object", "Runnable"};
+    constexpr std::string_view NAMES[] = {"null", "boolean", "int", "float", "String", "Object", "Runnable", "double"};
     return NAMES[static_cast<int>(type)];
-}
-
-std::string Describe(const JavaObject& owner, std::string_view method, std::span<const JavaValue> arguments) {
-    std::vector<std::string_view> types;
-    for (const JavaValue& argument : arguments)
-        types.push_back(NameOf(TypeOf(argument)));
-    return fmt::format("{}.{}({})", owner.ClassName(), method, fmt::join(types, ", "));
 }
 
 bool IsOfType(const JavaValue& value, JavaType type) {
@@ -29,11 +22,20 @@ bool IsOfType(const JavaValue& value, JavaType type) {
 }
 
 bool CanCoerce(const JavaValue& value, JavaType type) {
-    return IsOfType(value, type) || (TypeOf(value) == JavaType::Int && type == JavaType::Float) ||
-           (TypeOf(value) == JavaType::Void && type == JavaType::Object);
+    const JavaType from = TypeOf(value);
+    return from == type || (from == JavaType::Int && (type == JavaType::Float || type == JavaType::Double)) ||
+           (from == JavaType::Float && type == JavaType::Double) ||
+           (from == JavaType::Void && type == JavaType::Object);
 }
 
 } // namespace
+
+std::string DescribeCall(const JavaObject& owner, std::string_view method, std::span<const JavaValue> arguments) {
+    std::vector<std::string_view> types;
+    for (const JavaValue& argument : arguments)
+        types.push_back(NameOf(TypeOf(argument)));
+    return fmt::format("{}.{}({})", owner.ClassName(), method, fmt::join(types, ", "));
+}
 
 JavaValue Detail::Coerce(JavaValue value, JavaType type) {
     if (IsOfType(value, type))
@@ -42,6 +44,11 @@ JavaValue Detail::Coerce(JavaValue value, JavaType type) {
         throw JavaError(fmt::format("expected a Java {}, got {}", NameOf(type), NameOf(TypeOf(value))));
     if (type == JavaType::Float)
         return ToJava(static_cast<float>(std::get<std::int32_t>(value)));
+    if (type == JavaType::Double) {
+        if (const auto* whole = std::get_if<std::int32_t>(&value))
+            return ToJava(static_cast<double>(*whole));
+        return ToJava(static_cast<double>(std::get<float>(value)));
+    }
     return ToJava(Ref<JavaObject>());
 }
 
@@ -51,9 +58,11 @@ JavaObject::~JavaObject() = default;
 
 JavaValue JavaObject::Invoke(std::string_view method, std::vector<JavaValue> arguments) {
     const Ref<JavaObject> self = this;
+    if (s_CallObserver)
+        s_CallObserver(*this, method, arguments);
     const Method& chosen = Choose(method, arguments);
     if (!chosen.body)
-        throw JavaError(Describe(*this, method, arguments) + " is unavailable on this platform");
+        throw JavaError(DescribeCall(*this, method, arguments) + " is unavailable on this platform");
     for (std::size_t i = 0; i < arguments.size(); ++i)
         arguments[i] = Detail::Coerce(std::move(arguments[i]), chosen.signature.parameters[i]);
     return chosen.body(arguments);
@@ -95,7 +104,7 @@ const JavaObject::Method& JavaObject::Choose(std::string_view method, std::span<
             }
         }
     }
-    throw JavaError("no such Java method: " + Describe(*this, method, arguments));
+    throw JavaError("no such Java method: " + DescribeCall(*this, method, arguments));
 }
 
 JavaValue& JavaObject::Field(std::string_view field) {

@@ -26,9 +26,9 @@ public:
 
 // Null, which is also what a void method answers, or a value of one of the types of `JavaType`, in that order.
 using JavaValue =
-    std::variant<std::monostate, bool, std::int32_t, float, std::string, Quill::Ref<JavaObject>, Quill::Action>;
+    std::variant<std::monostate, bool, std::int32_t, float, std::string, Quill::Ref<JavaObject>, Quill::Action, double>;
 
-enum class JavaType { Void, Boolean, Int, Float, String, Object, Runnable };
+enum class JavaType { Void, Boolean, Int, Float, String, Object, Runnable, Double };
 
 struct JavaSignature {
     JavaType result;
@@ -47,6 +47,8 @@ constexpr JavaType JavaTypeOf() {
         return JavaType::Int;
     else if constexpr (std::is_same_v<T, float>)
         return JavaType::Float;
+    else if constexpr (std::is_same_v<T, double>)
+        return JavaType::Double;
     else if constexpr (std::is_convertible_v<T, std::string_view>)
         return JavaType::String;
     else if constexpr (std::is_same_v<T, Quill::Ref<JavaObject>>)
@@ -60,7 +62,8 @@ constexpr JavaType JavaTypeOf() {
 template <class T>
 constexpr std::size_t JAVA_INDEX = static_cast<std::size_t>(JavaTypeOf<std::decay_t<T>>());
 
-// Widens an int to a float, and lets null stand for an object. Any other change of type raises.
+// Widens an int to a float or a double and a float to a double, and lets null stand for an object. Any other change
+// of type raises.
 JavaValue Coerce(JavaValue value, JavaType type);
 
 template <class T>
@@ -99,6 +102,11 @@ public:
     void Set(std::string_view field, const T& value) {
         Write(field, Detail::ToJava(value));
     }
+
+    // Sees every call before it is made, with the arguments as they were given: for tests that check what the game
+    // asks of the Java side.
+    using CallObserver = Quill::Callback<void(const JavaObject&, std::string_view, std::span<const JavaValue>)>;
+    static inline CallObserver s_CallObserver;
 
     JavaValue Invoke(std::string_view method, std::vector<JavaValue> arguments);
     JavaValue Read(std::string_view field);
@@ -148,6 +156,9 @@ private:
     Quill::TextMap<std::vector<Method>> m_Methods;
     Quill::TextMap<JavaValue> m_Fields;
 };
+
+// As in "com.example.Tools.Get(String, int)".
+std::string DescribeCall(const JavaObject& owner, std::string_view method, std::span<const JavaValue> arguments);
 
 // A class, as the object whose members are the static ones. Classes live as long as the process.
 class JavaClass final : public JavaObject {

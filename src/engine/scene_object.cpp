@@ -110,9 +110,15 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlace) {
     CheckNewParent(parent);
 
     const Ref<SceneObject> moving = this;
-    const Vector3 position = Position();
-    const Quaternion rotation = Rotation();
-    const Vector3 scale = WorldScale();
+    // Working out the world place walks every ancestor: only a move that keeps it needs it.
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    if (keepWorldPlace) {
+        position = Position();
+        rotation = Rotation();
+        scale = WorldScale();
+    }
     m_KeptAcrossScenes = false;
     Unlink();
     Link(parent);
@@ -163,9 +169,13 @@ void SceneObject::Link(SceneObject* parent) {
 void SceneObject::Unlink() {
     MarkChanged();
     if (std::vector<Ref<SceneObject>>* siblings = Siblings()) {
-        // The newest are the likeliest to go.
-        const auto found = std::find(siblings->rbegin(), siblings->rend(), this);
-        siblings->erase(std::next(found).base());
+        // The newest are the likeliest to go, but for the oldest, which a queue of parked objects hands out first.
+        if (siblings->front() == this) {
+            siblings->erase(siblings->begin());
+        } else {
+            const auto found = std::find(siblings->rbegin(), siblings->rend(), this);
+            siblings->erase(std::next(found).base());
+        }
     }
     m_Parent = nullptr;
 }
@@ -179,9 +189,14 @@ void SceneObject::SetSiblingIndex(int index) {
     std::vector<Ref<SceneObject>>* siblings = Siblings();
     if (!siblings)
         return;
+    const auto at = std::find(siblings->begin(), siblings->end(), this);
+    const std::ptrdiff_t target = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(*siblings) - 1);
+    // Staying in place changes no order.
+    if (at == siblings->end() || at - siblings->begin() == target)
+        return;
     const Ref<SceneObject> moving = this;
-    std::erase(*siblings, moving);
-    siblings->insert(siblings->begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(*siblings)), moving);
+    siblings->erase(at);
+    siblings->insert(siblings->begin() + target, moving);
     MarkChanged();
 }
 

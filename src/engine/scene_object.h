@@ -94,14 +94,14 @@ public:
     template <class T>
     T* GetComponent(Reach reach = Reach::Self) {
         T* found = nullptr;
-        Search(reach, [&](Component& component) { return (found = dynamic_cast<T*>(&component)) != nullptr; });
+        Search(reach, [&](Component& component) { return (found = ComponentCast<T>(&component)) != nullptr; });
         return found;
     }
     template <class T>
     std::vector<Ref<T>> GetComponents(Reach reach = Reach::Self) {
         std::vector<Ref<T>> found;
         Search(reach, [&](Component& component) {
-            if (T* match = dynamic_cast<T*>(&component))
+            if (T* match = ComponentCast<T>(&component))
                 found.emplace_back(match);
             return false;
         });

@@ -36,8 +36,18 @@ void SceneObject::SetRotation(Quaternion rotation) {
 
 const Matrix4& SceneObject::LocalToWorld() const {
     if (!m_HasWorldMatrix) {
-        const Matrix4 local = Matrix4::Compose(m_Position, m_Rotation, m_Scale);
-        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
+        if (m_Parent && m_Rotation == Quaternion{} && m_Scale == Vector3{1, 1, 1}) {
+            // Most objects are only moved within their parent: the parent's matrix, with the place put through it,
+            // is the product without its multiplications by one and by zero.
+            m_LocalToWorld = m_Parent->LocalToWorld();
+            const Vector3 place = m_LocalToWorld.TransformPoint(m_Position);
+            m_LocalToWorld.m[12] = place.x;
+            m_LocalToWorld.m[13] = place.y;
+            m_LocalToWorld.m[14] = place.z;
+        } else {
+            const Matrix4 local = Matrix4::Compose(m_Position, m_Rotation, m_Scale);
+            m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
+        }
         m_HasWorldMatrix = true;
     }
     return m_LocalToWorld;

@@ -7,8 +7,11 @@
 #include "engine/screen.h"
 #include "engine/web_request.h"
 #include "launch/launcher.h"
+#include "patch/patch_mgr.h"
 #include "patch/plugin_common_info.h"
 #include "script/hotfix.h"
+#include "sdk/sdk_callback.h"
+#include "sdk/sdk_plinth.h"
 
 namespace Quill {
 namespace {
@@ -49,7 +52,26 @@ void CLaunchCtrl::OnCreate() {
     SetShown(m_LaunchProgressBar, false);
     SetShown(m_white, true);
     ZemblaMgr::Inst().start();
+    InitSarvo();
     StartSplash();
+}
+
+void CLaunchCtrl::InitSarvo() {
+    HOTFIX(CLaunchCtrl, InitSarvo);
+    // The receiver is kept across scenes, so a launcher made again must not make a second.
+    if (static bool started = false; std::exchange(started, true))
+        return;
+    SdkPlinthCallbackInternal::s_FinishInit = [](std::int32_t code, std::string_view message) {
+        if (CLaunchCtrl* launcher = Inst())
+            launcher->OnFinishInit(code, message);
+    };
+    SceneObject& receiver = SceneObject::Create("SarvoCallback");
+    receiver.AddComponent<SdkPlinthCallbackInternal>();
+    receiver.KeepAcrossScenes();
+    SdkPlinthInternal::setCallbackModule("SarvoCallback");
+    SdkPlinthInternal::init();
+    Engine::PatchMgr::Inst().StartGameTime = DateTime::Now();
+    SdkPlinthCallbackInternal::StartGame();
 }
 
 void CLaunchCtrl::OnDestroy() {
@@ -76,7 +98,12 @@ void CLaunchCtrl::ResetColor() {
 
 void CLaunchCtrl::OnFinishInit(std::int32_t code, std::string_view message) {
     HOTFIX(CLaunchCtrl, OnFinishInit, code, message);
-    StartSplash();
+    // The font is loading already, and the launch has started: only the logos begin again.
+    if (m_LogoCoroutine)
+        m_LogoCoroutine->Stop();
+    ResetColor();
+    SetShown(m_dannat, false);
+    m_LogoCoroutine = StartRoutine(DoLaunchAni());
 }
 
 Routine CLaunchCtrl::DoLaunchAni() {

@@ -18,8 +18,11 @@ public:
     // Plays the logos from their beginning. Only the first call starts the launch.
     void StartSplash();
     void ResetColor();
-    // From the publisher's SDK; it replays the logos whatever the code.
+    // From the publisher's SDK; it replays the logos whatever the code, and nothing else.
     void OnFinishInit(std::int32_t code, std::string_view message);
+    // Starts the publisher's SDK, whose messages reach the object "SarvoCallback". Runs once in the process, at the
+    // first creation.
+    void InitSarvo();
 
     // None of these calls `callback`: the font's bundle is fetched, and the labels keep the scene's font.
     Routine LoadDefaultFont(std::string path, FontCallback callback);

@@ -51,6 +51,12 @@ CLocalBundleLoader::CLocalBundleLoader() {
 Routine CLocalBundleLoader::LoadBundle(std::string path, Ref<WaitForBundleLoad> ret) {
     HOTFIX_ROUTINE(CLocalBundleLoader, LoadBundle, path, ret);
     curCount = WrappingAdd(curCount, 1);
+    if (WebBundleMgr& web = WebBundleMgr::Inst();
+        PatchMgr::Inst().GetFilePatchStatus(path) == EnumFilePatchStatus::NotPatched && web.IsWebBundle(path) &&
+        !web.HasDownloaded(path)) {
+        const Routine fetch = web.DownloadBundleFromWeb(path);
+        co_yield fetch;
+    }
     if (const NullableText url = UrlOf(path))
         co_yield Fetch(*url, ret);
 

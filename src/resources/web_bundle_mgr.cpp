@@ -2,14 +2,18 @@
 
 #include "base/files.h"
 #include "base/numbers.h"
+#include "base/scope_exit.h"
 #include "core/common_info.h"
 #include "core/log_mgr.h"
 #include "engine/paths.h"
 #include "engine/web_request.h"
 #include "resources/resource_loaders.h"
+#include "resources/resourced_download_mgr.h"
 #include "script/hotfix.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace Quill {
 
@@ -77,6 +81,87 @@ bool WebBundleMgr::HasDownloaded(const std::string& path) {
         return true;
     std::filesystem::remove(file);
     return false;
+}
+
+std::string WebBundleMgr::WebUrlPrefix() const {
+    HOTFIX(WebBundleMgr, WebUrlPrefix);
+    return ResourcedDownloadMgr::Inst().GetSubPackageBaseUrl() + "webbundle/";
+}
+
+Routine WebBundleMgr::DownloadBundleFromWeb(std::string path) {
+    HOTFIX_ROUTINE(WebBundleMgr, DownloadBundleFromWeb, path);
+    const std::string url = WebUrlPrefix() + path;
+    const int expected = GetFileSize(path);
+    // A listed bundle can be no longer than the table says; one byte more is enough to see that it is.
+    const auto request = Plinth::WebRequest::Get(url, {.maxBody = expected >= 0 ? std::int64_t{expected} + 1 : 0});
+    CLogMgr::Log("start download Web bundle: " + url);
+    co_yield request;
+    // A failed request may still hand back some bytes, or none, which must not be taken for the bundle.
+    if (request->Failed()) {
+        CLogMgr::Log("download Web bundle error ：" + request->Error());
+        co_return;
+    }
+    std::filesystem::path file;
+    try {
+        file = GetLocalPath(path);
+        const Bytes& body = request->Body();
+        if (expected >= 0 && std::cmp_not_equal(expected, body.size())) {
+            CLogMgr::Log(fmt::format("Web bundle size error, correct: {}, download: {}", expected, body.size()));
+            RemoveFileDurably(file);
+        } else {
+            WriteFileAtomically(file, body);
+        }
+    } catch (const std::exception& error) {
+        CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
+        std::error_code ignored;
+        if (!file.empty())
+            std::filesystem::remove(file, ignored);
+    }
+    request->Dispose();
+}
+
+void WebBundleMgr::DownloadWebBundle(const std::string& path, Completion callback) {
+    HOTFIX(WebBundleMgr, DownloadWebBundle, path, callback);
+    if (const auto queued = _downloadWebBundleQueue.find(path); queued != _downloadWebBundleQueue.end()) {
+        queued->second.push_back(std::move(callback));
+        return;
+    }
+    _downloadWebBundleQueue.insert_or_assign(path, std::vector<Completion>{std::move(callback)});
+    if (_currentDownloadingPath)
+        return;
+    _currentDownloadingPath = path;
+    if (!m_Serving)
+        ResourcedDownloadMgr::RunOnMain(DownloadLargeCardFromWeb());
+}
+
+Routine WebBundleMgr::DownloadLargeCardFromWeb() {
+    m_Serving = true;
+    const auto served = ScopeExit([this] { m_Serving = false; });
+    std::string path;
+    while (_currentDownloadingPath) {
+        path = *_currentDownloadingPath;
+        const Routine fetch = DownloadBundleFromWeb(path);
+        co_yield fetch;
+        const bool ok = HasDownloaded(path);
+        std::vector<Completion> callbacks;
+        if (const auto queued = _downloadWebBundleQueue.find(path); queued != _downloadWebBundleQueue.end()) {
+            callbacks = std::move(queued->second);
+            _downloadWebBundleQueue.erase(queued);
+        }
+        _currentDownloadingPath.reset();
+        if (!_downloadWebBundleQueue.empty())
+            _currentDownloadingPath = _downloadWebBundleQueue.begin()->first;
+        const std::optional<std::string> next = _currentDownloadingPath;
+
+        bool goOn = true;
+        for (const Completion& callback : callbacks) {
+            if (callback)
+                goOn = callback(path, ok) && goOn;
+        }
+        // A callback that asked for a path while nothing was left has started the queue afresh.
+        if (!goOn && _currentDownloadingPath == next)
+            _currentDownloadingPath.reset();
+    }
 }
 
 } // namespace Quill

@@ -191,7 +191,9 @@ void ToolkitPanel::AddWidget(ToolkitWidget& widget) {
 }
 
 void ToolkitPanel::RemoveWidget(ToolkitWidget& widget) {
-    std::erase(m_Widgets, &widget);
+    // Two handles of one object have one id, which is compared without resolving every handle of the panel.
+    const std::uint64_t id = Handle<ToolkitWidget>(&widget).Id();
+    std::erase_if(m_Widgets, [id](const Handle<ToolkitWidget>& each) { return each.Id() == id; });
     m_Dirty = true;
 }
 
@@ -202,7 +204,7 @@ void ToolkitPanel::OnEnable() {
     // Widgets that were enabled before their panel belong to it now.
     Owner().ForEachInTree([](SceneObject& object) {
         for (const Ref<Plinth::Component>& component : object.Components()) {
-            if (auto* widget = dynamic_cast<ToolkitWidget*>(component.Get()))
+            if (auto* widget = Plinth::ComponentCast<ToolkitWidget>(component.Get()))
                 widget->ParentHasChanged();
         }
     });

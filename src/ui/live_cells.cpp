@@ -26,20 +26,25 @@ struct Extent {
     Vector3 max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                 -std::numeric_limits<float>::max()};
     bool any = false;
+
+    // As std::fmin and std::fmax, which stay calls into the maths library: the extent starts finite, so it never
+    // holds a NaN, and a NaN corner changes nothing.
+    void Include(const Vector3& corner) {
+        min = {corner.x < min.x ? corner.x : min.x, corner.y < min.y ? corner.y : min.y,
+               corner.z < min.z ? corner.z : min.z};
+        max = {corner.x > max.x ? corner.x : max.x, corner.y > max.y ? corner.y : max.y,
+               corner.z > max.z ? corner.z : max.z};
+        any = true;
+    }
 };
 
 void Widen(const SceneObject& node, std::span<const std::string> exclude, Extent& extent) {
     for (const Ref<Plinth::Component>& component : node.Components()) {
-        const auto* widget = dynamic_cast<const Vellum::ToolkitWidget*>(component.Get());
+        const auto* widget = Plinth::ComponentCast<Vellum::ToolkitWidget>(component.Get());
         if (!widget || !widget->Enabled() || std::ranges::find(exclude, node.Name()) != exclude.end())
             continue;
-        for (const Vector3& corner : widget->WorldCorners()) {
-            extent.min = {std::fmin(extent.min.x, corner.x), std::fmin(extent.min.y, corner.y),
-                          std::fmin(extent.min.z, corner.z)};
-            extent.max = {std::fmax(extent.max.x, corner.x), std::fmax(extent.max.y, corner.y),
-                          std::fmax(extent.max.z, corner.z)};
-            extent.any = true;
-        }
+        for (const Vector3& corner : widget->WorldCorners())
+            extent.Include(corner);
     }
     for (const Ref<SceneObject>& child : node.Children()) {
         if (child->ActiveSelf())
@@ -47,22 +52,59 @@ void Widen(const SceneObject& node, std::span<const std::string> exclude, Extent
     }
 }
 
-} // namespace
-
-CellBox MeasureCell(const SceneObject& cell, std::span<const std::string> exclude) {
-    const bool deeper =
-        std::ranges::any_of(cell.Children(), [](const Ref<SceneObject>& child) { return child->ActiveSelf(); });
+// The widget of a cell that is one widget and has no active children, which is measured without the walks.
+const Vellum::ToolkitWidget* OnlyWidget(const SceneObject& cell) {
+    for (const Ref<SceneObject>& child : cell.Children()) {
+        if (child->ActiveSelf())
+            return nullptr;
+    }
     const Vellum::ToolkitWidget* only = nullptr;
-    int widgets = 0;
-    if (!deeper && cell.ActiveInHierarchy()) {
-        for (const Ref<Plinth::Component>& component : cell.Components()) {
-            if (const auto* widget = dynamic_cast<const Vellum::ToolkitWidget*>(component.Get())) {
-                only = widget;
-                ++widgets;
-            }
+    for (const Ref<Plinth::Component>& component : cell.Components()) {
+        if (const auto* widget = Plinth::ComponentCast<Vellum::ToolkitWidget>(component.Get())) {
+            if (only)
+                return nullptr;
+            only = widget;
         }
     }
-    if (widgets != 1) {
+    return only;
+}
+
+bool Excluded(const SceneObject& cell, std::span<const std::string> exclude) {
+    return !exclude.empty() && std::ranges::find(exclude, cell.Name()) != exclude.end();
+}
+
+// The world box around a widget's rectangle, given by its corners in order around it.
+Vellum::Bounds WorldBox(const SceneObject& cell, const Vellum::Corners& corners) {
+    Extent extent;
+    const Plinth::Matrix4& toWorld = cell.LocalToWorld();
+    const auto& m = toWorld.m;
+    if (m[1] == 0 && m[2] == 0 && m[4] == 0 && m[6] == 0 && m[8] == 0 && m[9] == 0) {
+        // Neither turned nor sheared, each axis of the world follows one axis of the rectangle: two opposite corners
+        // reach every extreme.
+        extent.Include(toWorld.TransformPoint(corners[0]));
+        extent.Include(toWorld.TransformPoint(corners[2]));
+    } else {
+        for (const Vector3& local : corners)
+            extent.Include(toWorld.TransformPoint(local));
+    }
+    return Vellum::Bounds::FromMinMax(extent.min, extent.max);
+}
+
+} // namespace
+
+Vellum::Bounds OwnCellBounds(const SceneObject& cell, std::span<const std::string> exclude) {
+    const Vellum::ToolkitWidget* only = cell.ActiveInHierarchy() ? OnlyWidget(cell) : nullptr;
+    if (!only)
+        return Vellum::VellumMath::CalculateRelativeWidgetBounds(&cell, &cell, false, true, exclude);
+    if (!only->Enabled())
+        return {};
+    const Vellum::Corners corners = only->LocalCorners();
+    return Vellum::Bounds::FromMinMax(corners[0], corners[2]);
+}
+
+CellBox MeasureCell(const SceneObject& cell, std::span<const std::string> exclude) {
+    const Vellum::ToolkitWidget* only = cell.ActiveInHierarchy() ? OnlyWidget(cell) : nullptr;
+    if (!only) {
         return {Vellum::VellumMath::CalculateRelativeWidgetBounds(&cell, &cell, false, true, exclude),
                 AbsoluteCellBounds(cell, exclude)};
     }
@@ -70,23 +112,18 @@ CellBox MeasureCell(const SceneObject& cell, std::span<const std::string> exclud
     if (!only->Enabled())
         return {{}, {cell.Position(), {}}};
     const Vellum::Corners corners = only->LocalCorners();
-    CellBox box{Vellum::Bounds::FromMinMax(corners[0], corners[2]), {cell.Position(), {}}};
-    if (std::ranges::find(exclude, cell.Name()) != exclude.end())
-        return box;
-    Extent extent;
-    const Plinth::Matrix4& toWorld = cell.LocalToWorld();
-    for (const Vector3& local : corners) {
-        const Vector3 corner = toWorld.TransformPoint(local);
-        extent.min = {std::fmin(extent.min.x, corner.x), std::fmin(extent.min.y, corner.y),
-                      std::fmin(extent.min.z, corner.z)};
-        extent.max = {std::fmax(extent.max.x, corner.x), std::fmax(extent.max.y, corner.y),
-                      std::fmax(extent.max.z, corner.z)};
-    }
-    box.world = Vellum::Bounds::FromMinMax(extent.min, extent.max);
-    return box;
+    const Vellum::Bounds own = Vellum::Bounds::FromMinMax(corners[0], corners[2]);
+    if (Excluded(cell, exclude))
+        return {own, {cell.Position(), {}}};
+    return {own, WorldBox(cell, corners)};
 }
 
 Vellum::Bounds AbsoluteCellBounds(const SceneObject& cell, std::span<const std::string> exclude) {
+    if (const Vellum::ToolkitWidget* only = OnlyWidget(cell)) {
+        if (only->Enabled() && !Excluded(cell, exclude))
+            return WorldBox(cell, only->LocalCorners());
+        return {cell.Position(), {}};
+    }
     Extent extent;
     Widen(cell, exclude, extent);
     if (!extent.any)
@@ -109,11 +146,7 @@ SceneObject* LiveCells::CellOf(int index) const {
 }
 
 bool LiveCells::Add(SceneObject* cell, int index) {
-    const auto known = std::ranges::find_if(cellToIndex, [&](const auto& entry) { return entry.first.Get() == cell; });
-    if (known != cellToIndex.end())
-        known->second = index;
-    else
-        cellToIndex.emplace_back(cell, index);
+    cellToIndex.emplace_back(cell, index);
     if (CellOf(index))
         return false;
     indexToCell.emplace_back(index, cell);

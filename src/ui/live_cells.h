@@ -4,6 +4,8 @@
 #include "engine/scene_object.h"
 #include "toolkit/vellum_math.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,17 +19,69 @@ class ToolkitScrollView;
 
 namespace Quill::UI {
 
+// Entries in their order of insertion. Removing one moves the entries on its nearer side, so that the oldest goes as
+// cheaply as the newest, as cells leave a list from either end; once it has held its most entries it never allocates.
+template <class T>
+class OrderedEntries {
+public:
+    using value_type = T;
+    using iterator = typename std::vector<T>::iterator;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
+    iterator begin() { return m_Items.begin() + Head(); }
+    iterator end() { return m_Items.end(); }
+    const_iterator begin() const { return m_Items.begin() + Head(); }
+    const_iterator end() const { return m_Items.end(); }
+    std::size_t size() const { return m_Items.size() - m_Head; }
+    bool empty() const { return size() == 0; }
+    T& front() { return m_Items[m_Head]; }
+    const T& front() const { return m_Items[m_Head]; }
+
+    template <class... Args>
+    void emplace_back(Args&&... args) {
+        // The room that removals left at the front is taken back before the storage would grow.
+        if (m_Head > 0 && m_Items.size() == m_Items.capacity()) {
+            m_Items.erase(m_Items.begin(), begin());
+            m_Head = 0;
+        }
+        m_Items.emplace_back(std::forward<Args>(args)...);
+    }
+
+    void erase(const_iterator at) {
+        const auto index = at - m_Items.cbegin();
+        if (static_cast<std::size_t>(index) - m_Head < size() / 2) {
+            std::move_backward(begin(), m_Items.begin() + index, m_Items.begin() + index + 1);
+            m_Items[m_Head++] = T{};
+        } else {
+            m_Items.erase(m_Items.begin() + index);
+        }
+        if (m_Head == m_Items.size())
+            clear();
+    }
+
+    void clear() {
+        m_Items.clear();
+        m_Head = 0;
+    }
+
+private:
+    std::ptrdiff_t Head() const { return static_cast<std::ptrdiff_t>(m_Head); }
+
+    std::vector<T> m_Items;
+    std::size_t m_Head = 0;
+};
+
 // The cells of one live cell map and the pools of parked cells by name, shared by the table and the grid view. Both
 // keep their order of insertion and, once warm, never allocate.
 struct LiveCells {
-    std::vector<std::pair<Ref<Plinth::SceneObject>, int>> cellToIndex;
-    std::vector<std::pair<int, Ref<Plinth::SceneObject>>> indexToCell;
+    OrderedEntries<std::pair<Ref<Plinth::SceneObject>, int>> cellToIndex;
+    OrderedEntries<std::pair<int, Ref<Plinth::SceneObject>>> indexToCell;
 
     bool Contains(const Plinth::SceneObject* cell) const;
     // -1 for a cell that is not live.
     int IndexOf(const Plinth::SceneObject* cell) const;
     Plinth::SceneObject* CellOf(int index) const;
-    // Answers false, and keeps the earlier entry, when the index has a cell already.
+    // For a cell that is not live. Answers false, and keeps the earlier entry, when the index has a cell already.
     bool Add(Plinth::SceneObject* cell, int index);
     void Remove(const Plinth::SceneObject* cell);
     bool Empty() const { return cellToIndex.empty(); }
@@ -74,6 +128,9 @@ inline constexpr float MAX_FILL_FACTOR = 8;
 // The world box around the enabled widgets of `cell` and its active descendants, as the toolkit measures it, but
 // without allocating: it runs for every live cell at every scroll step.
 Vellum::Bounds AbsoluteCellBounds(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
+
+// The box around a cell's widgets in its own space, as the toolkit measures it.
+Vellum::Bounds OwnCellBounds(const Plinth::SceneObject& cell, std::span<const std::string> exclude = {});
 
 // The boxes around a cell's widgets in its own space and in the world, as the toolkit measures them: a cell of one
 // widget is measured once.

@@ -153,7 +153,9 @@ void UISimpleGridView::OnDisable() {
 }
 
 bool UISimpleGridView::IsVerticalLayout() const {
-    return _scrollView && _scrollView->movement == Vellum::ToolkitScrollView::Movement::Vertical;
+    // Each reach through a handle looks it up again: one look serves the whole test.
+    const Vellum::ToolkitScrollView* view = _scrollView.Get();
+    return view && view->movement == Vellum::ToolkitScrollView::Movement::Vertical;
 }
 
 void UISimpleGridView::EnqueueReusableCell(SceneObject& cell) {
@@ -173,8 +175,12 @@ void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
     const View view = ViewCorners();
     int first = -1;
     int last = -1;
+    // The scan measures the first child.
+    Bounds firstBounds;
     for (int at = 0; at < count; at += perLine) {
         const Bounds bounds = AbsoluteCellBounds(*m_Cells.children[at]);
+        if (at == 0)
+            firstBounds = bounds;
         if (first == -1 && (vertical ? bounds.Min().y <= view.y2 : bounds.Max().x >= view.x0))
             first = at;
         if (first != -1 && (vertical ? bounds.Max().y >= view.y0 : bounds.Min().x <= view.x2))
@@ -192,13 +198,15 @@ void UISimpleGridView::UpdateGridCells(Vellum::ToolkitPanel& /*panel*/) {
     const int itemCount = ItemCount();
     const int firstItem = m_Cells.live.IndexOf(m_Cells.children.front().Get());
     const int lastItem = m_Cells.live.IndexOf(m_Cells.children.back().Get());
-    const Bounds firstBounds = AbsoluteCellBounds(*m_Cells.children.front());
-    const Bounds lastBounds = AbsoluteCellBounds(*m_Cells.children.back());
     // Pulled past an end, the lines at the other end come back with the spring: parking them would shrink the content
     // the spring settles on.
     const bool pastStart = firstItem == 0 && (vertical ? firstBounds.Max().y < view.y2 : firstBounds.Min().x > view.x0);
-    const bool pastEnd =
-        lastItem == itemCount - 1 && (vertical ? lastBounds.Min().y > view.y0 : lastBounds.Max().x < view.x2);
+    // The last child is only measured at the end of the items.
+    const auto lastPastEnd = [&] {
+        const Bounds lastBounds = AbsoluteCellBounds(*m_Cells.children.back());
+        return vertical ? lastBounds.Min().y > view.y0 : lastBounds.Max().x < view.x2;
+    };
+    const bool pastEnd = lastItem == itemCount - 1 && lastPastEnd();
     const int linesBefore = first / perLine;
     if (firstItem > 0 && linesBefore == 0) {
         // Lines go in until one starts at or before the viewport's start, so a long step leaves no gap.
@@ -396,7 +404,8 @@ void UISimpleGridView::OnItemClick(SceneObject* cell) {
 }
 
 bool UISimpleGridView::Ready() const {
-    return _grid && _grid->Owner().ActiveInHierarchy() && DataSource;
+    const auto* layout = _grid.Get();
+    return layout && layout->Owner().ActiveInHierarchy() && DataSource;
 }
 
 int UISimpleGridView::ItemCount() const {
@@ -408,13 +417,15 @@ int UISimpleGridView::ItemCount() const {
 }
 
 int UISimpleGridView::PerLine() const {
-    return _grid ? std::max(1, _grid->maxPerLine) : 1;
+    const Vellum::ToolkitGrid* grid = _grid.Get();
+    return grid ? std::max(1, grid->maxPerLine) : 1;
 }
 
 float UISimpleGridView::LineExtent() const {
-    if (!_grid)
+    const Vellum::ToolkitGrid* grid = _grid.Get();
+    if (!grid)
         return 0;
-    return IsVerticalLayout() ? _grid->cellHeight : _grid->cellWidth;
+    return IsVerticalLayout() ? grid->cellHeight : grid->cellWidth;
 }
 
 float UISimpleGridView::ViewportLength() const {

@@ -303,9 +303,10 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
     float sum = 0;
     const bool vertical = IsVerticalLayout();
     const float padding = Padding();
+    const std::span<const std::string> exclude = Excluded();
     for (int i = 0; i < count; ++i) {
         // One measure serves both the test and the sum.
-        const CellBox box = MeasureCell(*m_Cells.children[i], Excluded());
+        const CellBox box = MeasureCell(*m_Cells.children[i], exclude);
         const bool outside = Outside(box.world, view);
         if (outside && first != -1)
             mark = i - 1;
@@ -327,8 +328,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
                 return;
-            PlaceBefore(*cell, *next);
-            sum += Step(*cell);
+            sum += PlaceBefore(*cell, *next);
             addedFront = true;
             if (PastStart(*cell, view))
                 break;
@@ -348,8 +348,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             SceneObject* cell = CreateCellForRowAtIndex(row);
             if (!cell)
                 return;
-            PlaceAfter(*cell, *previous);
-            sum += Step(*previous);
+            sum += PlaceAfter(*cell, *previous);
             if (PastEnd(*cell, view))
                 break;
         }
@@ -369,8 +368,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
-        PlaceBefore(*cell, *next);
-        sum += Step(*cell);
+        sum += PlaceBefore(*cell, *next);
     }
     // The tail fills to a fixed share of the viewport.
     const float tail = ViewportLength() * 1.2F;
@@ -380,8 +378,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
         SceneObject* cell = CreateCellForRowAtIndex(row);
         if (!cell)
             return;
-        PlaceAfter(*cell, *previous);
-        sum += Step(*previous);
+        sum += PlaceAfter(*cell, *previous);
     }
 }
 
@@ -482,11 +479,14 @@ bool UISimpleTableView::IsClipped(int index) const {
 }
 
 bool UISimpleTableView::IsVerticalLayout() const {
-    return _scrollView && _scrollView->movement == Vellum::ToolkitScrollView::Movement::Vertical;
+    // Each reach through a handle looks it up again: one look serves the whole test.
+    const Vellum::ToolkitScrollView* view = _scrollView.Get();
+    return view && view->movement == Vellum::ToolkitScrollView::Movement::Vertical;
 }
 
 bool UISimpleTableView::Ready() const {
-    return _table && _table->Owner().ActiveInHierarchy() && dataSource;
+    const auto* layout = _table.Get();
+    return layout && layout->Owner().ActiveInHierarchy() && dataSource;
 }
 
 void UISimpleTableView::UpdateCells() {
@@ -523,9 +523,10 @@ float UISimpleTableView::ViewportLength() const {
 }
 
 float UISimpleTableView::Padding() const {
-    if (!_table)
+    const Vellum::ToolkitTable* list = _table.Get();
+    if (!list)
         return 0;
-    return IsVerticalLayout() ? _table->padding.y : _table->padding.x;
+    return IsVerticalLayout() ? list->padding.y : list->padding.x;
 }
 
 std::span<const std::string> UISimpleTableView::Excluded() const {
@@ -534,7 +535,7 @@ std::span<const std::string> UISimpleTableView::Excluded() const {
 }
 
 float UISimpleTableView::Size(const SceneObject& cell) const {
-    const Bounds bounds = MeasureCell(cell, Excluded()).own;
+    const Bounds bounds = OwnCellBounds(cell, Excluded());
     return IsVerticalLayout() ? bounds.size.y : bounds.size.x;
 }
 
@@ -543,7 +544,7 @@ UISimpleTableView::View UISimpleTableView::ViewCorners() const {
 }
 
 Bounds UISimpleTableView::Absolute(const SceneObject& cell) const {
-    return MeasureCell(cell, Excluded()).world;
+    return AbsoluteCellBounds(cell, Excluded());
 }
 
 bool UISimpleTableView::Outside(const SceneObject& cell, const View& view) const {
@@ -571,19 +572,21 @@ void UISimpleTableView::ContentChanged() const {
         view->InvalidateBounds();
 }
 
-void UISimpleTableView::PlaceAfter(SceneObject& cell, const SceneObject& previous) const {
+float UISimpleTableView::PlaceAfter(SceneObject& cell, const SceneObject& previous) const {
     ContentChanged();
     const float step = Step(previous);
     const Vector3 at = previous.LocalPosition();
     cell.SetLocalPosition(IsVerticalLayout() ? Vector3{at.x, at.y - step, at.z} : Vector3{at.x + step, at.y, at.z});
+    return step;
 }
 
-void UISimpleTableView::PlaceBefore(SceneObject& cell, const SceneObject& next) const {
+float UISimpleTableView::PlaceBefore(SceneObject& cell, const SceneObject& next) const {
     ContentChanged();
     cell.SetSiblingIndex(0);
     const float step = Step(cell);
     const Vector3 at = next.LocalPosition();
     cell.SetLocalPosition(IsVerticalLayout() ? Vector3{at.x, at.y + step, at.z} : Vector3{at.x - step, at.y, at.z});
+    return step;
 }
 
 void UISimpleTableView::CollectChildren() {

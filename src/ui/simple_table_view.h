@@ -125,8 +125,9 @@ private:
     bool PastEnd(const Plinth::SceneObject& cell, const View& view) const;
     bool PastStart(const Plinth::SceneObject& cell, const View& view) const;
     void ContentChanged() const;
-    void PlaceAfter(Plinth::SceneObject& cell, const Plinth::SceneObject& previous) const;
-    void PlaceBefore(Plinth::SceneObject& cell, const Plinth::SceneObject& next) const;
+    // Each answers the step it placed the cell by: that of `previous`, or of `cell` itself.
+    float PlaceAfter(Plinth::SceneObject& cell, const Plinth::SceneObject& previous) const;
+    float PlaceBefore(Plinth::SceneObject& cell, const Plinth::SceneObject& next) const;
     // The table's active children, in order, into `m_Children`.
     void CollectChildren();
     Plinth::SceneObject* FirstChild() const;

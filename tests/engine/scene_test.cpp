@@ -70,6 +70,73 @@ TEST(SceneObject, FindsByPathNameAndComponent) {
     EXPECT_EQ(SceneObject::Create("tip", &leaf->Owner()).GetComponent<Probe>(Reach::Parents), leaf.Get());
 }
 
+TEST(Transform, AChildThatIsOnlyMovedHasTheProductOfItsParentsMatrices) {
+    SceneObject& parent = SceneObject::Create("parent");
+    parent.SetLocalPosition({3, -2, 7});
+    parent.SetLocalEulerAngles({10, 35, -20});
+    parent.SetLocalScale({2, 0.5F, 3});
+    SceneObject& child = SceneObject::Create("child", &parent);
+    SceneObject& grandchild = SceneObject::Create("grandchild", &child);
+    for (const Vector3 place : {Vector3{0, 0, 0}, Vector3{1.5F, -4, 0.25F}, Vector3{-100, 33, 8}}) {
+        child.SetLocalPosition(place);
+        grandchild.SetLocalPosition({place.y, place.z, place.x});
+        EXPECT_EQ(child.LocalToWorld(), parent.LocalToWorld() * Matrix4::Compose(place, {}, {1, 1, 1}));
+        EXPECT_EQ(grandchild.LocalToWorld(),
+                  child.LocalToWorld() * Matrix4::Compose({place.y, place.z, place.x}, {}, {1, 1, 1}));
+    }
+    child.SetLocalScale({1, 2, 1});
+    EXPECT_EQ(child.LocalToWorld(), parent.LocalToWorld() * Matrix4::Compose(child.LocalPosition(), {}, {1, 2, 1}));
+}
+
+struct Listening {
+    virtual ~Listening() = default;
+    int heard = 0;
+};
+// The listening part lies after the component in one and before it in the other.
+class ListeningBehaviour final : public Behaviour, public Listening {};
+class ListeningFirst final : public Listening, public Behaviour {};
+template <int N>
+class Numbered final : public Behaviour {};
+
+template <int... N>
+void AddNumbered(SceneObject& object, std::integer_sequence<int, N...> /*numbers*/) {
+    (object.AddComponent<Numbered<N>>(), ...);
+}
+
+template <int... N>
+void ExpectNumbered(SceneObject& object, std::integer_sequence<int, N...> /*numbers*/) {
+    const auto expect = [](Component* found, const Ref<Component>& added) { EXPECT_EQ(found, added.Get()); };
+    std::size_t at = 0;
+    (expect(object.GetComponent<Numbered<N>>(), object.Components()[at++]), ...);
+}
+
+TEST(SceneObject, ComponentLookupFindsThePartOfEachClassAgainAndAgain) {
+    SceneObject& first = SceneObject::Create("first");
+    SceneObject& second = SceneObject::Create("second");
+    SceneObject& plain = SceneObject::Create("plain");
+    const Ref<ListeningBehaviour> after = first.AddComponent<ListeningBehaviour>();
+    const Ref<ListeningFirst> before = second.AddComponent<ListeningFirst>();
+    plain.AddComponent<Numbered<0>>();
+    // The second round of lookups answers from what the first learned.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first.GetComponent<Listening>(), static_cast<Listening*>(after.Get()));
+        EXPECT_EQ(second.GetComponent<Listening>(), static_cast<Listening*>(before.Get()));
+        EXPECT_EQ(plain.GetComponent<Listening>(), nullptr);
+        EXPECT_EQ(second.GetComponent<ListeningFirst>(), before.Get());
+        EXPECT_EQ(first.GetComponent<ListeningFirst>(), nullptr);
+        EXPECT_EQ(ComponentCast<Behaviour>(static_cast<Component*>(before.Get())), before.Get());
+    }
+    // More classes than a lookup keeps in mind at once.
+    SceneObject& crowd = SceneObject::Create("crowd");
+    AddNumbered(crowd, std::make_integer_sequence<int, 12>());
+    for (int round = 0; round < 2; ++round) {
+        ExpectNumbered(crowd, std::make_integer_sequence<int, 12>());
+        EXPECT_EQ(crowd.GetComponents<Behaviour>().size(), 12U);
+        EXPECT_EQ(crowd.GetComponent<Listening>(), nullptr);
+        EXPECT_EQ(first.GetComponent<Listening>(), static_cast<Listening*>(after.Get()));
+    }
+}
+
 TEST(SceneObject, RefusesCyclesAndEndlessDepth) {
     SceneObject& root = SceneObject::Create("root");
     SceneObject* deepest = &root;

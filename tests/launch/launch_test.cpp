@@ -3,6 +3,7 @@
 #include "engine/bundle.h"
 #include "engine/paths.h"
 #include "engine/preferences.h"
+#include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "launch/bindings/bindings.h"
 #include "launch/cover_manage_ctrl.h"
@@ -11,6 +12,7 @@
 #include "launch/launcher.h"
 #include "launch/local_string_internal.h"
 #include "launch/obb_resource_mgr.h"
+#include "patch/patch_mgr.h"
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
@@ -141,6 +143,34 @@ TEST(Logos, EachFadeTakesItsFramesAndAReplayStartsNoSecondLaunch) {
     EXPECT_EQ(again.front().alpha, 1);
     EXPECT_EQ(fading(again, 1), 9);
     EXPECT_EQ(RunScript<int>("return starts"), 1);
+}
+
+TEST(Logos, TheSdkStartsOnceAtCreationAndItsReadyNoticeReplaysOnlyTheLogos) {
+    BindLaunch();
+    RunScript(R"(
+        splashes, inits = 0, 0
+        hotfix(CLaunchCtrl, "StartSplash", function(self) splashes = splashes + 1 end)
+        hotfix(CLaunchCtrl, "OnFinishInit", function(self, code, msg) inits = inits + 1 end)
+    )");
+    const Ref<Bundle> bundle = Open({{"l.prefab", LOGOS}});
+    const Handle<CLaunchCtrl> logos =
+        bundle->LoadAsset<SceneObject>("l.prefab")->Instantiate()->GetComponent<CLaunchCtrl>();
+    EXPECT_NE(Engine::PatchMgr::Inst().StartGameTime, DateTime());
+    StepFrames(3);
+    EXPECT_EQ(RunScript<int>("return inits"), 1);
+
+    logos->Owner().Destroy();
+    StepFrames();
+    bundle->LoadAsset<SceneObject>("l.prefab")->Instantiate();
+    StepFrames(3);
+    EXPECT_EQ(std::ranges::count_if(Scene::Roots(),
+                                    [](const Ref<SceneObject>& root) { return root->Name() == "SarvoCallback"; }),
+              1);
+    EXPECT_EQ(RunScript<int>("return inits"), 1);
+
+    RunScript(R"(hotfix(CLaunchCtrl, "OnFinishInit"))");
+    CLaunchCtrl::Inst()->OnFinishInit(0, "");
+    EXPECT_EQ(RunScript<int>("return splashes"), 2);
 }
 
 TEST(LauncherTexts, AreShownAsWrittenAndOnlyALookupBeforeTheFileWarns) {

@@ -90,6 +90,7 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
       m_Scheme(options.certificate ? "https" : "http"),
       m_RoleInfo(options.roleInfo),
       m_WebServices(options.webServices),
+      m_SdkAccounts(options.sdkAccounts),
       m_Server(MakeServer(options.certificate)) {
     m_Server->set_socket_options(ReuseAddressOnly);
     m_Server->set_tcp_nodelay(true);
@@ -196,6 +197,10 @@ void FileServer::Answer(const httplib::Request& request, httplib::Response& resp
         response.status = reply.status;
         if (reply.status == 405)
             response.set_header("Allow", "GET, HEAD");
+        response.set_content(reply.body, "application/json");
+    } else if (m_SdkAccounts && request.path.starts_with(SdkAccounts::PREFIX)) {
+        const SdkAccounts::Reply reply = m_SdkAccounts->Answer(request.method, request.target);
+        response.status = reply.status;
         response.set_content(reply.body, "application/json");
     } else if (request.method != "GET" && request.method != "HEAD")
         response.status = 405;

@@ -2,6 +2,7 @@
 
 #include "devserver/certificate.h"
 #include "devserver/role_info.h"
+#include "devserver/sdk_accounts.h"
 #include "devserver/web_services.h"
 
 #include <chrono>
@@ -63,6 +64,8 @@ public:
         std::optional<RoleInfo> roleInfo;
         // With them, their routes are answered in place of files.
         std::shared_ptr<WebServices> webServices;
+        // With one, the paths below its prefix are answered by it.
+        std::shared_ptr<SdkAccounts> sdkAccounts;
     };
 
     // Raises when the port cannot be had. An empty root serves no files.
@@ -91,6 +94,7 @@ private:
     const std::string_view m_Scheme;
     const std::optional<RoleInfo> m_RoleInfo;
     const std::shared_ptr<WebServices> m_WebServices;
+    const std::shared_ptr<SdkAccounts> m_SdkAccounts;
     const std::unique_ptr<httplib::Server> m_Server;
     int m_Port = 0;
     std::thread m_Listener;

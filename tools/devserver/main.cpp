@@ -43,6 +43,7 @@ int main(int argc, char** argv) try {
     bool useTls = false;
     std::string clientCertificate;
     GameServer::Options gameOptions;
+    bool sdk = false;
     bool roleInfo = false;
     int roleInfoPort = 0;
     std::string roleInfoCertificate;
@@ -67,6 +68,7 @@ int main(int argc, char** argv) try {
     app.add_option("--web-port", webPort, "The port for the web services; 0 takes a free one")
         ->check(anyPort)
         ->needs(webFlag);
+    app.add_flag("--sdk", sdk, "Answer a desktop SDK's logins and sandbox orders beside the files");
     app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
     app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
     CLI::Option* tlsFlag =
@@ -110,7 +112,12 @@ int main(int argc, char** argv) try {
         WebMedia::WriteTo(std::filesystem::path(root) / "media");
     std::optional<FileServer> services;
     if (!root.empty())
-        fmt::print("files {}\n", files.emplace(root, FileServer::Options{.port = filePort}).Url());
+        fmt::print(
+            "files {}\n",
+            files
+                .emplace(root, FileServer::Options{.port = filePort,
+                                                   .sdkAccounts = sdk ? std::make_shared<SdkAccounts>() : nullptr})
+                .Url());
     if (play)
         fmt::print("game {}\n", game.emplace(gameOptions).Address());
     if (roleInfo) {

@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "pack/optional_publisher.h"
 #include "pack/publisher.h"
 #include "patch/file_names.h"
 
@@ -87,6 +88,47 @@ struct PublishCommands {
     static void Announce(const Engine::VersionLine& line) { fmt::print("published {}\n", line.ToString()); }
 };
 
+struct OptionalCommand {
+    fs::path content;
+    fs::path site;
+    std::string clientVersion;
+    std::vector<std::string> packages;
+    OptionalContent optional;
+
+    void Describe(CLI::App& tool) {
+        CLI::App& command =
+            *tool.add_subcommand("optional", "Publish the optional packages and web bundles of a packed game");
+        command.add_option("content", content, "The packed game; what is published leaves it")
+            ->required()
+            ->check(CLI::ExistingDirectory);
+        command.add_option("-o,--output", site, "The folder that the servers serve")->required();
+        command.add_option("--client-version", clientVersion, "The client.version of the clients that fetch them")
+            ->required();
+        command.add_option("--package", packages, "NAME=PREFIX: the files of a package, by the start of their names");
+        command.option_defaults()->always_capture_default();
+        command.add_option("--web-bundles", optional.webBundlePrefixes, "The start of the web bundles' names");
+        command.add_option("--part-size", optional.partSize, "Bytes at which a part of a package ends");
+        command.callback([this] { Run(); });
+    }
+
+    void Run() {
+        for (const std::string& package : packages) {
+            const std::size_t equals = package.find('=');
+            if (equals == std::string::npos)
+                throw std::invalid_argument("a package is given as NAME=PREFIX, not " + package);
+            const std::string name = package.substr(0, equals);
+            const auto known = std::ranges::find(optional.packages, name, &OptionalContent::Package::name);
+            (known != optional.packages.end() ? *known : optional.packages.emplace_back(name))
+                .prefixes.push_back(package.substr(equals + 1));
+        }
+        if (!fs::exists(content / Engine::CHECKSUM_BUNDLE_NAME))
+            throw std::invalid_argument(content.string() + " is not a packed game");
+        FileTree files = ReadTree(content);
+        PublishOptional(files, site, clientVersion, optional);
+        WriteTree(files, content);
+    }
+};
+
 } // namespace
 } // namespace Quill::Pack
 
@@ -97,6 +139,8 @@ int main(int argc, char** argv) try {
     pack.Describe(tool);
     Quill::Pack::PublishCommands publish;
     publish.Describe(tool);
+    Quill::Pack::OptionalCommand optional;
+    optional.Describe(tool);
     CLI11_PARSE(tool, argc, argv);
     return 0;
 } catch (const std::exception& error) {

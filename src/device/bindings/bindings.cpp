@@ -15,6 +15,7 @@ void BindDevice() {
     AppSide::Prepare();
     BindDeviceUtilities();
     BindCrashReports();
+    BindNotifications();
 }
 
 } // namespace Quill

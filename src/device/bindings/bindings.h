@@ -7,5 +7,6 @@ void BindDevice();
 
 void BindDeviceUtilities();
 void BindCrashReports();
+void BindNotifications();
 
 } // namespace Quill

@@ -10,6 +10,21 @@ namespace Quill::Desktop {
 void DefineTools(Plinth::JavaClass& tools);
 // With the system classes that the activity's methods take and answer.
 void DefineActivity(Plinth::JavaObject& activity);
+// The publisher's SDK of this machine, behind the classes that the game calls: a store of properties, a login and a
+// sandbox for orders on the development server, and answers as callback messages in a later frame.
+void DefineSdk();
+// A schedule of one notification of each kind, shown with notify-send while the game runs. Nothing shows once the
+// game has quit.
+void DefineNotifications(Plinth::JavaObject& activity);
+// Shows, once, each notification that has come due. The schedule checks every second.
+void ShowDueNotifications();
+// The kinds that are waiting.
+std::vector<std::int32_t> ScheduledNotifications();
+// How a notification is shown (notify-send, with the title and the text as arguments of their own), and the time in
+// seconds since 1970 UTC; tests put their own in place.
+inline Callback<void(std::string, std::string)> ShowNotification;
+inline Callback<double()> UnixNow;
+
 // Reports are files in "CrashReports" of the persistent folder, one for each key. They go nowhere else.
 void DefineCrashService(Plinth::JavaObject& activity);
 

@@ -1,6 +1,7 @@
 #include "launch/bindings/bindings.h"
 
 #include "richtext/bindings/bindings.h"
+#include "sdk/bindings/bindings.h"
 
 #include <utility>
 
@@ -10,6 +11,7 @@ void BindLaunch() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     BindRichText();
+    BindSdk();
     BindLaunchStages();
     BindLaunchScene();
 }

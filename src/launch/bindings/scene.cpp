@@ -14,6 +14,7 @@ void BindLaunchScene() {
         .Method("StartSplash", &CLaunchCtrl::StartSplash)
         .Method("ResetColor", &CLaunchCtrl::ResetColor)
         .Method("OnFinishInit", &CLaunchCtrl::OnFinishInit)
+        .Method("InitSarvo", &CLaunchCtrl::InitSarvo)
         .Method("LoadDefaultFont", &CLaunchCtrl::LoadDefaultFont)
         .Method("LoadFromBundle", &CLaunchCtrl::LoadFromBundle)
         .Method("LoadFromResource", &CLaunchCtrl::LoadFromResource)
