@@ -70,7 +70,7 @@ std::string ImageLoader::FutureTask::ThumbnailKey() const {
 ImageLoader::ImageLoader() : cachePath(Plinth::Paths::PersistentData() + "/Cache/.image/") {}
 
 ImageLoader& ImageLoader::GetInstance() {
-    static const Ref<ImageLoader> instance(new ImageLoader());
+    static const Ref<ImageLoader> instance = Ref<ImageLoader>::Adopt(new ImageLoader());
     return *instance;
 }
 
