@@ -61,6 +61,9 @@ TEST(ImageAndViewBindings, ScriptsReplaceTheWebManagersMethodsForCompiledCallers
     WebMgr::Inst().View()->OnMessageReceived(*WebMgr::Inst().View(), "from the page");
     EXPECT_TRUE(RunScript<bool>("return messages[1] == 'from the page'"));
     EXPECT_THAT(ScriptError("Quill.Game.WebMgr.Inst:OpenURL({})"), HasSubstr("OpenURL"));
+    // A desktop has no market app: the platform's refusal reaches the script.
+    EXPECT_THAT(ScriptError("Quill.Game.HttpTools.RateToOther('com.example.game', 'com.example.market')"),
+                HasSubstr("RateToOther"));
 }
 
 } // namespace
