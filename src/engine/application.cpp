@@ -50,6 +50,7 @@ void Application::Step(double seconds) {
     Frame::DeliverMessages();
     Frame::StartBehaviours();
     Frame::UpdateBehaviours();
+    Frame::StepContacts();
     Frame::StepRoutines();
     Frame::LateUpdateBehaviours();
     Frame::DestroyCondemned();

@@ -2,9 +2,11 @@
 
 #include "base/text.h"
 #include "engine/animation.h"
+#include "engine/animator_controller.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/template_reader.h"
 
 #include <fmt/core.h>
@@ -51,6 +53,28 @@ Ref<Entity> ReadClip(Bytes bytes, Bundle& bundle) {
     return Fill<AnimationClip>(std::move(bytes), bundle);
 }
 
+Ref<Entity> ReadModelMesh(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > Mesh::MAX_FILE_BYTES)
+        throw Quill::FormatError(fmt::format("a mesh is larger than {} bytes", Mesh::MAX_FILE_BYTES));
+    return ReadMesh(std::move(bytes), bundle);
+}
+
+Ref<Entity> ReadSkin(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > Skin::MAX_FILE_BYTES)
+        throw Quill::FormatError(fmt::format("a skin is larger than {} bytes", Skin::MAX_FILE_BYTES));
+    Ref<Entity> skin = Fill<Skin>(std::move(bytes), bundle);
+    skin.As<Skin>()->CheckComplete();
+    return skin;
+}
+
+template <class T>
+Ref<Entity> ReadController(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > AnimatorController::MAX_FILE_BYTES)
+        throw Quill::FormatError(
+            fmt::format("an animator controller is larger than {} bytes", AnimatorController::MAX_FILE_BYTES));
+    return Fill<T>(std::move(bytes), bundle);
+}
+
 template <auto Read>
 Ref<Entity> ReadWith(Bytes bytes, Bundle& bundle) {
     return Read(bytes, bundle);
@@ -65,8 +89,11 @@ constexpr AssetType TYPES[] = {
     {"font", ".ttf .ttc .otf", false, Construct<Font>, true},
     {"shader", ".shader", false, Construct<Shader>},
     {"material", ".mat", true, Fill<Material>},
-    {"mesh", ".mesh", true, ReadMesh},
+    {"mesh", ".mesh", true, ReadModelMesh},
+    {"skin", ".skin", true, ReadSkin},
     {"animation", ".anim", true, ReadClip},
+    {"controller", ".controller", true, ReadController<AnimatorController>},
+    {"override", ".overridecontroller", true, ReadController<AnimatorOverrideController>},
 };
 
 } // namespace

@@ -13,6 +13,7 @@ void RunJobs();
 void DeliverMessages();
 void StartBehaviours();
 void UpdateBehaviours();
+void StepContacts();
 void StepRoutines();
 void LateUpdateBehaviours();
 void DestroyCondemned();

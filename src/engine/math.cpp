@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -49,6 +50,38 @@ float Vector2::Length() const {
 
 float Vector3::Length() const {
     return std::hypot(x, y, z);
+}
+
+Vector3 Vector3::Normalized() const {
+    const float length = Length();
+    if (!(length > 0) || !std::isfinite(length))
+        return {};
+    return *this / length;
+}
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    const Vector3 unit = axis.Normalized();
+    if (unit == Vector3{})
+        return {};
+    return FromGlm(glm::angleAxis(glm::radians(degrees), ToGlm(unit)));
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    const Vector3 z = forward.Normalized();
+    if (z == Vector3{})
+        return {};
+    Vector3 x = Vector3::Cross(up, z).Normalized();
+    if (x == Vector3{}) {
+        // Looking along the up: turn from +Z the shortest way.
+        const float dot = std::clamp(z.z, -1.0F, 1.0F);
+        if (dot > 0.9999F)
+            return {};
+        const Vector3 axis = dot < -0.9999F ? Vector3{0, 1, 0} : Vector3::Cross({0, 0, 1}, z);
+        return AngleAxis(glm::degrees(std::acos(dot)), axis);
+    }
+    const Vector3 y = Vector3::Cross(z, x);
+    const glm::mat3 basis(ToGlm(x), ToGlm(y), ToGlm(z));
+    return Quaternion(FromGlm(glm::quat_cast(basis))).Normalized();
 }
 
 Quaternion Quaternion::FromEuler(Vector3 degrees) {
@@ -101,6 +134,11 @@ Matrix4 Matrix4::Inverse() const {
 Vector3 Matrix4::TransformPoint(Vector3 p) const {
     return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+Vector3 Matrix4::TransformDirection(Vector3 d) const {
+    return {m[0] * d.x + m[4] * d.y + m[8] * d.z, m[1] * d.x + m[5] * d.y + m[9] * d.z,
+            m[2] * d.x + m[6] * d.y + m[10] * d.z};
 }
 
 Matrix4 Matrix4::operator*(const Matrix4& first) const {

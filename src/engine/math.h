@@ -28,6 +28,13 @@ struct Vector3 {
     Vector3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
     Vector3 operator/(float divisor) const { return {x / divisor, y / divisor, z / divisor}; }
     float Length() const;
+    // Of unit length; nothing for a vector of no length.
+    Vector3 Normalized() const;
+    static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    // Left-handed: Cross(+X, +Y) is +Z.
+    static Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
 };
 
 struct Vector4 {
@@ -49,6 +56,11 @@ struct Quaternion {
     static Quaternion FromEuler(Vector3 degrees);
     // Each angle is in [0, 360).
     Vector3 ToEuler() const;
+    // Turns by `degrees` about `axis` as `FromEuler` does: 90 about +Y takes +Z to +X.
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // Turns +Z onto `forward` and +Y as near `up` as it can go; the identity for a forward of no length. An up along
+    // the forward is replaced by the one that turns least.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     // Along the shorter arc from `from` (at 0) to `to` (at 1); both of unit length.
     static Quaternion Slerp(Quaternion from, Quaternion to, float t);
@@ -69,6 +81,7 @@ struct Matrix4 {
     // The identity for a matrix that has no inverse.
     Matrix4 Inverse() const;
     Vector3 TransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const;
 
     bool operator==(const Matrix4&) const = default;
     Matrix4 operator*(const Matrix4& first) const;

@@ -35,6 +35,8 @@ void Call(Component& receiver, std::string_view method, const MessageArgument& a
         scope.stack.PushNumber(*number);
     else if (const auto* whole = std::get_if<std::int64_t>(&argument))
         scope.stack.PushInteger(*whole);
+    else if (const auto* component = std::get_if<Handle<Component>>(&argument))
+        scope.stack.PushObject(component->Get());
     scope.Call(0);
 }
 

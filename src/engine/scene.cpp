@@ -101,6 +101,15 @@ std::string Layers::LayerToName(int layer) {
     return layer >= 0 && layer < COUNT ? LayerNames()[layer] : std::string();
 }
 
+int Layers::GetMask(const std::vector<std::string>& names) {
+    unsigned mask = 0;
+    for (const std::string& name : names) {
+        if (const int layer = NameToLayer(name); layer >= 0)
+            mask |= 1U << layer;
+    }
+    return static_cast<int>(mask);
+}
+
 // What is kept across scenes goes last, because the rest may depend on it.
 void Frame::ClearScene() {
     DestroyRoots(false);

@@ -8,8 +8,8 @@
 
 namespace Plinth {
 
-// What a message hands its method besides the receiver: nothing, a text or a number.
-using MessageArgument = std::variant<std::monostate, std::string, double, std::int64_t>;
+// What a message hands its method besides the receiver: nothing, a text, a number or a component.
+using MessageArgument = std::variant<std::monostate, std::string, double, std::int64_t, Handle<Component>>;
 
 // The one scene that is live.
 namespace Scene {
@@ -45,6 +45,8 @@ inline constexpr int COUNT = 32;
 // -1 when no layer has that name.
 int NameToLayer(std::string_view name);
 std::string LayerToName(int layer);
+// The camera mask of the layers of those names; a name that no layer has adds nothing.
+int GetMask(const std::vector<std::string>& names);
 
 } // namespace Layers
 } // namespace Plinth

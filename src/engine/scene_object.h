@@ -68,6 +68,15 @@ public:
     void SetRotation(Quaternion rotation);
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::FromEuler(degrees)); }
 
+    // Where the object's +Z, +Y and +X point in the world.
+    Vector3 Forward() const { return Rotation() * Vector3{0, 0, 1}; }
+    Vector3 Up() const { return Rotation() * Vector3{0, 1, 0}; }
+    Vector3 Right() const { return Rotation() * Vector3{1, 0, 0}; }
+    // Turns the object so that its +Z points at `target` and its +Y as near `up` as it can; nothing when it is there.
+    void LookAt(Vector3 target, Vector3 up = {0, 1, 0});
+    // Moves and turns the object about the line through `point` along `axis`.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+
     const Matrix4& LocalToWorld() const;
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().TransformPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return LocalToWorld().Inverse().TransformPoint(world); }

@@ -34,6 +34,18 @@ void SceneObject::SetRotation(Quaternion rotation) {
     SetLocalRotation(m_Parent ? m_Parent->Rotation().Inverse() * rotation : rotation);
 }
 
+void SceneObject::LookAt(Vector3 target, Vector3 up) {
+    const Vector3 way = target - Position();
+    if (way.Normalized() != Vector3{})
+        SetRotation(Quaternion::LookRotation(way, up));
+}
+
+void SceneObject::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + turn * (Position() - point));
+    SetRotation((turn * Rotation()).Normalized());
+}
+
 const Matrix4& SceneObject::LocalToWorld() const {
     if (!m_HasWorldMatrix) {
         if (m_Parent && m_Rotation == Quaternion{} && m_Scale == Vector3{1, 1, 1}) {

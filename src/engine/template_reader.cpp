@@ -113,6 +113,9 @@ private:
             object.SetActive(Script::Restore<bool>(value));
         else if (key == "position")
             object.SetLocalPosition(Script::Restore<Vector3>(value));
+        else if (const auto* list = std::get_if<FieldValue::List>(&value.content);
+                 key == "rotation" && list && list->size() == 4)
+            object.SetLocalRotation(Script::Restore<Quaternion>(value).Normalized());
         else if (key == "rotation")
             object.SetLocalEulerAngles(Script::Restore<Vector3>(value));
         else if (key == "scale")

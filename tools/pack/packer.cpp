@@ -10,6 +10,7 @@
 #include "pack/atlas_writer.h"
 #include "pack/design_writer.h"
 #include "pack/font_writer.h"
+#include "pack/model_writer.h"
 #include "pack/sound_writer.h"
 
 #include <fmt/core.h>
@@ -64,6 +65,9 @@ public:
             PlaceAtlas(folder, files);
         for (const auto& [path, description] : m_FontSources)
             PlaceBitmapFont(path, *description);
+        for (const auto& [path, source] : m_ModelSources)
+            PlaceModel(path, *source);
+        DropModelFiles();
         if (!m_DesignSources.empty()) {
             AdoptSettings(m_Content);
             m_DesignFile = PackDesignData(m_DesignSources);
@@ -96,6 +100,10 @@ private:
                           [lowered.substr(atlas + ATLAS_FOLDER.size())] = bytes;
         else if (lowered.starts_with(BUNDLED) && lowered.ends_with(BITMAP_FONT_EXTENSION))
             m_FontSources[lowered] = &bytes;
+        else if (lowered.starts_with(BUNDLED) && std::ranges::any_of(MODEL_EXTENSIONS, [&](std::string_view extension) {
+                     return lowered.ends_with(extension);
+                 }))
+            m_ModelSources[lowered] = &bytes;
         else if (lowered.starts_with(BUNDLED))
             PlaceAsset(lowered, bytes);
         else if (lowered.starts_with(DESIGN) && lowered.ends_with(".lua"))
@@ -143,6 +151,38 @@ private:
                           font.textureName, std::move(font.texture));
     }
 
+    // The template of the model and everything it is made of go into one bundle.
+    void PlaceModel(const std::string& path, const Bytes& source) {
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        PackedModel model = PackModel(AssetNameOf(path), source, [&](const std::string& name) -> std::optional<Bytes> {
+            // A model reads only files below its own folder.
+            const bool below = !name.empty() && !name.starts_with('/') && name.find('\\') == std::string::npos &&
+                               std::ranges::none_of(Split(name, '/'), [](std::string_view part) {
+                                   return part.empty() || part == "." || part == "..";
+                               });
+            const auto found = below ? m_Sources.find(ToLower(folder + name)) : m_Sources.end();
+            if (found == m_Sources.end())
+                return std::nullopt;
+            m_ModelFiles.insert(found->first);
+            return *found->second;
+        });
+        const std::string bundle = PlaceAsset(path.substr(0, path.rfind('.')) + ".prefab",
+                                              m_Made.emplace_back(std::move(model.modelTemplate)));
+        for (auto& [name, bytes] : model.assets)
+            AddToBundle(bundle, name, m_Made.emplace_back(std::move(bytes)));
+    }
+
+    // The buffers that a model brought in are part of it, not assets of their own. Its pictures stay, since other
+    // assets may show them too.
+    void DropModelFiles() {
+        for (const std::string& file : m_ModelFiles) {
+            if (Plinth::AssetType::OfFile(file).name == "text" &&
+                file.find(std::string(BUNDLE_EXTENSION) + "/") == std::string::npos &&
+                m_Bundles.erase(file + std::string(BUNDLE_EXTENSION)) > 0)
+                m_Assets.erase(file);
+        }
+    }
+
     void PlaceSounds(const Bytes& description) {
         for (auto& [name, bytes] : PackSounds(description)) {
             if (name == SOUND_CACHE_ASSET)
@@ -184,6 +224,8 @@ private:
     std::map<std::string, const Bytes*> m_Sources;
     std::map<std::string, FileTree> m_AtlasSources;
     std::map<std::string, const Bytes*> m_FontSources;
+    std::map<std::string, const Bytes*> m_ModelSources;
+    std::set<std::string> m_ModelFiles;
     // What the packer made, where the bundles' lists may point.
     std::list<Bytes> m_Made;
     std::map<std::string, const Bytes*> m_Assets;

@@ -29,6 +29,19 @@ void BindAnimation() {
         .Stored("floatParameter", &AnimationEvent::floatParameter)
         .Stored("intParameter", &AnimationEvent::intParameter);
 
+    Class<TransformTrack>("Plinth.TransformTrack")
+        .Constructor<>()
+        .Stored("path", &TransformTrack::path)
+        .Stored("positionTimes", &TransformTrack::positionTimes)
+        .Stored("positions", &TransformTrack::positions)
+        .Stored("rotationTimes", &TransformTrack::rotationTimes)
+        .Stored("rotations", &TransformTrack::rotations)
+        .Stored("scaleTimes", &TransformTrack::scaleTimes)
+        .Stored("scales", &TransformTrack::scales)
+        .Method("PositionAt", &TransformTrack::PositionAt)
+        .Method("RotationAt", &TransformTrack::RotationAt)
+        .Method("ScaleAt", &TransformTrack::ScaleAt);
+
     Class<AnimationClip, Asset>("Plinth.AnimationClip")
         .Constructor<>()
         .Stored("name", &Entity::Name, &Entity::SetName)
@@ -36,6 +49,7 @@ void BindAnimation() {
         .Stored("wrapMode", &AnimationClip::wrapMode)
         .Stored("curves", &AnimationClip::Curves, &AnimationClip::SetCurves)
         .Stored("events", &AnimationClip::Events, &AnimationClip::SetEvents)
+        .Stored("tracks", &AnimationClip::TransformTracks, &AnimationClip::SetTransformTracks)
         .Method("AddEvent", &AnimationClip::AddEvent);
 
     Class<AnimationState>("Plinth.AnimationState")

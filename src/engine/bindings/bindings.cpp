@@ -16,6 +16,8 @@ void BindEngine() {
     BindCanvas();
     BindSound();
     BindAnimation();
+    BindPhysics();
+    BindAnimator();
 }
 
 } // namespace Plinth

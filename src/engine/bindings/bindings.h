@@ -14,5 +14,7 @@ void BindGraphics();
 void BindCanvas();
 void BindSound();
 void BindAnimation();
+void BindPhysics();
+void BindAnimator();
 
 } // namespace Plinth

@@ -4,7 +4,12 @@
 #include "engine/box_collider.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/font.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene_object.h"
 #include "script/bind.h"
 
 namespace Plinth {
@@ -71,14 +76,114 @@ void BindMeshes() {
             "color", [](const Vertex& self) { return self.color.ToColor(); },
             [](Vertex& self, Color color) { self.color = Pixel::From(color); });
 
+    Class<Surface>("Plinth.Surface")
+        .Stored("normal", &Surface::normal)
+        .Stored("weights", &Surface::weights)
+        .Stored(
+            "joints", [](const Surface& self) { return std::vector<int>(self.joints.begin(), self.joints.end()); },
+            [](Surface& self, const std::vector<int>& joints) {
+                if (joints.size() > self.joints.size())
+                    throw Quill::FormatError("a vertex has at most four joints");
+                self.joints = {};
+                for (std::size_t i = 0; i < joints.size(); ++i) {
+                    if (joints[i] < 0 || static_cast<std::size_t>(joints[i]) >= Geometry::MAX_JOINTS)
+                        throw Quill::FormatError("a vertex names a joint past the last");
+                    self.joints[i] = static_cast<std::uint8_t>(joints[i]);
+                }
+            });
+
+    Class<Bounds>("Plinth.Bounds")
+        .Constructor<Vector3, Vector3>()
+        .Stored("center", &Bounds::center)
+        .Stored("extents", &Bounds::extents)
+        .Property("min", &Bounds::Min)
+        .Property("max", &Bounds::Max);
+
     Class<Mesh, Asset>("Plinth.Mesh")
         .Constructor<>()
         .Stored("Vertices", &Mesh::Vertices, &Mesh::SetVertices)
-        .Stored("Triangles", &Mesh::Triangles, &Mesh::SetTriangles);
+        .Stored("Triangles", &Mesh::Triangles, &Mesh::SetTriangles)
+        .Stored("Surfaces", &Mesh::Surfaces, &Mesh::SetSurfaces)
+        .Property("bounds", &Mesh::Bounds);
 
-    Class<MeshRenderer, Behaviour>("Plinth.MeshRenderer")
-        .Stored("mesh", &MeshRenderer::mesh)
-        .Stored("material", &MeshRenderer::material);
+    Class<Renderer, Behaviour>("Plinth.Renderer")
+        .Stored("material", &Renderer::material)
+        .Property(
+            "sharedMaterial", [](const Renderer& self) { return self.material; },
+            [](Renderer& self, Material* material) { self.material = material; })
+        .Property("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
+        .Stored("castShadows", &Renderer::castShadows)
+        .Stored("receiveShadows", &Renderer::receiveShadows)
+        .Property("bounds", &Renderer::WorldBounds);
+
+    Class<MeshRenderer, Renderer>("Plinth.MeshRenderer").Stored("mesh", &MeshRenderer::mesh);
+
+    Class<Skin, Asset>("Plinth.Skin")
+        .Constructor<>()
+        .Stored("jointPaths", &Skin::JointPaths, &Skin::SetJointPaths)
+        .Stored("inverseBindMatrices", &Skin::InverseBindNumbers, &Skin::SetInverseBindNumbers);
+
+    Class<SkinnedMeshRenderer, Renderer>("Plinth.SkinnedMeshRenderer")
+        .Stored("sharedMesh", &SkinnedMeshRenderer::sharedMesh)
+        .Stored("skin", &SkinnedMeshRenderer::skin)
+        .Stored("rootBone", &SkinnedMeshRenderer::rootBone)
+        .Stored("localBounds", &SkinnedMeshRenderer::localBounds)
+        .Property("bones", &SkinnedMeshRenderer::Joints);
+
+    Class<Sprite, Asset>("Plinth.Sprite")
+        .Static("Create", &Sprite::Create)
+        .Static("Create",
+                [](Texture* texture, Rect rect, Vector2 pivot) { return Sprite::Create(texture, rect, pivot); })
+        .Property("texture", &Sprite::Texture)
+        .Property("rect", &Sprite::TextureRect)
+        .Property("pivot", &Sprite::Pivot)
+        .Property("pixelsPerUnit", &Sprite::PixelsPerUnit);
+
+    Class<SpriteRenderer, Renderer>("Plinth.SpriteRenderer")
+        .Stored("sprite", &SpriteRenderer::Sprite, &SpriteRenderer::SetSprite)
+        .Stored("color", &SpriteRenderer::Tint, &SpriteRenderer::SetTint);
+
+    Class<ParticleSystem::Particle>("Plinth.Particle")
+        .Property("position", [](const ParticleSystem::Particle& self) { return self.position; })
+        .Property("velocity", [](const ParticleSystem::Particle& self) { return self.velocity; })
+        .Property("age", [](const ParticleSystem::Particle& self) { return self.age; })
+        .Property("lifetime", [](const ParticleSystem::Particle& self) { return self.lifetime; })
+        .Property("size", [](const ParticleSystem::Particle& self) { return self.size; })
+        .Property("color", [](const ParticleSystem::Particle& self) { return self.color; });
+
+    Class<ParticleSystem, Behaviour>("Plinth.ParticleSystem")
+        .Stored("duration", &ParticleSystem::duration)
+        .Stored("loop", &ParticleSystem::loop)
+        .Stored("playOnAwake", &ParticleSystem::playOnAwake)
+        .Stored("startLifetime", &ParticleSystem::startLifetime)
+        .Stored("startSpeed", &ParticleSystem::startSpeed)
+        .Stored("startSize", &ParticleSystem::startSize)
+        .Stored("startColor", &ParticleSystem::startColor)
+        .Stored("rateOverTime", &ParticleSystem::rateOverTime)
+        .Stored("coneAngle", &ParticleSystem::coneAngle)
+        .Stored("gravity", &ParticleSystem::gravity)
+        .Stored("maxParticles", &ParticleSystem::MaxParticles, &ParticleSystem::SetMaxParticles)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop)
+        .Method("Stop", [](ParticleSystem& self) { self.Stop(); })
+        .Method("Clear", &ParticleSystem::Clear)
+        .Method("Simulate", &ParticleSystem::Simulate)
+        .Method("Emit", &ParticleSystem::Emit)
+        .Property("isPlaying", &ParticleSystem::IsPlaying)
+        .Property("particleCount", &ParticleSystem::ParticleCount)
+        .Property("time", &ParticleSystem::Time)
+        .Property("particles", [](const ParticleSystem& self) {
+            return std::vector<ParticleSystem::Particle>(self.Particles().begin(), self.Particles().end());
+        });
+
+    Class<ParticleSystemRenderer, Renderer>("Plinth.ParticleSystemRenderer")
+        .Stored("trailMaterial", &ParticleSystemRenderer::trailMaterial);
+
+    Class<DirectionalLight, Behaviour>("Plinth.DirectionalLight")
+        .StaticProperty("Main", &DirectionalLight::Main)
+        .Stored("color", &DirectionalLight::color)
+        .Stored("intensity", &DirectionalLight::intensity)
+        .Stored("ambientColor", &DirectionalLight::ambientColor);
 
     Class<BoxCollider, Behaviour>("Plinth.BoxCollider")
         .Stored("center", &BoxCollider::center)

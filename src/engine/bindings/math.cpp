@@ -29,7 +29,10 @@ void BindMath() {
         .Constructor<float, float, float>()
         .Stored("x", &Vector3::x)
         .Stored("y", &Vector3::y)
-        .Stored("z", &Vector3::z);
+        .Stored("z", &Vector3::z)
+        .Property("Normalized", &Vector3::Normalized)
+        .Static("Dot", &Vector3::Dot)
+        .Static("Cross", &Vector3::Cross);
 
     Class<Vector4>("Plinth.Vector4")
         .Constructor<float, float, float, float>()
@@ -43,6 +46,10 @@ void BindMath() {
         .Constructor<float, float, float, float>()
         .Static("FromEuler", &Quaternion::FromEuler)
         .Method("ToEuler", &Quaternion::ToEuler)
+        .Static("AngleAxis", &Quaternion::AngleAxis)
+        .Static("LookRotation", &Quaternion::LookRotation)
+        .Static("LookRotation", [](Vector3 forward) { return Quaternion::LookRotation(forward); })
+        .Static("Slerp", &Quaternion::Slerp)
         .Method("Inverse", &Quaternion::Inverse)
         .Operator("__mul", Pick<Quaternion>(&Quaternion::operator*))
         .Operator("__mul", Pick<Vector3>(&Quaternion::operator*))

@@ -43,6 +43,12 @@ void BindSceneObject() {
         .Property("Rotation", &SceneObject::Rotation, &SceneObject::SetRotation)
         .Property("EulerAngles", &SceneObject::EulerAngles, &SceneObject::SetEulerAngles)
         .Property("WorldScale", &SceneObject::WorldScale)
+        .Property("Forward", &SceneObject::Forward)
+        .Property("Up", &SceneObject::Up)
+        .Property("Right", &SceneObject::Right)
+        .Method("LookAt", &SceneObject::LookAt)
+        .Method("LookAt", [](SceneObject& self, Vector3 target) { self.LookAt(target); })
+        .Method("RotateAround", &SceneObject::RotateAround)
         .Method("TransformPoint", &SceneObject::TransformPoint)
         .Method("InverseTransformPoint", &SceneObject::InverseTransformPoint)
         .Property("Components", &SceneObject::Components)
@@ -88,7 +94,20 @@ void BindScene() {
         .Static("LoadAsync", Scene::LoadAsync)
         .Static("SendMessage", Scene::SendMessage);
 
-    Module("Plinth.Layers").Static("NameToLayer", Layers::NameToLayer).Static("LayerToName", Layers::LayerToName);
+    for (const std::string_view name : {"Plinth.Layers", "Plinth.LayerMask"}) {
+        Module(name)
+            .Static("NameToLayer", Layers::NameToLayer)
+            .Static("LayerToName", Layers::LayerToName)
+            .Static("GetMask", Layers::GetMask)
+            .Static("GetMask", [](const std::string& a) { return Layers::GetMask({a}); })
+            .Static("GetMask",
+                    [](const std::string& a, const std::string& b) {
+                        return Layers::GetMask({a, b});
+                    })
+            .Static("GetMask", [](const std::string& a, const std::string& b, const std::string& c) {
+                return Layers::GetMask({a, b, c});
+            });
+    }
 }
 
 } // namespace Plinth

@@ -1,7 +1,8 @@
 #include "engine/graphics/camera.h"
 
 #include "engine/graphics/draw_order.h"
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene_object.h"
 
 #include <algorithm>
@@ -16,25 +17,26 @@ struct Visible {
     // Near things first where they hide others, which saves filling; far things first where they blend.
     float distanceRank;
     std::size_t serial;
-    MeshRenderer* renderer;
-    const Material* material;
+    RenderItem item;
 };
 
 std::span<const Visible> InDrawingOrder(const Matrix4& worldToCamera, int layerMask) {
     static auto& visible = *new std::vector<Visible>;
     visible.clear();
-    for (const Handle<MeshRenderer>& each : MeshRenderer::Running()) {
-        MeshRenderer* renderer = each.Get();
+    const DirectionalLight* light = DirectionalLight::Main();
+    const std::optional<RenderPass::Lighting> lighting = light ? std::optional(light->Lighting()) : std::nullopt;
+    for (const Handle<Renderer>& each : Renderer::Running()) {
+        Renderer* renderer = each.Get();
         if (!renderer)
             continue;
         const SceneObject& owner = renderer->Owner();
-        if (!renderer->mesh || !(layerMask >> owner.Layer() & 1))
+        RenderItem item;
+        if (!(layerMask >> owner.Layer() & 1) || !renderer->Prepare(item, lighting ? &*lighting : nullptr))
             continue;
-        const Material& material = renderer->material ? *renderer->material : Material::Default();
-        const int queue = material.RenderQueue();
+        const int queue = item.material->RenderQueue();
         const float distance = std::fmax(worldToCamera.TransformPoint(owner.Position()).z, 0.0F);
         const float rank = queue < RenderQueues::TRANSPARENT ? distance : -distance;
-        visible.push_back({queue, rank, visible.size(), renderer, &material});
+        visible.push_back({queue, rank, visible.size(), item});
     }
     std::ranges::sort(visible, {}, [](auto& each) { return std::tie(each.queue, each.distanceRank, each.serial); });
     return visible;
@@ -89,13 +91,13 @@ void Camera::Submit(DrawOrder& order) {
 
     const Matrix4 worldToCamera = Matrix4::Compose(Owner().Position(), Owner().Rotation(), {1, 1, 1}).Inverse();
     const Matrix4 worldToClip = Projection(order.Size()) * worldToCamera;
-    for (const auto& [queue, rank, serial, renderer, material] : InDrawingOrder(worldToCamera, layerMask)) {
-        Mesh& mesh = *renderer->mesh;
-        order.Submit({&mesh,
-                      material,
-                      worldToClip * renderer->Owner().LocalToWorld(),
-                      {0, mesh.Triangles().size()},
-                      {queue, Depth()}});
+    for (const auto& [queue, rank, serial, item] : InDrawingOrder(worldToCamera, layerMask)) {
+        order.Submit({item.mesh,
+                      item.material,
+                      worldToClip * item.localToWorld,
+                      {0, item.mesh->Triangles().size()},
+                      {queue, Depth()},
+                      item.extras});
     }
     for (CameraDrawer* drawer : Drawers())
         drawer->Submit(order, *this, worldToClip);

@@ -23,6 +23,8 @@ struct Submission {
     Matrix4 transform;
     RenderPass::Part part;
     DrawSlot slot;
+    // Borrowed as the mesh is; null for an unlit draw.
+    const RenderPass::Extras* extras = nullptr;
 };
 
 // Everything that one target shows, from meshes, canvases and panels alike, drawn in the order of their slots, so

@@ -136,6 +136,12 @@ private:
 
     // An input that the call does not name is zero or white, never what an earlier call left in it.
     void Feed(const Gl::LinkedProgram::Input& input, const DrawCall& call, GLint& textureUnit) {
+        if (input.source == Gl::LinkedProgram::Source::Bones) {
+            const auto count = std::min<std::size_t>(call.bones.size(), static_cast<std::size_t>(input.elements));
+            if (count > 0)
+                glUniformMatrix4fv(input.location, static_cast<GLsizei>(count), GL_FALSE, call.bones[0].m.data());
+            return;
+        }
         const Uniform given = ValueOf(input, call);
         const auto [x, y, z, w] = given.value;
         switch (input.type) {

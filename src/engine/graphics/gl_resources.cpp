@@ -190,10 +190,11 @@ void LinkedProgram::Link(const Program& source) {
         GLenum type = 0;
         glGetActiveUniform(m_Program, static_cast<GLuint>(index), name.size(), nullptr, &elements, &type, name.data());
         const std::string_view named = name.data();
-        const Source source = named == "u_ClipArea"       ? Source::ClipArea
-                              : named == "u_ClipSoftness" ? Source::ClipSoftness
-                                                          : Source::Named;
-        m_Inputs.push_back({name.data(), glGetUniformLocation(m_Program, name.data()), type, source});
+        const Source source = named == "u_ClipArea"          ? Source::ClipArea
+                              : named == "u_ClipSoftness"    ? Source::ClipSoftness
+                              : named.starts_with("u_Bones") ? Source::Bones
+                                                             : Source::Named;
+        m_Inputs.push_back({name.data(), glGetUniformLocation(m_Program, name.data()), type, source, elements});
     }
 }
 
@@ -212,6 +213,7 @@ Buffers::Buffers() {
     glGenVertexArrays(1, &m_Layout);
     glGenBuffers(1, &m_Vertices);
     glGenBuffers(1, &m_Indices);
+    glGenBuffers(1, &m_Surfaces);
     glBindVertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
@@ -228,6 +230,7 @@ Buffers::~Buffers() {
     glDeleteVertexArrays(1, &m_Layout);
     glDeleteBuffers(1, &m_Vertices);
     glDeleteBuffers(1, &m_Indices);
+    glDeleteBuffers(1, &m_Surfaces);
 }
 
 void Buffers::Fill(const Geometry& geometry) {
@@ -239,6 +242,31 @@ void Buffers::Fill(const Geometry& geometry) {
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     send(GL_ARRAY_BUFFER, geometry.vertices);
     send(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    FillSurfaces(geometry);
+}
+
+// Without surfaces, the normal reads as (0, 0, 0) and the weights as (0, 0, 0, 1), which lit shaders never see.
+void Buffers::FillSurfaces(const Geometry& geometry) {
+    const bool has = geometry.surfaces.size() == geometry.vertices.size() && !geometry.surfaces.empty();
+    if (!has && !m_HasSurfaces)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, m_Surfaces);
+    const auto describe = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, GL_FALSE, sizeof(Surface), BufferOffset(offset));
+    };
+    if (has) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(geometry.surfaces).size_bytes()),
+                     geometry.surfaces.data(), GL_STATIC_DRAW);
+        describe(3, 3, GL_FLOAT, offsetof(Surface, normal));
+        describe(4, 4, GL_FLOAT, offsetof(Surface, weights));
+        describe(5, 4, GL_UNSIGNED_BYTE, offsetof(Surface, joints));
+    } else {
+        for (const GLuint location : {3U, 4U, 5U})
+            glDisableVertexAttribArray(location);
+    }
+    m_HasSurfaces = has;
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
 }
 
 void Buffers::Update(const Geometry& geometry, ElementRun vertices, ElementRun indices) {
@@ -253,6 +281,9 @@ void Buffers::Update(const Geometry& geometry, ElementRun vertices, ElementRun i
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     send(GL_ARRAY_BUFFER, geometry.vertices, vertices);
     send(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, indices);
+    // Meshes whose shapes change in place are the interface's, which have none; others are sent whole.
+    if (!geometry.surfaces.empty())
+        FillSurfaces(geometry);
 }
 
 void Buffers::Draw(std::size_t firstIndex, std::size_t indexCount) const {

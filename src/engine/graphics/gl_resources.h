@@ -44,7 +44,7 @@ private:
 class LinkedProgram final : public Resource {
 public:
     // What the device feeds a uniform from: the draw call's named values, or its clip.
-    enum class Source { Named, ClipArea, ClipSoftness };
+    enum class Source { Named, ClipArea, ClipSoftness, Bones };
 
     // One of the program's uniforms.
     struct Input {
@@ -52,6 +52,8 @@ public:
         GLint location;
         GLenum type;
         Source source;
+        // Of an array.
+        GLint elements;
     };
 
     ~LinkedProgram() override { glDeleteProgram(m_Program); }
@@ -80,9 +82,13 @@ public:
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:
+    void FillSurfaces(const Geometry& geometry);
+
     GLuint m_Layout = 0;
     GLuint m_Vertices = 0;
     GLuint m_Indices = 0;
+    GLuint m_Surfaces = 0;
+    bool m_HasSurfaces = false;
 };
 
 } // namespace Plinth::Gl

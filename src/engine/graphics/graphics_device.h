@@ -58,6 +58,8 @@ struct DrawCall {
     std::span<const Uniform> uniforms;
     // None: the whole target.
     std::optional<Clip> clip;
+    // What `u_Bones` holds for a skinned draw: from the mesh to the space that `transform` leads from.
+    std::span<const Matrix4> bones = {};
 };
 
 // A run of vertices or indices.

@@ -10,7 +10,19 @@ namespace Plinth {
 
 Geometry& Mesh::Edit() {
     m_Copy.MarkStale();
+    m_Bounds.reset();
     return m_Geometry;
+}
+
+const Bounds& Mesh::Bounds() const {
+    if (!m_Bounds) {
+        std::vector<Vector3> points;
+        points.reserve(m_Geometry.vertices.size());
+        for (const Vertex& vertex : m_Geometry.vertices)
+            points.push_back(vertex.position);
+        m_Bounds = Plinth::Bounds::Around(points);
+    }
+    return *m_Bounds;
 }
 
 void Mesh::Overwrite(std::size_t firstVertex, std::span<const Vertex> vertices, std::size_t firstIndex,
@@ -24,6 +36,7 @@ void Mesh::Overwrite(std::size_t firstVertex, std::span<const Vertex> vertices, 
     if (!fits)
         throw std::out_of_range("the part written over does not lie within the mesh");
 
+    m_Bounds.reset();
     const auto vertexAt = ownVertices.begin() + static_cast<std::ptrdiff_t>(firstVertex);
     std::ranges::copy(vertices, vertexAt);
     m_TouchedVertices.Add(firstVertex, vertices.size());
@@ -43,9 +56,21 @@ void Mesh::Touched::Add(std::size_t from, std::size_t count) {
     end = std::max(end, from + count);
 }
 
+std::size_t Mesh::JointsUsed() const {
+    std::size_t used = 0;
+    for (const Surface& surface : m_Geometry.surfaces)
+        used = std::max<std::size_t>(used, *std::ranges::max_element(surface.joints) + 1U);
+    return used;
+}
+
 bool Mesh::IsWellFormed() const {
     const auto exists = [count = Vertices().size()](std::uint32_t index) { return index < count; };
-    return Triangles().size() % 3 == 0 && std::ranges::all_of(Triangles(), exists);
+    const auto jointsExist = [](const Surface& surface) {
+        return std::ranges::all_of(surface.joints, [](std::uint8_t joint) { return joint < Geometry::MAX_JOINTS; });
+    };
+    return Triangles().size() % 3 == 0 && std::ranges::all_of(Triangles(), exists) &&
+           (Surfaces().empty() || Surfaces().size() == Vertices().size()) &&
+           std::ranges::all_of(Surfaces(), jointsExist);
 }
 
 ResourceId Mesh::On(GraphicsDevice& device) {

@@ -8,10 +8,21 @@ namespace Plinth {
 // Geometry that is sent to the device once, and again after each change.
 class Mesh final : public Asset {
 public:
+    // A mesh file is refused before it is read when it is larger.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} << 20;
+
     const std::vector<Vertex>& Vertices() const { return m_Geometry.vertices; }
     void SetVertices(std::vector<Vertex> vertices) { Edit().vertices = std::move(vertices); }
     const std::vector<std::uint32_t>& Triangles() const { return m_Geometry.indices; }
     void SetTriangles(std::vector<std::uint32_t> indices) { Edit().indices = std::move(indices); }
+
+    // Empty, or one for each vertex: what lit and skinned drawing needs.
+    const std::vector<Surface>& Surfaces() const { return m_Geometry.surfaces; }
+    void SetSurfaces(std::vector<Surface> surfaces) { Edit().surfaces = std::move(surfaces); }
+    // Around the vertices' positions.
+    const Plinth::Bounds& Bounds() const;
+    // One past the highest joint that a surface names; 0 without surfaces.
+    std::size_t JointsUsed() const;
 
     // Counts as a change. Do not keep the reference across a draw.
     Geometry& Edit();
@@ -39,6 +50,7 @@ private:
     };
 
     Geometry m_Geometry;
+    mutable std::optional<Plinth::Bounds> m_Bounds;
     Touched m_TouchedVertices;
     Touched m_TouchedIndices;
     DeviceCopy m_Copy;

@@ -26,6 +26,8 @@ public:
         // Of `u_Texture`.
         ResourceId texture;
         std::optional<Clip> clip;
+        Matrix4 transform;
+        std::vector<Matrix4> bones;
     };
 
     Counts counts;
@@ -61,7 +63,8 @@ public:
         const auto texture =
             std::ranges::find_if(call.uniforms, [](auto& each) { return std::string_view(each.name) == "u_Texture"; });
         drawn.push_back({call.geometry, call.firstIndex, call.indexCount,
-                         texture != call.uniforms.end() ? texture->texture : 0, call.clip});
+                         texture != call.uniforms.end() ? texture->texture : 0, call.clip, call.transform,
+                         std::vector<Matrix4>(call.bones.begin(), call.bones.end())});
     }
     Picture Read(ResourceId) override { throw std::runtime_error("drawing is unavailable, so there are no pixels"); }
 

@@ -13,7 +13,7 @@ RenderPass::RenderPass(RenderTexture& target) : m_Device(Graphics::Device()), m_
 }
 
 void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,
-                      const std::optional<Clip>& clip) {
+                      const std::optional<Clip>& clip, const Extras* extras) {
     Texture* texture = part.texture ? part.texture : material.mainTexture.Get();
     if (!mesh.IsAlive() || !material.IsAlive() || !material.Shader()->IsAlive() || (texture && !texture->IsAlive()))
         return;
@@ -27,11 +27,17 @@ void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& trans
         uniforms.push_back({name.c_str(), value});
     for (const auto& [name, value] : material.textures)
         uniforms.push_back({name.c_str(), {}, IdOf(value.Get())});
+    if (extras) {
+        uniforms.push_back({"u_LightDirection", extras->lighting.direction});
+        uniforms.push_back({"u_LightColor", extras->lighting.color});
+        uniforms.push_back({"u_Ambient", extras->lighting.ambient});
+    }
 
     const ResourceId program = material.Shader()->On(m_Device);
     const ResourceId geometry = mesh.On(m_Device);
     if (program && geometry)
-        m_Device.Draw({program, geometry, part.firstIndex, part.indexCount, transform, uniforms, clip});
+        m_Device.Draw({program, geometry, part.firstIndex, part.indexCount, transform, uniforms, clip,
+                       extras ? extras->bones : std::span<const Matrix4>()});
 }
 
 ResourceId RenderPass::IdOf(Texture* texture) const {

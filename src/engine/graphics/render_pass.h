@@ -16,6 +16,18 @@ public:
         Texture* texture = nullptr;
     };
 
+    // What lit shaders are told, in the space that the draw's transform leads from.
+    struct Lighting {
+        Vector4 direction{0, 0, 1, 0};
+        Vector4 color;
+        Vector4 ambient{1, 1, 1, 1};
+    };
+    // For a lit or skinned draw: its light, and the joints' matrices, which are borrowed.
+    struct Extras {
+        Lighting lighting;
+        std::span<const Matrix4> bones;
+    };
+
     // Into the window.
     explicit RenderPass(PixelSize size);
     explicit RenderPass(RenderTexture& target);
@@ -28,7 +40,7 @@ public:
     // `transform` leads to clip space. Nothing is drawn if the mesh, the material, its shader or the main texture has
     // been destroyed.
     void Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,
-              const std::optional<Clip>& clip = std::nullopt);
+              const std::optional<Clip>& clip = std::nullopt, const Extras* extras = nullptr);
     void Draw(Mesh& mesh, const Material& material, const Matrix4& transform) {
         Draw(mesh, material, transform, {0, mesh.Triangles().size()});
     }

@@ -25,6 +25,9 @@ constexpr std::string_view VERTEX_PRELUDE = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_Uv;
 layout(location = 2) in vec4 a_Color;
+layout(location = 3) in vec3 a_Normal;
+layout(location = 4) in vec4 a_Weights;
+layout(location = 5) in vec4 a_Joints;
 uniform mat4 u_Transform;
 out vec2 v_Uv;
 out vec4 v_Color;
@@ -52,6 +55,23 @@ void main() {
     v_Color = Premultiply(a_Color * u_Color);
 })";
 
+// The light of a lit draw, given in the space of its vertices: the way the light goes, its colour times its intensity,
+// and the light that comes from everywhere. Colours are gamma-encoded, and lit as they are.
+constexpr std::string_view LIT_VERTEX = R"(
+uniform vec4 u_LightDirection;
+uniform vec4 u_LightColor;
+uniform vec4 u_Ambient;
+uniform mat4 u_Bones[56];
+vec4 Lit(vec3 normal) {
+    float facing = max(dot(normalize(normal), -u_LightDirection.xyz), 0.0);
+    return vec4(u_Ambient.rgb + u_LightColor.rgb * facing, 1.0);
+}
+mat4 Skin() {
+    return a_Weights.x * u_Bones[int(a_Joints.x)] + a_Weights.y * u_Bones[int(a_Joints.y)] +
+           a_Weights.z * u_Bones[int(a_Joints.z)] + a_Weights.w * u_Bones[int(a_Joints.w)];
+}
+)";
+
 // The bias keeps a picture sharp that is shown a little smaller than it is.
 constexpr std::string_view BUILT_IN[] = {
     R"(name = Plinth/Transparent
@@ -62,6 +82,33 @@ constexpr std::string_view BUILT_IN[] = {
        blend = opaque
        depth = write
        cull = back
+       [fragment]
+       void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
+    R"(name = Plinth/Lit
+       queue = 2000
+       blend = opaque
+       depth = write
+       cull = back
+       [vertex]
+       void main() {
+           gl_Position = u_Transform * vec4(a_Position, 1.0);
+           v_Uv = a_Uv;
+           v_Color = Premultiply(a_Color * u_Color) * Lit(a_Normal);
+       }
+       [fragment]
+       void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
+    R"(name = Plinth/SkinnedLit
+       queue = 2000
+       blend = opaque
+       depth = write
+       cull = back
+       [vertex]
+       void main() {
+           mat4 skin = Skin();
+           gl_Position = u_Transform * (skin * vec4(a_Position, 1.0));
+           v_Uv = a_Uv;
+           v_Color = Premultiply(a_Color * u_Color) * Lit(mat3(skin) * a_Normal);
+       }
        [fragment]
        void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
 };
@@ -105,7 +152,8 @@ Shader::Shader(std::string_view text) {
     }
     if (Name().empty() || fragment.empty())
         throw FormatError("a shader needs a name and a [fragment] section");
-    m_Program.vertex = fmt::format("{}{}{}", COMMON_PRELUDE, VERTEX_PRELUDE, vertex.empty() ? DEFAULT_VERTEX : vertex);
+    m_Program.vertex =
+        fmt::format("{}{}{}{}", COMMON_PRELUDE, VERTEX_PRELUDE, LIT_VERTEX, vertex.empty() ? DEFAULT_VERTEX : vertex);
     m_Program.fragment = fmt::format("{}{}{}", COMMON_PRELUDE, FRAGMENT_PRELUDE, fragment);
 }
 
