@@ -426,6 +426,22 @@ TEST_F(OptionalPackages, AWebCallbackThatAnswersFalseStopsTheQueueUntilANewPathI
     EXPECT_EQ(Fetched("webbundle/b"), 1);
 }
 
+// A path that would leave the cache is never fetched; its callbacks hear false and the paths after it are served.
+TEST_F(OptionalPackages, AWebBundlePathOutsideTheCacheFailsAloneAndTheQueueGoesOn) {
+    WriteFileAtomically(Site("webbundle/a"), "a");
+    std::vector<std::string> calls;
+    const auto note = [&](std::string path, bool ok) {
+        calls.push_back(fmt::format("{} {}", path, ok));
+        return true;
+    };
+    for (const char* path : {"../escape", "/tmp/escape", "a"})
+        web.DownloadWebBundle(path, note);
+    ASSERT_TRUE(StepUntil([&] { return calls.size() == 3; }));
+    EXPECT_THAT(calls, ElementsAre("../escape false", "/tmp/escape false", "a true"));
+    EXPECT_EQ(Fetched("escape"), 0);
+    EXPECT_FALSE(web.IsDownloadingInQueue());
+}
+
 TEST_F(OptionalPackages, ScriptsDriveTheStoresAndAreRefusedWrongArguments) {
     StartUp();
     RunScript(R"(
