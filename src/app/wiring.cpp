@@ -20,6 +20,7 @@
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
+#include "render/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/resourced_download_mgr.h"
@@ -72,6 +73,7 @@ void Wire() {
     BindRecords();
     Engine::BindResources();
     Game::BindGame();
+    Engine::BindRender();
     Engine::Network::BindNet();
     BindLaunch();
     Engine::BindMain();
