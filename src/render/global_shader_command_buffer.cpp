@@ -29,8 +29,9 @@ bool Same(int a, int b) {
 bool Same(float a, float b) {
     return std::fabs(a - b) <= EPSILON;
 }
+// Most writes repeat the value, which needs no square root.
 bool Same(Plinth::Vector4 a, Plinth::Vector4 b) {
-    return Distance(a, b) <= EPSILON;
+    return a == b || Distance(a, b) <= EPSILON;
 }
 bool Same(Plinth::Color a, Plinth::Color b) {
     return Buffer::IsSameColor(a, b);
@@ -42,17 +43,17 @@ bool Same(const Buffer::VectorArray& a, const Buffer::VectorArray& b) {
 // The change test that every kind shares: a new property is added dirty, another kind is refused, an equal value
 // changes nothing.
 template <class Kind, class T>
-bool SetInternal(Buffer::Commands& map, int shaderID, const T& value, std::string_view refusal) {
-    const auto found = map.find(shaderID);
-    if (found == map.end()) {
-        map.try_emplace(shaderID, std::make_unique<Kind>(value));
+[[gnu::always_inline]] inline bool SetInternal(Buffer::Commands& map, int shaderID, const T& value, std::string_view refusal) {
+    Buffer::Command* found = map.Find(shaderID);
+    if (!found) {
+        map.Add(shaderID, std::make_unique<Kind>(value));
         return true;
     }
-    auto* command = dynamic_cast<Kind*>(found->second.get());
-    if (!command) {
+    if (found->kind != Kind::KIND) {
         Plinth::Log::Error(refusal);
         return false;
     }
+    auto* command = static_cast<Kind*>(found);
     if (Same(command->Value, value))
         return false;
     command->Value = value;
@@ -64,7 +65,29 @@ constexpr std::string_view NOT_INT = "shaderID type is change? Not INT! check it
 constexpr std::string_view NOT_FLOAT = "shaderID type is change? Not Float! check it!";
 constexpr std::string_view NOT_VECTOR = "shaderID type is change? Not Vector! check it!";
 
+template <class Kind>
+const Kind& As(const Buffer::Command& command) {
+    return static_cast<const Kind&>(command);
+}
+
 } // namespace
+
+std::uint32_t Buffer::Commands::FarPlace(int id) const {
+    const auto found = m_Far.find(id);
+    return found != m_Far.end() ? found->second : 0;
+}
+
+void Buffer::Commands::Add(int id, std::unique_ptr<Command> command) {
+    m_Entries.emplace_back(id, std::move(command));
+    const auto place = static_cast<std::uint32_t>(m_Entries.size());
+    if (id < 0 || id >= NEAR_IDS) {
+        m_Far[id] = place;
+        return;
+    }
+    if (static_cast<std::size_t>(id) >= m_Near.size())
+        m_Near.resize(static_cast<std::size_t>(id) + 1);
+    m_Near[static_cast<std::size_t>(id)] = place;
+}
 
 Plinth::Vector4 Buffer::GetVector4(float x, float y, float z, float w) {
     TempVector4 = {x, y, z, w};
@@ -86,12 +109,12 @@ void Buffer::SetGlobalFloat(int shaderID, float value) {
     _gloablIsDirty = SetFloatInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
 }
 
-void Buffer::SetGlobalVector(int shaderID, Vector4 value) {
+void Buffer::SetGlobalVector(int shaderID, const Vector4& value) {
     HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalVector, shaderID, value);
     _gloablIsDirty = SetVectorInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
 }
 
-void Buffer::SetGlobalColor(int shaderID, Color value) {
+void Buffer::SetGlobalColor(int shaderID, const Color& value) {
     HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalColor, shaderID, value);
     _gloablIsDirty = SetColorInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
 }
@@ -109,11 +132,11 @@ bool Buffer::SetFloatInternal(Commands& map, int shaderID, float value) {
     return SetInternal<CommandFloat>(map, shaderID, value, NOT_FLOAT);
 }
 
-bool Buffer::SetVectorInternal(Commands& map, int shaderID, Vector4 value) {
+bool Buffer::SetVectorInternal(Commands& map, int shaderID, const Vector4& value) {
     return SetInternal<CommandVector>(map, shaderID, value, NOT_VECTOR);
 }
 
-bool Buffer::SetColorInternal(Commands& map, int shaderID, Color value) {
+bool Buffer::SetColorInternal(Commands& map, int shaderID, const Color& value) {
     return SetInternal<CommandColor>(map, shaderID, value, NOT_VECTOR);
 }
 
@@ -133,12 +156,12 @@ void Buffer::SetMaterialFloat(PropertyBlock& block, int shaderID, float value) {
     SetFloatInternal(BlockMap(block), shaderID, value);
 }
 
-void Buffer::SetMaterialVector(PropertyBlock& block, int shaderID, Vector4 value) {
+void Buffer::SetMaterialVector(PropertyBlock& block, int shaderID, const Vector4& value) {
     HOTFIX_STATIC(GlobalShaderCommandBuffer, SetMaterialVector, block, shaderID, value);
     SetVectorInternal(BlockMap(block), shaderID, value);
 }
 
-void Buffer::SetMaterialColor(PropertyBlock& block, int shaderID, Color value) {
+void Buffer::SetMaterialColor(PropertyBlock& block, int shaderID, const Color& value) {
     HOTFIX_STATIC(GlobalShaderCommandBuffer, SetMaterialColor, block, shaderID, value);
     SetColorInternal(BlockMap(block), shaderID, value);
 }
@@ -156,7 +179,7 @@ bool Buffer::IsSameArray(const VectorArray& last, const VectorArray& cur) {
     if (last.size() != cur.size())
         return false;
     for (std::size_t i = 0; i < last.size(); ++i) {
-        if (Distance(last[i], cur[i]) > EPSILON)
+        if (!Same(last[i], cur[i]))
             return false;
     }
     return true;
@@ -171,14 +194,22 @@ Plinth::PropertyBlock* Buffer::CommitBlock(PropertyBlock* block, bool forceUpdat
         if (!command->isDirty && !forceUpdate)
             continue;
         command->isDirty = false;
-        if (const auto* value = dynamic_cast<const CommandFloat*>(command.get()))
-            block->SetFloat(id, value->Value);
-        else if (const auto* vector = dynamic_cast<const CommandVector*>(command.get()))
-            block->SetVector(id, vector->Value);
-        else if (const auto* color = dynamic_cast<const CommandColor*>(command.get()))
-            block->SetColor(id, color->Value);
-        else if (const auto* array = dynamic_cast<const CommandVectorArray*>(command.get()))
-            block->SetVectorArray(id, array->Value);
+        switch (command->kind) {
+        case Kind::Int:
+            break;
+        case Kind::Float:
+            block->SetFloat(id, As<CommandFloat>(*command).Value);
+            break;
+        case Kind::Vector:
+            block->SetVector(id, As<CommandVector>(*command).Value);
+            break;
+        case Kind::Color:
+            block->SetColor(id, As<CommandColor>(*command).Value);
+            break;
+        case Kind::VectorArray:
+            block->SetVectorArray(id, As<CommandVectorArray>(*command).Value);
+            break;
+        }
     }
     return block;
 }
@@ -195,16 +226,25 @@ void Buffer::Commit() {
     for (const auto& [id, command] : GlobalProInDevice) {
         if (!std::exchange(command->isDirty, false))
             continue;
-        if (const auto* integer = dynamic_cast<const CommandInt*>(command.get()))
-            ShaderValues::SetGlobalInt(id, integer->Value);
-        else if (const auto* value = dynamic_cast<const CommandFloat*>(command.get()))
-            ShaderValues::SetGlobalFloat(id, value->Value);
-        else if (const auto* vector = dynamic_cast<const CommandVector*>(command.get()))
-            ShaderValues::SetGlobalVector(id, vector->Value);
-        else if (const auto* color = dynamic_cast<const CommandColor*>(command.get()))
-            ShaderValues::SetGlobalColor(id, gamma ? ShaderValues::GammaToLinear(color->Value) : color->Value);
-        else if (const auto* array = dynamic_cast<const CommandVectorArray*>(command.get()))
-            ShaderValues::SetGlobalVectorArray(id, array->Value);
+        switch (command->kind) {
+        case Kind::Int:
+            ShaderValues::SetGlobalInt(id, As<CommandInt>(*command).Value);
+            break;
+        case Kind::Float:
+            ShaderValues::SetGlobalFloat(id, As<CommandFloat>(*command).Value);
+            break;
+        case Kind::Vector:
+            ShaderValues::SetGlobalVector(id, As<CommandVector>(*command).Value);
+            break;
+        case Kind::Color: {
+            const Color color = As<CommandColor>(*command).Value;
+            ShaderValues::SetGlobalColor(id, gamma ? ShaderValues::GammaToLinear(color) : color);
+            break;
+        }
+        case Kind::VectorArray:
+            ShaderValues::SetGlobalVectorArray(id, As<CommandVectorArray>(*command).Value);
+            break;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/ordered_map.h"
+#include "base/object.h"
 #include "engine/graphics/shader_values.h"
 
 #include <memory>
@@ -20,7 +20,10 @@ public:
     using PropertyBlock = Plinth::PropertyBlock;
     using VectorArray = std::vector<Vector4>;
 
+    enum class Kind { Int, Float, Vector, Color, VectorArray };
+
     struct Command {
+        explicit Command(Kind k) : kind(k) {}
         virtual ~Command() = default;
         virtual int GetInt() const { return 0; }
         virtual float GetFloat() const { return 0; }
@@ -28,36 +31,67 @@ public:
         virtual Color GetColor() const { return {0, 0, 0, 1}; }
         virtual const VectorArray* GetArray() const { return nullptr; }
 
+        const Kind kind;
         bool isDirty = true;
     };
-    template <class T>
+    template <class T, Kind K>
     struct Typed : Command {
-        explicit Typed(T value) : Value(std::move(value)) {}
+        static constexpr Kind KIND = K;
+        explicit Typed(T value) : Command(K), Value(std::move(value)) {}
         T Value;
     };
-    struct CommandInt final : Typed<int> {
+    struct CommandInt final : Typed<int, Kind::Int> {
         using Typed::Typed;
         int GetInt() const override { return Value; }
     };
-    struct CommandFloat final : Typed<float> {
+    struct CommandFloat final : Typed<float, Kind::Float> {
         using Typed::Typed;
         float GetFloat() const override { return Value; }
     };
-    struct CommandVector final : Typed<Vector4> {
+    struct CommandVector final : Typed<Vector4, Kind::Vector> {
         using Typed::Typed;
         Vector4 GetVector() const override { return Value; }
     };
-    struct CommandColor final : Typed<Color> {
+    struct CommandColor final : Typed<Color, Kind::Color> {
         using Typed::Typed;
         Color GetColor() const override { return Value; }
     };
     // Holds a copy, so that a caller who changes its array and writes it again is seen to change it.
-    struct CommandVectorArray final : Typed<VectorArray> {
+    struct CommandVectorArray final : Typed<VectorArray, Kind::VectorArray> {
         using Typed::Typed;
         const VectorArray* GetArray() const override { return &Value; }
     };
 
-    using Commands = OrderedMap<int, std::unique_ptr<Command>>;
+    // Commands by shader property id, in the order they were added. Ids that the engine handed out are small, so
+    // those are found by index and only others by hashing.
+    class Commands {
+    public:
+        using Entry = std::pair<int, std::unique_ptr<Command>>;
+
+        Command* Find(int id) const {
+            std::uint32_t place = 0;
+            if (id >= 0 && id < NEAR_IDS)
+                place = static_cast<std::size_t>(id) < m_Near.size() ? m_Near[static_cast<std::size_t>(id)] : 0;
+            else
+                place = FarPlace(id);
+            return place ? m_Entries[place - 1].second.get() : nullptr;
+        }
+        void Add(int id, std::unique_ptr<Command> command);
+        std::vector<Entry>::const_iterator begin() const { return m_Entries.begin(); }
+        std::vector<Entry>::const_iterator end() const { return m_Entries.end(); }
+        std::size_t size() const { return m_Entries.size(); }
+        bool empty() const { return m_Entries.empty(); }
+
+    private:
+        static constexpr int NEAR_IDS = 4096;
+
+        std::uint32_t FarPlace(int id) const;
+
+        std::vector<Entry> m_Entries;
+        // One more than the entry's place, 0 for none.
+        std::vector<std::uint32_t> m_Near;
+        std::unordered_map<int, std::uint32_t> m_Far;
+    };
     // A block is held by count while it is cached, so that its key never names another block.
     struct BlockCommands {
         Ref<PropertyBlock> block;
@@ -69,19 +103,19 @@ public:
 
     static void SetGlobalInt(int shaderID, int value);
     static void SetGlobalFloat(int shaderID, float value);
-    static void SetGlobalVector(int shaderID, Vector4 value);
-    static void SetGlobalColor(int shaderID, Color value);
+    static void SetGlobalVector(int shaderID, const Vector4& value);
+    static void SetGlobalColor(int shaderID, const Color& value);
     static void SetGlobalVectorArray(int shaderID, const VectorArray& value);
 
     static bool SetIntInternal(Commands& map, int shaderID, int value);
     static bool SetFloatInternal(Commands& map, int shaderID, float value);
-    static bool SetVectorInternal(Commands& map, int shaderID, Vector4 value);
-    static bool SetColorInternal(Commands& map, int shaderID, Color value);
+    static bool SetVectorInternal(Commands& map, int shaderID, const Vector4& value);
+    static bool SetColorInternal(Commands& map, int shaderID, const Color& value);
     static bool SetVectorArrayInternal(Commands& map, int shaderID, const VectorArray& value);
 
     static void SetMaterialFloat(PropertyBlock& block, int shaderID, float value);
-    static void SetMaterialVector(PropertyBlock& block, int shaderID, Vector4 value);
-    static void SetMaterialColor(PropertyBlock& block, int shaderID, Color value);
+    static void SetMaterialVector(PropertyBlock& block, int shaderID, const Vector4& value);
+    static void SetMaterialColor(PropertyBlock& block, int shaderID, const Color& value);
     static void SetMaterialVectorArray(PropertyBlock& block, int shaderID, const VectorArray& value);
 
     static bool IsSameColor(Color a, Color b);

@@ -77,7 +77,7 @@ TEST_F(ShaderCommands, AWriteOfAnotherKindIsRefusedAndLoggedAndClearStartsAfresh
     Buffer::SetGlobalVector(fog, {1, 1, 1, 1});
     EXPECT_EQ(log.errors, (std::vector<std::string>{"shaderID type is change? Not INT! check it!",
                                                     "shaderID type is change? Not Vector! check it!"}));
-    EXPECT_NE(dynamic_cast<Buffer::CommandFloat*>(Buffer::GlobalProInDevice.find(fog)->second.get()), nullptr);
+    EXPECT_EQ(Buffer::GlobalProInDevice.Find(fog)->kind, Buffer::Kind::Float);
 
     Buffer::Clear();
     Buffer::SetGlobalInt(fog, 3);

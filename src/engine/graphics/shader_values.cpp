@@ -42,26 +42,40 @@ void ShaderValueSet::SetVectorArray(int id, std::span<const Vector4> values) {
     Put(id, true, values);
 }
 
-void ShaderValueSet::Put(int id, bool array, std::span<const Vector4> values) {
+const ShaderValueSet::Entry* ShaderValueSet::Find(int id) const {
+    if (id >= 0 && id < NEAR_IDS) {
+        const auto at = static_cast<std::size_t>(id);
+        return at < m_Near.size() && m_Near[at] ? &m_Entries[m_Near[at] - 1] : nullptr;
+    }
     const auto found = std::ranges::find(m_Entries, id, &Entry::id);
-    if (found == m_Entries.end()) {
-        m_Entries.push_back({id, array, {values.begin(), values.end()}});
+    return found != m_Entries.end() ? &*found : nullptr;
+}
+
+void ShaderValueSet::Put(int id, bool array, std::span<const Vector4> values) {
+    if (auto* found = const_cast<Entry*>(Find(id))) {
+        found->array = array;
+        found->values.assign(values.begin(), values.end());
         return;
     }
-    found->array = array;
-    found->values.assign(values.begin(), values.end());
+    m_Entries.push_back({id, array, {values.begin(), values.end()}});
+    if (id >= 0 && id < NEAR_IDS) {
+        const auto at = static_cast<std::size_t>(id);
+        if (at >= m_Near.size())
+            m_Near.resize(at + 1);
+        m_Near[at] = static_cast<std::uint32_t>(m_Entries.size());
+    }
 }
 
 std::optional<Vector4> ShaderValueSet::Get(int id) const {
-    const auto found = std::ranges::find(m_Entries, id, &Entry::id);
-    if (found == m_Entries.end() || found->values.empty())
+    const Entry* found = Find(id);
+    if (!found || found->values.empty())
         return std::nullopt;
     return found->values.front();
 }
 
 std::span<const Vector4> ShaderValueSet::GetArray(int id) const {
-    const auto found = std::ranges::find(m_Entries, id, &Entry::id);
-    return found != m_Entries.end() ? std::span<const Vector4>(found->values) : std::span<const Vector4>();
+    const Entry* found = Find(id);
+    return found ? std::span<const Vector4>(found->values) : std::span<const Vector4>();
 }
 
 void ShaderValueSet::AppendTo(std::vector<Uniform>& uniforms) const {

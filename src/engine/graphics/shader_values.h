@@ -25,7 +25,10 @@ public:
     // The elements of an array property, empty when it was never set.
     std::span<const Vector4> GetArray(int id) const;
     bool Empty() const { return m_Entries.empty(); }
-    void Clear() { m_Entries.clear(); }
+    void Clear() {
+        m_Entries.clear();
+        m_Near.clear();
+    }
 
     // Adds what the set holds to the inputs of a draw, before anything of the same name that follows.
     void AppendTo(std::vector<Uniform>& uniforms) const;
@@ -39,8 +42,13 @@ private:
 
     void Set(int id, std::initializer_list<Vector4> value) { Put(id, false, value); }
     void Put(int id, bool array, std::span<const Vector4> values);
+    const Entry* Find(int id) const;
+
+    // Ids that the engine hands out are small: those find their entry by index, one more than its place.
+    static constexpr int NEAR_IDS = 4096;
 
     std::vector<Entry> m_Entries;
+    std::vector<std::uint32_t> m_Near;
 };
 
 // Values that one renderer gives its draws over those of its material. Kept by reference, so that the cache that
