@@ -43,7 +43,8 @@ bool Same(const Buffer::VectorArray& a, const Buffer::VectorArray& b) {
 // The change test that every kind shares: a new property is added dirty, another kind is refused, an equal value
 // changes nothing.
 template <class Kind, class T>
-[[gnu::always_inline]] inline bool SetInternal(Buffer::Commands& map, int shaderID, const T& value, std::string_view refusal) {
+[[gnu::always_inline]] inline bool SetInternal(Buffer::Commands& map, int shaderID, const T& value,
+                                               std::string_view refusal) {
     Buffer::Command* found = map.Find(shaderID);
     if (!found) {
         map.Add(shaderID, std::make_unique<Kind>(value));

@@ -94,11 +94,11 @@ float ScreenRatio() {
     return static_cast<float>(Plinth::Screen::height) / static_cast<float>(Plinth::Screen::width);
 }
 
-// The shallowest camera that draws onto the screen: the world's, which lies below the interface's.
+// The shallowest camera of the level that draws onto the screen; the interface's cameras outlive levels.
 Plinth::Camera* WorldCamera() {
     for (const Handle<Plinth::View>& each : Plinth::View::Running()) {
         auto* camera = dynamic_cast<Plinth::Camera*>(each.Get());
-        if (camera && !camera->TargetTexture())
+        if (camera && !camera->TargetTexture() && !camera->Owner().IsKeptAcrossScenes())
             return camera;
     }
     return nullptr;
