@@ -40,6 +40,7 @@
 #include "ui/press_widgets.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
+#include "web/bindings/bindings.h"
 
 #include <utility>
 
@@ -74,6 +75,7 @@ void Wire() {
     Engine::BindResources();
     Game::BindGame();
     Engine::BindRender();
+    Game::BindWeb();
     Engine::Network::BindNet();
     BindLaunch();
     Engine::BindMain();

@@ -14,6 +14,11 @@ void BindRender() {
     BindResources();
     Game::BindGame();
     BindRecords();
+    BindSceneBehaviours();
+    Game::BindModelAnimators();
+    BindClientObjects();
+    BindRenderObject();
+    BindModelTables();
     BindShaderCommands();
     BindPreDraw();
 }
