@@ -254,9 +254,9 @@ void CPreDrawMgr::AdaptScreenRatio(const PreDrawDef& /*origDef*/, PreDrawDef& de
     }
 }
 
-Plinth::SceneObject* CPreDrawMgr::GenerateStagel(const std::string& goName, const std::string& /*shader*/, float left,
+Plinth::SceneObject* CPreDrawMgr::GenerateStagel(const std::string& goName, const std::string& shader, float left,
                                                  float top, float width, float height) {
-    HOTFIX(CPreDrawMgr, GenerateStagel, goName, std::string(), left, top, width, height);
+    HOTFIX(CPreDrawMgr, GenerateStagel, goName, shader, left, top, width, height);
     // Without the material there is nothing to draw the quads with; the next frame tries again.
     if (!s_PreDrawMaterial || !s_PreDrawMaterial->IsAlive()) {
         if (!std::exchange(m_MissingMaterialLogged, true))

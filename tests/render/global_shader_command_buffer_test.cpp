@@ -1,8 +1,11 @@
 #include "engine/clock.h"
 #include "engine/graphics/shader_values.h"
+#include "render/bindings/bindings.h"
 #include "render/global_shader_command_buffer.h"
 #include "support/frames.h"
+#include "support/scripting.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Quill::Engine {
@@ -159,6 +162,32 @@ TEST_F(ShaderCommands, ABlockGetsItsChangedValuesOrAllOfThemWhenForcedUntilItIsR
     block->Clear();
     Buffer::CommitBlock(block.Get(), true);
     EXPECT_TRUE(block->Empty());
+}
+
+TEST_F(ShaderCommands, ScriptsWriteAndCommitAndAReplacedCommitIsWhatCompiledCodeCalls) {
+    BindRender();
+    Testing::RunScript(R"(
+        local Buffer = GlobalShaderCommandBuffer
+        local id = Plinth.Shader.PropertyToID("u_Fog")
+        Buffer.SetGlobalVector(id, Buffer.GetVector4(1, 2, 3, 4))
+        Buffer.SetGlobalVectorArray(Plinth.Shader.PropertyToID("u_Steps"), { Buffer.GetVector4(0, 0, 0, 1) })
+        Buffer.Commit()
+        local block = Plinth.MaterialPropertyBlock()
+        Buffer.SetMaterialColor(block, id, Plinth.Color(1, 0, 0, 1))
+        assert(Buffer.CommitBlock(block, false) == block)
+        assert(block:GetVector(id).x == 1)
+    )");
+    EXPECT_EQ(Pushed(fog), (Vector4{1, 2, 3, 4}));
+    EXPECT_EQ(ShaderValues::Globals().GetArray(steps).size(), 1U);
+    EXPECT_THAT(Testing::ScriptError("GlobalShaderCommandBuffer.SetGlobalFloat('fog', 1)"),
+                testing::HasSubstr("SetGlobalFloat"));
+
+    Testing::RunScript(R"(
+        committed = 0
+        hotfix(GlobalShaderCommandBuffer, "Commit", function() committed = committed + 1 end)
+    )");
+    Buffer::Commit();
+    EXPECT_EQ(Testing::RunScript<int>("return committed"), 1);
 }
 
 } // namespace

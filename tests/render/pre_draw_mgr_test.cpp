@@ -5,9 +5,12 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/window.h"
 #include "engine/screen.h"
+#include "render/bindings/bindings.h"
 #include "render/pre_draw_mgr.h"
 #include "support/frames.h"
+#include "support/scripting.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Quill::Engine {
@@ -137,6 +140,29 @@ TEST_F(PreDraw, UpdateRectMovesAListedRowUntilTheNextInit) {
     EXPECT_EQ(mgr->rectPreDrawDefList.size(), 63U);
     StepFrames(1);
     EXPECT_EQ(Inside(), RED);
+}
+
+TEST_F(PreDraw, ScriptsSwitchItAndMoveRowsAndAReplacedHandlerIsWhatTheEventReaches) {
+    BindRender();
+    RunScript(R"(
+        local Mgr = Quill.Engine.CPreDrawMgr
+        Mgr.UpdateRect("PackageWnd", 0.6, 0.6, 0.3, 0.3)
+        Mgr.Inst:onShowUIPreDraw(true, "PackageWnd")
+        assert(Mgr.Inst.dynWindows[0] == "PackageWnd")
+        Mgr.m_bEnableRectPreDraw = false
+    )");
+    StepFrames(1);
+    EXPECT_FALSE(Shown());
+    EXPECT_THAT(ScriptError("Quill.Engine.CPreDrawMgr.UpdateRect({}, 0, 0, 1, 1)"), testing::HasSubstr("UpdateRect"));
+
+    RunScript(R"(
+        heard = nil
+        hotfix(Quill.Engine.CPreDrawMgr, "onShowUIPreDraw", function(self, shown, name) heard = name end)
+    )");
+    Announce(true, "TaskWnd");
+    EXPECT_EQ(RunScript<std::string>("return heard"), "TaskWnd");
+    EXPECT_EQ(mgr->dynWindows.size(), 1U);
+    CPreDrawMgr::m_bEnableRectPreDraw = true;
 }
 
 TEST(PreDrawShape, RowsAreFittedToScreensOfOtherShapes) {

@@ -3,8 +3,7 @@
 namespace Quill::Engine {
 
 // Declares the figures and their animators, the cameras and scene behaviours, the shader-value cache and the pre-draw,
-// and the floors below them, to scripts
-// and templates. Calling it again does nothing.
+// and the floors below them, to scripts and templates. Calling it again does nothing.
 void BindRender();
 
 void BindClientObjects();
