@@ -28,8 +28,6 @@ public:
         std::optional<Clip> clip;
         Matrix4 transform;
         std::vector<Matrix4> bones;
-        // Every named value, in the order given: the first of a name is the one a program takes.
-        std::vector<std::pair<std::string, Vector4>> values;
     };
 
     Counts counts;
@@ -64,12 +62,9 @@ public:
         ++counts.draws;
         const auto texture =
             std::ranges::find_if(call.uniforms, [](auto& each) { return std::string_view(each.name) == "u_Texture"; });
-        std::vector<std::pair<std::string, Vector4>> values;
-        for (const Uniform& each : call.uniforms)
-            values.emplace_back(each.name, each.value);
         drawn.push_back({call.geometry, call.firstIndex, call.indexCount,
                          texture != call.uniforms.end() ? texture->texture : 0, call.clip, call.transform,
-                         std::vector<Matrix4>(call.bones.begin(), call.bones.end()), std::move(values)});
+                         std::vector<Matrix4>(call.bones.begin(), call.bones.end())});
     }
     Picture Read(ResourceId) override { throw std::runtime_error("drawing is unavailable, so there are no pixels"); }
 

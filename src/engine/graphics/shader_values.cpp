@@ -2,6 +2,9 @@
 
 #include "base/text.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <unordered_map>
