@@ -45,20 +45,22 @@ bool Same(const Buffer::VectorArray& a, const Buffer::VectorArray& b) {
 template <class Kind, class T>
 [[gnu::always_inline]] inline bool SetInternal(Buffer::Commands& map, int shaderID, const T& value,
                                                std::string_view refusal) {
-    Buffer::Command* found = map.Find(shaderID);
-    if (!found) {
+    const std::uint32_t place = map.PlaceOf(shaderID);
+    if (!place) {
         map.Add(shaderID, std::make_unique<Kind>(value));
         return true;
     }
-    if (found->kind != Kind::KIND) {
+    Buffer::Command& found = map.At(place);
+    if (found.kind != Kind::KIND) {
         Plinth::Log::Error(refusal);
         return false;
     }
-    auto* command = static_cast<Kind*>(found);
+    auto* command = static_cast<Kind*>(&found);
     if (Same(command->Value, value))
         return false;
     command->Value = value;
-    command->isDirty = true;
+    if (!std::exchange(command->isDirty, true))
+        map.MarkDirty(place);
     return true;
 }
 
@@ -78,9 +80,15 @@ std::uint32_t Buffer::Commands::FarPlace(int id) const {
     return found != m_Far.end() ? found->second : 0;
 }
 
+void Buffer::Commands::MarkDirty(std::uint32_t place) {
+    m_Dirty.push_back(place);
+}
+
 void Buffer::Commands::Add(int id, std::unique_ptr<Command> command) {
+    command->isDirty = true;
     m_Entries.emplace_back(id, std::move(command));
     const auto place = static_cast<std::uint32_t>(m_Entries.size());
+    m_Dirty.push_back(place);
     if (id < 0 || id >= NEAR_IDS) {
         m_Far[id] = place;
         return;
@@ -191,27 +199,34 @@ Plinth::PropertyBlock* Buffer::CommitBlock(PropertyBlock* block, bool forceUpdat
     const auto found = SingleProInDevice.find(block);
     if (found == SingleProInDevice.end())
         return block;
-    for (const auto& [id, command] : found->second.commands) {
-        if (!command->isDirty && !forceUpdate)
-            continue;
-        command->isDirty = false;
-        switch (command->kind) {
+    const auto push = [block](int id, const Command& command) {
+        switch (command.kind) {
         case Kind::Int:
             break;
         case Kind::Float:
-            block->SetFloat(id, As<CommandFloat>(*command).Value);
+            block->SetFloat(id, As<CommandFloat>(command).Value);
             break;
         case Kind::Vector:
-            block->SetVector(id, As<CommandVector>(*command).Value);
+            block->SetVector(id, As<CommandVector>(command).Value);
             break;
         case Kind::Color:
-            block->SetColor(id, As<CommandColor>(*command).Value);
+            block->SetColor(id, As<CommandColor>(command).Value);
             break;
         case Kind::VectorArray:
-            block->SetVectorArray(id, As<CommandVectorArray>(*command).Value);
+            block->SetVectorArray(id, As<CommandVectorArray>(command).Value);
             break;
         }
+    };
+    Commands& commands = found->second.commands;
+    if (!forceUpdate) {
+        commands.TakeDirty(push);
+        return block;
     }
+    for (const auto& [id, command] : commands) {
+        command->isDirty = false;
+        push(id, *command);
+    }
+    commands.ForgetDirty();
     return block;
 }
 
@@ -224,29 +239,27 @@ void Buffer::Commit() {
     if (!std::exchange(_gloablIsDirty, false))
         return;
     const bool gamma = ShaderValues::ActiveColorSpace() == Plinth::ColorSpace::Gamma;
-    for (const auto& [id, command] : GlobalProInDevice) {
-        if (!std::exchange(command->isDirty, false))
-            continue;
-        switch (command->kind) {
+    GlobalProInDevice.TakeDirty([gamma](int id, const Command& command) {
+        switch (command.kind) {
         case Kind::Int:
-            ShaderValues::SetGlobalInt(id, As<CommandInt>(*command).Value);
+            ShaderValues::SetGlobalInt(id, As<CommandInt>(command).Value);
             break;
         case Kind::Float:
-            ShaderValues::SetGlobalFloat(id, As<CommandFloat>(*command).Value);
+            ShaderValues::SetGlobalFloat(id, As<CommandFloat>(command).Value);
             break;
         case Kind::Vector:
-            ShaderValues::SetGlobalVector(id, As<CommandVector>(*command).Value);
+            ShaderValues::SetGlobalVector(id, As<CommandVector>(command).Value);
             break;
         case Kind::Color: {
-            const Color color = As<CommandColor>(*command).Value;
+            const Color color = As<CommandColor>(command).Value;
             ShaderValues::SetGlobalColor(id, gamma ? ShaderValues::GammaToLinear(color) : color);
             break;
         }
         case Kind::VectorArray:
-            ShaderValues::SetGlobalVectorArray(id, As<CommandVectorArray>(*command).Value);
+            ShaderValues::SetGlobalVectorArray(id, As<CommandVectorArray>(command).Value);
             break;
         }
-    }
+    });
 }
 
 void Buffer::RemoveBlock(PropertyBlock* block) {

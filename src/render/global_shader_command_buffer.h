@@ -3,6 +3,7 @@
 #include "base/object.h"
 #include "engine/graphics/shader_values.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -69,14 +70,31 @@ public:
         using Entry = std::pair<int, std::unique_ptr<Command>>;
 
         Command* Find(int id) const {
-            std::uint32_t place = 0;
-            if (id >= 0 && id < NEAR_IDS)
-                place = static_cast<std::size_t>(id) < m_Near.size() ? m_Near[static_cast<std::size_t>(id)] : 0;
-            else
-                place = FarPlace(id);
+            const std::uint32_t place = PlaceOf(id);
             return place ? m_Entries[place - 1].second.get() : nullptr;
         }
+        // One more than the entry's place, 0 for none.
+        std::uint32_t PlaceOf(int id) const {
+            if (id >= 0 && id < NEAR_IDS)
+                return static_cast<std::size_t>(id) < m_Near.size() ? m_Near[static_cast<std::size_t>(id)] : 0;
+            return FarPlace(id);
+        }
+        Command& At(std::uint32_t place) const { return *m_Entries[place - 1].second; }
+        // A new command is dirty.
         void Add(int id, std::unique_ptr<Command> command);
+        void MarkDirty(std::uint32_t place);
+        // Calls `push` with each dirty entry, in the order they were added, and leaves them clean.
+        template <class Push>
+        void TakeDirty(const Push& push) {
+            std::ranges::sort(m_Dirty);
+            for (const std::uint32_t place : m_Dirty) {
+                auto& [id, command] = m_Entries[place - 1];
+                if (std::exchange(command->isDirty, false))
+                    push(id, *command);
+            }
+            m_Dirty.clear();
+        }
+        void ForgetDirty() { m_Dirty.clear(); }
         std::vector<Entry>::const_iterator begin() const { return m_Entries.begin(); }
         std::vector<Entry>::const_iterator end() const { return m_Entries.end(); }
         std::size_t size() const { return m_Entries.size(); }
@@ -91,6 +109,9 @@ public:
         // One more than the entry's place, 0 for none.
         std::vector<std::uint32_t> m_Near;
         std::unordered_map<int, std::uint32_t> m_Far;
+        // The places of the entries that went dirty since they were last taken; so a commit of a few changes among
+        // many values visits only those.
+        std::vector<std::uint32_t> m_Dirty;
     };
     // A block is held by count while it is cached, so that its key never names another block.
     struct BlockCommands {
