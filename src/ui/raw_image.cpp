@@ -66,8 +66,7 @@ void CRawImage::LoadMaterial(const NullableText& materialPath, bool showGrey, bo
 
 Routine CRawImage::LoadMaterialAsync(std::string materialPath, bool showGrey, bool useMaterialCopy) {
     HOTFIX_ROUTINE(CRawImage, LoadMaterialAsync, materialPath, showGrey, useMaterialCopy);
-    const Ref<Engine::WaitForResourceLoad> load =
-        Engine::CResourceMgr::Inst().Load<Material>(materialPath, true, true);
+    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Material>(materialPath, true, true);
     co_yield load;
     loadingDict.erase(materialPath);
     if (lastPath != materialPath)
@@ -97,8 +96,7 @@ void CRawImage::SetMaterialToCenter() {
     if (!element)
         return;
     const Plinth::Rect area = element->Area();
-    element->SetUvRect(
-        CropToShape(_textureAlign, {_imageDesignWidth, _imageDesignHeight}, {area.width, area.height}));
+    element->SetUvRect(CropToShape(_textureAlign, {_imageDesignWidth, _imageDesignHeight}, {area.width, area.height}));
 }
 
 void CRawImage::Clear() {

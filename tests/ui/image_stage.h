@@ -34,8 +34,7 @@ public:
         return material;
     }
     Ref<Plinth::PictureTexture> Texture(const std::string& path, Plinth::Color color = {}) {
-        const auto texture =
-            New<Plinth::PictureTexture>(Plinth::Picture(2, 2, Plinth::Pixel::From(color)));
+        const auto texture = New<Plinth::PictureTexture>(Plinth::Picture(2, 2, Plinth::Pixel::From(color)));
         Ship(path, texture);
         return texture;
     }

@@ -13,9 +13,9 @@ namespace {
 
 using Plinth::Material;
 using Plinth::SceneObject;
+using testing::HasSubstr;
 using Testing::RunScript;
 using Testing::ScriptError;
-using testing::HasSubstr;
 
 constexpr std::string_view SKILL = "UI/Texture/Skill/Material/";
 
