@@ -66,7 +66,7 @@ Plinth::Rect CropToShape(TextureAlign align, Plinth::Vector2 design, Plinth::Vec
 }
 
 Ref<Material> CopyOnShader(const Material& source, std::string_view shaderName) {
-    const Ref<Material> copy = New<Material>(source);
+    Ref<Material> copy = New<Material>(source);
     copy->SetShaderName(std::string(shaderName));
     copy->mainTexture = source.mainTexture;
     return copy;
