@@ -20,11 +20,13 @@
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
+#include "render/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/resourced_download_mgr.h"
 #include "resources/script_bundle_source.h"
 #include "richtext/chat_link.h"
+#include "richtext/chat_link_actions.h"
 #include "richtext/emoticon_input_wnd.h"
 #include "richtext/emotion_mgr.h"
 #include "text/bindings/bindings.h"
@@ -39,6 +41,8 @@
 #include "ui/press_widgets.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
+#include "web/bindings/bindings.h"
+#include "web/web_mgr.h"
 
 #include <utility>
 
@@ -72,12 +76,15 @@ void Wire() {
     BindRecords();
     Engine::BindResources();
     Game::BindGame();
+    Engine::BindRender();
+    Game::BindWeb();
     Engine::Network::BindNet();
     BindLaunch();
     Engine::BindMain();
     BindText();
     BindAudio();
     UI::BindUI();
+    Game::BindWeb();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
@@ -91,6 +98,7 @@ void Wire() {
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
     ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
+    ChatLinkActions::s_OpenURL = [](const std::string& url) { Game::WebMgr::Inst().OpenURL(url, "", "", ""); };
     ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click, Action longPress,
                                                          Action longPressEnd) {
         auto* pressable = dynamic_cast<UI::UILongPressButton*>(&button);

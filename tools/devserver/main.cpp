@@ -3,6 +3,7 @@
 #include "devserver/game_server.h"
 #include "devserver/listener.h"
 #include "devserver/role_info.h"
+#include "devserver/web_media.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -49,13 +50,24 @@ int main(int argc, char** argv) try {
     bool roleInfoBackup = false;
     int roleInfoBackupPort = 8082;
     std::string roleInfoUid = "guest";
+    bool webMedia = false;
+    bool web = false;
+    int webPort = 0;
 
     CLI::App app("Stands in for the game's servers on the loopback address, and prints where it listens.");
     const CLI::Range anyPort(0, 65535);
     CLI::App* servers = app.add_option_group("Servers")->require_option();
-    servers->add_option("--files", root, "Serve this folder, such as a published update tree")
-        ->check(CLI::ExistingDirectory);
+    CLI::Option* filesOption =
+        servers->add_option("--files", root, "Serve this folder, such as a published update tree")
+            ->check(CLI::ExistingDirectory);
+    app.add_flag("--web-media", webMedia, "Put a page, pictures and a video under media/ of the folder served")
+        ->needs(filesOption);
     CLI::Option* gameFlag = servers->add_flag("--game", play, "Run the game server");
+    CLI::Option* webFlag =
+        servers->add_flag("--web", web, "Answer the web services (object storage, speech, translation, face score)");
+    app.add_option("--web-port", webPort, "The port for the web services; 0 takes a free one")
+        ->check(anyPort)
+        ->needs(webFlag);
     app.add_flag("--sdk", sdk, "Answer a desktop SDK's logins and sandbox orders beside the files");
     app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
     app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
@@ -96,6 +108,9 @@ int main(int argc, char** argv) try {
     std::optional<GameServer> game;
     std::optional<FileServer> roles;
     std::optional<FileServer> backup;
+    if (webMedia)
+        WebMedia::WriteTo(std::filesystem::path(root) / "media");
+    std::optional<FileServer> services;
     if (!root.empty())
         fmt::print(
             "files {}\n",
@@ -121,6 +136,11 @@ int main(int argc, char** argv) try {
             fmt::print("role-info-backup {}:{}\n", Listener::HOST, backup.emplace("", options).Port());
         }
     }
+    if (web)
+        fmt::print(
+            "web {}\n",
+            services.emplace("", FileServer::Options{.port = webPort, .webServices = std::make_shared<WebServices>()})
+                .Url());
     if (useTls)
         fmt::print("game-key {}\n", game->PublicKey());
     std::fflush(stdout);
