@@ -286,6 +286,35 @@ TEST_F(UITextureTest, ScriptsBuildPathsByNameAndAreToldOfWrongArguments) {
     EXPECT_THAT(ScriptError("Quill.UI.CUITexture.GetSkillIconPath({})"), HasSubstr("GetSkillIconPath"));
 }
 
+// A card still to be downloaded takes the request, so that an older card never shows, and loads nothing.
+TEST_F(UITextureTest, ALargeCardStillToBeDownloadedClearsTheWidgetAndLoadsNothing) {
+    const std::string older = "UI/Texture/LargeCards/Material/older.mat";
+    loader->Material(older);
+    image->LoadLargeCardImage("older", 1, false);
+    RunScript(R"(hotfix(WebBundleMgr, "IsWebBundle", function(self, path) return path:find("dragon") ~= nil end))");
+    image->LoadLargeCardImage("dragon", 1, false);
+    EXPECT_TRUE(image->IsLastPath("UI/Texture/LargeCards/Material/dragon.mat"));
+    EXPECT_EQ(image->LoadingCount(), 1);
+    loader->Release(older);
+    Settle();
+    EXPECT_EQ(widget->Material(), nullptr);
+    EXPECT_EQ(image->LoadingCount(), 0);
+}
+
+TEST_F(UITextureTest, AScriptsReplacementOfGreyModeIsWhatALoadCalls) {
+    loader->Material(Skill("fire"));
+    loader->Release(Skill("fire"));
+    Testing::SetGlobal("image", image);
+    RunScript(R"(
+        greys = {}
+        hotfix(Quill.UI.CUITexture, "ShowGrey", function(self, grey) greys[#greys + 1] = grey end)
+        image:LoadSkillIcon("fire", true)
+    )");
+    Settle();
+    EXPECT_TRUE(RunScript<bool>("return #greys == 1 and greys[1] == true"));
+    EXPECT_EQ(icon.LocalPosition().z, 0);
+}
+
 TEST_F(UITextureTest, WithoutAWidgetARequestOnlyTakesThePath) {
     SceneObject& bare = SceneObject::Create("Bare", &root);
     const Ref<CUITexture> lone = bare.AddComponent<CUITexture>();
