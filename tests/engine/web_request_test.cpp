@@ -72,15 +72,18 @@ public:
     std::string Url() const { return fmt::format("http://127.0.0.1:{}/up", m_Port); }
 
 private:
-    static constexpr int PAUSES = 6;
+    static constexpr int PAUSES = 15;
 
     void Serve(const std::stop_token& stop, bool reads) {
         const int client = accept(m_Listener, nullptr, nullptr);
         if (client < 0)
             return;
-        std::string request;
+        // The head comes first and whole in the first piece; of the body only its length is kept.
+        std::string head;
+        std::size_t body = 0;
+        std::optional<std::size_t> promised;
         std::vector<char> piece(1 << 20);
-        for (int pause = 0; !stop.stop_requested() && !Whole(request); ++pause) {
+        for (int pause = 0; !stop.stop_requested() && !(promised && body >= *promised); ++pause) {
             if (!reads || pause < PAUSES)
                 std::this_thread::sleep_for(100ms);
             if (!reads)
@@ -88,19 +91,21 @@ private:
             const ssize_t got = recv(client, piece.data(), piece.size(), pause < PAUSES ? MSG_WAITALL : 0);
             if (got <= 0)
                 break;
-            request.append(piece.data(), static_cast<std::size_t>(got));
+            body += static_cast<std::size_t>(got);
+            if (promised)
+                continue;
+            head.append(piece.data(), static_cast<std::size_t>(got));
+            const std::size_t end = head.find("\r\n\r\n");
+            const std::size_t field = head.find("Content-Length: ");
+            if (end == std::string::npos || field == std::string::npos)
+                break;
+            promised = std::stoull(head.substr(field + 16));
+            body = head.size() - end - 4;
         }
         const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-        if (Whole(request))
+        if (promised && body >= *promised)
             send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
         close(client);
-    }
-
-    static bool Whole(const std::string& request) {
-        const std::size_t end = request.find("\r\n\r\n");
-        const std::size_t field = request.find("Content-Length: ");
-        return end != std::string::npos && field != std::string::npos &&
-               request.size() - end - 4 >= std::stoull(request.substr(field + 16));
     }
 
     const int m_Listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -253,12 +258,12 @@ TEST_F(WebRequests, DrippingServerFailsByTheRateAndAPromptOneDoesNot) {
 // An upload that goes on slowly is heard, and the rate is asked of the answer alone; one that the server never reads
 // is still given up.
 TEST_F(WebRequests, AnUploadInProgressIsNeitherStalledNorTooSlowButOneNeverReadIs) {
-    Settings::Set("http.stall_timeout_ms", "300");
+    Settings::Set("http.stall_timeout_ms", "1000");
     Settings::Set("http.min_rate", "1000");
     Settings::Set("http.min_rate_window_ms", "100");
     const auto upload = [](const SlowReader& server) {
         const Ref<WebRequest> request =
-            WebRequest::Send(server.Url(), {.method = "POST", .body = Bytes(16 << 20, 'u')});
+            WebRequest::Send(server.Url(), {.method = "POST", .body = Bytes(32 << 20, 'u')});
         EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
         return request;
     };
