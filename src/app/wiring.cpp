@@ -39,6 +39,7 @@
 #include "ui/press_widgets.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
+#include "web/bindings/bindings.h"
 
 #include <utility>
 
@@ -72,6 +73,7 @@ void Wire() {
     BindRecords();
     Engine::BindResources();
     Game::BindGame();
+    Game::BindWeb();
     Engine::Network::BindNet();
     BindLaunch();
     Engine::BindMain();

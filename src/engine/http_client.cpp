@@ -22,6 +22,7 @@ constexpr long RECEIVE_BUFFER_SIZE = 512 * 1024;
 constexpr long MAX_REDIRECTS = 10;
 // How soon a stalled or abandoned transfer is noticed.
 constexpr int WATCH_INTERVAL_MS = 50;
+constexpr std::size_t MAX_STATUS_LINE = 1024;
 
 CURLM* MakeMulti() {
     CURLM* multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
@@ -43,10 +44,15 @@ std::string TooLong(std::int64_t limit) {
 // One request and its answer. It is set up on the main thread, and belongs to the client's thread from then on.
 class HttpClient::Exchange {
 public:
-    Exchange(std::string_view url, Transfer& transfer, Receiving how)
+    Exchange(std::string_view url, Transfer& transfer, Sending what, Receiving how)
         : m_Status(transfer.status),
           m_Sink(std::move(how.sink)),
-          m_MaxBody(how.maxBody > 0 ? how.maxBody : Settings::Integer("http.max_body_size")) {
+          m_MaxBody(how.maxBody > 0 ? how.maxBody : Settings::Integer("http.max_body_size")),
+          m_StallTimeout(what.stall.count() > 0
+                             ? what.stall
+                             : std::chrono::milliseconds(Settings::Integer("http.stall_timeout_ms"))),
+          m_AnyStatusBelow400(what.anyStatusBelow400),
+          m_Sent(std::move(what.body)) {
         transfer.outcome = m_Outcome.get_future();
         Set(CURLOPT_URL, ReplaceAll(url, " ", "%20").c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -69,12 +75,18 @@ public:
         Set(CURLOPT_ERRORBUFFER, m_Detail);
         Set(CURLOPT_WRITEFUNCTION, Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_PRIVATE, this);
+        if (what.timeout.count() > 0)
+            Set(CURLOPT_TIMEOUT_MS, static_cast<long>(what.timeout.count()));
+        Prepare(what);
     }
 
     ~Exchange() {
         if (m_Multi)
             curl_multi_remove_handle(m_Multi, m_Easy.get());
+        curl_slist_free_all(m_Headers);
     }
 
     static Exchange& Of(CURL* easy) { return *static_cast<Exchange*>(Info<void*>(easy, CURLINFO_PRIVATE)); }
@@ -91,10 +103,12 @@ public:
             End({.error = TooLong(m_MaxBody)});
         else if (code != CURLE_OK)
             End({.error = *m_Detail ? m_Detail : curl_easy_strerror(code)});
-        else if (status / 100 != 2)
-            End({.error = fmt::format("the server answered with status {}", status)});
+        else if (m_AnyStatusBelow400 ? status >= 400 : status / 100 != 2)
+            End({.error = fmt::format("the server answered with status {}", status),
+                 .status = static_cast<int>(status),
+                 .statusLine = m_StatusLine});
         else if (!m_Sink || EndBy([this] { m_Sink->Close(); }))
-            End({.body = std::move(m_Body)});
+            End({.body = std::move(m_Body), .status = static_cast<int>(status), .statusLine = m_StatusLine});
     }
 
     void EndIfTooSlow() {
@@ -123,6 +137,53 @@ private:
     void Set(CURLoption option, T value) {
         if (const CURLcode code = curl_easy_setopt(m_Easy.get(), option, value); code != CURLE_OK)
             throw std::runtime_error(curl_easy_strerror(code));
+    }
+
+    // The method, the headers and the body. Without a type of its own a body goes out with none, where the library
+    // would name a form; and it goes at once, without asking whether the server wants it.
+    void Prepare(const Sending& what) {
+        if (what.method == "POST") {
+            Set(CURLOPT_POST, 1L);
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Sent.size()));
+            Set(CURLOPT_POSTFIELDS, m_Sent.data());
+        } else if (what.method == "HEAD") {
+            Set(CURLOPT_NOBODY, 1L);
+        } else if (what.method != "GET") {
+            Set(CURLOPT_CUSTOMREQUEST, what.method.c_str());
+        }
+        bool typed = false;
+        for (const auto& [name, value] : what.headers) {
+            if (HasControlCharacters(name) || HasControlCharacters(value) || name.find(':') != std::string::npos)
+                throw std::invalid_argument("a header is malformed");
+            typed = typed || ToLower(name) == "content-type";
+            AddHeader(value.empty() ? name + ":" : name + ": " + value);
+        }
+        if (what.method == "POST") {
+            AddHeader("Expect:");
+            if (!typed)
+                AddHeader("Content-Type:");
+        }
+        if (m_Headers)
+            Set(CURLOPT_HTTPHEADER, m_Headers);
+    }
+
+    void AddHeader(const std::string& line) {
+        curl_slist* grown = curl_slist_append(m_Headers, line.c_str());
+        if (!grown)
+            throw std::bad_alloc();
+        m_Headers = grown;
+    }
+
+    // Keeps the status line of the last answer, which a redirect replaces.
+    static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        std::string_view line(data, count);
+        if (line.starts_with("HTTP/")) {
+            while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+                line.remove_suffix(1);
+            self.m_StatusLine = line.substr(0, MAX_STATUS_LINE);
+        }
+        return count;
     }
 
     static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange) {
@@ -154,6 +215,9 @@ private:
         m_Received += static_cast<std::int64_t>(bytes.size());
         m_WindowBytes += static_cast<std::int64_t>(bytes.size());
         m_LastHeard = Clock::now();
+        m_Status->declared = promised >= 0 ? promised : -1;
+        m_Status->status = static_cast<int>(Info<long>(m_Easy.get(), CURLINFO_RESPONSE_CODE));
+        m_Status->received = m_Received;
 
         if (promised <= 0)
             return;
@@ -171,7 +235,11 @@ private:
     const std::shared_ptr<Transfer::Status> m_Status;
     const std::shared_ptr<BodySink> m_Sink;
     const std::int64_t m_MaxBody;
-    const std::chrono::milliseconds m_StallTimeout{Settings::Integer("http.stall_timeout_ms")};
+    const std::chrono::milliseconds m_StallTimeout;
+    const bool m_AnyStatusBelow400;
+    const Bytes m_Sent;
+    curl_slist* m_Headers = nullptr;
+    std::string m_StatusLine;
     const std::int64_t m_MinRate = Settings::Integer("http.min_rate");
     const std::chrono::milliseconds m_RateWindow{Settings::Integer("http.min_rate_window_ms")};
     Clock::time_point m_LastHeard = Clock::now();
@@ -196,8 +264,12 @@ HttpClient::~HttpClient() {
 }
 
 Transfer HttpClient::Get(std::string_view url, Receiving how) {
+    return Send(url, {}, std::move(how));
+}
+
+Transfer HttpClient::Send(std::string_view url, Sending what, Receiving how) {
     Transfer transfer;
-    auto exchange = std::make_unique<Exchange>(url, transfer, std::move(how));
+    auto exchange = std::make_unique<Exchange>(url, transfer, std::move(what), std::move(how));
     const std::scoped_lock lock(m_Mutex);
     m_Submitted.push_back(std::move(exchange));
     curl_multi_wakeup(m_Multi);

@@ -20,6 +20,7 @@ public:
     ~HttpClient();
 
     Transfer Get(std::string_view url, Receiving how);
+    Transfer Send(std::string_view url, Sending what, Receiving how);
 
 private:
     class Exchange;

@@ -36,18 +36,19 @@ Transfer StartReading(const fs::path& path, const std::shared_ptr<BodySink>& sin
     return {std::async(large ? std::launch::async : std::launch::deferred, Read, path, sink)};
 }
 
-Transfer Start(std::string_view url, Receiving how) try {
+Transfer Start(std::string_view url, Sending what, Receiving how, bool fromFiles) try {
     const std::string scheme = SchemeOf(url);
     if (HasControlCharacters(url))
         throw std::invalid_argument("the address is malformed");
-    if (url.starts_with('/'))
+    if (fromFiles && url.starts_with('/'))
         return StartReading(url, how.sink);
-    if (url.starts_with(FILE_PREFIX))
+    if (fromFiles && url.starts_with(FILE_PREFIX))
         return StartReading(url.substr(FILE_PREFIX.size()), how.sink);
     if (scheme != "http" && scheme != "https")
-        throw std::invalid_argument("the address is not an http, https or file address");
+        throw std::invalid_argument(fromFiles ? "the address is not an http, https or file address"
+                                              : "the address is not an http or https address");
     static HttpClient client;
-    return client.Get(url, std::move(how));
+    return client.Send(url, std::move(what), std::move(how));
 } catch (const std::exception& error) {
     std::promise<Transfer::Outcome> failure;
     failure.set_value({.error = error.what()});
@@ -86,8 +87,10 @@ private:
     std::vector<Ref<WebRequest>> m_Requests;
 };
 
-WebRequest::WebRequest(std::string url, Receiving how)
-    : m_Url(std::move(url)), m_Sink(how.sink), m_Transfer(std::make_unique<Transfer>(Start(m_Url, std::move(how)))) {}
+WebRequest::WebRequest(std::string url, Sending what, Receiving how, bool fromFiles)
+    : m_Url(std::move(url)),
+      m_Sink(how.sink),
+      m_Transfer(std::make_unique<Transfer>(Start(m_Url, std::move(what), std::move(how), fromFiles))) {}
 
 WebRequest::~WebRequest() = default;
 
@@ -96,7 +99,13 @@ Ref<WebRequest> WebRequest::Get(std::string url) {
 }
 
 Ref<WebRequest> WebRequest::Get(std::string url, Receiving how) {
-    auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url), std::move(how)));
+    auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url), {}, std::move(how), true));
+    Pending::Inst().Add(request);
+    return request;
+}
+
+Ref<WebRequest> WebRequest::Send(std::string url, Sending what, Receiving how) {
+    auto request = Ref<WebRequest>::Adopt(new WebRequest(std::move(url), std::move(what), std::move(how), false));
     Pending::Inst().Add(request);
     return request;
 }
@@ -126,12 +135,20 @@ void WebRequest::Poll() {
     if (IsDone())
         return;
     m_Progress = std::min(m_Transfer->status->progress.load(), 1.0f);
+    m_Received = m_Transfer->status->received;
+    m_Declared = m_Transfer->status->declared;
+    m_StatusCode = m_Transfer->status->status;
     if (m_Transfer->outcome.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
         return;
-    auto [body, error, cause] = m_Transfer->outcome.get();
-    m_Body = std::move(body);
-    m_Error = std::move(error);
-    m_Cause = cause;
+    // Whatever came before the end counts, however late this frame saw it.
+    m_Received = m_Transfer->status->received;
+    m_Declared = m_Transfer->status->declared;
+    Transfer::Outcome outcome = m_Transfer->outcome.get();
+    m_Body = std::move(outcome.body);
+    m_Error = std::move(outcome.error);
+    m_Cause = outcome.cause;
+    m_StatusCode = outcome.status;
+    m_StatusLine = std::move(outcome.statusLine);
     m_Transfer = nullptr;
 }
 

@@ -17,10 +17,13 @@ class Bundle;
 // Nothing raises: a bad address, like a status outside 2xx, is an error of the request.
 // A body from a server has a limit past which the request fails at once; one that is given a sink goes there as it
 // comes, and leaves `Body` empty.
+//
+// `Send` makes any request, to http and https addresses only, since what it sends is for a server.
 class WebRequest final : public AsyncOperation {
 public:
     static Ref<WebRequest> Get(std::string url);
     static Ref<WebRequest> Get(std::string url, Receiving how);
+    static Ref<WebRequest> Send(std::string url, Sending what, Receiving how = {});
     ~WebRequest() override;
 
     const std::string& Url() const { return m_Url; }
@@ -33,6 +36,15 @@ public:
     // What the system gave as the cause of the error, where it gave one.
     std::error_code Cause() const { return m_Cause; }
     const std::shared_ptr<BodySink>& Sink() const { return m_Sink; }
+
+    // Of the last answer; while the request goes on, the status of the answer whose body is coming, as of the start
+    // of the frame. 0 and empty when none came.
+    int StatusCode() const { return m_StatusCode; }
+    const std::string& StatusLine() const { return m_StatusLine; }
+    // The bytes that have come so far, as of the start of the frame, and the length that the answer promised, -1
+    // when it promised none.
+    std::int64_t Received() const { return m_Received; }
+    std::int64_t DeclaredLength() const { return m_Declared; }
 
     // Empty unless the request has succeeded.
     const Bytes& Body() const { return m_Body; }
@@ -48,7 +60,7 @@ public:
 private:
     class Pending;
 
-    WebRequest(std::string url, Receiving how);
+    WebRequest(std::string url, Sending what, Receiving how, bool fromFiles);
     void Poll();
 
     const std::string m_Url;
@@ -56,6 +68,10 @@ private:
     const std::shared_ptr<BodySink> m_Sink;
     std::unique_ptr<Transfer> m_Transfer;
     float m_Progress = 0;
+    std::int64_t m_Received = 0;
+    std::int64_t m_Declared = -1;
+    int m_StatusCode = 0;
+    std::string m_StatusLine;
     std::string m_Error;
     std::error_code m_Cause;
     Bytes m_Body;

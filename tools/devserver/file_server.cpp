@@ -89,6 +89,7 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
     : m_Root(std::move(root)),
       m_Scheme(options.certificate ? "https" : "http"),
       m_RoleInfo(options.roleInfo),
+      m_WebServices(options.webServices),
       m_SdkAccounts(options.sdkAccounts),
       m_Server(MakeServer(options.certificate)) {
     m_Server->set_socket_options(ReuseAddressOnly);
@@ -96,6 +97,11 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
     // An idle connection would hold up the end of the server.
     m_Server->set_keep_alive_max_count(1);
     m_Server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (m_WebServices && WebServices::Serves(request.path)) {
+            // The request is the server's own, which it hands over as constant.
+            WebServices::TakeBodyWhole(const_cast<httplib::Request&>(request));
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
         Answer(request, response);
         return httplib::Server::HandlerResponse::Handled;
     });
@@ -107,6 +113,8 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
     if (m_Port <= 0)
         throw std::runtime_error(fmt::format("cannot serve {} on port {}", m_Scheme, options.port));
 
+    if (m_WebServices)
+        m_WebServices->Route(*m_Server, Url());
     m_Listener = std::thread([this] { m_Server->listen_after_bind(); });
     // Stopping does nothing to a server that is not running yet.
     while (!m_Server->is_running())
@@ -115,6 +123,8 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
 
 FileServer::~FileServer() {
     m_Server->stop();
+    if (m_WebServices)
+        m_WebServices->Release();
     ClearFaults();
     m_Listener.join();
 }

@@ -3,6 +3,7 @@
 #include "devserver/certificate.h"
 #include "devserver/role_info.h"
 #include "devserver/sdk_accounts.h"
+#include "devserver/web_services.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -61,6 +62,8 @@ public:
         std::optional<Certificate> certificate;
         // With one, its path is answered in place of a file.
         std::optional<RoleInfo> roleInfo;
+        // With them, their routes are answered in place of files.
+        std::shared_ptr<WebServices> webServices;
         // With one, the paths below its prefix are answered by it.
         std::shared_ptr<SdkAccounts> sdkAccounts;
     };
@@ -90,6 +93,7 @@ private:
     const std::filesystem::path m_Root;
     const std::string_view m_Scheme;
     const std::optional<RoleInfo> m_RoleInfo;
+    const std::shared_ptr<WebServices> m_WebServices;
     const std::shared_ptr<SdkAccounts> m_SdkAccounts;
     const std::unique_ptr<httplib::Server> m_Server;
     int m_Port = 0;

@@ -49,6 +49,8 @@ int main(int argc, char** argv) try {
     bool roleInfoBackup = false;
     int roleInfoBackupPort = 8082;
     std::string roleInfoUid = "guest";
+    bool web = false;
+    int webPort = 0;
 
     CLI::App app("Stands in for the game's servers on the loopback address, and prints where it listens.");
     const CLI::Range anyPort(0, 65535);
@@ -56,6 +58,11 @@ int main(int argc, char** argv) try {
     servers->add_option("--files", root, "Serve this folder, such as a published update tree")
         ->check(CLI::ExistingDirectory);
     CLI::Option* gameFlag = servers->add_flag("--game", play, "Run the game server");
+    CLI::Option* webFlag =
+        servers->add_flag("--web", web, "Answer the web services (object storage, speech, translation, face score)");
+    app.add_option("--web-port", webPort, "The port for the web services; 0 takes a free one")
+        ->check(anyPort)
+        ->needs(webFlag);
     app.add_flag("--sdk", sdk, "Answer a desktop SDK's logins and sandbox orders beside the files");
     app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
     app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
@@ -96,6 +103,7 @@ int main(int argc, char** argv) try {
     std::optional<GameServer> game;
     std::optional<FileServer> roles;
     std::optional<FileServer> backup;
+    std::optional<FileServer> services;
     if (!root.empty())
         fmt::print(
             "files {}\n",
@@ -121,6 +129,11 @@ int main(int argc, char** argv) try {
             fmt::print("role-info-backup {}:{}\n", Listener::HOST, backup.emplace("", options).Port());
         }
     }
+    if (web)
+        fmt::print(
+            "web {}\n",
+            services.emplace("", FileServer::Options{.port = webPort, .webServices = std::make_shared<WebServices>()})
+                .Url());
     if (useTls)
         fmt::print("game-key {}\n", game->PublicKey());
     std::fflush(stdout);
