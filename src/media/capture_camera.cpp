@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_pass.h"
 #include "engine/graphics/texture.h"
+#include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "script/hotfix.h"
 

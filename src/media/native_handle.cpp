@@ -51,11 +51,11 @@ void NativeHandle::LoadPicture(Vellum::ToolkitTexture* uiTexture, std::string im
         return;
     }
     // The widget may be gone by the time the picture arrives.
-    main->StartRoutine(LoadPhotoTexture(std::move(imgPath), [widget = Handle<Vellum::ToolkitTexture>(uiTexture)](
-                                                                 const Ref<Plinth::Texture>& texture) {
-        if (Vellum::ToolkitTexture* shown = widget.Get())
-            shown->SetMainTexture(texture.Get());
-    }));
+    main->StartRoutine(LoadPhotoTexture(
+        std::move(imgPath), [widget = Handle<Vellum::ToolkitTexture>(uiTexture)](const Ref<Plinth::Texture>& texture) {
+            if (Vellum::ToolkitTexture* shown = widget.Get())
+                shown->SetMainTexture(texture.Get());
+        }));
 }
 
 Routine NativeHandle::LoadPhotoTexture(std::string imgPath, Callback<void(Ref<Plinth::Texture>)> callback) {

@@ -7,6 +7,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/scene_object.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/texture.h"
@@ -22,10 +23,10 @@ void PhotoControler::OnStart() {
         auto& button = photoBtn[slot - 1];
         auto& picture = texture[slot - 1];
         if (!button)
-            if (SceneObject* found = Owner().FindByName(fmt::format("photoBtn{}", slot)))
+            if (Plinth::SceneObject* found = Owner().FindByName(fmt::format("photoBtn{}", slot)))
                 button = found->GetComponent<BexaButton>();
         if (!picture)
-            if (SceneObject* found = Owner().FindByName(fmt::format("texture{}", slot)))
+            if (Plinth::SceneObject* found = Owner().FindByName(fmt::format("texture{}", slot)))
                 picture = found->GetComponent<Vellum::ToolkitTexture>();
         if (BexaButton* linked = button.Get())
             Vellum::ToolkitInputRelay::Get(linked->Owner())->onClick.Set({this, &PhotoControler::OpenLibery});
@@ -34,7 +35,7 @@ void PhotoControler::OnStart() {
     }
 }
 
-void PhotoControler::OpenLibery(SceneObject* go) {
+void PhotoControler::OpenLibery(Plinth::SceneObject* go) {
     for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
         const BexaButton* button = photoBtn[slot - 1].Get();
         if (button && go && &button->Owner() == go) {
@@ -61,7 +62,8 @@ void PhotoControler::GetPhoto(const std::string& retStr) {
     const std::vector<std::string_view> pieces = Split(retStr, '|');
     if (pieces.empty() || pieces[0] != "eResult_Success")
         return;
-    const std::string path = pieces.size() > 1 ? std::string(pieces[1]) : Plinth::Paths::PersistentData() + "/" + PortraitSaveName;
+    const std::string path =
+        pieces.size() > 1 ? std::string(pieces[1]) : Plinth::Paths::PersistentData() + "/" + PortraitSaveName;
     if (callBackFunc)
         callBackFunc(path, indexFlag);
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     void OnStart() override;
-    void OpenLibery(SceneObject* go);
+    void OpenLibery(Plinth::SceneObject* go);
     Vellum::ToolkitTexture* Slot(int index) const;
 };
 

@@ -8,6 +8,8 @@
 #include "engine/graphics/device_camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/shader.h"
+#include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "script/hotfix.h"
 
@@ -24,7 +26,7 @@ constexpr int CAMERA_REQUEST_CODE = 1;
 } // namespace
 
 void WebCamQuad::OnCreate() {
-    Plinth::Camera* camera = Owner().GetComponent<Plinth::Camera>(SceneObject::Reach::Parents);
+    Plinth::Camera* camera = Owner().GetComponent<Plinth::Camera>(Plinth::SceneObject::Reach::Parents);
     if (!camera)
         throw std::logic_error("该类没有挂在Camera下");
     _camera = camera;
@@ -108,8 +110,10 @@ Routine WebCamQuad::OpenCamera(bool front, float waitTime) {
         co_return;
     }
     if (Plinth::MeshRenderer* quad = Owner().GetComponent<Plinth::MeshRenderer>()) {
+        // A mirrored quad shows its back, which this shader draws too.
         if (!quad->material)
-            quad->material = New<Plinth::Material>();
+            if (const Ref<Plinth::Shader> shader = Plinth::Shader::Find("Plinth/Transparent"))
+                quad->material = New<Plinth::Material>(*shader);
         if (quad->material->mainTexture.Get() != m_CamTexture.Get())
             quad->material->mainTexture = m_CamTexture;
     }

@@ -107,7 +107,9 @@ public:
     };
 
     PickJob(std::shared_ptr<Shared> shared, std::string object, std::string method, std::string fileName)
-        : m_Shared(std::move(shared)), m_Object(std::move(object)), m_Method(std::move(method)),
+        : m_Shared(std::move(shared)),
+          m_Object(std::move(object)),
+          m_Method(std::move(method)),
           m_FileName(std::move(fileName)) {}
 
 private:

@@ -46,7 +46,9 @@ void DeviceCameraTexture::RemoveDevice(std::string_view name) {
 
 DeviceCameraTexture::DeviceCameraTexture(std::string deviceName, int requestedWidth, int requestedHeight,
                                          int requestedFps)
-    : m_DeviceName(std::move(deviceName)), m_RequestedWidth(requestedWidth), m_RequestedHeight(requestedHeight),
+    : m_DeviceName(std::move(deviceName)),
+      m_RequestedWidth(requestedWidth),
+      m_RequestedHeight(requestedHeight),
       m_RequestedFps(requestedFps) {
     Picture::CheckSize(requestedWidth, requestedHeight);
 }
