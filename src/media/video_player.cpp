@@ -6,6 +6,7 @@
 #include "engine/running_routine.h"
 #include "web/http_helper.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace Quill::UI {
@@ -19,6 +20,8 @@ void CVideoPlayer::OnEnable() {
 }
 
 Routine CVideoPlayer::DownloadVideo(std::string address) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(DownloadPath()).parent_path(), ignored);
     // Unknown until the download reports.
     const auto success = std::make_shared<std::optional<bool>>();
     const Ref<Plinth::RunningRoutine> download = StartRoutine(Game::HTTPHelper::DownloadFile(

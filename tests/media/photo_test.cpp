@@ -105,10 +105,22 @@ TEST_F(Photos, AClickedSlotGetsThePickedPictureCroppedToItsMiddleSquare) {
     EXPECT_EQ(saved.At(10, 10), BLUE);
 
     RunScript("photos:FileGetTex(picked)");
-    const auto* shown = Plinth::Scene::Find("otoContainer")->Find("texture3")->GetComponent<Vellum::ToolkitTexture>();
+    auto* shown = Plinth::Scene::Find("otoContainer")->Find("texture3")->GetComponent<Vellum::ToolkitTexture>();
     EXPECT_TRUE(shown->Owner().ActiveSelf());
     ASSERT_NE(shown->MainTexture(), nullptr);
     EXPECT_EQ(shown->MainTexture()->Width(), 20);
+
+    // A path without an address prefix is loaded as a local file, and bytes that are no picture as 8 × 8.
+    WriteFileAtomically(home.Path() / "broken.png", Bytes{1, 2, 3});
+    NativeHandle::s_FindMain = [this]() -> Plinth::Behaviour* { return &Controler(); };
+    auto* other = Plinth::Scene::Find("otoContainer")->Find("texture1")->GetComponent<Vellum::ToolkitTexture>();
+    Controler().m_Native->LoadPicture(other, path);
+    Controler().m_Native->LoadPicture(shown, (home.Path() / "broken.png").string());
+    StepFrames(3);
+    ASSERT_NE(other->MainTexture(), nullptr);
+    EXPECT_EQ(other->MainTexture()->Width(), 20);
+    EXPECT_EQ(shown->MainTexture()->Width(), 8);
+    NativeHandle::s_FindMain = nullptr;
 }
 
 TEST_F(Photos, APickIsSavedUnderTheBaseNameOnlyAndABadAskSendsNothing) {
@@ -173,6 +185,13 @@ TEST_F(Photos, AClickOnNoSlotBeforeAnyOtherAsksForNothing) {
     // Nor does a picture file go to slot 0.
     Controler().FileGetTex((home.Path() / "chosen.png").string());
     EXPECT_FALSE(RunScript<bool>("return called == true"));
+
+    // Without the storage permission a slot's click asks for it, and nothing more.
+    AppSide::Activity()->Define("hasPermission", [](std::string_view) { return false; });
+    Tap(-35, 0);
+    EXPECT_EQ(Controler().indexFlag, 1);
+    EXPECT_THAT(calls, ElementsAre("com.velmora.MainActivity.hasPermission(String)",
+                                   "com.velmora.MainActivity.requestPermission(String, int)"));
 }
 
 TEST_F(Photos, ScriptsSeeTheHelpers) {
