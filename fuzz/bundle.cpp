@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadArchive(input);
     if (!input.starts_with("PK")) {
         std::vector<Plinth::ZipEntry> files;
-        for (const char* name : {"a.prefab", "a.plinth", "a.asset", "a.mat", "a.mesh"})
+        for (const char* name :
+             {"a.prefab", "a.plinth", "a.asset", "a.mat", "a.mesh", "a.controller", "a.overridecontroller"})
             files.push_back({name, input});
         ReadArchive(Plinth::WriteBundle(files));
     }

@@ -22,11 +22,13 @@
 #include "patch/bindings/bindings.h"
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
+#include "render/bindings/bindings.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/resourced_download_mgr.h"
 #include "resources/script_bundle_source.h"
 #include "richtext/chat_link.h"
+#include "richtext/chat_link_actions.h"
 #include "richtext/emoticon_input_wnd.h"
 #include "richtext/emotion_mgr.h"
 #include "text/bindings/bindings.h"
@@ -42,6 +44,7 @@
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 #include "web/bindings/bindings.h"
+#include "web/web_mgr.h"
 
 #include <utility>
 
@@ -75,6 +78,7 @@ void Wire() {
     BindRecords();
     Engine::BindResources();
     Game::BindGame();
+    Engine::BindRender();
     Game::BindWeb();
     Engine::Network::BindNet();
     BindLaunch();
@@ -82,6 +86,7 @@ void Wire() {
     BindText();
     BindAudio();
     UI::BindUI();
+    Game::BindWeb();
     BindMedia();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
@@ -96,6 +101,7 @@ void Wire() {
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
     ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
+    ChatLinkActions::s_OpenURL = [](const std::string& url) { Game::WebMgr::Inst().OpenURL(url, "", "", ""); };
     ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click, Action longPress,
                                                          Action longPressEnd) {
         auto* pressable = dynamic_cast<UI::UILongPressButton*>(&button);

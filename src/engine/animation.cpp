@@ -210,11 +210,11 @@ void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
                 "has an event whose number is not finite");
     }
     std::ranges::stable_sort(events, {}, &AnimationEvent::time);
-    m_Events = std::move(events);
+    m_Events = std::make_shared<const std::vector<AnimationEvent>>(std::move(events));
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
-    std::vector<AnimationEvent> events = m_Events;
+    std::vector<AnimationEvent> events = *m_Events;
     events.push_back(std::move(event));
     SetEvents(std::move(events));
 }
@@ -438,18 +438,20 @@ bool Animation::Advance(AnimationState& state, float delta) {
 
 // The events whose times lie on the way from `from` to `to`, repeated every length when the clip loops; the start
 // itself only when the clip has just begun there. A looping way of a whole length or more passes each event once.
-bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool fresh, bool loops) {
-    const std::vector<AnimationEvent>& events = clip.Events();
+void AnimationClip::EventsPassed(float from, float to, bool fresh, bool loops,
+                                 std::vector<const AnimationEvent*>& out) const {
+    out.clear();
+    const std::vector<AnimationEvent>& events = *m_Events;
     if (events.empty() || (from == to && !fresh))
-        return true;
-    const float length = loops ? clip.Length() : 0;
+        return;
+    const float length = loops ? m_Length : 0;
     const bool forward = to >= from;
     const auto due = [&](float at) {
         return forward ? (at > from || (fresh && at == from)) && at <= to
                        : (at < from || (fresh && at == from)) && at >= to;
     };
-    std::vector<std::pair<float, const AnimationEvent*>> passed;
     if (length > 0 && std::abs(to - from) >= length) {
+        std::vector<std::pair<float, const AnimationEvent*>> passed;
         // Starting from where the clip stood, in the direction it moves.
         const float start = Wrapped(from, length);
         for (const AnimationEvent& event : events) {
@@ -458,6 +460,8 @@ bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool
             passed.emplace_back(ahead == 0 && !fresh ? length : ahead, &event);
         }
         std::ranges::stable_sort(passed, {}, &std::pair<float, const AnimationEvent*>::first);
+        for (const auto& each : passed)
+            out.push_back(each.second);
     } else {
         constexpr float LAP_LIMIT = 1e15F;
         const auto lapOf = [&](float time) {
@@ -475,7 +479,7 @@ bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool
             const float offset = static_cast<float>(k) * length;
             const auto add = [&](const AnimationEvent& event) {
                 if (due(event.time + offset))
-                    passed.emplace_back(0, &event);
+                    out.push_back(&event);
             };
             if (forward)
                 std::ranges::for_each(events, add);
@@ -483,8 +487,14 @@ bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool
                 std::ranges::for_each(events.rbegin(), events.rend(), add);
         }
     }
-    // The clip is held, so its events stay while the calls change the animation.
-    for (const auto& [ahead, event] : passed) {
+}
+
+bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool fresh, bool loops) {
+    // The events are held, so that they stay while the calls change the animation or the clip.
+    const auto held = clip.SharedEvents();
+    std::vector<const AnimationEvent*> passed;
+    clip.EventsPassed(from, to, fresh, loops, passed);
+    for (const AnimationEvent* event : passed) {
         if (!IsAlive() || IsBeingDestroyed())
             return false;
         if (!event->functionName.empty() && !Scene::SendMessageNow(Owner(), event->functionName, event->Argument()))

@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,10 +87,16 @@ public:
     const std::vector<TransformTrack>& TransformTracks() const { return m_Tracks; }
     // Keys must come in order of time, one value to each time; rotations are brought to unit length.
     void SetTransformTracks(std::vector<TransformTrack> tracks);
-    const std::vector<AnimationEvent>& Events() const { return m_Events; }
+    const std::vector<AnimationEvent>& Events() const { return *m_Events; }
+    // Held while events are called, so that a call that changes them leaves the others in place.
+    std::shared_ptr<const std::vector<AnimationEvent>> SharedEvents() const { return m_Events; }
     // Sorts them by time.
     void SetEvents(std::vector<AnimationEvent> events);
     void AddEvent(AnimationEvent event);
+    // The events whose times lie on the way from `from` to `to`, in the order they are passed, repeated every length
+    // when the clip loops; the start itself only when the clip has just begun there. Into `out`, which is emptied
+    // first, so that a caller can keep its room from frame to frame.
+    void EventsPassed(float from, float to, bool fresh, bool loops, std::vector<const AnimationEvent*>& out) const;
 
     // Sets the properties of the curves' targets and the placements of the tracks' below `root` at that time. A
     // target or property that is not there is skipped, and logged once for the clip.
@@ -99,7 +106,7 @@ private:
     float m_Length = 0;
     std::vector<AnimationCurve> m_Curves;
     std::vector<TransformTrack> m_Tracks;
-    std::vector<AnimationEvent> m_Events;
+    std::shared_ptr<const std::vector<AnimationEvent>> m_Events = std::make_shared<std::vector<AnimationEvent>>();
     mutable bool m_MissReported = false;
 };
 

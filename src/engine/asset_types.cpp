@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/animation.h"
+#include "engine/animator_controller.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
@@ -66,6 +67,14 @@ Ref<Entity> ReadSkin(Bytes bytes, Bundle& bundle) {
     return skin;
 }
 
+template <class T>
+Ref<Entity> ReadController(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > AnimatorController::MAX_FILE_BYTES)
+        throw Quill::FormatError(
+            fmt::format("an animator controller is larger than {} bytes", AnimatorController::MAX_FILE_BYTES));
+    return Fill<T>(std::move(bytes), bundle);
+}
+
 template <auto Read>
 Ref<Entity> ReadWith(Bytes bytes, Bundle& bundle) {
     return Read(bytes, bundle);
@@ -83,6 +92,8 @@ constexpr AssetType TYPES[] = {
     {"mesh", ".mesh", true, ReadModelMesh},
     {"skin", ".skin", true, ReadSkin},
     {"animation", ".anim", true, ReadClip},
+    {"controller", ".controller", true, ReadController<AnimatorController>},
+    {"override", ".overridecontroller", true, ReadController<AnimatorOverrideController>},
 };
 
 } // namespace

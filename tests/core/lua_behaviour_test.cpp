@@ -1,6 +1,7 @@
 #include "core/bindings/bindings.h"
 #include "core/lua_behaviour.h"
 #include "core/table_view_data_source.h"
+#include "engine/animator.h"
 #include "engine/bundle.h"
 #include "support/frames.h"
 #include "support/scripting.h"
@@ -160,6 +161,31 @@ TEST_F(ScriptBehaviour, AnAnimationEventReachesTheInstanceAndScriptsReadTheClips
         assert(state.time == 0.375 and state.normalizedTime == 0.375 and state.enabled)
         assert(Behaviour.GetAnimationState(animation, "Slam") == nil and Behaviour.GetAnimationState(nil, "Knock") == nil)
     )");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ScriptBehaviour, AnAnimatorsStatesCallTheInstanceInTheOrderOfTheirEvents) {
+    RunScript(R"(function Door:AnimationAction1() calls[#calls + 1] = "AnimationAction1" end)");
+    const std::string source = R"({ "components": [
+        { "class": "LuaBehaviour", "luaClassName": "Door" },
+        { "class": "Plinth.Animator", "runtimeAnimatorController": { "class": "Plinth.AnimatorController",
+            "parameters": [{ "name": "Open", "type": "Trigger" }],
+            "layers": [{ "states": [
+                { "name": "Shut", "motion": { "class": "Plinth.AnimationClip", "name": "shut", "length": 1,
+                      "wrapMode": "Loop", "events": [{ "time": 0.5, "functionName": "AnimationAction2" }] },
+                  "transitions": [{ "destination": "Opening", "conditions": [{ "mode": "If", "parameter": "Open" }] }] },
+                { "name": "Opening", "motion": { "class": "Plinth.AnimationClip", "name": "opening", "length": 0.25,
+                      "events": [{ "time": 0, "functionName": "AnimationAction1" },
+                                 { "time": 0.25, "functionName": "AnimationAction2" }] } }] }] } }] })";
+    const auto bundle = Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle({{"door.prefab", source}}));
+    const Ref<SceneObject> door = bundle->LoadAsset<SceneObject>("door.prefab")->Instantiate();
+    StepFrames(1);
+    RunScript("calls = {}");
+    StepFrames(4);
+    door->GetComponent<Plinth::Animator>()->SetTrigger("Open");
+    StepFrames(3);
+    EXPECT_EQ(Calls(),
+              "Update Update Update AnimationAction2 Update Update Update AnimationAction1 Update AnimationAction2");
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 

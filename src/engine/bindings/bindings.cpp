@@ -17,6 +17,7 @@ void BindEngine() {
     BindSound();
     BindAnimation();
     BindPhysics();
+    BindAnimator();
 }
 
 } // namespace Plinth

@@ -15,5 +15,6 @@ void BindCanvas();
 void BindSound();
 void BindAnimation();
 void BindPhysics();
+void BindAnimator();
 
 } // namespace Plinth

@@ -14,6 +14,7 @@ void BindResources() {
     BindPatch();
     BindResourceMgr();
     BindBundleStores();
+    BindComponentRefs();
 }
 
 } // namespace Quill::Engine

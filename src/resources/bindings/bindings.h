@@ -7,5 +7,6 @@ void BindResources();
 
 void BindResourceMgr();
 void BindBundleStores();
+void BindComponentRefs();
 
 } // namespace Quill::Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Quill::Engine {
+
+// Declares the figures and their animators, the cameras and scene behaviours, and the floors below them, to scripts
+// and templates. Calling it again does nothing.
+void BindRender();
+
+void BindClientObjects();
+void BindRenderObject();
+void BindModelTables();
+void BindSceneBehaviours();
+
+} // namespace Quill::Engine
+
+namespace Quill::Game {
+
+void BindModelAnimators();
+
+} // namespace Quill::Game

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "base/object.h"
+#include "engine/scene_object.h"
+#include "records/enums/script_enums.h"
+#include "script/class_info.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+class CRenderObject;
+}
+
+namespace Quill::Game {
+
+// The animator path of each player class and gender, and the class of animator that drives it. The classes are
+// those that the scripts assign to the class names, so the table is made only once their enumerations are loaded.
+class CControllerManager final : public Object {
+public:
+    static inline const std::string BossControllerPath = "Character/Motion/Boss.controller";
+    static inline const std::string RobberControllerPath = "Character/Motion/Robber.controller";
+    static inline const std::string BossAnimatorType = "BossAnimator";
+    static inline const std::string RobberAnimatorType = "RobberAnimator";
+
+    static CControllerManager& Inst();
+
+    // Raise for a class outside the table or a gender other than 0 and 1.
+    std::string GetControllerPath(EnumPlayerClass clazz, EnumGender gender) const;
+    const Script::ClassInfo* GetAnimatorByClass(EnumPlayerClass clazz, EnumGender gender) const;
+    std::vector<std::string> GetAllControllerPath() const { return {}; }
+
+    // The animator class of that short name.
+    static const Script::ClassInfo& AnimatorClass(const std::string& name);
+
+private:
+    CControllerManager();
+
+    std::map<std::int32_t, std::array<std::string, 2>> _clazzController;
+    std::map<std::int32_t, std::array<std::string, 2>> _clazzToAnimator;
+};
+
+// The weapon of each player class: its model and the model nodes that hold it at rest and in the hand.
+class CWeaponManager final : public Object {
+public:
+    static CWeaponManager& Inst();
+
+    // Three empty texts for a gender that is neither male nor female. Raises for a class outside the table.
+    std::vector<std::string> GetWeaponInfo(EnumPlayerClass clazz, EnumGender gender) const;
+
+private:
+    CWeaponManager();
+
+    std::map<std::int32_t, std::array<std::string, 3>> _clazzController;
+};
+
+// The model of each player class and gender, and the figures made from models: players, the boss, the robber and
+// plain ones. Figures come back unloaded; the caller sets their layer and delayed loading, and loads them.
+class CModelManager final : public Object {
+public:
+    static inline const std::string PathPrefix = "Character/Player/";
+    static inline const std::string bossModelPath = "Character/Player/302c01/Prefab/302c01.prefab";
+    static inline const std::string robberModelPath = "Character/Player/223c08/Prefab/223c08.prefab";
+
+    static CModelManager& Inst();
+
+    std::string GetModelPath(EnumPlayerClass clazz, EnumGender gender) const;
+    // A player's figure with its controller, animator and weapon.
+    Engine::CRenderObject* CreateModel(EnumPlayerClass clazz, EnumGender gender, Plinth::SceneObject* parent);
+    Engine::CRenderObject* CreateBossModel(Plinth::SceneObject* parent);
+    Engine::CRenderObject* CreateRobberModel(Plinth::SceneObject* parent);
+    static Engine::CRenderObject* CreateModel(const std::string& modelPath, Plinth::SceneObject* parent);
+    Engine::CRenderObject* CreateGeneralModel(const std::string& modelPath, Plinth::SceneObject* parent);
+    static void DestroyModel(Engine::CRenderObject* renderObject);
+    std::vector<std::string> GetAllModelPrefabPath() const { return {}; }
+
+private:
+    CModelManager();
+
+    std::map<std::int32_t, std::array<std::string, 2>> _clazzModel;
+    CControllerManager& _controllerManager;
+    CWeaponManager& _weaponManager;
+};
+
+} // namespace Quill::Game

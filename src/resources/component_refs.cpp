@@ -1,0 +1,276 @@
+#include "resources/component_refs.h"
+
+#include "resources/resource_mgr.h"
+#include "toolkit/atlas.h"
+#include "toolkit/bitmap_font_component.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace Quill::Engine {
+
+using Plinth::SceneObject;
+
+namespace {
+
+template <class T>
+Ref<WaitForResourceLoad> Strong(const std::string& path) {
+    return CResourceMgr::Inst().Load<T>(path, true, false);
+}
+
+template <class T>
+Ref<WaitForResourceLoad> Weak(const std::string& path) {
+    return CResourceMgr::Inst().Load<T>(path, false, false);
+}
+
+template <class T>
+Ref<T> Result(const WaitForResourceLoad& load) {
+    return load.Resource.As<T>();
+}
+
+// The first component of that kind in a loaded template, inactive objects included.
+template <class T>
+T& FirstOf(const WaitForResourceLoad& load) {
+    const Ref<SceneObject> root = Result<SceneObject>(load);
+    T* found = root ? root->GetComponent<T>(SceneObject::Reach::AllChildren) : nullptr;
+    if (!found)
+        throw std::runtime_error(fmt::format("{} has no {}", load.Path, Script::ClassOf<T>().Name()));
+    return *found;
+}
+
+// Our materials have one main texture; the property that stands for it is known by this name.
+constexpr std::string_view MAIN_TEXTURE = "_MainTex";
+
+void SetTexture(Plinth::Material& material, const std::string& property, Plinth::Texture* texture) {
+    if (property == MAIN_TEXTURE)
+        material.mainTexture = texture;
+    else
+        material.textures.insert_or_assign(property, texture);
+}
+
+} // namespace
+
+Ref<CCoroutine> CAnimationRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CAnimationRef::Rebuild() {
+    if (m_AniPath.empty())
+        co_return;
+    std::vector<Ref<WaitForResourceLoad>> loads;
+    loads.reserve(m_AniPath.size());
+    for (const std::string& path : m_AniPath)
+        loads.push_back(Weak<Plinth::AnimationClip>(path));
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        co_yield loads[i];
+        const Ref<Plinth::AnimationClip> clip = Result<Plinth::AnimationClip>(*loads[i]);
+        Plinth::Animation* animation = m_Animation.Get();
+        if (clip && animation)
+            animation->AddClip(clip.Get(), i < m_AniName.size() ? m_AniName[i] : clip->Name());
+    }
+    Plinth::Animation* animation = m_Animation.Get();
+    if (!animation)
+        co_return;
+    if (!m_DefaultAniName.empty())
+        animation->SetClip(animation->GetClip(m_DefaultAniName));
+    SceneObject& owner = animation->Owner();
+    owner.SetActive(false);
+    owner.SetActive(true);
+}
+
+Ref<CCoroutine> CAnimatorRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CAnimatorRef::Rebuild() {
+    if (m_ControllerPath.empty())
+        co_return;
+    const Ref<WaitForResourceLoad> controller = Weak<Plinth::RuntimeAnimatorController>(m_ControllerPath);
+    const Ref<WaitForResourceLoad> avatar = m_AvatarPath.empty() ? nullptr : Weak<Plinth::Avatar>(m_AvatarPath);
+    if (avatar) {
+        co_yield avatar;
+        if (Plinth::Animator* animator = m_Animator.Get())
+            animator->avatar = Result<Plinth::Avatar>(*avatar);
+    }
+    co_yield controller;
+    if (Plinth::Animator* animator = m_Animator.Get())
+        animator->SetRuntimeAnimatorController(Result<Plinth::RuntimeAnimatorController>(*controller));
+}
+
+Ref<CCoroutine> CMeshFilterRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CMeshFilterRef::Rebuild() {
+    const Ref<WaitForResourceLoad> load = Weak<Plinth::Mesh>(m_Path);
+    co_yield load;
+    if (Plinth::MeshRenderer* renderer = m_MeshFilter.Get())
+        renderer->mesh = Result<Plinth::Mesh>(*load);
+}
+
+Ref<CCoroutine> CMeshRendererRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CMeshRendererRef::Rebuild() {
+    std::vector<Ref<WaitForResourceLoad>> loads(m_MatPath.size());
+    for (std::size_t i = 0; i < m_MatPath.size(); ++i) {
+        if (!m_MatPath[i].empty())
+            loads[i] = Weak<Plinth::Material>(m_MatPath[i]);
+    }
+    if (!loads.empty()) {
+        // Our renderers draw with one material: the slots beyond the first do not exist.
+        if (loads.size() > 1)
+            throw std::out_of_range(fmt::format("{} has one material slot, not {}", Name(), loads.size()));
+        if (loads[0]) {
+            co_yield loads[0];
+            if (Plinth::MeshRenderer* renderer = m_MeshRenderer.Get())
+                renderer->material = Result<Plinth::Material>(*loads[0]);
+        }
+    }
+    if (Plinth::MeshRenderer* renderer = m_MeshRenderer.Get())
+        renderer->castShadows = false;
+}
+
+void CSkinnedMeshRendererRef::Clear() {
+    m_KeyTextureMap.clear();
+    m_MaterialMap.clear();
+    m_TempMaterialList.clear();
+}
+
+void CSkinnedMeshRendererRef::Revert() {
+    namespace fs = std::filesystem;
+    for (const auto& [target, backup] : m_MaterialMap) {
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        fs::copy_file(backup, target, ignored);
+        fs::remove(backup, ignored);
+    }
+    m_MaterialMap.clear();
+    for (const std::string& file : m_TempMaterialList) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+    }
+    m_TempMaterialList.clear();
+}
+
+Ref<CCoroutine> CSkinnedMeshRendererRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CSkinnedMeshRendererRef::Rebuild() {
+    if (!m_SkinnedMeshRenderer)
+        co_return;
+    const Ref<WaitForResourceLoad> mesh = m_MeshPath.empty() ? nullptr : Strong<Plinth::Mesh>(m_MeshPath);
+    struct Slot {
+        Ref<WaitForResourceLoad> material;
+        std::vector<Ref<WaitForResourceLoad>> textures;
+    };
+    std::vector<Slot> slots(m_MatPath.size());
+    for (std::size_t i = 0; i < m_MatPath.size(); ++i) {
+        if (!m_MatPath[i].empty())
+            slots[i].material = Strong<Plinth::Material>(m_MatPath[i]);
+        if (i < m_MaterialTextruePaths.size()) {
+            for (const PathPropertyName& texture : m_MaterialTextruePaths[i].pathPropertyNameList)
+                slots[i].textures.push_back(Strong<Plinth::Texture>(texture.path));
+        }
+    }
+    if (mesh) {
+        co_yield mesh;
+        if (Plinth::SkinnedMeshRenderer* renderer = m_SkinnedMeshRenderer.Get())
+            renderer->sharedMesh = Result<Plinth::Mesh>(*mesh);
+    }
+    if (slots.empty())
+        co_return;
+    if (slots.size() > 1)
+        throw std::out_of_range(fmt::format("{} has one material slot, not {}", Name(), slots.size()));
+    Ref<Plinth::Material> shared = m_SkinnedMeshRenderer ? m_SkinnedMeshRenderer->material : nullptr;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i].material)
+            continue;
+        co_yield slots[i].material;
+        shared = Result<Plinth::Material>(*slots[i].material);
+        for (std::size_t j = 0; j < slots[i].textures.size(); ++j) {
+            co_yield slots[i].textures[j];
+            const Ref<Plinth::Texture> texture = Result<Plinth::Texture>(*slots[i].textures[j]);
+            if (!shared)
+                continue;
+            for (const std::string& property : m_MaterialTextruePaths[i].pathPropertyNameList[j].propertyNameList)
+                SetTexture(*shared, property, texture.Get());
+        }
+    }
+    if (Plinth::SkinnedMeshRenderer* renderer = m_SkinnedMeshRenderer.Get())
+        renderer->material = shared;
+}
+
+Ref<CCoroutine> CSpriteRendererRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CSpriteRendererRef::Rebuild() {
+    if (_texturePath.empty())
+        co_return;
+    const Ref<WaitForResourceLoad> load = Weak<Plinth::Texture>(_texturePath);
+    co_yield load;
+    const Plinth::Vector2 pivot{_texturePivot.x / _textureRect.width, _texturePivot.y / _textureRect.height};
+    if (_pixelsPerUnit < 1)
+        _pixelsPerUnit = 100;
+    const Ref<Plinth::Texture> texture = Result<Plinth::Texture>(*load);
+    const Ref<Plinth::Sprite> sprite = Plinth::Sprite::Create(texture.Get(), _textureRect, pivot, _pixelsPerUnit);
+    sprite->SetName(_textureName);
+    if (Plinth::SpriteRenderer* renderer = _spriteRenderer.Get())
+        renderer->SetSprite(sprite.Get());
+}
+
+Ref<CCoroutine> CUILabelRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CUILabelRef::Rebuild() {
+    const Ref<WaitForResourceLoad> load = m_IsTrueTypeFont ? Strong<Plinth::Font>(m_Path) : Strong<SceneObject>(m_Path);
+    co_yield load;
+    Vellum::ToolkitLabel* label = m_UILabel.Get();
+    if (m_IsTrueTypeFont) {
+        if (label)
+            label->SetTrueTypeFont(Result<Plinth::Font>(*load).Get());
+    } else {
+        Vellum::BitmapFont* font = FirstOf<Vellum::ToolkitBitmapFont>(*load).Font();
+        if (label)
+            label->SetBitmapFont(font);
+    }
+}
+
+Ref<CCoroutine> CUISpriteRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CUISpriteRef::Rebuild() {
+    const Ref<WaitForResourceLoad> load = Strong<SceneObject>(m_Path);
+    co_yield load;
+    Vellum::ToolkitAtlas& atlas = FirstOf<Vellum::ToolkitAtlas>(*load);
+    if (Vellum::ToolkitSprite* sprite = m_UISprite.Get())
+        sprite->SetAtlas(&atlas);
+}
+
+Ref<CCoroutine> CUITextureRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CUITextureRef::Rebuild() {
+    if (!m_TextruePath.empty()) {
+        const Ref<WaitForResourceLoad> load = Strong<Plinth::Texture>(m_TextruePath);
+        co_yield load;
+        if (Vellum::ToolkitTexture* widget = m_UITexture.Get())
+            widget->SetMainTexture(Result<Plinth::Texture>(*load).Get());
+    }
+    if (!m_MaterialPath.empty()) {
+        const Ref<WaitForResourceLoad> load = Strong<Plinth::Material>(m_MaterialPath);
+        co_yield load;
+        if (Vellum::ToolkitTexture* widget = m_UITexture.Get())
+            widget->SetMaterial(Result<Plinth::Material>(*load).Get());
+    }
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,125 @@
+#include "base/settings.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene.h"
+#include "render/bindings/bindings.h"
+#include "render/layer_define.h"
+#include "render/scene_behaviours.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+
+#include <gmock/gmock.h>
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Testing;
+using Plinth::SceneObject;
+using Plinth::Vector3;
+
+MATCHER_P(Near, expected, "") {
+    return (arg - expected).Length() < 1e-4F;
+}
+
+TEST(LayerDefine, MissingLayersAreUnsetExceptTheSmallKindsThatShareTheNpcLayer) {
+    Settings::Set("scene.layers", "Default,,,,,UI,,,NPC,Item,3D Model");
+    BindRender();
+    const LayerDefine& layers = LayerDefine::Inst();
+    const std::pair<int, int> cases[] = {
+        {layers.Default, 0},
+        {layers.UI, 5},
+        {layers.NPC, 8},
+        {layers.Item, 9},
+        {layers.Temple, 8},
+        {layers.Pick, 8},
+        {layers.Flag, 8},
+        {layers.Model_3D, 10},
+        {layers.Text_3D, -1},
+        {layers.MainPlayer, -1},
+        {layers.IgnoreRaycast, -1},
+    };
+    for (const auto& [layer, expected] : cases)
+        EXPECT_EQ(layer, expected);
+    EXPECT_EQ(RunScript<int>("return Quill.Engine.LayerDefine.Temple"), 8);
+    EXPECT_EQ(RunScript<std::string>("return Quill.Engine.ColliderTypes.Ground"), "Ground");
+}
+
+TEST(LayerDefine, TheProjectNamesEveryLayerTheFiguresUse) {
+    const LayerDefine& layers = LayerDefine::Inst();
+    for (const int layer : {layers.Character_3D, layers.MainPlayer, layers.NPC, layers.Pet, layers.LingShou,
+                            layers.Monster, layers.Model_3D, layers.UIHide, layers.CutSceneUI})
+        EXPECT_THAT(layer, testing::AllOf(testing::Ge(0), testing::Lt(32)));
+}
+
+class SceneBehaviours : public testing::Test {
+protected:
+    SceneBehaviours() { BindRender(); }
+
+    SceneObject& MainCamera(Vector3 at) {
+        SceneObject& eye = SceneObject::Create("Eye");
+        eye.SetTag("MainCamera");
+        eye.SetPosition(at);
+        eye.AddComponent<Plinth::Camera>();
+        return eye;
+    }
+
+    // A constraint between two parents, 10 apart along x, with weights 1 and 3, the object at the first.
+    ParentConstraint& Between() {
+        SceneObject& a = SceneObject::Create("A");
+        SceneObject& b = SceneObject::Create("B");
+        b.SetPosition({10, 0, 0});
+        SceneObject& object = SceneObject::Create("Held");
+        auto constraint = object.AddComponent<ParentConstraint>();
+        constraint->parents = {&a, &b};
+        constraint->weights = {1, 3};
+        StepFrames(1);
+        return *constraint;
+    }
+};
+
+TEST_F(SceneBehaviours, AConstraintWeighsItsParentsWhileTheMainCameraIsNear) {
+    MainCamera({0, 0, -5});
+    ParentConstraint& constraint = Between();
+    EXPECT_EQ(constraint.pc, 2);
+    EXPECT_EQ(constraint.t.Get(), &constraint.Owner());
+    EXPECT_THAT(constraint.Owner().Position(), Near(Vector3{})) << "both parents carry it where it was";
+
+    Plinth::Scene::Find("B")->SetPosition({14, 0, 0});
+    StepFrames(1);
+    EXPECT_THAT(constraint.Owner().Position(), Near(Vector3{3, 0, 0})) << "s = 3 / 4";
+    SceneObject& a = *Plinth::Scene::Find("A");
+    a.SetPosition({0, 4, 0});
+    a.SetEulerAngles({0, 90, 0});
+    StepFrames(1);
+    EXPECT_THAT(constraint.Owner().Position(), Near(Vector3{3, 1, 0}));
+    EXPECT_THAT(constraint.constrainedForward, Near(Vector3{0.25F, 0, 0.75F}));
+}
+
+TEST_F(SceneBehaviours, AConstraintFarFromTheMainCameraOrWithoutOneHoldsStill) {
+    for (const bool far : {false, true}) {
+        if (far)
+            MainCamera({0, 0, -50});
+        ParentConstraint& constraint = Between();
+        EXPECT_FALSE(constraint.IsNeedUpdate());
+        Plinth::Scene::Find("B")->SetPosition({14, 0, 0});
+        StepFrames(1);
+        EXPECT_THAT(constraint.Owner().Position(), Near(Vector3{})) << far;
+    }
+}
+
+TEST_F(SceneBehaviours, ALookAtTurnsItsObjectTowardsTheTargetOnlyWhenItHasOne) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    auto look = eye.AddComponent<CLookAtObj>();
+    StepFrames(1);
+    EXPECT_THAT(eye.Rotation() * Vector3(0, 0, 1), Near(Vector3(0, 0, 1)));
+    SceneObject& target = SceneObject::Create("Target");
+    target.SetPosition({3, 0, 0});
+    SetGlobal("look", look);
+    SetGlobal("target", Handle<SceneObject>(&target));
+    RunScript("look.m_FollowObj = target");
+    StepFrames(1);
+    EXPECT_THAT(eye.Rotation() * Vector3(0, 0, 1), Near(Vector3(1, 0, 0)));
+    EXPECT_THAT(ScriptError("look.m_FollowObj = 5"), testing::HasSubstr("m_FollowObj"));
+}
+
+} // namespace
+} // namespace Quill::Engine

@@ -1,0 +1,209 @@
+#include "core/coroutine_mgr.h"
+#include "core/log_mgr.h"
+#include "core/tick_mgr.h"
+#include "engine/application.h"
+#include "engine/graphics/picture.h"
+#include "resources/bindings/bindings.h"
+#include "resources/component_refs.h"
+#include "resources/resource_mgr.h"
+#include "support/frames.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Testing;
+using Plinth::SceneObject;
+using testing::HasSubstr;
+
+// Hands out the assets that a test gives it, each held back while its path is in `held`.
+class MemoryLoader final : public IResourceLoader {
+public:
+    Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path, Ref<WaitForResourceLoad> ret) override {
+        const auto found = assets.find(path);
+        if (found == assets.end())
+            co_return;
+        while (held.contains(path))
+            co_yield nullptr;
+        ret->Resource = found->second;
+    }
+    Routine LoadScene(std::string /*sceneName*/, Ref<WaitForSceneLoad> /*ret*/) override { co_return; }
+    Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
+    std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
+
+    std::map<std::string, Ref<Plinth::Entity>> assets;
+    std::set<std::string> held;
+};
+
+class ComponentRefs : public testing::Test {
+protected:
+    ComponentRefs() {
+        BindResources();
+        CLogMgr::EnableLog = true;
+        CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] {
+            CTickMgr::OnTick(125);
+            CCoroutineMgr::Inst().Update();
+        });
+        host->Owner().KeepAcrossScenes();
+        CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
+        mgr.StartUp();
+        mgr.RegisterLoader(*shelf);
+    }
+
+    template <class T>
+    Ref<T> Put(const std::string& path, Ref<T> asset) {
+        asset->SetName(path);
+        shelf->assets[path] = asset;
+        return asset;
+    }
+
+    // Runs the reference's rebuild to its end.
+    void Rebuild(CComponentRef& reference) {
+        const Ref<CCoroutine> rebuild = reference.RebuildRef();
+        ASSERT_TRUE(StepUntil([&] { return rebuild->IsReady(); }));
+    }
+
+    Handle<Plinth::Behaviour> host = SceneObject::Create("host").AddComponent<Plinth::Behaviour>();
+    LogCapture log;
+    bool looseFiles = !std::exchange(CResourceMgr::s_UseBundle, false);
+    CResourceMgr& mgr = CResourceMgr::Inst();
+    Ref<MemoryLoader> shelf = New<MemoryLoader>();
+    SceneObject& object = SceneObject::Create("Object");
+};
+
+TEST_F(ComponentRefs, ARendererTakesItsMaterialOrKeepsItAndStopsCastingShadows) {
+    const auto a = Put("a.mat", New<Plinth::Material>());
+    const std::pair<std::vector<std::string>, Plinth::Material*> cases[] = {{{"a.mat"}, a.Get()}, {{""}, nullptr}};
+    for (const auto& [paths, expected] : cases) {
+        auto renderer = object.AddComponent<Plinth::MeshRenderer>();
+        const Ref<Plinth::Material> kept = New<Plinth::Material>();
+        renderer->material = kept;
+        auto reference = object.AddComponent<CMeshRendererRef>();
+        reference->m_MeshRenderer = renderer;
+        reference->m_MatPath = paths;
+        Rebuild(*reference);
+        EXPECT_EQ(renderer->material.Get(), expected ? expected : kept.Get());
+        EXPECT_FALSE(renderer->castShadows);
+    }
+    auto renderer = object.AddComponent<Plinth::MeshRenderer>();
+    auto reference = object.AddComponent<CMeshRendererRef>();
+    reference->m_MeshRenderer = renderer;
+    reference->m_MatPath = {"a.mat", "a.mat"};
+    Rebuild(*reference);
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("one material slot")));
+}
+
+TEST_F(ComponentRefs, AnAnimationTakesItsClipsInPathOrderWhateverOrderTheyArriveIn) {
+    for (const char* name : {"a.anim", "b.anim", "c.anim"})
+        Put(name, New<Plinth::AnimationClip>());
+    shelf->held = {"a.anim", "b.anim"};
+    auto animation = object.AddComponent<Plinth::Animation>();
+    auto reference = object.AddComponent<CAnimationRef>();
+    reference->m_Animation = animation;
+    reference->m_AniPath = {"a.anim", "b.anim", "c.anim", "missing.anim"};
+    reference->m_AniName = {"walk", "run", "idle", "fly"};
+    reference->m_DefaultAniName = "idle";
+    const Ref<CCoroutine> rebuild = reference->RebuildRef();
+    StepFrames(3);
+    EXPECT_EQ(animation->GetClipCount(), 0) << "the third waits for the first";
+    shelf->held.clear();
+    ASSERT_TRUE(StepUntil([&] { return rebuild->IsReady(); }));
+    std::vector<std::string> names;
+    for (const Ref<Plinth::AnimationClip>& clip : animation->Clips())
+        names.push_back(clip->Name());
+    EXPECT_THAT(names, testing::ElementsAre("a.anim", "b.anim", "c.anim"));
+    EXPECT_EQ(animation->Clip(), animation->GetClip("idle"));
+    EXPECT_FALSE(animation->GetClip("fly"));
+}
+
+TEST_F(ComponentRefs, ASpriteIsCutAtItsPivotAndAtLeastOnePixelToAUnit) {
+    const auto texture = Put("sheet.png", New<Plinth::PictureTexture>(Plinth::Picture(64, 32)));
+    auto renderer = object.AddComponent<Plinth::SpriteRenderer>();
+    auto reference = object.AddComponent<CSpriteRendererRef>();
+    reference->_spriteRenderer = renderer;
+    reference->_texturePath = "sheet.png";
+    reference->_textureName = "leaf";
+    reference->_texturePivot = {8, 4};
+    reference->_textureRect = {16, 0, 16, 16};
+    Rebuild(*reference);
+    const Plinth::Sprite& sprite = *renderer->Sprite();
+    EXPECT_EQ(sprite.Name(), "leaf");
+    EXPECT_EQ(sprite.Texture(), texture.Get());
+    EXPECT_EQ(sprite.Pivot(), (Plinth::Vector2{0.5F, 0.25F}));
+    EXPECT_EQ(sprite.PixelsPerUnit(), 100);
+    EXPECT_EQ(reference->_pixelsPerUnit, 100) << "kept";
+}
+
+TEST_F(ComponentRefs, ASkinnedMeshTakesItsMeshMaterialAndTexturesByPropertyButNotForASlotWithoutMaterial) {
+    const auto mesh = Put("body.mesh", New<Plinth::Mesh>());
+    const auto skin = Put("skin.mat", New<Plinth::Material>());
+    const auto face = Put("face.png", New<Plinth::PictureTexture>(Plinth::Picture(2, 2)));
+    const auto mask = Put("mask.png", New<Plinth::PictureTexture>(Plinth::Picture(2, 2)));
+    using Skinned = CSkinnedMeshRendererRef;
+    for (const bool withMaterial : {true, false}) {
+        auto renderer = object.AddComponent<Plinth::SkinnedMeshRenderer>();
+        auto reference = object.AddComponent<Skinned>();
+        reference->m_SkinnedMeshRenderer = renderer;
+        reference->m_MeshPath = "body.mesh";
+        reference->m_MatPath = {withMaterial ? "skin.mat" : ""};
+        reference->m_MaterialTextruePaths = {
+            {{{"face.png", {"_MainTex", "_Detail"}}, Skinned::PathPropertyName{"mask.png", {"_Mask"}}}}};
+        Rebuild(*reference);
+        EXPECT_EQ(renderer->sharedMesh, mesh);
+        EXPECT_EQ(renderer->material.Get(), withMaterial ? skin.Get() : nullptr);
+        EXPECT_EQ(skin->mainTexture.Get(), withMaterial ? face.Get() : nullptr);
+        if (withMaterial) {
+            EXPECT_EQ(skin->textures["_Detail"], face);
+            EXPECT_EQ(skin->textures["_Mask"], mask);
+            skin->mainTexture = nullptr;
+        }
+    }
+}
+
+TEST_F(ComponentRefs, AnAnimatorTakesItsAvatarAndController) {
+    const auto avatar = Put("body.avatar", New<Plinth::Avatar>());
+    const auto controller = Put("body.controller", New<Plinth::AnimatorController>());
+    auto animator = object.AddComponent<Plinth::Animator>();
+    auto reference = object.AddComponent<CAnimatorRef>();
+    reference->m_Animator = animator;
+    reference->m_AvatarPath = "body.avatar";
+    reference->m_ControllerPath = "body.controller";
+    Rebuild(*reference);
+    EXPECT_EQ(animator->avatar, avatar);
+    EXPECT_EQ(animator->runtimeAnimatorController(), controller.Get());
+}
+
+TEST_F(ComponentRefs, AWidgetWhoseTemplateLacksWhatItNeedsIsLoggedAndTheRebuildStillEnds) {
+    auto label = object.AddComponent<Vellum::ToolkitLabel>();
+    auto reference = object.AddComponent<CUILabelRef>();
+    reference->m_UILabel = label;
+    reference->m_Path = "fonts/missing.prefab";
+    Rebuild(*reference);
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("fonts/missing.prefab")));
+
+    auto sprite = object.AddComponent<Vellum::ToolkitSprite>();
+    auto spriteRef = object.AddComponent<CUISpriteRef>();
+    spriteRef->m_UISprite = sprite;
+    Rebuild(*spriteRef);
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("request load empty resource")));
+}
+
+TEST_F(ComponentRefs, ATextureWidgetTakesItsTextureThenItsMaterial) {
+    const auto texture = Put("ui/bg.png", New<Plinth::PictureTexture>(Plinth::Picture(4, 4)));
+    const auto material = Put("ui/bg.mat", New<Plinth::Material>());
+    auto widget = object.AddComponent<Vellum::ToolkitTexture>();
+    auto reference = object.AddComponent<CUITextureRef>();
+    reference->m_UITexture = widget;
+    reference->m_TextruePath = "ui/bg.png";
+    reference->m_MaterialPath = "ui/bg.mat";
+    Rebuild(*reference);
+    EXPECT_EQ(widget->MainTexture(), texture.Get());
+    EXPECT_EQ(widget->Material(), material.Get());
+}
+
+} // namespace
+} // namespace Quill::Engine
