@@ -86,7 +86,6 @@ void Wire() {
     BindText();
     BindAudio();
     UI::BindUI();
-    Game::BindWeb();
     BindMedia();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
