@@ -57,6 +57,8 @@ public:
     void MountWeaponTo(Plinth::SceneObject* parent);
     void MoveWeaponNode(Plinth::SceneObject* node, Plinth::SceneObject* target, Plinth::Vector3 pos,
                         Plinth::Quaternion rotation);
+    // Called by the figure before its model and weapon go back: a weapon bone held elsewhere returns home.
+    virtual void PutWeaponBonesBack() {}
 
 protected:
     // The animator while the figure is ready and its model lives; null otherwise.
@@ -102,6 +104,7 @@ public:
     void Init() override;
     void AttackShakeBefore() override;
     void AttackShakeAfter() override;
+    void PutWeaponBonesBack() override;
 
 private:
     // Bone 1 and bone 0 of the weapon, or null where there is none, which is logged.
