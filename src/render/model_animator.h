@@ -41,10 +41,11 @@ public:
     Handle<Plinth::SceneObject> WeaponTransform;
     Handle<Plinth::SceneObject> DefaultWeaponMountTransform;
     Handle<Plinth::SceneObject> AttackWeaponMountTransform;
-    // The animator was found and the controller given to it.
+    // The animator was found, and given the controller if there was one.
     bool IsReady = false;
 
-    // Finds the animator unless it is known, and gives it the controller when both are there: whether it did.
+    // Finds the animator unless it is known, and gives it the controller when both are there: whether it did, or
+    // else whether this call found the animator.
     bool CheckAnimatorMounted();
     Plinth::Animator* FindAnimator();
     void SetRuntimeAnimatorController(Ref<Plinth::RuntimeAnimatorController> controller);
