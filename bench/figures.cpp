@@ -129,9 +129,10 @@ void ByHand(benchmark::State& state) {
         CResourceMgr::Inst().Load<SceneObject>(WEAPON, true, false)->Resource.As<SceneObject>()->Instantiate(&shelf);
     SceneObject* mount = model->FindByName("MainAce_R_Wuqi02");
     Plinth::Animator& animator = *model->GetComponent<Plinth::Animator>();
-    const Ref<Plinth::RuntimeAnimatorController> controller = CResourceMgr::Inst()
-                                                                  .Load<Plinth::RuntimeAnimatorController>(CONTROLLER, true, false)
-                                                                  ->Resource.As<Plinth::RuntimeAnimatorController>();
+    const Ref<Plinth::RuntimeAnimatorController> controller =
+        CResourceMgr::Inst()
+            .Load<Plinth::RuntimeAnimatorController>(CONTROLLER, true, false)
+            ->Resource.As<Plinth::RuntimeAnimatorController>();
     figure.SetActive(false);
     for (auto _ : state) {
         figure.SetParent(&stage.parent, false);

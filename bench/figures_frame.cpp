@@ -11,6 +11,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -91,7 +92,7 @@ Ref<Mesh> Body() {
         const auto first = static_cast<std::uint32_t>(vertices.size());
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 side{corner & 1 ? 1.0F : -1.0F, corner & 2 ? 1.0F : -1.0F, corner & 4 ? 1.0F : -1.0F};
-            vertices.push_back({{side.x * HALF_BOX, middle + side.y * HALF_BOX, side.z * HALF_BOX}, {}, {}});
+            vertices.push_back({.position = {side.x * HALF_BOX, middle + side.y * HALF_BOX, side.z * HALF_BOX}});
             surfaces.push_back({side.Normalized(), {1, 0, 0, 0}, {static_cast<std::uint8_t>(bone), 0, 0, 0}});
         }
         // Each face anticlockwise seen from outside.
@@ -147,8 +148,9 @@ Stage& TheStage() {
     return stage;
 }
 
-// The first frame loads the driver and compiles the shaders, and is not counted.
-void MeasureFrames(benchmark::State& state, FunctionRef<void()> frame) {
+// The first frame loads the driver and compiles the shaders, and is not counted. A side whose figures did not reach
+// the pixels measured nothing.
+void MeasureFrames(benchmark::State& state, RenderTexture& target, FunctionRef<void()> frame) {
     const auto frameAndWait = [&] {
         frame();
         glFinish();
@@ -158,6 +160,10 @@ void MeasureFrames(benchmark::State& state, FunctionRef<void()> frame) {
         frameAndWait();
     if (glGetError() != GL_NO_ERROR)
         state.SkipWithError("the driver refused a call");
+    const Picture drawn = target.ReadBack();
+    const auto lit = std::ranges::count_if(drawn.Pixels(), [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; });
+    if (lit == 0)
+        state.SkipWithError("no figure was drawn");
 }
 
 void AnimateAndDrawFigures(benchmark::State& state) {
@@ -189,7 +195,7 @@ void AnimateAndDrawFigures(benchmark::State& state) {
         renderer->skin = skin;
         renderer->material = material;
     }
-    MeasureFrames(state, [&] {
+    MeasureFrames(state, *stage.target, [&] {
         Application::Step(FRAME);
         stage.camera->Render();
     });
@@ -297,14 +303,15 @@ void AnimateAndDrawByHand(benchmark::State& state) {
     std::vector<Matrix4> skinning(BONES);
     const RenderPass pass(*stage.target);
     const GLint bonesAt = SetUpHandSkinning(stage);
-    MeasureFrames(state, [&] {
+    MeasureFrames(state, *stage.target, [&] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (int figure = 0; figure < FIGURES; ++figure) {
             float& time = times[figure];
             time = std::fmod(time + FRAME, clip->Length());
             const Matrix4 root = Matrix4::Compose(PlaceOf(figure), {}, {1, 1, 1});
             for (int i = 0; i < BONES; ++i) {
-                const Matrix4 local = Matrix4::Compose(tracks[i].PositionAt(time), tracks[i].RotationAt(time), {1, 1, 1});
+                const Matrix4 local =
+                    Matrix4::Compose(tracks[i].PositionAt(time), tracks[i].RotationAt(time), {1, 1, 1});
                 world[i] = (bones[i].parent < 0 ? root : world[bones[i].parent]) * local;
                 skinning[i] = world[i] * inverseBinds[i];
             }
