@@ -94,10 +94,9 @@ void NodeDictionary::Set(std::string_view name, SceneObject* node) {
 
 void NodeDictionary::Erase(std::string_view name) {
     const auto used = m_Entries.begin() + static_cast<std::ptrdiff_t>(m_Count);
+    // What is left behind the entries in use keeps its storage for the next model.
     const auto kept =
         std::remove_if(m_Entries.begin(), used, [name](const auto& entry) { return entry.first == name; });
-    // What was erased moves behind the entries in use, where its string waits for the next model.
-    std::rotate(kept, used, used);
     m_Count = static_cast<std::size_t>(kept - m_Entries.begin());
 }
 
