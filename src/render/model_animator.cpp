@@ -44,14 +44,17 @@ void ModelAnimator::OnStart() {
 
 bool ModelAnimator::CheckAnimatorMounted() {
     HOTFIX(ModelAnimator, CheckAnimatorMounted);
-    if (!ComponentAnimator)
+    bool foundNow = false;
+    if (!ComponentAnimator) {
         ComponentAnimator = FindAnimator();
-    // Ready means that the controller was given: an animator without one plays nothing the actions could steer.
+        foundNow = ComponentAnimator.Get() != nullptr;
+    }
     if (Animator* animator = ComponentAnimator.Get(); animator && _runtimeAnimatorController) {
         animator->SetRuntimeAnimatorController(_runtimeAnimatorController);
         return true;
     }
-    return false;
+    // An animator still without a controller has no states; the actions steer it without effect until one comes.
+    return foundNow;
 }
 
 Animator* ModelAnimator::FindAnimator() {

@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/scene.h"
 #include "render/layer_define.h"
 #include "render/model_animator.h"
 #include "resources/resource_mgr.h"
@@ -148,6 +149,9 @@ void CRenderObject::SetLocalScale(float scale) {
 }
 
 void CRenderObject::SetLayer(int layer) {
+    // A layer the project lacks reads as -1; stored, it would stop every later load halfway.
+    if (layer < 0 || layer >= Plinth::Layers::COUNT)
+        return CLogMgr::LogError(fmt::format("CRenderObject.Layer {} is not a layer, kept as it was", layer));
     if (layer == m_Layer)
         return;
     m_Layer = layer;
@@ -277,8 +281,14 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
 void CRenderObject::TearDownFigure() {
     m_ChildName2ResPath.clear();
     const int none = LayerDefine::Inst().Default;
+    PutWeaponBonesBack();
     for (const auto& [name, child] : std::exchange(m_ChildName2Child, {})) {
         if (SceneObject* part = child.Get()) {
+            // Its next user looks for its effect points by their own names.
+            for (const std::string& point : EFFECT_POINTS) {
+                if (SceneObject* duplicate = DirectChild(*part, point + DUPLICATE))
+                    duplicate->SetName(point);
+            }
             SetTreeLayer(*part, none);
             CResourceMgr::Inst().Destroy(part);
         }
@@ -297,6 +307,13 @@ void CRenderObject::TearDownFigure() {
         animator->DefaultWeaponMountTransform = nullptr;
         animator->AttackWeaponMountTransform = nullptr;
     }
+}
+
+// Taken mid-attack, the model would go into its pool holding a bone of the weapon, and the weapon into its own
+// without it.
+void CRenderObject::PutWeaponBonesBack() {
+    if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
+        animator->PutWeaponBonesBack();
 }
 
 void CRenderObject::SetController(const std::string& controllerPath, const Script::ClassInfo& modelAnimatorClass) {
@@ -568,6 +585,7 @@ void CRenderObject::Destroy() {
     CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
     for (const auto& [name, routine] : std::exchange(m_ChildName2ChildCoroutine, {}))
         CCoroutineMgr::Inst().CancelCoroutine(routine);
+    PutWeaponBonesBack();
     for (const auto& [name, child] : std::exchange(m_ChildName2Child, {}))
         GiveBack(child);
     GiveBack(std::exchange(m_MainObject, nullptr));

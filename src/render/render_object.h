@@ -152,6 +152,7 @@ private:
     void AddModelCollider(SceneObject& go);
     static void AddAnimatorEventReciver(SceneObject& go);
     void TearDownFigure();
+    void PutWeaponBonesBack();
     void StartChildLoad(const std::string& path, const std::string& childName, const std::string& slot);
     void CallAllFinished();
     static void SetTreeLayer(SceneObject& root, int layer);

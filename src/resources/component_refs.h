@@ -61,7 +61,8 @@ private:
     Routine Rebuild();
 };
 
-// A renderer's materials by slot; an empty path keeps the slot's. The renderer casts no shadow afterwards.
+// A renderer's materials by slot; an empty path keeps the slot's, and a renderer with fewer slots than paths takes
+// none. The renderer casts no shadow afterwards.
 class CMeshRendererRef final : public CComponentRef {
 public:
     Ref<CCoroutine> RebuildRef() override;
@@ -119,7 +120,8 @@ private:
     Routine Rebuild();
 };
 
-// A sprite cut from a texture by a rectangle and a pivot in pixels.
+// A sprite cut from a texture by a rectangle and a pivot in pixels. Without the texture, or with a rectangle that
+// gives no pivot, the renderer keeps its sprite and the reason is logged.
 class CSpriteRendererRef final : public CComponentRef {
 public:
     Ref<CCoroutine> RebuildRef() override;
