@@ -69,7 +69,8 @@ void ModelAnimator::SetRuntimeAnimatorController(Ref<Plinth::RuntimeAnimatorCont
     HOTFIX(ModelAnimator, SetRuntimeAnimatorController, controller);
     _runtimeAnimatorController = std::move(controller);
     IsReady = CheckAnimatorMounted();
-    if (!_runtimeAnimatorController)
+    // The lines are not made while nobody reads them: a pooled figure takes its controller every time it is built.
+    if (!_runtimeAnimatorController || !CLogMgr::EnableLog)
         return;
     for (const Ref<Plinth::AnimationClip>& clip : _runtimeAnimatorController->animationClips())
         CLogMgr::Log(fmt::format("-----------------{}", TextForm(*clip)));
@@ -79,7 +80,7 @@ void ModelAnimator::StartUp() {
     HOTFIX(ModelAnimator, StartUp);
     if (!IsReady)
         CLogMgr::LogError("动画文件挂载失败，可能会影响后续操作！！！", this);
-    if (!WeaponTransform)
+    if (!WeaponTransform && CLogMgr::EnableLog)
         CLogMgr::Log(fmt::format("{}: 当前模型暂未佩戴武器。", TextForm(*this)), this);
     Init();
 }

@@ -148,6 +148,25 @@ Routine CMeshRendererRef::Rebuild() {
         renderer->castShadows = false;
 }
 
+Ref<CCoroutine> CParticleSystemRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CParticleSystemRef::Rebuild() {
+    if (!m_MatPath.empty()) {
+        const Ref<WaitForResourceLoad> load = Weak<Plinth::Material>(m_MatPath);
+        co_yield load;
+        if (Plinth::ParticleSystemRenderer* renderer = m_Renderer.Get())
+            renderer->material = Result<Plinth::Material>(*load);
+    }
+    if (!m_TrailMatPath.empty()) {
+        const Ref<WaitForResourceLoad> load = Weak<Plinth::Material>(m_TrailMatPath);
+        co_yield load;
+        if (Plinth::ParticleSystemRenderer* renderer = m_Renderer.Get())
+            renderer->trailMaterial = Result<Plinth::Material>(*load);
+    }
+}
+
 void CSkinnedMeshRendererRef::Clear() {
     m_KeyTextureMap.clear();
     m_MaterialMap.clear();

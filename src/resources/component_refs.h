@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "resources/component_ref.h"
@@ -68,6 +69,19 @@ public:
 
     Handle<Plinth::MeshRenderer> m_MeshRenderer;
     std::vector<std::string> m_MatPath;
+
+private:
+    Routine Rebuild();
+};
+
+// A particle renderer's material, then its trail material; an empty path keeps the renderer's.
+class CParticleSystemRef final : public CComponentRef {
+public:
+    Ref<CCoroutine> RebuildRef() override;
+
+    Handle<Plinth::ParticleSystemRenderer> m_Renderer;
+    std::string m_MatPath;
+    std::string m_TrailMatPath;
 
 private:
     Routine Rebuild();

@@ -257,6 +257,34 @@ TEST_F(ComponentRefs, ASkinnedMeshTakesItsMeshMaterialAndTexturesByPropertyButNo
     }
 }
 
+TEST_F(ComponentRefs, AParticleRendererTakesItsMaterialBeforeItsTrailMaterial) {
+    const auto smoke = Put("smoke.mat", New<Plinth::Material>());
+    const auto trail = Put("trail.mat", New<Plinth::Material>());
+    shelf->held = {"smoke.mat"};
+    auto renderer = object.AddComponent<Plinth::ParticleSystemRenderer>();
+    auto reference = object.AddComponent<CParticleSystemRef>();
+    reference->m_Renderer = renderer;
+    reference->m_MatPath = "smoke.mat";
+    reference->m_TrailMatPath = "trail.mat";
+    const Ref<CCoroutine> rebuild = reference->RebuildRef();
+    StepFrames(3);
+    EXPECT_FALSE(renderer->trailMaterial) << "the trail waits for the material";
+    shelf->held.clear();
+    ASSERT_TRUE(StepUntil([&] { return rebuild->IsReady(); }));
+    EXPECT_EQ(renderer->material, smoke);
+    EXPECT_EQ(renderer->trailMaterial, trail);
+
+    // A missing material leaves the slot empty; an empty path keeps what the renderer has.
+    auto other = object.AddComponent<Plinth::ParticleSystemRenderer>();
+    other->trailMaterial = trail;
+    auto missing = object.AddComponent<CParticleSystemRef>();
+    missing->m_Renderer = other;
+    missing->m_MatPath = "missing.mat";
+    Rebuild(*missing);
+    EXPECT_FALSE(other->material);
+    EXPECT_EQ(other->trailMaterial, trail);
+}
+
 TEST_F(ComponentRefs, AnAnimatorTakesItsAvatarAndController) {
     const auto avatar = Put("body.avatar", New<Plinth::Avatar>());
     const auto controller = Put("body.controller", New<Plinth::AnimatorController>());
