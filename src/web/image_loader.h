@@ -86,6 +86,7 @@ private:
     Quill::Ref<AbstractDiscCache> m_DiscCache;
     std::vector<Quill::Ref<FutureTask>> _waitqueue;
     std::vector<Quill::Ref<FutureTask>> _taskqueue;
+    bool m_Starting = false;
 };
 
 } // namespace PlinthImageLoader::Cache
