@@ -186,11 +186,11 @@ void ImageLoader::Dispose(const Value& tag) {
     }
     // The passes walk copies and remove by identity, so that whatever a cancelled task sets off cannot leave the
     // queues half rewritten.
-    const auto removeFrom = [](std::vector<Ref<FutureTask>>& queue, const FutureTask* task) {
+    const auto removeFrom = [](auto& queue, const FutureTask* task) {
         if (const auto found = std::ranges::find(queue, task, &Ref<FutureTask>::Get); found != queue.end())
             queue.erase(found);
     };
-    for (const Ref<FutureTask>& task : std::vector(_waitqueue))
+    for (const Ref<FutureTask>& task : std::vector(_waitqueue.begin(), _waitqueue.end()))
         if (SameTag(task->tag, tag))
             removeFrom(_waitqueue, task.Get());
     for (const Ref<FutureTask>& task : std::vector(_taskqueue))
@@ -210,8 +210,8 @@ void ImageLoader::TryLoadImage() {
     m_Starting = true;
     try {
         while (!_waitqueue.empty() && _taskqueue.size() < MAX_LOAD_SIZE) {
-            Ref<FutureTask> task = _waitqueue.front();
-            _waitqueue.erase(_waitqueue.begin());
+            Ref<FutureTask> task = std::move(_waitqueue.front());
+            _waitqueue.pop_front();
             _taskqueue.push_back(task);
             DoTask(std::move(task));
         }
