@@ -7,8 +7,10 @@
 namespace PlinthImageLoader::Cache {
 namespace {
 
+// Asked once a thread, so that a hit stays a few pointer moves.
 void OnMainThread() {
-    if (!Quill::IsMainThread())
+    static thread_local const bool main = Quill::IsMainThread();
+    if (!main)
         throw std::logic_error("the memory cache of textures is used off the main thread");
 }
 
