@@ -3,6 +3,7 @@
 #include "engine/bindings/bindings.h"
 #include "engine/box_collider.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/device_camera.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -39,6 +40,23 @@ void BindTextures() {
         .Method("ReadBack", [](RenderTexture& self) { return New<PictureTexture>(self.ReadBack()); });
 
     Class<Font, Asset>("Plinth.Font");
+
+    Class<CameraDeviceInfo>("Plinth.CameraDeviceInfo")
+        .Stored("name", &CameraDeviceInfo::name)
+        .Stored("isFrontFacing", &CameraDeviceInfo::isFrontFacing);
+    Class<DeviceCameraTexture, Texture>("Plinth.DeviceCameraTexture")
+        .Constructor<std::string, int, int, int>()
+        .Static("Devices", &DeviceCameraTexture::Devices)
+        .Property("DeviceName", &DeviceCameraTexture::DeviceName)
+        .Property("RequestedWidth", &DeviceCameraTexture::RequestedWidth)
+        .Property("RequestedHeight", &DeviceCameraTexture::RequestedHeight)
+        .Property("RequestedFps", &DeviceCameraTexture::RequestedFps)
+        .Property("IsPlaying", &DeviceCameraTexture::IsPlaying)
+        .Property("DidUpdateThisFrame", &DeviceCameraTexture::DidUpdateThisFrame)
+        .Property("VideoRotationAngle", &DeviceCameraTexture::VideoRotationAngle)
+        .Property("VideoVerticallyMirrored", &DeviceCameraTexture::VideoVerticallyMirrored)
+        .Method("Play", &DeviceCameraTexture::Play)
+        .Method("Stop", &DeviceCameraTexture::Stop);
 }
 
 void BindMaterials() {
@@ -46,7 +64,31 @@ void BindMaterials() {
         .Constant("OPAQUE", RenderQueues::OPAQUE)
         .Constant("TRANSPARENT", RenderQueues::TRANSPARENT);
 
-    Class<Shader, Asset>("Plinth.Shader").Static("Find", &Shader::Find).Property("RenderQueue", &Shader::RenderQueue);
+    Class<Shader, Asset>("Plinth.Shader")
+        .Static("Find", &Shader::Find)
+        .Static("PropertyToID", &ShaderValues::PropertyToID)
+        .Static("SetGlobalInt", &ShaderValues::SetGlobalInt)
+        .Static("SetGlobalFloat", &ShaderValues::SetGlobalFloat)
+        .Static("SetGlobalVector", &ShaderValues::SetGlobalVector)
+        .Static("SetGlobalColor", &ShaderValues::SetGlobalColor)
+        .Static("SetGlobalVectorArray",
+                [](int id, const std::vector<Vector4>& values) { ShaderValues::SetGlobalVectorArray(id, values); })
+        .Property("RenderQueue", &Shader::RenderQueue);
+
+    Enum<ColorSpace>("Plinth.ColorSpace", {{"Gamma", ColorSpace::Gamma}, {"Linear", ColorSpace::Linear}});
+    Module("Plinth.QualitySettings")
+        .StaticProperty("activeColorSpace", &ShaderValues::ActiveColorSpace, &ShaderValues::SetActiveColorSpace);
+
+    Class<PropertyBlock>("Plinth.MaterialPropertyBlock")
+        .Constructor<>()
+        .Method("SetFloat", &PropertyBlock::SetFloat)
+        .Method("SetVector", &PropertyBlock::SetVector)
+        .Method("SetColor", &PropertyBlock::SetColor)
+        .Method("SetVectorArray", [](PropertyBlock& self, int id,
+                                     const std::vector<Vector4>& values) { self.SetVectorArray(id, values); })
+        .Method("GetVector", [](const PropertyBlock& self, int id) { return self.Get(id).value_or(Vector4{}); })
+        .Property("isEmpty", &PropertyBlock::Empty)
+        .Method("Clear", &PropertyBlock::Clear);
 
     Class<Material, Asset>("Plinth.Material")
         .Constructor<>()
@@ -112,6 +154,7 @@ void BindMeshes() {
             "sharedMaterial", [](const Renderer& self) { return self.material; },
             [](Renderer& self, Material* material) { self.material = material; })
         .Property("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
+        .Field("propertyBlock", &Renderer::propertyBlock)
         .Stored("castShadows", &Renderer::castShadows)
         .Stored("receiveShadows", &Renderer::receiveShadows)
         .Property("bounds", &Renderer::WorldBounds);
