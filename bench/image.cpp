@@ -42,7 +42,8 @@ void LoaderThumbnail(benchmark::State& state) {
         benchmark::DoNotOptimize(PlinthImageLoader::ImageCodec::DecodeThumbnail(jpeg, THUMBNAIL, THUMBNAIL));
 }
 
-// The library's own scaled decode to the nearest eighth at or above the target, then a plain bilinear pass.
+// The library's own scaled decode to the smallest eighth at or above the target, then a plain bilinear pass,
+// which is skipped when the scaled decode already has the target's size.
 void ScaledDecodeAndBilinear(benchmark::State& state) {
     const Bytes& jpeg = Photo();
     const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
@@ -53,12 +54,23 @@ void ScaledDecodeAndBilinear(benchmark::State& state) {
         int subsampling = 0;
         int colorSpace = 0;
         tjDecompressHeader3(decoder.get(), bytes, jpeg.size(), &width, &height, &subsampling, &colorSpace);
-        const tjscalingfactor eighth{1, 8};
-        const int scaledWidth = TJSCALED(width, eighth);
-        const int scaledHeight = TJSCALED(height, eighth);
+        tjscalingfactor factor{8, 8};
+        for (int eighths = 1; eighths <= 8; ++eighths) {
+            const tjscalingfactor candidate{eighths, 8};
+            if (TJSCALED(width, candidate) >= THUMBNAIL && TJSCALED(height, candidate) >= THUMBNAIL) {
+                factor = candidate;
+                break;
+            }
+        }
+        const int scaledWidth = TJSCALED(width, factor);
+        const int scaledHeight = TJSCALED(height, factor);
         std::vector<std::uint8_t> scaled(static_cast<std::size_t>(scaledWidth) * scaledHeight * 4);
         tjDecompress2(decoder.get(), bytes, jpeg.size(), scaled.data(), scaledWidth, 0, scaledHeight, TJPF_RGBA,
                       TJFLAG_BOTTOMUP);
+        if (scaledWidth == THUMBNAIL && scaledHeight == THUMBNAIL) {
+            benchmark::DoNotOptimize(scaled.data());
+            continue;
+        }
         std::vector<std::uint8_t> out(static_cast<std::size_t>(THUMBNAIL) * THUMBNAIL * 4);
         const float sx = static_cast<float>(scaledWidth) / THUMBNAIL;
         const float sy = static_cast<float>(scaledHeight) / THUMBNAIL;

@@ -3,6 +3,8 @@
 #include "script/internal.h"
 #include "script/machine.h"
 
+#include <cmath>
+
 namespace Quill::Script {
 namespace {
 
@@ -66,6 +68,24 @@ std::string Value::ToString() const {
     Push(scope.stack);
     scope.Call(1);
     return std::string(scope.stack.ToText(scope.First()));
+}
+
+bool Value::RawEquals(const Value& other) const {
+    const auto* mine = std::get_if<Ref<Anchor>>(&m_Content);
+    const auto* theirs = std::get_if<Ref<Anchor>>(&other.m_Content);
+    if (mine || theirs)
+        return mine && theirs && (*mine)->Identity() == (*theirs)->Identity();
+    // A whole number and a float are equal when the float holds exactly that whole number.
+    const auto* integer = std::get_if<std::int64_t>(&m_Content);
+    const auto* number = std::get_if<double>(&other.m_Content);
+    if (!integer || !number) {
+        integer = std::get_if<std::int64_t>(&other.m_Content);
+        number = std::get_if<double>(&m_Content);
+    }
+    if (integer && number)
+        return *number >= -0x1p63 && *number < 0x1p63 && std::trunc(*number) == *number &&
+               static_cast<std::int64_t>(*number) == *integer;
+    return m_Content == other.m_Content;
 }
 
 Object* Value::LiveObject() const {

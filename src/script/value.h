@@ -71,6 +71,9 @@ public:
     const std::int64_t* IfInteger() const { return std::get_if<std::int64_t>(&m_Content); }
     // What the script function tostring makes of it.
     std::string ToString() const;
+    // As the script function rawequal: the same text, number or boolean, or the very same table, function or
+    // object. No script code runs.
+    bool RawEquals(const Value& other) const;
     void Push(Stack stack) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "web/http_tools.h"
 
 #include "core/coroutine_mgr.h"
+#include "core/log_mgr.h"
+#include "core/utility.h"
 #include "engine/java.h"
 #include "engine/platform.h"
 #include "engine/scene_object.h"
@@ -80,7 +82,12 @@ void HttpTools::RateToOther(const std::string& appPkg, const std::string& market
 
 void HttpTools::OpenURLOrg(const std::string& url) {
     HOTFIX(HttpTools, OpenURLOrg, url);
-    Plinth::Platform::OpenURL(url);
+    if (!Plinth::Platform::OpenURL(url))
+        CLogMgr::LogWarning("the address could not be opened: " + url);
+}
+
+std::string DownloadTexture::URL() const {
+    return Engine::Utility::TransformUrl(url, "DownloadTextureURL");
 }
 
 void DownloadTexture::OnStart() {

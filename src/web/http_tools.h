@@ -31,7 +31,8 @@ public:
 
     // Opens the app's page in that market app, through the activity.
     static void RateToOther(const std::string& appPkg, const std::string& marketPkg);
-    // Hands the address to the system's browser, or to the app registered for its scheme; local files are refused.
+    // Hands the address to the system's browser, or to the app registered for its scheme; local files are refused,
+    // and a refusal is logged as a warning.
     void OpenURLOrg(const std::string& url);
 
 private:
@@ -45,7 +46,7 @@ public:
     std::string url = "https://res.example.invalid/texture.png";
     bool pixelPerfect = true;
 
-    std::string URL() const { return url; }
+    std::string URL() const;
     Plinth::Texture* Texture() const { return m_Texture.Get(); }
 
 private:

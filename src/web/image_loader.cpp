@@ -35,9 +35,10 @@ Ref<WaitForNextUpdate> NextFrame() {
     return New<WaitForNextUpdate>();
 }
 
-// Tags compare as scripts see them: the same text or number, or the same table, function or object.
+// Tags compare as scripts see them, without running script code: the same text or number, or the very same
+// table, function or object, so that two windows of one class never cancel each other's loads.
 bool SameTag(const Value& a, const Value& b) {
-    return !a.IsNil() && a.GetType() == b.GetType() && a.ToString() == b.ToString();
+    return !a.IsNil() && a.RawEquals(b);
 }
 
 // Textures read from a bundle carry the name of their file and may be shown elsewhere; the loader's have none.
@@ -183,24 +184,42 @@ void ImageLoader::Dispose(const Value& tag) {
         _taskqueue.clear();
         return;
     }
-    std::erase_if(_waitqueue, [&](const Ref<FutureTask>& task) { return SameTag(task->tag, tag); });
-    std::erase_if(_taskqueue, [&](const Ref<FutureTask>& task) {
-        const bool mine = SameTag(task->tag, tag);
-        if (mine)
+    // The passes walk copies and remove by identity, so that whatever a cancelled task sets off cannot leave the
+    // queues half rewritten.
+    const auto removeFrom = [](auto& queue, const FutureTask* task) {
+        if (const auto found = std::ranges::find(queue, task, &Ref<FutureTask>::Get); found != queue.end())
+            queue.erase(found);
+    };
+    for (const Ref<FutureTask>& task : std::vector(_waitqueue.begin(), _waitqueue.end()))
+        if (SameTag(task->tag, tag))
+            removeFrom(_waitqueue, task.Get());
+    for (const Ref<FutureTask>& task : std::vector(_taskqueue))
+        if (SameTag(task->tag, tag)) {
             task->Cancel = true;
-        return mine;
-    });
+            removeFrom(_taskqueue, task.Get());
+        }
     // The slots that the tag held would otherwise stay empty until someone asks for another picture.
     TryLoadImage();
 }
 
 void ImageLoader::TryLoadImage() {
-    while (!_waitqueue.empty() && _taskqueue.size() < MAX_LOAD_SIZE) {
-        Ref<FutureTask> task = _waitqueue.front();
-        _waitqueue.erase(_waitqueue.begin());
-        _taskqueue.push_back(task);
-        DoTask(std::move(task));
+    // A task may finish inside its own start and ask for the next one; the outermost call starts it, so a long queue
+    // of tasks that end at once is a loop, never a chain of nested calls.
+    if (m_Starting)
+        return;
+    m_Starting = true;
+    try {
+        while (!_waitqueue.empty() && _taskqueue.size() < MAX_LOAD_SIZE) {
+            Ref<FutureTask> task = std::move(_waitqueue.front());
+            _waitqueue.pop_front();
+            _taskqueue.push_back(task);
+            DoTask(std::move(task));
+        }
+    } catch (...) {
+        m_Starting = false;
+        throw;
     }
+    m_Starting = false;
 }
 
 void ImageLoader::DoTask(Ref<FutureTask> task) {
@@ -248,6 +267,21 @@ void StoreThumbnail(const ImageLoader::FutureTask& task, const Plinth::Picture& 
     Quill::CLogMgr::LogWarning(fmt::format("the thumbnail of {} is not kept: {}", task.url, error.what()));
 }
 
+// The bytes the cache holds, or none when it cannot read them; a replaced cache may raise.
+std::optional<Bytes> ReadCached(const ImageLoader::FutureTask& task, AbstractDiscCache& cache,
+                                const std::string& key) try {
+    return cache.Get(key);
+} catch (const std::exception& error) {
+    Quill::CLogMgr::LogWarning(fmt::format("the cached image {} cannot be read: {}", task.url, error.what()));
+    return std::nullopt;
+}
+
+void StoreDownload(const ImageLoader::FutureTask& task, const Bytes& data) try {
+    task.discCache->Set(task.url, data);
+} catch (const std::exception& error) {
+    Quill::CLogMgr::LogWarning(fmt::format("the image {} is not kept: {}", task.url, error.what()));
+}
+
 } // namespace
 
 Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
@@ -282,7 +316,7 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
     const std::string key = task->isThumbnail ? task->ThumbnailKey() : task->url;
     Debug((makeThumbnail ? "getting local image thumbnail:" : "getting local image:") + cache.GetPath(key));
     const std::optional<Plinth::Picture> picture =
-        DecodeFor(*task, cache.Get(makeThumbnail ? task->url : key), makeThumbnail);
+        DecodeFor(*task, ReadCached(*task, cache, makeThumbnail ? task->url : key), makeThumbnail);
     if (!picture) {
         cache.Delete(makeThumbnail ? task->url : key);
         Debug("load image error:" + cache.GetPath(key));
@@ -316,7 +350,7 @@ void ImageLoader::OnDownloaded(FutureTask& task, bool success, const Bytes& data
         Finish(task);
         return;
     }
-    task.discCache->Set(task.url, data);
+    StoreDownload(task, data);
     if (task.isThumbnail)
         StoreThumbnail(task, *picture);
     Complete(task, true, AsTexture(*picture).Get());

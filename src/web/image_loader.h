@@ -8,6 +8,7 @@
 #include "toolkit/texture.h"
 #include "web/disc_cache.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,10 @@ private:
 
     std::string cachePath;
     Quill::Ref<AbstractDiscCache> m_DiscCache;
-    std::vector<Quill::Ref<FutureTask>> _waitqueue;
+    // Taken from the front one by one, so a long queue costs no shifting.
+    std::deque<Quill::Ref<FutureTask>> _waitqueue;
     std::vector<Quill::Ref<FutureTask>> _taskqueue;
+    bool m_Starting = false;
 };
 
 } // namespace PlinthImageLoader::Cache

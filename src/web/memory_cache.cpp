@@ -1,16 +1,32 @@
 #include "web/memory_cache.h"
 
+#include "base/main_thread.h"
+
+#include <stdexcept>
+
 namespace PlinthImageLoader::Cache {
+namespace {
+
+// Asked once a thread, so that a hit stays a few pointer moves.
+void OnMainThread() {
+    static thread_local const bool main = Quill::IsMainThread();
+    if (!main)
+        throw std::logic_error("the memory cache of textures is used off the main thread");
+}
+
+} // namespace
 
 std::int64_t LRUMemoryCache::BytesOf(const Plinth::Texture& texture) {
     return static_cast<std::int64_t>(texture.Width()) * texture.Height() * 4;
 }
 
 Quill::Ref<Plinth::Texture> LRUMemoryCache::Get(const std::string& url) {
+    OnMainThread();
     return linkedDictionary.TryGet(url).value_or(nullptr);
 }
 
 void LRUMemoryCache::Set(const std::string& url, Plinth::Texture* texture) {
+    OnMainThread();
     if (!texture)
         return;
     const std::lock_guard lock(m_Lock);

@@ -27,8 +27,9 @@ private:
     std::atomic<bool> m_Held = false;
 };
 
-// A map that remembers the order of use, the most recent first. Any thread may use it. The order runs through the
-// map's own entries, which stay in place, so a hit moves a few pointers and allocates nothing.
+// A map that remembers the order of use, the most recent first. Any thread may use it for keys and values that any
+// thread may copy and destroy. The order runs through the map's own entries, which stay in place, so a hit moves a
+// few pointers and allocates nothing.
 template <class K, class V>
 class LinkedDictionary {
 public:
@@ -140,7 +141,9 @@ public:
 };
 
 // Keeps the most recently used textures, counting four bytes a pixel, and lets go of the least recently used ones
-// when over its capacity. Its lock is taken before the dictionary's, never after.
+// when over its capacity. The main thread alone may use it: it hands out and lets go of texture references, whose
+// counts belong to one thread, so any other thread is refused with `std::logic_error`. Its lock is taken before the
+// dictionary's, never after.
 class LRUMemoryCache final : public AbstractMemoryCache {
 public:
     explicit LRUMemoryCache(std::int64_t capacity) : AbstractMemoryCache(capacity) {}

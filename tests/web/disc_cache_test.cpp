@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -115,6 +116,29 @@ TEST(LRUMemoryCache, DropsTheLeastRecentlyUsedPastItsCapacity) {
     EXPECT_EQ(cache.Size(), 900);
     cache.Set("none", nullptr);
     EXPECT_EQ(cache.Count(), 3);
+}
+
+TEST(LRUMemoryCache, RefusesEveryThreadButTheMainOne) {
+    LRUMemoryCache cache(1 << 20);
+    const auto texture = TextureOf(2, 2);
+    cache.Set("a", texture.Get());
+    const auto other = TextureOf(2, 2);
+    const auto refused = [](const auto& use) {
+        try {
+            use();
+        } catch (const std::logic_error&) {
+            return true;
+        }
+        return false;
+    };
+    std::vector<bool> outcomes;
+    std::jthread([&] {
+        outcomes.push_back(refused([&] { cache.Get("a"); }));
+        outcomes.push_back(refused([&] { cache.Set("b", other.Get()); }));
+    }).join();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+    EXPECT_EQ(cache.Get("a"), texture);
+    EXPECT_EQ(cache.Count(), 1);
 }
 
 TEST(LRUMemoryCache, ACapacityOfZeroOrBelowIsTheDefault) {

@@ -1,8 +1,10 @@
 #include "base/files.h"
 #include "core/coroutine_mgr.h"
+#include "core/log_mgr.h"
 #include "devserver/web_media.h"
 #include "engine/scene_object.h"
 #include "services.h"
+#include "support/frames.h"
 #include "toolkit/texture.h"
 #include "web/http_form.h"
 #include "web/http_tools.h"
@@ -105,6 +107,17 @@ TEST_F(HttpToolsTest, DownloadTextureShowsThePictureAndKeepsTheSizeWithoutPixelP
         object.DestroyImmediate();
         EXPECT_FALSE(texture);
     }
+}
+
+TEST_F(HttpToolsTest, AnAddressThatCannotBeOpenedIsLoggedAsAWarning) {
+    const bool logging = CLogMgr::EnableLog;
+    CLogMgr::EnableLog = true;
+    const auto log = New<Testing::LogCapture>();
+    for (const char* refused : {"file:///etc/passwd", "no scheme at all", "https://example.test/\x01"})
+        tools.OpenURLOrg(refused);
+    CLogMgr::EnableLog = logging;
+    ASSERT_EQ(log->warnings.size(), 3U);
+    EXPECT_THAT(log->warnings[0], HasSubstr("file:///etc/passwd"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "web/image_codec.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace PlinthImageLoader::ImageCodec {
@@ -60,6 +61,45 @@ TEST(ImageCodec, RefusesSidesPastTheLargestTextureBeforeReadingPixels) {
     EXPECT_THROW(DecodeThumbnail(header, 10, 10), Quill::FormatError);
     EXPECT_THROW(Decode(header), Quill::FormatError);
     EXPECT_THROW(Decode("GIF89a"), Quill::FormatError);
+}
+
+TEST(ImageCodec, RefusesAPngWhoseHeaderClaimsTooMuchBeforeAllocating) {
+    // The signature, a whole header chunk with its checksum, and an empty data chunk.
+    struct Case {
+        std::string_view header;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\xFD\xE8\0\0\xFD\xE8\x08\x06\0\0\0\xA2\x57\xD9\x0A\0\0\0\0IDAT\x35\xAF"
+          "\x06\x1E",
+          45},
+         "65000 by 65000"},
+        {{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x23\x28\0\0\0\x01\x08\x06\0\0\0\xB3\x23\x05\x45\0\0\0\0IDAT\x35\xAF\x06"
+          "\x1E",
+          45},
+         "9000 by 1"},
+        {{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x01\0\0\x23\x28\x08\x06\0\0\0\xC1\xE3\xB3\x76\0\0\0\0IDAT\x35\xAF\x06"
+          "\x1E",
+          45},
+         "1 by 9000"},
+        // Each side fits, but not the two together.
+        {{"\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0\x5D\x98\x87\xCB\0\0\0\0IDAT\x35\xAF"
+          "\x06\x1E",
+          45},
+         "5000 by 5000"},
+    };
+    for (const Case& c : cases) {
+        const Quill::Bytes png(c.header);
+        for (const auto& decode : {+[](const Quill::Bytes& file) { return Decode(file); },
+                                   +[](const Quill::Bytes& file) { return DecodeThumbnail(file, 10, 10); }}) {
+            try {
+                decode(png);
+                ADD_FAILURE() << c.refusal << " was decoded";
+            } catch (const Quill::FormatError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(c.refusal));
+            }
+        }
+    }
 }
 
 } // namespace

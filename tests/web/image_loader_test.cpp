@@ -8,6 +8,7 @@
 #include "resources/resource_mgr.h"
 #include "script/convert.h"
 #include "support/frames.h"
+#include "support/scripting.h"
 #include "support/temp_dir.h"
 #include "toolkit/texture.h"
 #include "web/image_codec.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
 namespace PlinthImageLoader::Cache {
@@ -207,6 +209,102 @@ TEST_F(ImageLoaderTest, RunsFourAtATimeAndADisposeFreesTheSlotsOfItsTag) {
         Frame();
     for (const Outcome& cancelled : stalled)
         EXPECT_FALSE(cancelled.done);
+    EXPECT_EQ(loader.Running(), 0U);
+}
+
+TEST_F(ImageLoaderTest, DisposeCancelsOnlyTheVeryTagWithoutRunningItsScript) {
+    server.Fail(Fault{.path = "slow", .pauseAfter = 0});
+    // Two windows of one class share their text, and asking for it would change the queues or raise.
+    const auto tags = Quill::Testing::RunScript<std::tuple<Value, Value>>(R"(
+        local Window = {__tostring = function()
+            PlinthImageLoader.Cache.ImageLoader.GetInstance():Dispose(nil)
+            error("no text for a window")
+        end}
+        return setmetatable({}, Window), setmetatable({}, Window))");
+    const Value& first = std::get<0>(tags);
+    const Value& second = std::get<1>(tags);
+    std::vector<Outcome> outcomes(5);
+    loader.LoadImage(server.Url("slow0.png"), 4, 4, Into(outcomes[0]), first, false);
+    loader.LoadImage(server.Url("slow1.png"), 4, 4, Into(outcomes[1]), second, false);
+    loader.LoadImage(server.Url("slow2.png"), 4, 4, Into(outcomes[2]), Value::From(std::int64_t{7}), false);
+    loader.LoadImage(server.Url("slow3.png"), 4, 4, Into(outcomes[3]), Value::From(std::string("7")), false);
+    loader.LoadImage(server.Url("a.png"), 4, 4, Into(outcomes[4]), first, false);
+    ASSERT_EQ(loader.Running(), 4U);
+    ASSERT_EQ(loader.Waiting(), 1U);
+
+    loader.Dispose(first);
+    EXPECT_EQ(loader.Running(), 3U);
+    EXPECT_EQ(loader.Waiting(), 0U);
+    // A float that holds the whole number is the same tag, as in the scripts; its text is another.
+    loader.Dispose(Value::From(7.0));
+    EXPECT_EQ(loader.Running(), 2U);
+    loader.Dispose(Value::From(7.5));
+    loader.Dispose(Value::From(true));
+    EXPECT_EQ(loader.Running(), 2U);
+    loader.Dispose(second);
+    loader.Dispose(Value::From(std::string("7")));
+    EXPECT_EQ(loader.Running(), 0U);
+}
+
+TEST_F(ImageLoaderTest, ALongQueueOfLoadsThatEndAtOnceIsALoopNotANest) {
+    // Each load answers inside its own start; nested, this many would run out of stack.
+    std::int64_t answered = 0;
+    std::vector<ImageLoader::DownloadDone> held;
+    ImageLoader::s_Download = [&held](const std::string& url, ImageLoader::DownloadDone done) {
+        if (url.find("slow") != std::string::npos)
+            held.push_back(std::move(done));
+        else
+            done(false, {});
+    };
+    for (int i = 0; i < 4; ++i)
+        loader.LoadImage(server.Url("slow" + std::to_string(i) + ".png"), 4, 4, nullptr, {}, false);
+    constexpr int QUEUED = 200000;
+    for (int i = 0; i < QUEUED; ++i)
+        loader.LoadImage(
+            server.Url("quick.png"), 4, 4, [&](bool, const std::string&, Plinth::Texture*) { ++answered; }, {}, false);
+    EXPECT_EQ(loader.Waiting(), static_cast<std::size_t>(QUEUED));
+    held.front()(false, {});
+    ImageLoader::s_Download = nullptr;
+    EXPECT_EQ(answered, QUEUED);
+    EXPECT_EQ(loader.Running(), 3U);
+    EXPECT_EQ(loader.Waiting(), 0U);
+}
+
+// A disc cache whose save or read a script has replaced with one that raises.
+class RaisingDiscCache final : public AbstractDiscCache {
+public:
+    bool raiseOnSet = false;
+    std::map<std::string, Quill::Bytes> files;
+
+    void Set(const std::string& url, Quill::ByteView data) override {
+        if (raiseOnSet)
+            throw std::runtime_error("the save raised");
+        files[url] = Quill::Bytes(data);
+    }
+    RaisingDiscCache() : AbstractDiscCache("") {}
+
+    std::optional<Quill::Bytes> Get(const std::string&) override { throw std::runtime_error("the read raised"); }
+    bool IsExist(const std::string& url) const override { return files.contains(url); }
+    void Delete(const std::string& url) override { files.erase(url); }
+};
+
+TEST_F(ImageLoaderTest, ACacheThatRaisesStillFreesTheSlotAndTheDownloadIsShown) {
+    const auto cache = New<RaisingDiscCache>();
+    cache->raiseOnSet = true;
+    loader.SetDiscCache(cache.Get());
+    Outcome saved;
+    loader.LoadImage(server.Url("a.png"), 4, 4, Into(saved), {}, false);
+    ASSERT_TRUE(Until(saved));
+    EXPECT_TRUE(saved.success);
+    EXPECT_EQ(saved.size, (PixelSize{40, 20}));
+    EXPECT_EQ(loader.Running(), 0U);
+
+    cache->raiseOnSet = false;
+    cache->Set(server.Url("tiny.png"), "stored");
+    Outcome read;
+    loader.LoadImage(server.Url("tiny.png"), 4, 4, Into(read), {}, false);
+    ASSERT_TRUE(Until(read));
+    EXPECT_FALSE(read.success);
     EXPECT_EQ(loader.Running(), 0U);
 }
 
