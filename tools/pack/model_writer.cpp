@@ -656,7 +656,7 @@ private:
         return Add(file + ".anim", clip);
     }
 
-    // glTF has no events: an animation lists them in its extras, as a clip does; the clip's bounds check the rest.
+    // glTF has no events: an animation lists them in its extras, as a clip does; the clip's reader checks the names.
     static Json Events(const tinygltf::Value& list, const std::string& what) {
         Json events = Json::array();
         if (!list.IsArray())
@@ -669,6 +669,8 @@ private:
             const tinygltf::Value& function = Extra(event, "functionName");
             if (!time.IsNumber() || !function.IsString())
                 Fail(fmt::format("{} has an event without a time or a function", what));
+            if (!(time.GetNumberAsDouble() >= 0 && time.GetNumberAsDouble() <= Plinth::AnimationClip::MAX_LENGTH))
+                Fail(fmt::format("{} has an event beyond an hour", what));
             Json out = {{"time", time.GetNumberAsDouble()}, {"functionName", function.Get<std::string>()}};
             if (const tinygltf::Value& text = Extra(event, "stringParameter"); text.IsString())
                 out["stringParameter"] = text.Get<std::string>();
