@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the sample's figures as glTF 2.0 binaries below OUT, where the packer finds them as models:
+"""Writes the sample's figures as glTF 2.0 binaries below OUT, where the packer finds them as models, and the
+animator controllers that play their clips:
 
     make_figures.py OUT
 
 A figure is a skeleton of 30 bones with a capsule on each limb, bound rigidly to its bone, and three clips (stand,
-run, attack1, whose events call AnimationEventReceive). Weapons and parts are plain meshes. Everything follows from
-this file alone, so packing twice gives the same bytes.
+run, attack1, whose events call AnimationEventReceive). Weapons and parts are plain meshes. The controllers refer to
+the clips that the packer makes of the models, so they are written here too, and the sample's own sources pack
+without them. Everything follows from this file alone, so packing twice gives the same bytes.
 """
 
 import json
@@ -265,12 +267,69 @@ def prop(parts):
     return glb
 
 
+def clip(model, name):
+    return {"$asset": "assets/res/character/player/%s/prefab/%s/%s.anim" % (model, model, name)}
+
+
+def way(destination, mode=None, parameter=None, threshold=None, exit_time=None, duration=0.1):
+    """A way to another state: on a condition, or once the state has played to its exit time."""
+    result = {"destination": destination, "duration": duration}
+    if mode:
+        condition = {"mode": mode, "parameter": parameter}
+        if threshold is not None:
+            condition["threshold"] = threshold
+        result["conditions"] = [condition]
+    if exit_time is not None:
+        result.update({"hasExitTime": True, "exitTime": exit_time})
+    return result
+
+
+# The players' figures stand, run while "Run" holds, and attack while "Attack" names an attack, coming back to
+# standing after each swing. Jumping and carrying stand in place, since the figures have no such clips.
+def leading_controller():
+    model = "230pc04_zy01"
+    return {
+        "parameters": [{"name": "Attack", "type": "Int"}, {"name": "Run", "type": "Bool"},
+                       {"name": "Jump", "type": "Trigger"}, {"name": "Carry", "type": "Trigger"},
+                       {"name": "CarryWalk", "type": "Bool"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Stand", "states": [
+            {"name": "Stand", "motion": clip(model, "stand"),
+             "transitions": [way("Attack1", "Equals", "Attack", 1), way("Attack2", "Equals", "Attack", 2),
+                             way("Run", "If", "Run", duration=0.15)]},
+            {"name": "Run", "motion": clip(model, "run"), "transitions": [way("Stand", "IfNot", "Run", duration=0.15)]},
+            {"name": "Attack1", "motion": clip(model, "attack1"), "transitions": [way("Stand", exit_time=1)]},
+            {"name": "Attack2", "motion": clip(model, "attack1"), "speed": 1.4,
+             "transitions": [way("Stand", exit_time=1)]},
+            {"name": "Jump", "motion": clip(model, "stand"), "transitions": [way("Stand", exit_time=1, duration=0)]}],
+            "anyStateTransitions": [{"destination": "Jump", "canTransitionToSelf": False,
+                                     "conditions": [{"mode": "If", "parameter": "Jump"}]}]}]}
+
+
+# Each class's controller plays the players' one; the women's figures swing with their own model's clip.
+OVERRIDES = {
+    "class1_m": [], "class4_m": [], "class5_m": [],
+    "class6_f": [{"original": "attack1", "clip": clip("235pc06_zy01", "attack1")}],
+}
+
+
+def write_json(path, value):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(value, out, indent=1, sort_keys=True)
+
+
 def main():
     out = sys.argv[1]
     for name, colours in FIGURES.items():
         figure(name, colours).write(os.path.join(out, "assets/res/character/player", name, "prefab", name + ".glb"))
     for path, parts in PROPS.items():
         prop(parts).write(os.path.join(out, "assets/res", path + ".glb"))
+    motion = os.path.join(out, "assets/res/character/motion")
+    write_json(os.path.join(motion, "leading.controller"), leading_controller())
+    for name, overrides in OVERRIDES.items():
+        write_json(os.path.join(motion, name + ".overridecontroller"),
+                   {"runtimeAnimatorController": {"$asset": "assets/res/character/motion/leading.controller"},
+                    "overrides": overrides})
 
 
 main()

@@ -39,8 +39,10 @@ protected:
         ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
         RunScript("SampleWorld.holdBack = true; SampleLogin:Enter()");
         ASSERT_TRUE(StepUntil(
-            [] { return RunScript<bool>("return SampleHome ~= nil and SampleWorld.current ~= nil and "
-                                        "SampleWorld.current:IsReady()"); },
+            [] {
+                return RunScript<bool>("return SampleHome ~= nil and SampleWorld.current ~= nil and "
+                                       "SampleWorld.current:IsReady()");
+            },
             1.0 / 30));
         RunScript("world = SampleWorld.current; root = Quill.Game.CClientObjectRoot.Inst");
     }

@@ -189,9 +189,9 @@ TEST_F(ModelImportTest, ExtrasGiveAFigureItsAnimatorAndItsClipsTheirEventsAndBad
 
     Glb glb = Figure();
     glb.json["asset"]["extras"] = {{"animator", true}};
-    glb.json["animations"][0]["extras"] = {
-        {"events", {{{"time", 0.25}, {"functionName", "Hit"}, {"stringParameter", "left"}},
-                    {{"time", 0.75}, {"functionName", "Done"}, {"intParameter", 3}}}}};
+    glb.json["animations"][0]["extras"] = {{"events",
+                                            {{{"time", 0.25}, {"functionName", "Hit"}, {"stringParameter", "left"}},
+                                             {{"time", 0.75}, {"functionName", "Done"}, {"intParameter", 3}}}}};
     SceneObject& top = Import(glb.Write());
     EXPECT_NE(top.GetComponent<Animator>(), nullptr);
     const std::vector<AnimationEvent>& events = top.GetComponent<Animation>()->GetState("Wave")->Clip()->Events();
