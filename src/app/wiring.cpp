@@ -26,6 +26,7 @@
 #include "resources/resourced_download_mgr.h"
 #include "resources/script_bundle_source.h"
 #include "richtext/chat_link.h"
+#include "richtext/chat_link_actions.h"
 #include "richtext/emoticon_input_wnd.h"
 #include "richtext/emotion_mgr.h"
 #include "text/bindings/bindings.h"
@@ -41,6 +42,7 @@
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 #include "web/bindings/bindings.h"
+#include "web/web_mgr.h"
 
 #include <utility>
 
@@ -82,6 +84,7 @@ void Wire() {
     BindText();
     BindAudio();
     UI::BindUI();
+    Game::BindWeb();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
@@ -95,6 +98,7 @@ void Wire() {
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
     ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
+    ChatLinkActions::s_OpenURL = [](const std::string& url) { Game::WebMgr::Inst().OpenURL(url, "", "", ""); };
     ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click, Action longPress,
                                                          Action longPressEnd) {
         auto* pressable = dynamic_cast<UI::UILongPressButton*>(&button);

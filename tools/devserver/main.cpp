@@ -3,6 +3,7 @@
 #include "devserver/game_server.h"
 #include "devserver/listener.h"
 #include "devserver/role_info.h"
+#include "devserver/web_media.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -49,14 +50,18 @@ int main(int argc, char** argv) try {
     bool roleInfoBackup = false;
     int roleInfoBackupPort = 8082;
     std::string roleInfoUid = "guest";
+    bool webMedia = false;
     bool web = false;
     int webPort = 0;
 
     CLI::App app("Stands in for the game's servers on the loopback address, and prints where it listens.");
     const CLI::Range anyPort(0, 65535);
     CLI::App* servers = app.add_option_group("Servers")->require_option();
-    servers->add_option("--files", root, "Serve this folder, such as a published update tree")
-        ->check(CLI::ExistingDirectory);
+    CLI::Option* filesOption =
+        servers->add_option("--files", root, "Serve this folder, such as a published update tree")
+            ->check(CLI::ExistingDirectory);
+    app.add_flag("--web-media", webMedia, "Put a page, pictures and a video under media/ of the folder served")
+        ->needs(filesOption);
     CLI::Option* gameFlag = servers->add_flag("--game", play, "Run the game server");
     CLI::Option* webFlag =
         servers->add_flag("--web", web, "Answer the web services (object storage, speech, translation, face score)");
@@ -103,6 +108,8 @@ int main(int argc, char** argv) try {
     std::optional<GameServer> game;
     std::optional<FileServer> roles;
     std::optional<FileServer> backup;
+    if (webMedia)
+        WebMedia::WriteTo(std::filesystem::path(root) / "media");
     std::optional<FileServer> services;
     if (!root.empty())
         fmt::print(

@@ -7,6 +7,7 @@ local CUIManager = Quill.UI.CUIManager
 local Levels = {}
 
 local LOADING_SCREEN = "UI/Prefab/Loading/LoadingWnd.prefab"
+local PRE_DRAW_MATERIAL = "UI/Material/PreDraw.mat"
 
 -- Makes the loading screen, hidden, under the UI root, which outlives every level; a routine.
 function Levels.Prepare()
@@ -15,6 +16,10 @@ function Levels.Prepare()
     assert(load.Resource, "the loading screen is missing")
     local screen = load.Resource:Instantiate(CUIManager.instance:GetPopUIRoot())
     screen:SetActive(false)
+    -- Without it large windows are simply not covered, which the manager logs.
+    local material = Resources:Load(Plinth.Material, PRE_DRAW_MATERIAL, true, false)
+    coroutine.yield(material)
+    Quill.Engine.CPreDrawMgr.s_PreDrawMaterial = material.Resource
 end
 
 -- The screen's bar follows the load until the screen hides or goes.

@@ -46,7 +46,31 @@ void BindMaterials() {
         .Constant("OPAQUE", RenderQueues::OPAQUE)
         .Constant("TRANSPARENT", RenderQueues::TRANSPARENT);
 
-    Class<Shader, Asset>("Plinth.Shader").Static("Find", &Shader::Find).Property("RenderQueue", &Shader::RenderQueue);
+    Class<Shader, Asset>("Plinth.Shader")
+        .Static("Find", &Shader::Find)
+        .Static("PropertyToID", &ShaderValues::PropertyToID)
+        .Static("SetGlobalInt", &ShaderValues::SetGlobalInt)
+        .Static("SetGlobalFloat", &ShaderValues::SetGlobalFloat)
+        .Static("SetGlobalVector", &ShaderValues::SetGlobalVector)
+        .Static("SetGlobalColor", &ShaderValues::SetGlobalColor)
+        .Static("SetGlobalVectorArray",
+                [](int id, const std::vector<Vector4>& values) { ShaderValues::SetGlobalVectorArray(id, values); })
+        .Property("RenderQueue", &Shader::RenderQueue);
+
+    Enum<ColorSpace>("Plinth.ColorSpace", {{"Gamma", ColorSpace::Gamma}, {"Linear", ColorSpace::Linear}});
+    Module("Plinth.QualitySettings")
+        .StaticProperty("activeColorSpace", &ShaderValues::ActiveColorSpace, &ShaderValues::SetActiveColorSpace);
+
+    Class<PropertyBlock>("Plinth.MaterialPropertyBlock")
+        .Constructor<>()
+        .Method("SetFloat", &PropertyBlock::SetFloat)
+        .Method("SetVector", &PropertyBlock::SetVector)
+        .Method("SetColor", &PropertyBlock::SetColor)
+        .Method("SetVectorArray", [](PropertyBlock& self, int id,
+                                     const std::vector<Vector4>& values) { self.SetVectorArray(id, values); })
+        .Method("GetVector", [](const PropertyBlock& self, int id) { return self.Get(id).value_or(Vector4{}); })
+        .Property("isEmpty", &PropertyBlock::Empty)
+        .Method("Clear", &PropertyBlock::Clear);
 
     Class<Material, Asset>("Plinth.Material")
         .Constructor<>()
@@ -112,6 +136,7 @@ void BindMeshes() {
             "sharedMaterial", [](const Renderer& self) { return self.material; },
             [](Renderer& self, Material* material) { self.material = material; })
         .Property("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
+        .Field("propertyBlock", &Renderer::propertyBlock)
         .Stored("castShadows", &Renderer::castShadows)
         .Stored("receiveShadows", &Renderer::receiveShadows)
         .Property("bounds", &Renderer::WorldBounds);

@@ -33,6 +33,7 @@ std::span<const Visible> InDrawingOrder(const Matrix4& worldToCamera, int layerM
         RenderItem item;
         if (!(layerMask >> owner.Layer() & 1) || !renderer->Prepare(item, lighting ? &*lighting : nullptr))
             continue;
+        item.block = renderer->propertyBlock.Get();
         const int queue = item.material->RenderQueue();
         const float distance = std::fmax(worldToCamera.TransformPoint(owner.Position()).z, 0.0F);
         const float rank = queue < RenderQueues::TRANSPARENT ? distance : -distance;
@@ -55,6 +56,25 @@ void Camera::AddDrawer(CameraDrawer& drawer) {
 
 Matrix4 Camera::WorldToClip(PixelSize size) const {
     return Projection(size) * Matrix4::Compose(Owner().Position(), Owner().Rotation(), {1, 1, 1}).Inverse();
+}
+
+Vector2 Camera::HalfExtent(PixelSize size) const {
+    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * std::numbers::pi_v<float> / 360);
+    return {halfHeight * static_cast<float>(size.width) / static_cast<float>(size.height), halfHeight};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 point, PixelSize size) const {
+    const Vector2 half = HalfExtent(size);
+    const float scale = orthographic ? 1 : point.z;
+    const Vector3 local{(point.x * 2 - 1) * half.x * scale, (point.y * 2 - 1) * half.y * scale, point.z};
+    return Owner().Position() + Owner().Rotation() * local;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point, PixelSize size) const {
+    const Vector2 half = HalfExtent(size);
+    const Vector3 local = Owner().Rotation().Inverse() * (point - Owner().Position());
+    const float scale = orthographic || local.z == 0 ? 1 : local.z;
+    return {(local.x / (half.x * scale) + 1) / 2, (local.y / (half.y * scale) + 1) / 2, local.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 pixel, PixelSize size) const {
@@ -97,7 +117,8 @@ void Camera::Submit(DrawOrder& order) {
                       worldToClip * item.localToWorld,
                       {0, item.mesh->Triangles().size()},
                       {queue, Depth()},
-                      item.extras});
+                      item.extras,
+                      item.block});
     }
     for (CameraDrawer* drawer : Drawers())
         drawer->Submit(order, *this, worldToClip);

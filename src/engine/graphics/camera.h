@@ -40,6 +40,10 @@ public:
     Matrix4 WorldToClip(PixelSize size) const;
     // Through a pixel of a target of that size, from the near plane on.
     Ray ScreenPointToRay(Vector2 pixel, PixelSize size) const;
+    // Between the viewport of a target of that size (0 to 1 from its bottom-left corner, z the distance along the
+    // view) and the world.
+    Vector3 ViewportToWorldPoint(Vector3 point, PixelSize size) const;
+    Vector3 WorldToViewportPoint(Vector3 point, PixelSize size) const;
     bool SeesLayer(int layer) const { return (layerMask >> layer & 1) != 0; }
 
     // A drawer is added once, for the rest of the program.
@@ -59,6 +63,8 @@ public:
 
 private:
     Matrix4 Projection(PixelSize size) const;
+    // Half of what it sees across and up, at a distance of 1 when perspective.
+    Vector2 HalfExtent(PixelSize size) const;
 
     Ref<RenderTexture> m_Target;
 };

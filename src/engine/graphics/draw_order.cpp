@@ -32,8 +32,8 @@ void DrawOrder::DrawWaiting() {
         return std::tuple(slot.queue, slot.depth, at);
     });
     for (const std::uint32_t at : m_Order) {
-        const auto& [mesh, material, transform, part, slot, extras] = m_Submitted[at];
-        m_Pass->Draw(*mesh, *material, transform, part, slot.clip, extras);
+        const auto& [mesh, material, transform, part, slot, extras, block] = m_Submitted[at];
+        m_Pass->Draw(*mesh, *material, transform, part, slot.clip, extras, block);
     }
     m_Submitted.clear();
 }

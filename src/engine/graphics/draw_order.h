@@ -25,6 +25,8 @@ struct Submission {
     DrawSlot slot;
     // Borrowed as the mesh is; null for an unlit draw.
     const RenderPass::Extras* extras = nullptr;
+    // Borrowed too; null when the renderer has none.
+    const PropertyBlock* block = nullptr;
 };
 
 // Everything that one target shows, from meshes, canvases and panels alike, drawn in the order of their slots, so

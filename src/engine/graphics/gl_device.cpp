@@ -145,6 +145,8 @@ private:
         const Uniform given = ValueOf(input, call);
         const auto [x, y, z, w] = given.value;
         switch (input.type) {
+        case GL_INT:
+            return glUniform1i(input.location, static_cast<GLint>(x));
         case GL_FLOAT:
             return glUniform1f(input.location, x);
         case GL_FLOAT_VEC2:

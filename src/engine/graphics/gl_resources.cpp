@@ -194,6 +194,16 @@ void LinkedProgram::Link(const Program& source) {
                               : named == "u_ClipSoftness"    ? Source::ClipSoftness
                               : named.starts_with("u_Bones") ? Source::Bones
                                                              : Source::Named;
+        // Each element of an array of numbers is an input of its own, named as the values that feed it.
+        if (source == Source::Named && elements > 1 && named.ends_with("[0]") && type != GL_SAMPLER_2D) {
+            const std::string_view base = named.substr(0, named.size() - 3);
+            for (GLint element = 0; element < elements; ++element) {
+                std::string each = fmt::format("{}[{}]", base, element);
+                const GLint location = glGetUniformLocation(m_Program, each.c_str());
+                m_Inputs.push_back({std::move(each), location, type, source, 1});
+            }
+            continue;
+        }
         m_Inputs.push_back({name.data(), glGetUniformLocation(m_Program, name.data()), type, source, elements});
     }
 }

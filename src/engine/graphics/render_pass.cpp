@@ -13,14 +13,18 @@ RenderPass::RenderPass(RenderTexture& target) : m_Device(Graphics::Device()), m_
 }
 
 void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,
-                      const std::optional<Clip>& clip, const Extras* extras) {
+                      const std::optional<Clip>& clip, const Extras* extras, const PropertyBlock* block) {
     Texture* texture = part.texture ? part.texture : material.mainTexture.Get();
     if (!mesh.IsAlive() || !material.IsAlive() || !material.Shader()->IsAlive() || (texture && !texture->IsAlive()))
         return;
 
     static auto& uniforms = *new std::vector<Uniform>;
     const auto [red, green, blue, alpha] = material.color;
-    uniforms = {{"u_Color", {red, green, blue, alpha}}, {"u_Texture", {}, IdOf(texture)}};
+    uniforms.clear();
+    if (block)
+        block->AppendTo(uniforms);
+    uniforms.push_back({"u_Color", {red, green, blue, alpha}});
+    uniforms.push_back({"u_Texture", {}, IdOf(texture)});
     for (const auto& [name, value] : material.floats)
         uniforms.push_back({name.c_str(), {value}});
     for (const auto& [name, value] : material.vectors)
@@ -32,6 +36,7 @@ void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& trans
         uniforms.push_back({"u_LightColor", extras->lighting.color});
         uniforms.push_back({"u_Ambient", extras->lighting.ambient});
     }
+    ShaderValues::Globals().AppendTo(uniforms);
 
     const ResourceId program = material.Shader()->On(m_Device);
     const ResourceId geometry = mesh.On(m_Device);

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/shader_values.h"
 
 namespace Plinth {
 
@@ -38,9 +39,10 @@ public:
     void Clear(std::optional<Color> color) { m_Device.Clear(color); }
 
     // `transform` leads to clip space. Nothing is drawn if the mesh, the material, its shader or the main texture has
-    // been destroyed.
+    // been destroyed. A block's values stand over the material's, which stand over the engine-wide ones.
     void Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,
-              const std::optional<Clip>& clip = std::nullopt, const Extras* extras = nullptr);
+              const std::optional<Clip>& clip = std::nullopt, const Extras* extras = nullptr,
+              const PropertyBlock* block = nullptr);
     void Draw(Mesh& mesh, const Material& material, const Matrix4& transform) {
         Draw(mesh, material, transform, {0, mesh.Triangles().size()});
     }

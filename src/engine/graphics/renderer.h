@@ -16,6 +16,7 @@ struct RenderItem {
     // To the world from the space of the mesh, or of the joints' matrices where it is skinned.
     Matrix4 localToWorld;
     const RenderPass::Extras* extras = nullptr;
+    const PropertyBlock* block = nullptr;
 };
 
 // Shows something at its owner's place to the cameras that see the owner's layer. The shadow flags say what the
@@ -30,6 +31,8 @@ public:
     // The material of each part of the mesh. Meshes here have one part, drawn with the first; the others are kept.
     std::vector<Ref<Material>> SharedMaterials() const;
     void SetSharedMaterials(std::vector<Ref<Material>> materials);
+    // Values over the material's for this renderer alone; null for none.
+    Ref<PropertyBlock> propertyBlock;
     bool castShadows = true;
     bool receiveShadows = true;
 

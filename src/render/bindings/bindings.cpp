@@ -19,6 +19,8 @@ void BindRender() {
     BindClientObjects();
     BindRenderObject();
     BindModelTables();
+    BindShaderCommands();
+    BindPreDraw();
 }
 
 } // namespace Quill::Engine

@@ -2,14 +2,16 @@
 
 namespace Quill::Engine {
 
-// Declares the figures and their animators, the cameras and scene behaviours, and the floors below them, to scripts
-// and templates. Calling it again does nothing.
+// Declares the figures and their animators, the cameras and scene behaviours, the shader-value cache and the pre-draw,
+// and the floors below them, to scripts and templates. Calling it again does nothing.
 void BindRender();
 
 void BindClientObjects();
 void BindRenderObject();
 void BindModelTables();
 void BindSceneBehaviours();
+void BindShaderCommands();
+void BindPreDraw();
 
 } // namespace Quill::Engine
 

@@ -28,6 +28,7 @@ void BindUI() {
     BindOtherWidgets();
     BindListViews();
     BindScrollViews();
+    BindImages();
 }
 
 } // namespace Quill::UI

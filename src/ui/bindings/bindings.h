@@ -19,5 +19,6 @@ void BindTabs();
 void BindOtherWidgets();
 void BindListViews();
 void BindScrollViews();
+void BindImages();
 
 } // namespace Quill::UI

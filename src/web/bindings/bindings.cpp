@@ -1,6 +1,6 @@
 #include "web/bindings/bindings.h"
 
-#include "game/bindings/bindings.h"
+#include "ui/bindings/bindings.h"
 
 #include <utility>
 
@@ -9,8 +9,11 @@ namespace Quill::Game {
 void BindWeb() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindGame();
+    UI::BindUI();
     BindHttp();
+    BindHttpTools();
+    BindImageLoader();
+    BindWebView();
 }
 
 } // namespace Quill::Game

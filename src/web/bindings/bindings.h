@@ -2,9 +2,12 @@
 
 namespace Quill::Game {
 
-// Declares the web services to scripts. Calling it again does nothing.
+// Declares the web services, the web view and the image loader to scripts. Calling it again does nothing.
 void BindWeb();
 
 void BindHttp();
+void BindHttpTools();
+void BindImageLoader();
+void BindWebView();
 
 } // namespace Quill::Game

@@ -1,0 +1,326 @@
+#include "web/image_loader.h"
+
+#include "base/numbers.h"
+#include "core/coroutine_mgr.h"
+#include "core/log_mgr.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "resources/resource_mgr.h"
+#include "script/hotfix.h"
+#include "web/http_helper.h"
+#include "web/image_codec.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace PlinthImageLoader::Cache {
+namespace {
+
+using Plinth::PixelSize;
+using Plinth::Texture;
+using Quill::Bytes;
+using Quill::New;
+using Quill::Ref;
+using Quill::Engine::CCoroutineMgr;
+using Quill::Engine::WaitForNextUpdate;
+using Quill::Script::Value;
+
+void Debug(std::string_view line) {
+    Plinth::Log::Info(line);
+}
+
+Ref<WaitForNextUpdate> NextFrame() {
+    return New<WaitForNextUpdate>();
+}
+
+// Tags compare as scripts see them: the same text or number, or the same table, function or object.
+bool SameTag(const Value& a, const Value& b) {
+    return !a.IsNil() && a.GetType() == b.GetType() && a.ToString() == b.ToString();
+}
+
+// Textures read from a bundle carry the name of their file and may be shown elsewhere; the loader's have none.
+bool IsSharedAsset(const Texture& texture) {
+    return !texture.Name().empty();
+}
+
+// Only a texture of the widget's own is let go of, never the one its material brings.
+void ClearTexture(Vellum::ToolkitTexture& widget) {
+    const Ref<Texture> old = widget.MainTexture();
+    if (!old)
+        return;
+    widget.SetMainTexture(nullptr);
+    if (widget.MainTexture() != old.Get() && !IsSharedAsset(*old))
+        old->DestroyImmediate();
+}
+
+Ref<Texture> AsTexture(Plinth::Picture picture) {
+    auto texture = New<Plinth::PictureTexture>(std::move(picture));
+    texture->SetFilter(Plinth::TextureFilter::Bilinear);
+    return texture;
+}
+
+} // namespace
+
+std::string ImageLoader::FutureTask::ThumbnailKey() const {
+    return fmt::format("{}_{}_{}", url, thumbnailWidth, thumbnailHeight);
+}
+
+ImageLoader::ImageLoader() : cachePath(Plinth::Paths::PersistentData() + "/Cache/.image/") {}
+
+ImageLoader& ImageLoader::GetInstance() {
+    static const Ref<ImageLoader> instance = Ref<ImageLoader>::Adopt(new ImageLoader());
+    return *instance;
+}
+
+AbstractDiscCache& ImageLoader::discCache() {
+    if (!m_DiscCache) {
+        std::error_code error;
+        std::filesystem::create_directories(cachePath, error);
+        m_DiscCache = New<LRUDiscCache>(cachePath, DISC_BUDGET);
+    }
+    return *m_DiscCache;
+}
+
+void ImageLoader::SetDiscCache(AbstractDiscCache* cache) {
+    m_DiscCache = cache;
+}
+
+PixelSize ImageLoader::FitAspect(PixelSize widget, PixelSize picture) {
+    const double w = picture.width;
+    const double h = picture.height;
+    const double W = widget.width;
+    const double H = widget.height;
+    Debug(fmt::format("{} {} {} {} ", w, h, w / h, W / H));
+    double width = w;
+    double height = h;
+    if (w > W || h > H) {
+        const double aspect = w / h;
+        if (aspect > W / H) {
+            width = W;
+            height = W / aspect;
+        } else if (aspect > 0) {
+            width = aspect * H;
+            height = H;
+        }
+    }
+    return {Quill::RoundHalfToEven<int>(width), Quill::RoundHalfToEven<int>(height)};
+}
+
+void ImageLoader::DisplayImage(const std::string& url, Vellum::ToolkitTexture* texture, const Value& tag,
+                               Plinth::SceneObject* placeHoder, bool isThumbnail) {
+    HOTFIX(ImageLoader, DisplayImage, url, texture, tag, placeHoder, isThumbnail);
+    Display(url, texture, tag, placeHoder, isThumbnail, false);
+}
+
+void ImageLoader::DisplayImageWithAspect(const std::string& url, Vellum::ToolkitTexture* texture, const Value& tag,
+                                         Plinth::SceneObject* placeHoder, bool isThumbnail) {
+    HOTFIX(ImageLoader, DisplayImageWithAspect, url, texture, tag, placeHoder, isThumbnail);
+    Display(url, texture, tag, placeHoder, isThumbnail, true);
+}
+
+void ImageLoader::Display(const std::string& url, Vellum::ToolkitTexture* texture, const Value& tag,
+                          Plinth::SceneObject* placeHoder, bool isThumbnail, bool withAspect) {
+    if (!texture)
+        throw std::invalid_argument("an image needs a texture widget to be shown in");
+    if (placeHoder)
+        placeHoder->SetActive(true);
+    texture->TargetName = url;
+    if (url.empty()) {
+        ClearTexture(*texture);
+        return;
+    }
+    const Quill::Handle<Vellum::ToolkitTexture> widget(texture);
+    const Quill::Handle<Plinth::SceneObject> holder(placeHoder);
+    const auto shown = [widget, holder, withAspect](bool success, const std::string& loaded, Texture* picture) {
+        const Ref<Texture> arrived(picture);
+        Vellum::ToolkitTexture* target = widget.Get();
+        if (!target || target->TargetName != loaded) {
+            if (arrived)
+                arrived->DestroyImmediate();
+            return;
+        }
+        const bool shows = success && arrived;
+        if (Plinth::SceneObject* place = holder.Get())
+            place->SetActive(!shows);
+        ClearTexture(*target);
+        if (!shows)
+            return;
+        if (withAspect) {
+            const PixelSize size = FitAspect({target->Width(), target->Height()}, arrived->Size());
+            target->SetDimensions(size.width, size.height);
+        }
+        target->AutoRelease = true;
+        target->SetMainTexture(arrived.Get());
+    };
+    LoadImage(url, texture->Width(), texture->Height(), shown, tag, isThumbnail);
+}
+
+void ImageLoader::LoadImage(const std::string& url, std::int32_t width, std::int32_t height, Completion callback,
+                            const Value& tag, bool isThumbnail) {
+    HOTFIX(ImageLoader, LoadImage, url, width, height, callback, tag, isThumbnail);
+    auto task = New<FutureTask>();
+    task->url = url;
+    task->callback = std::move(callback);
+    task->tag = tag;
+    task->discCache = &discCache();
+    task->width = width;
+    task->height = height;
+    task->isThumbnail = isThumbnail && ENABLE_THUMBNAIL;
+    task->thumbnailWidth = width;
+    task->thumbnailHeight = height;
+    _waitqueue.push_back(std::move(task));
+    TryLoadImage();
+}
+
+void ImageLoader::Dispose(const Value& tag) {
+    HOTFIX(ImageLoader, Dispose, tag);
+    if (tag.IsNil()) {
+        for (const Ref<FutureTask>& task : _taskqueue)
+            task->Cancel = true;
+        _waitqueue.clear();
+        _taskqueue.clear();
+        return;
+    }
+    std::erase_if(_waitqueue, [&](const Ref<FutureTask>& task) { return SameTag(task->tag, tag); });
+    std::erase_if(_taskqueue, [&](const Ref<FutureTask>& task) {
+        const bool mine = SameTag(task->tag, tag);
+        if (mine)
+            task->Cancel = true;
+        return mine;
+    });
+    // The slots that the tag held would otherwise stay empty until someone asks for another picture.
+    TryLoadImage();
+}
+
+void ImageLoader::TryLoadImage() {
+    while (!_waitqueue.empty() && _taskqueue.size() < MAX_LOAD_SIZE) {
+        Ref<FutureTask> task = _waitqueue.front();
+        _waitqueue.erase(_waitqueue.begin());
+        _taskqueue.push_back(task);
+        DoTask(std::move(task));
+    }
+}
+
+void ImageLoader::DoTask(Ref<FutureTask> task) {
+    CCoroutineMgr::Inst().StartCoroutine(LoadImageTask(std::move(task)));
+}
+
+void ImageLoader::Finish(FutureTask& task) {
+    if (const auto found = std::ranges::find(_taskqueue, &task, &Ref<FutureTask>::Get); found != _taskqueue.end())
+        _taskqueue.erase(found);
+    TryLoadImage();
+}
+
+namespace {
+
+// A completion that raises must not keep the task's slot.
+void Complete(const ImageLoader::FutureTask& task, bool success, Texture* texture) {
+    const Ref<Texture> owned(texture);
+    if (!task.callback) {
+        if (owned)
+            owned->DestroyImmediate();
+        return;
+    }
+    try {
+        task.callback(success, task.url, owned.Get());
+    } catch (const std::exception& error) {
+        Quill::CLogMgr::LogError(fmt::format("the completion of the image {} failed: {}", task.url, error.what()));
+    }
+}
+
+// The picture of the bytes, or none when the decoder refuses them.
+std::optional<Plinth::Picture> DecodeFor(const ImageLoader::FutureTask& task, const std::optional<Bytes>& bytes,
+                                         bool thumbnail) try {
+    if (!bytes)
+        return std::nullopt;
+    if (thumbnail)
+        return ImageCodec::DecodeThumbnail(*bytes, task.thumbnailWidth, task.thumbnailHeight);
+    return ImageCodec::Decode(*bytes);
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+void StoreThumbnail(const ImageLoader::FutureTask& task, const Plinth::Picture& thumbnail) try {
+    task.discCache->Set(task.ThumbnailKey(), ImageCodec::EncodeJpeg(thumbnail));
+} catch (const std::exception& error) {
+    Quill::CLogMgr::LogWarning(fmt::format("the thumbnail of {} is not kept: {}", task.url, error.what()));
+}
+
+} // namespace
+
+Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
+    if (task->Cancel)
+        co_return;
+    if (task->url.empty()) {
+        Complete(*task, false, nullptr);
+        Finish(*task);
+        co_return;
+    }
+    AbstractDiscCache& cache = *task->discCache;
+    if (!cache.IsExist(task->url)) {
+        const Ref<ImageLoader> self(this);
+        DownloadDone done = [self, task](bool success, const Bytes& data) { self->OnDownloaded(*task, success, data); };
+        if (s_Download) {
+            s_Download(task->url, std::move(done));
+        } else if (Plinth::Behaviour* host =
+                       Quill::Engine::CResourceMgr::s_FindHost ? Quill::Engine::CResourceMgr::s_FindHost() : nullptr) {
+            host->StartRoutine(Quill::Game::HTTPHelper::DownloadFileData(
+                task->url, [done](bool success, const std::optional<Bytes>& data) {
+                    done(success && data, data.value_or(Bytes()));
+                }));
+        } else {
+            Quill::CLogMgr::LogError("no behaviour runs the download of " + task->url);
+            done(false, {});
+        }
+        co_return;
+    }
+    co_yield NextFrame();
+
+    const bool makeThumbnail = task->isThumbnail && !cache.IsExist(task->ThumbnailKey());
+    const std::string key = task->isThumbnail ? task->ThumbnailKey() : task->url;
+    Debug((makeThumbnail ? "getting local image thumbnail:" : "getting local image:") + cache.GetPath(key));
+    const std::optional<Plinth::Picture> picture =
+        DecodeFor(*task, cache.Get(makeThumbnail ? task->url : key), makeThumbnail);
+    if (!picture) {
+        cache.Delete(makeThumbnail ? task->url : key);
+        Debug("load image error:" + cache.GetPath(key));
+        co_yield NextFrame();
+        Complete(*task, false, nullptr);
+    } else {
+        if (makeThumbnail)
+            StoreThumbnail(*task, *picture);
+        const Ref<Texture> texture = AsTexture(*picture);
+        co_yield NextFrame();
+        Complete(*task, true, texture.Get());
+    }
+    Finish(*task);
+}
+
+void ImageLoader::OnDownloaded(FutureTask& task, bool success, const Bytes& data) {
+    if (task.Cancel)
+        return;
+    const Ref<FutureTask> keep(&task);
+    if (!success) {
+        Debug("load image error:" + task.url);
+        Complete(task, false, nullptr);
+        Finish(task);
+        return;
+    }
+    Debug("getting network image:" + task.url);
+    const std::optional<Plinth::Picture> picture = DecodeFor(task, data, task.isThumbnail);
+    if (!picture) {
+        Debug("load image error:" + task.url);
+        Complete(task, false, nullptr);
+        Finish(task);
+        return;
+    }
+    task.discCache->Set(task.url, data);
+    if (task.isThumbnail)
+        StoreThumbnail(task, *picture);
+    Complete(task, true, AsTexture(*picture).Get());
+    Finish(task);
+}
+
+} // namespace PlinthImageLoader::Cache
