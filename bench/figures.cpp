@@ -116,7 +116,7 @@ void TakeFromPool(benchmark::State& state) {
 }
 
 // The same objects kept by hand on an inactive shelf, as a pool keeps them: the figure's object, the model under it
-// and the weapon on its node, made active and placed, then put away again.
+// with its controller and the weapon on its node, made active and placed, then put away again.
 void ByHand(benchmark::State& state) {
     Stage& stage = TheStage();
     SceneObject& shelf = SceneObject::Create("Shelf");
@@ -128,6 +128,11 @@ void ByHand(benchmark::State& state) {
     const Ref<SceneObject> weapon =
         CResourceMgr::Inst().Load<SceneObject>(WEAPON, true, false)->Resource.As<SceneObject>()->Instantiate(&shelf);
     SceneObject* mount = model->FindByName("MainAce_R_Wuqi02");
+    Plinth::Animator& animator = *model->GetComponent<Plinth::Animator>();
+    const Ref<Plinth::RuntimeAnimatorController> controller =
+        CResourceMgr::Inst()
+            .Load<Plinth::RuntimeAnimatorController>(CONTROLLER, true, false)
+            ->Resource.As<Plinth::RuntimeAnimatorController>();
     figure.SetActive(false);
     for (auto _ : state) {
         figure.SetParent(&stage.parent, false);
@@ -138,6 +143,7 @@ void ByHand(benchmark::State& state) {
         weapon->SetParent(mount, false);
         weapon->SetLocalPosition({});
         weapon->SetActive(true);
+        animator.SetRuntimeAnimatorController(controller);
         figure.SetActive(false);
         figure.SetParent(&shelf, false);
         model->SetParent(&shelf, false);

@@ -138,7 +138,10 @@ local clicks = 0
 confirm:GetComponent("ToolkitInputRelay").onClick:Add(function(object) clicks = clicks + 1 end)
 local face = confirm:GetComponent("ToolkitSprite")
 Touch(TouchPhase.Began, ScreenPoint(confirm))
-WaitUntil("the pressed look", function() return Near(face.color.r, 0.65) and Near(confirm.LocalScale.x, 1.08) end)
+-- Until the tweens have ended, however long the frames take: a look caught midway would print another figure.
+WaitUntil("the pressed look", function()
+    return Near(face.color.r, 0.65, 0.001) and Near(confirm.LocalScale.x, 1.08, 0.001)
+end)
 local pressed = ("tinted %.2f, scaled %.2f"):format(face.color.r, confirm.LocalScale.x)
 Touch(TouchPhase.Ended, ScreenPoint(confirm))
 WaitUntil("the normal look", function() return Near(face.color.r, 1) and Near(confirm.LocalScale.x, 1) end)

@@ -14,6 +14,8 @@
 #include "launch/bindings/bindings.h"
 #include "launch/launch_ctrl.h"
 #include "launch/launch_patch_wnd.h"
+#include "media/bindings/bindings.h"
+#include "media/native_handle.h"
 #include "net/bindings/bindings.h"
 #include "net/msg_pack.h"
 #include "net/server_conn_mgr.h"
@@ -84,7 +86,7 @@ void Wire() {
     BindText();
     BindAudio();
     UI::BindUI();
-    Game::BindWeb();
+    BindMedia();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
@@ -138,6 +140,7 @@ void Wire() {
     };
 
     ResourcedDownloadMgr::s_FindMain = []() -> Plinth::Behaviour* { return Engine::Main::Inst(); };
+    NativeHandle::s_FindMain = []() -> Plinth::Behaviour* { return Engine::Main::Inst(); };
     ResourcedDownloadMgr::s_ShowOKMessageByName = [](const std::string& name) {
         UI::MessageWndManager::ShowOKMessage(MessageMgr::Inst().FormatMessageByName(name), nullptr, false);
     };

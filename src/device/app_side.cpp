@@ -15,6 +15,7 @@ void Prepare() {
     Desktop::DefineCrashService(*JavaClass::CurrentActivity());
     Desktop::DefineNotifications(*JavaClass::CurrentActivity());
     Desktop::DefineSdk();
+    Desktop::DefinePicker(*JavaClass::CurrentActivity());
 }
 
 JavaClass& Class(std::string_view name) {

@@ -77,6 +77,9 @@ public:
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_HEADERFUNCTION, ReceiveHeader);
         Set(CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_XFERINFOFUNCTION, Progress);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(CURLOPT_NOPROGRESS, 0L);
         Set(CURLOPT_PRIVATE, this);
         if (what.timeout.count() > 0)
             Set(CURLOPT_TIMEOUT_MS, static_cast<long>(what.timeout.count()));
@@ -111,11 +114,13 @@ public:
             End({.body = std::move(m_Body), .status = static_cast<int>(status), .statusLine = m_StatusLine});
     }
 
+    // A body going out counts as much as one coming in, and the rate is asked of the answer alone: how long the
+    // server takes to start it is for the stall time to judge.
     void EndIfTooSlow() {
         const Clock::time_point now = Clock::now();
         if (now - m_LastHeard > m_StallTimeout)
             return End({.error = "the server has stopped sending"});
-        if (now - m_WindowStart < m_RateWindow)
+        if (!m_Answering || now - m_WindowStart < m_RateWindow)
             return;
         if (m_WindowBytes * 1000 < m_MinRate * m_RateWindow.count())
             return End({.error = fmt::format("the server sends fewer than {} bytes a second", m_MinRate)});
@@ -177,6 +182,7 @@ private:
     // Keeps the status line of the last answer, which a redirect replaces.
     static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t count, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
+        self.Heard(static_cast<std::int64_t>(count));
         std::string_view line(data, count);
         if (line.starts_with("HTTP/")) {
             while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
@@ -184,6 +190,27 @@ private:
             self.m_StatusLine = line.substr(0, MAX_STATUS_LINE);
         }
         return count;
+    }
+
+    // Only the upload is read from here; what comes in is counted as it is taken.
+    static int Progress(void* exchange, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        if (uploaded > self.m_Uploaded) {
+            self.m_WindowBytes += uploaded - self.m_Uploaded;
+            self.m_Uploaded = uploaded;
+            self.m_LastHeard = Clock::now();
+        }
+        return 0;
+    }
+
+    // The rate's window opens with the first byte of the answer.
+    void Heard(std::int64_t bytes) {
+        m_LastHeard = Clock::now();
+        if (!std::exchange(m_Answering, true)) {
+            m_WindowStart = m_LastHeard;
+            m_WindowBytes = 0;
+        }
+        m_WindowBytes += bytes;
     }
 
     static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange) {
@@ -213,8 +240,7 @@ private:
         else
             m_Body += bytes;
         m_Received += static_cast<std::int64_t>(bytes.size());
-        m_WindowBytes += static_cast<std::int64_t>(bytes.size());
-        m_LastHeard = Clock::now();
+        Heard(static_cast<std::int64_t>(bytes.size()));
         m_Status->declared = promised >= 0 ? promised : -1;
         m_Status->status = static_cast<int>(Info<long>(m_Easy.get(), CURLINFO_RESPONSE_CODE));
         m_Status->received = m_Received;
@@ -245,6 +271,8 @@ private:
     Clock::time_point m_LastHeard = Clock::now();
     Clock::time_point m_WindowStart = m_LastHeard;
     std::int64_t m_WindowBytes = 0;
+    bool m_Answering = false;
+    std::int64_t m_Uploaded = 0;
     std::int64_t m_Received = 0;
     std::promise<Transfer::Outcome> m_Outcome;
     bool m_Ended = false;

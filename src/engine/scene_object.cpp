@@ -46,6 +46,7 @@ SceneObject::~SceneObject() {
 std::vector<Ref<SceneObject>> SceneObject::TakeTemplateChildren() {
     for (const Ref<SceneObject>& child : m_Children)
         child->m_Parent = nullptr;
+    ForgetHeight();
     return std::exchange(m_Children, {});
 }
 
@@ -147,11 +148,22 @@ void SceneObject::CheckNewParent(const SceneObject* parent) const {
         throw std::length_error("scene objects nest too deeply");
 }
 
+// Kept until the tree below changes, so that moving a large tree again and again does not walk it each time.
 int SceneObject::Height() const {
-    int below = 0;
-    for (const Ref<SceneObject>& child : m_Children)
-        below = std::max(below, child->Height());
-    return below + 1;
+    if (m_Height == 0) {
+        int below = 0;
+        for (const Ref<SceneObject>& child : m_Children)
+            below = std::max(below, child->Height());
+        m_Height = below + 1;
+    }
+    return m_Height;
+}
+
+// An object whose height is known has known heights all the way down, so the first unknown one on the way up has
+// unknown ones above it.
+void SceneObject::ForgetHeight() {
+    for (SceneObject* object = this; object && object->m_Height != 0; object = object->m_Parent)
+        object->m_Height = 0;
 }
 
 std::vector<Ref<SceneObject>>* SceneObject::Siblings() const {
@@ -162,12 +174,16 @@ std::vector<Ref<SceneObject>>* SceneObject::Siblings() const {
 
 void SceneObject::Link(SceneObject* parent) {
     m_Parent = parent;
+    if (parent)
+        parent->ForgetHeight();
     Siblings()->emplace_back(this);
     Moved();
 }
 
 void SceneObject::Unlink() {
     MarkChanged();
+    if (m_Parent)
+        m_Parent->ForgetHeight();
     if (std::vector<Ref<SceneObject>>* siblings = Siblings()) {
         // The newest are the likeliest to go, but for the oldest, which a queue of parked objects hands out first.
         if (siblings->front() == this) {
@@ -293,6 +309,7 @@ void SceneObject::Release() {
         component->m_BeingDestroyed = true;
         component->Invalidate();
     }
+    m_Height = 0;
     for (const Ref<SceneObject>& child : std::exchange(m_Children, {})) {
         child->m_Parent = nullptr;
         child->Release();

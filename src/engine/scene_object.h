@@ -134,6 +134,7 @@ private:
     std::vector<Ref<SceneObject>>* Siblings() const;
     void CheckNewParent(const SceneObject* parent) const;
     int Height() const;
+    void ForgetHeight();
     void Link(SceneObject* parent);
     void Unlink();
     void Moved();
@@ -154,6 +155,8 @@ private:
     Vector3 m_Scale{1, 1, 1};
     mutable Matrix4 m_LocalToWorld;
     std::uint64_t m_Revision = 0;
+    // Levels from this object down, this one included; 0 while unknown.
+    mutable int m_Height = 0;
     int m_Layer = 0;
     mutable bool m_HasWorldMatrix = false;
     bool m_ActiveSelf = true;

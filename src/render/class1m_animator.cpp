@@ -42,4 +42,15 @@ void Class1MAnimator::AttackShakeAfter() {
         MoveWeaponNode(bone, Bone(0), weaponBone1Pos, weaponBone1Rotate);
 }
 
+// Quietly: a weapon without two bones never swung.
+void Class1MAnimator::PutWeaponBonesBack() {
+    const WeaponAnimator* weapon = _animator.Get();
+    if (!weapon || weapon->_weaponBones.size() < 2)
+        return;
+    SceneObject* bone = weapon->_weaponBones[1].Get();
+    SceneObject* home = weapon->_weaponBones[0].Get();
+    if (bone && home && bone->Parent() != home)
+        MoveWeaponNode(bone, home, weaponBone1Pos, weaponBone1Rotate);
+}
+
 } // namespace Quill::Game

@@ -44,14 +44,17 @@ void ModelAnimator::OnStart() {
 
 bool ModelAnimator::CheckAnimatorMounted() {
     HOTFIX(ModelAnimator, CheckAnimatorMounted);
-    if (!ComponentAnimator)
+    bool foundNow = false;
+    if (!ComponentAnimator) {
         ComponentAnimator = FindAnimator();
-    // Ready means that the controller was given: an animator without one plays nothing the actions could steer.
+        foundNow = ComponentAnimator.Get() != nullptr;
+    }
     if (Animator* animator = ComponentAnimator.Get(); animator && _runtimeAnimatorController) {
         animator->SetRuntimeAnimatorController(_runtimeAnimatorController);
         return true;
     }
-    return false;
+    // An animator still without a controller has no states; the actions steer it without effect until one comes.
+    return foundNow;
 }
 
 Animator* ModelAnimator::FindAnimator() {
@@ -66,7 +69,8 @@ void ModelAnimator::SetRuntimeAnimatorController(Ref<Plinth::RuntimeAnimatorCont
     HOTFIX(ModelAnimator, SetRuntimeAnimatorController, controller);
     _runtimeAnimatorController = std::move(controller);
     IsReady = CheckAnimatorMounted();
-    if (!_runtimeAnimatorController)
+    // The lines are not made while nobody reads them: a pooled figure takes its controller every time it is built.
+    if (!_runtimeAnimatorController || !CLogMgr::EnableLog)
         return;
     for (const Ref<Plinth::AnimationClip>& clip : _runtimeAnimatorController->animationClips())
         CLogMgr::Log(fmt::format("-----------------{}", TextForm(*clip)));
@@ -76,7 +80,7 @@ void ModelAnimator::StartUp() {
     HOTFIX(ModelAnimator, StartUp);
     if (!IsReady)
         CLogMgr::LogError("动画文件挂载失败，可能会影响后续操作！！！", this);
-    if (!WeaponTransform)
+    if (!WeaponTransform && CLogMgr::EnableLog)
         CLogMgr::Log(fmt::format("{}: 当前模型暂未佩戴武器。", TextForm(*this)), this);
     Init();
 }

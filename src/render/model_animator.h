@@ -41,10 +41,11 @@ public:
     Handle<Plinth::SceneObject> WeaponTransform;
     Handle<Plinth::SceneObject> DefaultWeaponMountTransform;
     Handle<Plinth::SceneObject> AttackWeaponMountTransform;
-    // The animator was found and the controller given to it.
+    // The animator was found, and given the controller if there was one.
     bool IsReady = false;
 
-    // Finds the animator unless it is known, and gives it the controller when both are there: whether it did.
+    // Finds the animator unless it is known, and gives it the controller when both are there: whether it did, or
+    // else whether this call found the animator.
     bool CheckAnimatorMounted();
     Plinth::Animator* FindAnimator();
     void SetRuntimeAnimatorController(Ref<Plinth::RuntimeAnimatorController> controller);
@@ -57,6 +58,8 @@ public:
     void MountWeaponTo(Plinth::SceneObject* parent);
     void MoveWeaponNode(Plinth::SceneObject* node, Plinth::SceneObject* target, Plinth::Vector3 pos,
                         Plinth::Quaternion rotation);
+    // Called by the figure before its model and weapon go back: a weapon bone held elsewhere returns home.
+    virtual void PutWeaponBonesBack() {}
 
 protected:
     // The animator while the figure is ready and its model lives; null otherwise.
@@ -102,6 +105,7 @@ public:
     void Init() override;
     void AttackShakeBefore() override;
     void AttackShakeAfter() override;
+    void PutWeaponBonesBack() override;
 
 private:
     // Bone 1 and bone 0 of the weapon, or null where there is none, which is logged.

@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/scene.h"
 #include "render/layer_define.h"
 #include "render/model_animator.h"
 #include "resources/resource_mgr.h"
@@ -11,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quill::Engine {
@@ -59,6 +61,54 @@ void GiveBack(const Handle<SceneObject>& object) {
 
 } // namespace
 
+void NodeDictionary::Build(SceneObject& root) {
+    m_Count = 0;
+    m_Exists = true;
+    Walk(root, [this](SceneObject& node) { Add(node.Name(), &node); });
+}
+
+void NodeDictionary::Reset() {
+    m_Count = 0;
+    m_Exists = false;
+}
+
+// The last of a name is the one that counts: a model's trees are small, and a figure looks up a few names.
+std::size_t NodeDictionary::IndexOf(std::string_view name) const {
+    for (std::size_t i = m_Count; i-- > 0;) {
+        if (m_Entries[i].first == name)
+            return i;
+    }
+    return m_Count;
+}
+
+const Handle<SceneObject>* NodeDictionary::Find(std::string_view name) const {
+    const std::size_t at = IndexOf(name);
+    return at < m_Count ? &m_Entries[at].second : nullptr;
+}
+
+void NodeDictionary::Set(std::string_view name, SceneObject* node) {
+    if (const std::size_t at = IndexOf(name); at < m_Count)
+        m_Entries[at].second = node;
+    else
+        Add(name, node);
+}
+
+void NodeDictionary::Erase(std::string_view name) {
+    const auto used = m_Entries.begin() + static_cast<std::ptrdiff_t>(m_Count);
+    // What is left behind the entries in use keeps its storage for the next model.
+    const auto kept =
+        std::remove_if(m_Entries.begin(), used, [name](const auto& entry) { return entry.first == name; });
+    m_Count = static_cast<std::size_t>(kept - m_Entries.begin());
+}
+
+void NodeDictionary::Add(std::string_view name, SceneObject* node) {
+    if (m_Count == m_Entries.size())
+        m_Entries.emplace_back();
+    auto& [key, value] = m_Entries[m_Count++];
+    key.assign(name);
+    value = node;
+}
+
 CRenderObjectResource& CRenderObjectResource::Inst() {
     static CRenderObjectResource& inst = *new CRenderObjectResource;
     return inst;
@@ -99,6 +149,9 @@ void CRenderObject::SetLocalScale(float scale) {
 }
 
 void CRenderObject::SetLayer(int layer) {
+    // A layer the project lacks reads as -1; stored, it would stop every later load halfway.
+    if (layer < 0 || layer >= Plinth::Layers::COUNT)
+        return CLogMgr::LogError(fmt::format("CRenderObject.Layer {} is not a layer, kept as it was", layer));
     if (layer == m_Layer)
         return;
     m_Layer = layer;
@@ -202,9 +255,8 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
             *node = nullptr;
             if (name->empty())
                 continue;
-            const auto found = m_TransformDict->find(*name);
-            if (found != m_TransformDict->end())
-                *node = found->second;
+            if (const Handle<SceneObject>* found = m_TransformDict.Find(*name))
+                *node = *found;
             else
                 CLogMgr::LogError(
                     fmt::format("CRenderObject: the model {} has no node {} for its weapon", m_MainModelPath, *name));
@@ -229,8 +281,14 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
 void CRenderObject::TearDownFigure() {
     m_ChildName2ResPath.clear();
     const int none = LayerDefine::Inst().Default;
+    PutWeaponBonesBack();
     for (const auto& [name, child] : std::exchange(m_ChildName2Child, {})) {
         if (SceneObject* part = child.Get()) {
+            // Its next user looks for its effect points by their own names.
+            for (const std::string& point : EFFECT_POINTS) {
+                if (SceneObject* duplicate = DirectChild(*part, point + DUPLICATE))
+                    duplicate->SetName(point);
+            }
             SetTreeLayer(*part, none);
             CResourceMgr::Inst().Destroy(part);
         }
@@ -249,6 +307,13 @@ void CRenderObject::TearDownFigure() {
         animator->DefaultWeaponMountTransform = nullptr;
         animator->AttackWeaponMountTransform = nullptr;
     }
+}
+
+// Taken mid-attack, the model would go into its pool holding a bone of the weapon, and the weapon into its own
+// without it.
+void CRenderObject::PutWeaponBonesBack() {
+    if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
+        animator->PutWeaponBonesBack();
 }
 
 void CRenderObject::SetController(const std::string& controllerPath, const Script::ClassInfo& modelAnimatorClass) {
@@ -272,8 +337,7 @@ void CRenderObject::OnMainLoaded(SceneObject* main) {
 }
 
 void CRenderObject::InitTransformDict(SceneObject& go) {
-    m_TransformDict.emplace();
-    Walk(go, [this](SceneObject& node) { (*m_TransformDict)[node.Name()] = &node; });
+    m_TransformDict.Build(go);
     for (const auto& [name, slot] : std::exchange(m_ChildSlot, {}))
         AddSlot(slot.slotName, slot.parentName, slot.locPos, slot.locRoate);
 }
@@ -283,25 +347,24 @@ void CRenderObject::AddSlot(const std::string& slotName, const std::string& pare
     HOTFIX(CRenderObject, AddSlot, slotName, parentSlotName, locPos, locRoate);
     if (!IsNumber(locPos) || !IsNumber(locRoate))
         return CLogMgr::LogError("CRenderObject.AddSlot " + slotName + ": a place that is not a number");
-    if (!m_TransformDict) {
+    if (!m_TransformDict.Exists()) {
         m_ChildSlot.try_emplace(slotName, SlotInfo{slotName, parentSlotName, locPos, locRoate});
         return;
     }
-    const auto parent = m_TransformDict->find(parentSlotName);
-    if (parent == m_TransformDict->end() || !parent->second || m_TransformDict->contains(slotName))
+    const Handle<SceneObject>* parent = m_TransformDict.Find(parentSlotName);
+    if (!parent || !*parent || m_TransformDict.Contains(slotName))
         return;
-    SceneObject& slot = SceneObject::Create(slotName, parent->second.Get());
+    SceneObject& slot = SceneObject::Create(slotName, parent->Get());
     slot.SetLocalPosition(locPos);
     slot.SetLocalEulerAngles(locRoate);
-    (*m_TransformDict)[slotName] = &slot;
+    m_TransformDict.Set(slotName, &slot);
 }
 
 SceneObject* CRenderObject::GetSlotTransform(const std::string& slot) {
     HOTFIX(CRenderObject, GetSlotTransform, slot);
-    if (!slot.empty() && m_TransformDict) {
-        const auto found = m_TransformDict->find(slot);
-        if (found != m_TransformDict->end() && found->second)
-            return found->second.Get();
+    if (!slot.empty()) {
+        if (const Handle<SceneObject>* found = m_TransformDict.Find(slot); found && *found)
+            return found->Get();
     }
     return &Owner();
 }
@@ -357,16 +420,16 @@ void CRenderObject::OnChildLoaded(const std::string& childName, SceneObject* chi
         if (!node)
             continue;
         // Before any model there is nowhere to list them; the part still hangs under this object.
-        if (!m_TransformDict) {
+        if (!m_TransformDict.Exists()) {
             CLogMgr::LogError("CRenderObject: " + childName +
                               " came before the model, its effect points are not listed");
             break;
         }
-        if (m_TransformDict->contains(point)) {
+        if (m_TransformDict.Contains(point)) {
             node->SetName(point + DUPLICATE);
-            (*m_TransformDict)[point + DUPLICATE] = node;
+            m_TransformDict.Set(point + DUPLICATE, node);
         } else {
-            (*m_TransformDict)[point] = node;
+            m_TransformDict.Set(point, node);
         }
     }
     ReceiveNoShadows<Plinth::MeshRenderer>(*child);
@@ -391,10 +454,9 @@ void CRenderObject::RemoveChild(const std::string& childName) {
         for (const std::string& point : EFFECT_POINTS) {
             if (SceneObject* duplicate = DirectChild(*part, point + DUPLICATE)) {
                 duplicate->SetName(point);
-                if (m_TransformDict)
-                    m_TransformDict->erase(point + DUPLICATE);
-            } else if (DirectChild(*part, point) && m_TransformDict) {
-                m_TransformDict->erase(point);
+                m_TransformDict.Erase(point + DUPLICATE);
+            } else if (DirectChild(*part, point)) {
+                m_TransformDict.Erase(point);
             }
         }
         SetTreeLayer(*part, LayerDefine::Inst().Default);
@@ -513,12 +575,9 @@ void CRenderObject::SetVisible(bool visible) {
 void CRenderObject::Destroy() {
     HOTFIX(CRenderObject, Destroy);
     SetTreeLayer(Owner(), LayerDefine::Inst().Default);
-    if (m_TransformDict) {
-        for (const std::string& point : EFFECT_POINTS) {
-            const auto found = m_TransformDict->find(point + DUPLICATE);
-            if (found != m_TransformDict->end() && found->second)
-                found->second->SetName(point);
-        }
+    for (const std::string& point : EFFECT_POINTS) {
+        if (const Handle<SceneObject>* found = m_TransformDict.Find(point + DUPLICATE); found && *found)
+            (*found)->SetName(point);
     }
     m_ChildName2ResPath.clear();
     m_HideChildren.clear();
@@ -526,6 +585,7 @@ void CRenderObject::Destroy() {
     CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
     for (const auto& [name, routine] : std::exchange(m_ChildName2ChildCoroutine, {}))
         CCoroutineMgr::Inst().CancelCoroutine(routine);
+    PutWeaponBonesBack();
     for (const auto& [name, child] : std::exchange(m_ChildName2Child, {}))
         GiveBack(child);
     GiveBack(std::exchange(m_MainObject, nullptr));
@@ -536,7 +596,7 @@ void CRenderObject::Destroy() {
     if (const Ref<Game::ModelAnimator> animator = m_ModelAnimator.Lock())
         animator->DestroyImmediate();
     m_ModelAnimator = nullptr;
-    m_TransformDict.reset();
+    m_TransformDict.Reset();
     m_Layer = 0;
     m_DefaultWeaponTransform = nullptr;
     m_AttackWeaponTransform = nullptr;

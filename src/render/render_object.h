@@ -11,10 +11,8 @@
 #include "render/model_animator.h"
 #include "script/class_info.h"
 
-#include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Quill::Engine {
@@ -28,6 +26,31 @@ struct SlotInfo {
 };
 
 class CRenderObject;
+
+// A figure's nodes by name, for the handful of lookups it makes; a later entry replaces an earlier one of the same
+// name. The storage stays from one model to the next, so that a pooled figure lists its model without allocating.
+class NodeDictionary {
+public:
+    bool Exists() const { return m_Exists; }
+    // Every node of the tree, the root first, depth first, inactive nodes included.
+    void Build(Plinth::SceneObject& root);
+    void Reset();
+    // Null when the name is not listed; a listed node may be gone.
+    const Handle<Plinth::SceneObject>* Find(std::string_view name) const;
+    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+    void Set(std::string_view name, Plinth::SceneObject* node);
+    void Erase(std::string_view name);
+
+private:
+    // `m_Count` when the name is not listed.
+    std::size_t IndexOf(std::string_view name) const;
+    void Add(std::string_view name, Plinth::SceneObject* node);
+
+    std::vector<std::pair<std::string, Handle<Plinth::SceneObject>>> m_Entries;
+    // Those in use; the rest keep their strings for the next model.
+    std::size_t m_Count = 0;
+    bool m_Exists = false;
+};
 
 // The template of every figure: one object that carries nothing but a `CRenderObject`. Its copies are pooled under
 // its path like those of any loaded template.
@@ -129,6 +152,7 @@ private:
     void AddModelCollider(SceneObject& go);
     static void AddAnimatorEventReciver(SceneObject& go);
     void TearDownFigure();
+    void PutWeaponBonesBack();
     void StartChildLoad(const std::string& path, const std::string& childName, const std::string& slot);
     void CallAllFinished();
     static void SetTreeLayer(SceneObject& root, int layer);
@@ -157,7 +181,7 @@ private:
     OrderedMap<std::string, Handle<SceneObject>> m_ChildName2Child;
     OrderedMap<std::string, ChildRequest> m_ChildName2ResPath;
     std::set<std::string, std::less<>> m_HideChildren;
-    std::optional<std::unordered_map<std::string, Handle<SceneObject>>> m_TransformDict;
+    NodeDictionary m_TransformDict;
     OrderedMap<std::string, SlotInfo> m_ChildSlot;
     bool m_IsChildDelayLoad = false;
     bool m_IsHideWeapon = false;

@@ -66,8 +66,10 @@ void ParentConstraint::OnLateUpdate() {
 void ParentConstraint::UpdateConstraint() {
     HOTFIX(ParentConstraint, UpdateConstraint);
     const Ref<SceneObject> own = t.Lock();
-    // The arrays come from the template and may disagree; a constraint without a first parent holds still.
-    const int count = std::min({pc, static_cast<int>(parents.size()), static_cast<int>(weights.size())});
+    // The arrays come from the template and scripts may change any of them; only what all of them hold is read. A
+    // constraint without a first parent holds still.
+    const std::size_t count = std::min({static_cast<std::size_t>(std::max(pc, 0)), parents.size(), weights.size(),
+                                        pos.size(), forward.size(), up.size()});
     const Ref<SceneObject> first = count > 0 ? parents[0].Lock() : nullptr;
     if (!own || !first)
         return;
@@ -75,7 +77,7 @@ void ParentConstraint::UpdateConstraint() {
     Vector3 f = first->Rotation() * forward[0];
     Vector3 u = first->Rotation() * up[0];
     float total = weights[0];
-    for (int i = 1; i < count; ++i) {
+    for (std::size_t i = 1; i < count; ++i) {
         const Ref<SceneObject> parent = parents[i].Lock();
         if (!parent)
             continue;

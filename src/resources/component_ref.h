@@ -10,6 +10,20 @@ namespace Quill::Engine {
 class CComponentRef : public Plinth::Behaviour {
 public:
     virtual Ref<CCoroutine> RebuildRef() = 0;
+
+protected:
+    // The routine reads the reference after each wait: it ends with it, whoever else holds its handle.
+    Ref<CCoroutine> StartRebuild(Routine routine) {
+        CCoroutineMgr::Inst().CancelCoroutine(m_Rebuild);
+        m_Rebuild = CCoroutineMgr::Inst().StartCoroutine(std::move(routine));
+        return m_Rebuild;
+    }
+
+private:
+    void OnDestroy() override { CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_Rebuild, nullptr)); }
+    void OnDiscard() override { CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_Rebuild, nullptr)); }
+
+    Ref<CCoroutine> m_Rebuild;
 };
 
 } // namespace Quill::Engine

@@ -1,11 +1,13 @@
 #include "resources/component_refs.h"
 
+#include "core/log_mgr.h"
 #include "resources/resource_mgr.h"
 #include "toolkit/atlas.h"
 #include "toolkit/bitmap_font_component.h"
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -50,10 +52,21 @@ void SetTexture(Plinth::Material& material, const std::string& property, Plinth:
         material.textures.insert_or_assign(property, texture);
 }
 
+// The renderer's materials, one for each slot that the reference fills; null stands for a renderer that is gone.
+std::vector<Ref<Plinth::Material>> SlotsFor(const Plinth::Renderer* renderer, std::size_t slots,
+                                            std::string_view name) {
+    if (!renderer)
+        return std::vector<Ref<Plinth::Material>>(slots);
+    std::vector<Ref<Plinth::Material>> materials = renderer->SharedMaterials();
+    if (materials.size() < slots)
+        throw std::out_of_range(fmt::format("{} fills {} material slots of {}", name, slots, materials.size()));
+    return materials;
+}
+
 } // namespace
 
 Ref<CCoroutine> CAnimationRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CAnimationRef::Rebuild() {
@@ -81,7 +94,7 @@ Routine CAnimationRef::Rebuild() {
 }
 
 Ref<CCoroutine> CAnimatorRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CAnimatorRef::Rebuild() {
@@ -100,7 +113,7 @@ Routine CAnimatorRef::Rebuild() {
 }
 
 Ref<CCoroutine> CMeshFilterRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CMeshFilterRef::Rebuild() {
@@ -111,7 +124,7 @@ Routine CMeshFilterRef::Rebuild() {
 }
 
 Ref<CCoroutine> CMeshRendererRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CMeshRendererRef::Rebuild() {
@@ -121,17 +134,37 @@ Routine CMeshRendererRef::Rebuild() {
             loads[i] = Weak<Plinth::Material>(m_MatPath[i]);
     }
     if (!loads.empty()) {
-        // Our renderers draw with one material: the slots beyond the first do not exist.
-        if (loads.size() > 1)
-            throw std::out_of_range(fmt::format("{} has one material slot, not {}", Name(), loads.size()));
-        if (loads[0]) {
-            co_yield loads[0];
-            if (Plinth::MeshRenderer* renderer = m_MeshRenderer.Get())
-                renderer->material = Result<Plinth::Material>(*loads[0]);
+        std::vector<Ref<Plinth::Material>> shared = SlotsFor(m_MeshRenderer.Get(), loads.size(), Name());
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            if (!loads[i])
+                continue;
+            co_yield loads[i];
+            shared[i] = Result<Plinth::Material>(*loads[i]);
         }
+        if (Plinth::MeshRenderer* renderer = m_MeshRenderer.Get())
+            renderer->SetSharedMaterials(std::move(shared));
     }
     if (Plinth::MeshRenderer* renderer = m_MeshRenderer.Get())
         renderer->castShadows = false;
+}
+
+Ref<CCoroutine> CParticleSystemRef::RebuildRef() {
+    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+}
+
+Routine CParticleSystemRef::Rebuild() {
+    if (!m_MatPath.empty()) {
+        const Ref<WaitForResourceLoad> load = Weak<Plinth::Material>(m_MatPath);
+        co_yield load;
+        if (Plinth::ParticleSystemRenderer* renderer = m_Renderer.Get())
+            renderer->material = Result<Plinth::Material>(*load);
+    }
+    if (!m_TrailMatPath.empty()) {
+        const Ref<WaitForResourceLoad> load = Weak<Plinth::Material>(m_TrailMatPath);
+        co_yield load;
+        if (Plinth::ParticleSystemRenderer* renderer = m_Renderer.Get())
+            renderer->trailMaterial = Result<Plinth::Material>(*load);
+    }
 }
 
 void CSkinnedMeshRendererRef::Clear() {
@@ -157,7 +190,7 @@ void CSkinnedMeshRendererRef::Revert() {
 }
 
 Ref<CCoroutine> CSkinnedMeshRendererRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CSkinnedMeshRendererRef::Rebuild() {
@@ -184,29 +217,27 @@ Routine CSkinnedMeshRendererRef::Rebuild() {
     }
     if (slots.empty())
         co_return;
-    if (slots.size() > 1)
-        throw std::out_of_range(fmt::format("{} has one material slot, not {}", Name(), slots.size()));
-    Ref<Plinth::Material> shared = m_SkinnedMeshRenderer ? m_SkinnedMeshRenderer->material : nullptr;
+    std::vector<Ref<Plinth::Material>> shared = SlotsFor(m_SkinnedMeshRenderer.Get(), slots.size(), Name());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i].material)
             continue;
         co_yield slots[i].material;
-        shared = Result<Plinth::Material>(*slots[i].material);
+        shared[i] = Result<Plinth::Material>(*slots[i].material);
         for (std::size_t j = 0; j < slots[i].textures.size(); ++j) {
             co_yield slots[i].textures[j];
             const Ref<Plinth::Texture> texture = Result<Plinth::Texture>(*slots[i].textures[j]);
-            if (!shared)
+            if (!shared[i])
                 continue;
             for (const std::string& property : m_MaterialTextruePaths[i].pathPropertyNameList[j].propertyNameList)
-                SetTexture(*shared, property, texture.Get());
+                SetTexture(*shared[i], property, texture.Get());
         }
     }
     if (Plinth::SkinnedMeshRenderer* renderer = m_SkinnedMeshRenderer.Get())
-        renderer->material = shared;
+        renderer->SetSharedMaterials(std::move(shared));
 }
 
 Ref<CCoroutine> CSpriteRendererRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CSpriteRendererRef::Rebuild() {
@@ -218,6 +249,18 @@ Routine CSpriteRendererRef::Rebuild() {
     if (_pixelsPerUnit < 1)
         _pixelsPerUnit = 100;
     const Ref<Plinth::Texture> texture = Result<Plinth::Texture>(*load);
+    // A rectangle without size, or a number that is none, comes from the file; the renderer keeps what it shows.
+    if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) {
+        CLogMgr::LogError(fmt::format("{}: the sprite {} has no pivot within {}x{}, left out", Name(), _textureName,
+                                      _textureRect.width, _textureRect.height),
+                          this);
+        co_return;
+    }
+    if (!texture) {
+        CLogMgr::LogError(
+            fmt::format("{}: the sprite {} has no texture {}, left out", Name(), _textureName, _texturePath), this);
+        co_return;
+    }
     const Ref<Plinth::Sprite> sprite = Plinth::Sprite::Create(texture.Get(), _textureRect, pivot, _pixelsPerUnit);
     sprite->SetName(_textureName);
     if (Plinth::SpriteRenderer* renderer = _spriteRenderer.Get())
@@ -225,7 +268,7 @@ Routine CSpriteRendererRef::Rebuild() {
 }
 
 Ref<CCoroutine> CUILabelRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CUILabelRef::Rebuild() {
@@ -243,7 +286,7 @@ Routine CUILabelRef::Rebuild() {
 }
 
 Ref<CCoroutine> CUISpriteRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CUISpriteRef::Rebuild() {
@@ -255,7 +298,7 @@ Routine CUISpriteRef::Rebuild() {
 }
 
 Ref<CCoroutine> CUITextureRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CUITextureRef::Rebuild() {

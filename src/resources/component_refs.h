@@ -3,6 +3,7 @@
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "resources/component_ref.h"
@@ -60,13 +61,27 @@ private:
     Routine Rebuild();
 };
 
-// A renderer's materials by slot; an empty path keeps the slot's. The renderer casts no shadow afterwards.
+// A renderer's materials by slot; an empty path keeps the slot's, and a renderer with fewer slots than paths takes
+// none. The renderer casts no shadow afterwards.
 class CMeshRendererRef final : public CComponentRef {
 public:
     Ref<CCoroutine> RebuildRef() override;
 
     Handle<Plinth::MeshRenderer> m_MeshRenderer;
     std::vector<std::string> m_MatPath;
+
+private:
+    Routine Rebuild();
+};
+
+// A particle renderer's material, then its trail material; an empty path keeps the renderer's.
+class CParticleSystemRef final : public CComponentRef {
+public:
+    Ref<CCoroutine> RebuildRef() override;
+
+    Handle<Plinth::ParticleSystemRenderer> m_Renderer;
+    std::string m_MatPath;
+    std::string m_TrailMatPath;
 
 private:
     Routine Rebuild();
@@ -105,7 +120,8 @@ private:
     Routine Rebuild();
 };
 
-// A sprite cut from a texture by a rectangle and a pivot in pixels.
+// A sprite cut from a texture by a rectangle and a pivot in pixels. Without the texture, or with a rectangle that
+// gives no pivot, the renderer keeps its sprite and the reason is logged.
 class CSpriteRendererRef final : public CComponentRef {
 public:
     Ref<CCoroutine> RebuildRef() override;

@@ -74,6 +74,8 @@ std::int64_t SubPackageInfo::DownloadFinishSize() const {
 
 void SubPackageInfo::StartDownload() {
     HOTFIX(SubPackageInfo, StartDownload);
+    // A package that was suspended may still have its routine; the new one starts from the first part, alone.
+    Abandon();
     if (!assetNames.empty()) {
         ParseIndex = 0;
         ResourcedDownloadMgr::RunOnMain(DownloadOne(0));
@@ -122,7 +124,8 @@ bool SubPackageInfo::DownloadJsonDone(bool success, const Bytes& bytes) {
     HOTFIX(SubPackageInfo, DownloadJsonDone, success, bytes);
     if (!success)
         return false;
-    CLogMgr::Log(bytes);
+    // The list is the server's and may be long; its length is enough to follow a download by.
+    CLogMgr::Log(fmt::format("DownloadJsonDone {} {} bytes", name, bytes.size()));
     std::vector<std::pair<std::string, std::int32_t>> listed;
     try {
         const Script::FieldValue list = Plinth::ParseJson(WithoutByteOrderMark(bytes));
@@ -168,7 +171,13 @@ Routine SubPackageInfo::DownloadOne(std::int32_t part) {
     // One routine walks the parts, so that a long package does not nest a routine per part.
     Ref<Plinth::WebRequest> request;
     for (bool more = true; more; ++part) {
-        request = m_WWW = Plinth::WebRequest::Get(PartUrl(part));
+        // Each part that is of use brings at least one listed file, so past their number the parts bring nothing.
+        if (std::cmp_greater(part, packageInfo.size())) {
+            CLogMgr::LogError(fmt::format("DownloadOne {}: part {} is more than the list needs", name, part));
+            DownloadFail();
+            co_return;
+        }
+        request = m_WWW = Plinth::WebRequest::Get(PartUrl(part), {.maxBody = PartLimit()});
         co_yield request;
         if (generation != m_Generation)
             co_return;
@@ -182,6 +191,13 @@ std::string SubPackageInfo::PartUrl(std::int32_t part) const {
         fmt::format("{}{}{}{}", ResourcedDownloadMgr::Inst().GetSubPackageBaseUrl(), name, LIST_NAME, part);
     CLogMgr::Log(fmt::format("DownloadOne {} {}", part, url));
     return url;
+}
+
+std::int64_t SubPackageInfo::PartLimit() const {
+    auto limit = static_cast<std::int64_t>(Engine::PACKAGE_HEADER.size());
+    for (std::size_t index = static_cast<std::size_t>(std::max(ParseIndex, 0)); index < packageInfo.size(); ++index)
+        limit += packageInfo[index].second;
+    return limit;
 }
 
 bool SubPackageInfo::TakePart(Plinth::WebRequest& request) {
@@ -255,6 +271,10 @@ void SubPackageInfo::DownloadFail() {
 
 void SubPackageInfo::Cancel() {
     HOTFIX(SubPackageInfo, Cancel);
+    Abandon();
+}
+
+void SubPackageInfo::Abandon() {
     downloadFinishSize = 0;
     ++m_Generation;
     if (const Ref<Plinth::WebRequest> request = std::exchange(m_WWW, nullptr)) {
@@ -485,8 +505,11 @@ Routine ResourcedDownloadMgr::DownloadFileData(std::string url, Callback<void(bo
         co_return;
     const auto request = Plinth::WebRequest::Get(url);
     co_yield request;
-    if (request->Failed()) {
-        CLogMgr::LogError(fmt::format("DownloadFileData {}: {}", url, request->Error()));
+    // Only a full answer is the file: 204 and its kind bring none. A file that is read has no status.
+    if (request->Failed() || (request->StatusCode() != 0 && request->StatusCode() != 200)) {
+        CLogMgr::LogError(
+            fmt::format("DownloadFileData {}: {}", url,
+                        request->Failed() ? request->Error() : fmt::format("status {}", request->StatusCode())));
         if (callback)
             callback(false, {});
         co_return;

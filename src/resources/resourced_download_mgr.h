@@ -62,6 +62,10 @@ private:
     // Stores the files of a part; true when more parts are due.
     bool TakePart(Plinth::WebRequest& request);
     bool StoreListed(const Bytes& data, std::int64_t start);
+    // The most that the next part may hold: the header and every file that is still due.
+    std::int64_t PartLimit() const;
+    // Stops the routine that is running, so that it stores nothing further.
+    void Abandon();
 
     // Counts cancels, so that a routine whose request was disposed of stores nothing further.
     std::uint32_t m_Generation = 0;

@@ -90,6 +90,14 @@ std::string WebBundleMgr::WebUrlPrefix() const {
 
 Routine WebBundleMgr::DownloadBundleFromWeb(std::string path) {
     HOTFIX_ROUTINE(WebBundleMgr, DownloadBundleFromWeb, path);
+    std::filesystem::path file;
+    // A path that would leave the cache is not asked of the server either.
+    try {
+        file = GetLocalPath(path);
+    } catch (const std::exception& error) {
+        CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
+        co_return;
+    }
     const std::string url = WebUrlPrefix() + path;
     const int expected = GetFileSize(path);
     // A listed bundle can be no longer than the table says; one byte more is enough to see that it is.
@@ -101,9 +109,7 @@ Routine WebBundleMgr::DownloadBundleFromWeb(std::string path) {
         CLogMgr::Log("download Web bundle error ：" + request->Error());
         co_return;
     }
-    std::filesystem::path file;
     try {
-        file = GetLocalPath(path);
         const Bytes& body = request->Body();
         if (expected >= 0 && std::cmp_not_equal(expected, body.size())) {
             CLogMgr::Log(fmt::format("Web bundle size error, correct: {}, download: {}", expected, body.size()));
@@ -142,7 +148,13 @@ Routine WebBundleMgr::DownloadLargeCardFromWeb() {
         path = *_currentDownloadingPath;
         const Routine fetch = DownloadBundleFromWeb(path);
         co_yield fetch;
-        const bool ok = HasDownloaded(path);
+        // A path that the cache refuses is answered as not downloaded, and the queue goes on past it.
+        bool ok = false;
+        try {
+            ok = HasDownloaded(path);
+        } catch (const std::exception& error) {
+            CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
+        }
         std::vector<Completion> callbacks;
         if (const auto queued = _downloadWebBundleQueue.find(path); queued != _downloadWebBundleQueue.end()) {
             callbacks = std::move(queued->second);

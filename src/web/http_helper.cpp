@@ -1,6 +1,7 @@
 #include "web/http_helper.h"
 
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "base/settings.h"
 #include "core/log_mgr.h"
 #include "core/utility.h"
@@ -256,6 +257,11 @@ Routine HTTPHelper::_DownloadFile(std::string url, std::string localPath, FileCa
     } catch (const std::exception&) {
         // The target's folder cannot be had; what the failure of a transfer would do follows.
     }
+    // A routine that is stopped, or whose behaviour goes, takes its transfer with it, and the sink its file.
+    const ScopeExit abandon([&request] {
+        if (request && !request->IsDone())
+            request->Dispose();
+    });
     std::int64_t reported = 0;
     while (request && !request->IsDone()) {
         if (request->StatusCode() == STATUS_OK)

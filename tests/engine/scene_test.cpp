@@ -147,6 +147,23 @@ TEST(SceneObject, RefusesCyclesAndEndlessDepth) {
     EXPECT_THROW(root.SetParent(&SceneObject::Create("above")), std::length_error);
 }
 
+TEST(SceneObject, MeasuresATreeAnewOnceItHasGrownOrShrunkBelow) {
+    SceneObject* deepest = &SceneObject::Create("chain");
+    for (int depth = 2; depth <= Quill::MAX_NESTING - 2; ++depth)
+        deepest = &SceneObject::Create("link", deepest);
+    SceneObject& tree = SceneObject::Create("tree");
+    SceneObject& leaf = SceneObject::Create("leaf", &tree);
+    tree.SetParent(deepest);
+    tree.SetParent(nullptr);
+    SceneObject& below = SceneObject::Create("below", &leaf);
+    EXPECT_THROW(tree.SetParent(deepest), std::length_error) << "three levels no longer fit";
+    below.SetParent(nullptr);
+    EXPECT_NO_THROW(tree.SetParent(deepest));
+    tree.SetParent(nullptr);
+    below.SetParent(&leaf);
+    EXPECT_THROW(tree.SetParent(deepest), std::length_error);
+}
+
 TEST(SceneObject, ACloneRefersToItsOwnPartsAndIsWholeWhenCreated) {
     Probe::Bind();
     const Ref<Probe> outside = MakeProbe("outside");

@@ -9,7 +9,12 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
 
 namespace Plinth {
 namespace {
@@ -42,6 +47,70 @@ public:
     Bytes body;
     bool closed = false;
     std::optional<std::errc> failure;
+};
+
+// Takes one upload on the loopback address as a slow link would, a little after each of several pauses and then the
+// rest at once, and answers "ok" once it has it all; or never reads it.
+class SlowReader {
+public:
+    explicit SlowReader(bool reads) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(m_Listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(listen(m_Listener, 1), 0);
+        getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = ntohs(address.sin_port);
+        m_Thread = std::jthread([this, reads](const std::stop_token& stop) { Serve(stop, reads); });
+    }
+    ~SlowReader() {
+        m_Thread.request_stop();
+        shutdown(m_Listener, SHUT_RDWR);
+        m_Thread.join();
+        close(m_Listener);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/up", m_Port); }
+
+private:
+    static constexpr int PAUSES = 15;
+
+    void Serve(const std::stop_token& stop, bool reads) {
+        const int client = accept(m_Listener, nullptr, nullptr);
+        if (client < 0)
+            return;
+        // The head comes first and whole in the first piece; of the body only its length is kept.
+        std::string head;
+        std::size_t body = 0;
+        std::optional<std::size_t> promised;
+        std::vector<char> piece(1 << 20);
+        for (int pause = 0; !stop.stop_requested() && !(promised && body >= *promised); ++pause) {
+            if (!reads || pause < PAUSES)
+                std::this_thread::sleep_for(100ms);
+            if (!reads)
+                continue;
+            const ssize_t got = recv(client, piece.data(), piece.size(), pause < PAUSES ? MSG_WAITALL : 0);
+            if (got <= 0)
+                break;
+            body += static_cast<std::size_t>(got);
+            if (promised)
+                continue;
+            head.append(piece.data(), static_cast<std::size_t>(got));
+            const std::size_t end = head.find("\r\n\r\n");
+            const std::size_t field = head.find("Content-Length: ");
+            if (end == std::string::npos || field == std::string::npos)
+                break;
+            promised = std::stoull(head.substr(field + 16));
+            body = head.size() - end - 4;
+        }
+        const std::string_view answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        if (promised && body >= *promised)
+            send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(client);
+    }
+
+    const int m_Listener = socket(AF_INET, SOCK_STREAM, 0);
+    int m_Port = 0;
+    std::jthread m_Thread;
 };
 
 class WebRequests : public testing::Test {
@@ -184,6 +253,26 @@ TEST_F(WebRequests, DrippingServerFailsByTheRateAndAPromptOneDoesNot) {
     server.Fail({.path = "long", .times = 1, .drip = 2ms});
     EXPECT_THAT(Fetch(server.Url("long"))->Error(), HasSubstr("fewer than 100000 bytes a second"));
     EXPECT_EQ(Fetch(server.Url("long"))->Body().size(), 64 << 10);
+}
+
+// An upload that goes on slowly is heard, and the rate is asked of the answer alone; one that the server never reads
+// is still given up.
+TEST_F(WebRequests, AnUploadInProgressIsNeitherStalledNorTooSlowButOneNeverReadIs) {
+    Settings::Set("http.stall_timeout_ms", "1000");
+    Settings::Set("http.min_rate", "1000");
+    Settings::Set("http.min_rate_window_ms", "100");
+    const auto upload = [](const SlowReader& server) {
+        const Ref<WebRequest> request =
+            WebRequest::Send(server.Url(), {.method = "POST", .body = Bytes(32 << 20, 'u')});
+        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+        return request;
+    };
+    const SlowReader slow(true);
+    const Ref<WebRequest> read = upload(slow);
+    EXPECT_EQ(read->Error(), "");
+    EXPECT_EQ(read->Body(), "ok");
+    const SlowReader deaf(false);
+    EXPECT_THAT(upload(deaf)->Error(), HasSubstr("stopped sending"));
 }
 
 TEST_F(WebRequests, HttpsVerifiesPeerAndHost) {

@@ -10,6 +10,7 @@ namespace Quill::Engine {
 namespace {
 
 using namespace Testing;
+using Game::Class1MAnimator;
 using Game::LeadingModelAnimator;
 using Game::ModelAnimator;
 using testing::ElementsAre;
@@ -113,6 +114,46 @@ TEST_F(FigureAnimator, APooledFigureAndItsPooledModelComeBackWithoutTheirLastUse
     ASSERT_EQ(again.MainObject(), model.Get()) << "the model came from its pool";
     EXPECT_EQ(model->GetComponents<AnimatorEventsReciver>().size(), 1U) << "one receiver, one broadcast";
     EXPECT_FALSE(again.WeaponObject());
+}
+
+TEST_F(FigureAnimator, AFigureGivenBackOrReloadedMidSwingPutsTheBladeBackInItsWeaponFirst) {
+    CResourceMgr::ModifyMaxPoolSize("Man.prefab", 2);
+    // Each case has a weapon of its own, so that neither meets the other's bones in a pool.
+    shelf->Put("Blade.prefab", R"({"name": "blade"})");
+    for (const char* pooled : {"Sword.prefab", "Blade.prefab"})
+        CResourceMgr::ModifyMaxPoolSize(pooled, 2);
+    for (const bool reload : {false, true}) {
+        CRenderObject& figure = Figure();
+        figure.SetController("Man.controller", Script::ClassOf<Class1MAnimator>());
+        figure.SetWeaponPath(reload ? "Blade.prefab" : "Sword.prefab");
+        figure.SetDefaultWeaponMountName("Back");
+        figure.LoadMain(false);
+        ASSERT_TRUE(StepUntil([&] { return figure.IsAllFinished(); }));
+        const Handle<SceneObject> model = figure.MainObject();
+        // The second case takes the first one's model from its pool, hand included.
+        SceneObject* pooledHand = model->Find("MainAce_R_Wuqi");
+        SceneObject& hand = pooledHand ? *pooledHand : SceneObject::Create("MainAce_R_Wuqi", model.Get());
+        SceneObject& bone0 = SceneObject::Create("Bone0", figure.WeaponObject());
+        const Handle<SceneObject> blade = &SceneObject::Create("Bone1", &bone0);
+        blade->SetLocalPosition({0, 0.5F, 0});
+        figure.WeaponObject()->AddComponent<WeaponAnimator>()->_weaponBones = {&bone0, blade};
+        auto& animator = static_cast<Class1MAnimator&>(*figure.GetModelAnimator());
+        animator.Init();
+        animator.AttackShakeBefore();
+        ASSERT_EQ(blade->Parent(), &hand);
+
+        if (reload) {
+            figure.SetMainModelPath("Other.prefab");
+            figure.LoadMain(true);
+            ASSERT_TRUE(StepUntil([&] { return figure.IsAllFinished(); }));
+        } else {
+            figure.Destroy();
+        }
+        ASSERT_TRUE(blade) << reload;
+        EXPECT_EQ(blade->Parent(), &bone0) << reload;
+        EXPECT_EQ(blade->LocalPosition(), (Plinth::Vector3{0, 0.5F, 0})) << reload;
+        EXPECT_TRUE(hand.Children().empty()) << "the pooled model holds nothing of the weapon: " << reload;
+    }
 }
 
 TEST_F(FigureAnimator, ThePlayerTablesMakeFiguresWithTheirControllerAnimatorAndWeapon) {

@@ -148,11 +148,20 @@ TEST_F(FigureTest, MountingFindsTheModelsAnimatorAndReportsWhatIsMissing) {
     bare.Attack1();
     bare.Run();
 
-    // A model whose animator is there before its controller is not ready yet.
+    // An animator found before its controller counts once, for the call that found it, and its actions do nothing.
     auto& waiting = *SceneObject::Create("waiting").AddComponent<LeadingModelAnimator>();
     SceneObject::Create("model", &waiting.Owner()).AddComponent<Animator>();
-    EXPECT_FALSE(waiting.CheckAnimatorMounted());
+    StepFrames(1);
+    EXPECT_TRUE(waiting.IsReady) << "found when it started";
     EXPECT_TRUE(waiting.ComponentAnimator);
+    EXPECT_FALSE(waiting.CheckAnimatorMounted()) << "already known";
+    waiting.Attack1();
+    waiting.Run();
+    waiting.Jump();
+    EXPECT_EQ(waiting.GetCurrentState(), 0);
+    waiting.SetRuntimeAnimatorController(FigureController());
+    EXPECT_TRUE(waiting.IsReady);
+    EXPECT_EQ(waiting.GetCurrentState(), LeadingModelAnimator::StandState);
 }
 
 TEST_F(FigureTest, AnAttackTakesTheWeaponInHandAndItsEventsReachScriptsInOrder) {

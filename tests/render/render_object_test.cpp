@@ -1,4 +1,5 @@
 #include "engine/physics/capsule_collider.h"
+#include "engine/scene.h"
 #include "render/client_object.h"
 #include "render/figure_stage.h"
 #include "render/layer_define.h"
@@ -159,6 +160,22 @@ TEST_F(RenderObject, ThePartsThatShareAnEffectPointListTheSecondAsADuplicateUnti
     EXPECT_EQ(figure.GetSlotTransform("WeaponEffectPoint02"), figure.Child("hat")->Children()[0].Get());
 }
 
+TEST_F(RenderObject, AForcedReloadGivesItsPartsBackUnderTheirOwnEffectPointNames) {
+    CResourceMgr::ModifyMaxPoolSize("Cape.prefab", 2);
+    CRenderObject& figure = Figure();
+    figure.LoadMain(false);
+    figure.AddChild("Hat.prefab", "hat", "");
+    figure.AddChild("Cape.prefab", "cape", "");
+    ASSERT_TRUE(StepUntil([&] { return figure.IsAllFinished(); }));
+    const Handle<SceneObject> capePoint = figure.Child("cape")->Children()[0].Get();
+    ASSERT_EQ(capePoint->Name(), "WeaponEffectPoint02_Dup");
+    figure.SetMainModelPath("Other.prefab");
+    figure.LoadMain(true);
+    ASSERT_TRUE(StepUntil([&] { return figure.IsAllFinished(); }));
+    ASSERT_TRUE(capePoint);
+    EXPECT_EQ(capePoint->Name(), "WeaponEffectPoint02") << "its next user finds it by this name";
+}
+
 TEST_F(RenderObject, PartsAreReplacedByNameAndHiddenBeforeOrAfterTheyArrive) {
     CRenderObject& figure = Figure();
     figure.LoadMain(false);
@@ -233,6 +250,15 @@ TEST_F(RenderObject, FailuresAndNonsenseAreLoggedAndSkipped) {
     EXPECT_EQ(armed.MainObject()->LocalScale(), (Plinth::Vector3{1, 1, 1}));
     EXPECT_EQ(armed.GetSlotTransform("Bad"), &armed.Owner());
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("has no node Tail")));
+
+    // A layer the project lacks reads as -1 from the table.
+    for (const int layer : {-1, Plinth::Layers::COUNT}) {
+        armed.SetLayer(layer);
+        EXPECT_THAT(log.errors, testing::Contains(HasSubstr(fmt::format("Layer {} is not a layer", layer))));
+    }
+    armed.AddChild("Hat.prefab", "hat", "");
+    ASSERT_TRUE(StepUntil([&] { return armed.IsAllFinished(); })) << "later loads still finish";
+    EXPECT_EQ(armed.Child("hat")->Layer(), LayerDefine::Inst().Default);
 
     CRenderObject& early = Figure("Missing.prefab");
     early.AddChild("Hat.prefab", "hat", "");

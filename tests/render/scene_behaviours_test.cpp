@@ -106,6 +106,36 @@ TEST_F(SceneBehaviours, AConstraintFarFromTheMainCameraOrWithoutOneHoldsStill) {
     }
 }
 
+// Scripts may write every array and the count; what they do not all hold is left out, not read past.
+TEST_F(SceneBehaviours, AConstraintReadsOnlyWhatAllItsArraysHold) {
+    MainCamera({0, 0, -5});
+    const std::pair<const char*, void (*)(ParentConstraint&)> cases[] = {
+        {"a third parent and a count raised to it",
+         [](ParentConstraint& c) {
+             c.parents.push_back(&SceneObject::Create("C"));
+             c.weights.push_back(1);
+             c.pc = 3;
+         }},
+        {"a count beyond every array", [](ParentConstraint& c) { c.pc = 1000; }},
+        {"a negative count", [](ParentConstraint& c) { c.pc = -1; }},
+        {"a shorter pos", [](ParentConstraint& c) { c.pos.resize(1); }},
+        {"a shorter forward", [](ParentConstraint& c) { c.forward.resize(1); }},
+        {"a shorter up", [](ParentConstraint& c) { c.up.resize(1); }},
+    };
+    const Vector3 expected[] = {{3, 0, 0}, {3, 0, 0}, {}, {}, {}, {}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ParentConstraint& constraint = Between();
+        cases[i].second(constraint);
+        Plinth::Scene::Find("B")->SetPosition({14, 0, 0});
+        constraint.UpdateConstraint();
+        EXPECT_THAT(constraint.Owner().Position(), Near(expected[i])) << cases[i].first;
+        for (const char* name : {"A", "B", "C", "Held"}) {
+            if (SceneObject* leftover = Plinth::Scene::Find(name))
+                leftover->DestroyImmediate();
+        }
+    }
+}
+
 TEST_F(SceneBehaviours, ALookAtTurnsItsObjectTowardsTheTargetOnlyWhenItHasOne) {
     SceneObject& eye = SceneObject::Create("Eye");
     auto look = eye.AddComponent<CLookAtObj>();

@@ -8,6 +8,7 @@
 #include "resources/resource_mgr.h"
 #include "support/frames.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -75,26 +76,91 @@ protected:
     SceneObject& object = SceneObject::Create("Object");
 };
 
-TEST_F(ComponentRefs, ARendererTakesItsMaterialOrKeepsItAndStopsCastingShadows) {
+TEST_F(ComponentRefs, ARendererTakesItsMaterialsBySlotOrKeepsThemAndStopsCastingShadows) {
     const auto a = Put("a.mat", New<Plinth::Material>());
-    const std::pair<std::vector<std::string>, Plinth::Material*> cases[] = {{{"a.mat"}, a.Get()}, {{""}, nullptr}};
-    for (const auto& [paths, expected] : cases) {
+    const auto b = Put("b.mat", New<Plinth::Material>());
+    const Ref<Plinth::Material> kept0 = New<Plinth::Material>();
+    const Ref<Plinth::Material> kept1 = New<Plinth::Material>();
+    using Materials = std::vector<Ref<Plinth::Material>>;
+    const struct {
+        std::vector<std::string> paths;
+        Materials slots;
+        Materials expected;
+        bool castShadows;
+    } cases[] = {
+        {{"a.mat"}, {kept0}, {a}, false},
+        {{""}, {kept0}, {kept0}, false},
+        {{}, {kept0}, {kept0}, false},
+        {{"", "b.mat"}, {kept0, kept1}, {kept0, b}, false},
+        {{"a.mat", "missing.mat"}, {kept0, kept1}, {a, nullptr}, false},
+        // More paths than the renderer has slots: it raises, and the renderer is left as it was.
+        {{"a.mat", "b.mat"}, {kept0}, {kept0}, true},
+    };
+    for (const auto& [paths, slots, expected, castShadows] : cases) {
         auto renderer = object.AddComponent<Plinth::MeshRenderer>();
-        const Ref<Plinth::Material> kept = New<Plinth::Material>();
-        renderer->material = kept;
+        renderer->SetSharedMaterials(slots);
         auto reference = object.AddComponent<CMeshRendererRef>();
         reference->m_MeshRenderer = renderer;
         reference->m_MatPath = paths;
         Rebuild(*reference);
-        EXPECT_EQ(renderer->material.Get(), expected ? expected : kept.Get());
-        EXPECT_FALSE(renderer->castShadows);
+        EXPECT_EQ(renderer->SharedMaterials(), expected) << testing::PrintToString(paths);
+        EXPECT_EQ(renderer->castShadows, castShadows) << testing::PrintToString(paths);
     }
-    auto renderer = object.AddComponent<Plinth::MeshRenderer>();
-    auto reference = object.AddComponent<CMeshRendererRef>();
-    reference->m_MeshRenderer = renderer;
-    reference->m_MatPath = {"a.mat", "a.mat"};
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("fills 2 material slots of 1")));
+}
+
+TEST_F(ComponentRefs, ASkinnedMeshFillsOnlyTheSlotsItNames) {
+    const auto skin = Put("skin.mat", New<Plinth::Material>());
+    const auto face = Put("face.png", New<Plinth::PictureTexture>(Plinth::Picture(2, 2)));
+    const Ref<Plinth::Material> kept = New<Plinth::Material>();
+    auto renderer = object.AddComponent<Plinth::SkinnedMeshRenderer>();
+    renderer->SetSharedMaterials({kept, nullptr});
+    auto reference = object.AddComponent<CSkinnedMeshRendererRef>();
+    reference->m_SkinnedMeshRenderer = renderer;
+    reference->m_MatPath = {"", "skin.mat"};
+    reference->m_MaterialTextruePaths = {{{{"face.png", {"_Detail"}}}}, {{{"face.png", {"_MainTex"}}}}};
     Rebuild(*reference);
-    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("one material slot")));
+    EXPECT_THAT(renderer->SharedMaterials(), testing::ElementsAre(kept, skin));
+    EXPECT_EQ(skin->mainTexture, face);
+    EXPECT_FALSE(kept->textures.contains("_Detail")) << "a slot without a material takes no texture";
+
+    auto single = object.AddComponent<Plinth::SkinnedMeshRenderer>();
+    auto tooMany = object.AddComponent<CSkinnedMeshRendererRef>();
+    tooMany->m_SkinnedMeshRenderer = single;
+    tooMany->m_MatPath = {"skin.mat", "skin.mat"};
+    Rebuild(*tooMany);
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("fills 2 material slots of 1")));
+    EXPECT_FALSE(single->material);
+}
+
+// Destroyed while its load is pending, as when its template goes first: the rebuild ends and touches nothing more.
+TEST_F(ComponentRefs, ARebuildEndsWithItsReference) {
+    enum Gone { REFERENCE, OBJECT, TEMPLATE };
+    for (const Gone gone : {REFERENCE, OBJECT, TEMPLATE}) {
+        // A path of its own, which no other case has loaded.
+        const std::string path = fmt::format("{}.mat", static_cast<int>(gone));
+        Put(path, New<Plinth::Material>());
+        shelf->held = {path};
+        auto renderer = SceneObject::Create("Shown").AddComponent<Plinth::MeshRenderer>();
+        const Ref<SceneObject> holder =
+            gone == TEMPLATE ? SceneObject::CreateTemplate("Holder") : Ref<SceneObject>(&SceneObject::Create("Holder"));
+        auto reference = holder->AddComponent<CMeshRendererRef>();
+        reference->m_MeshRenderer = renderer;
+        reference->m_MatPath = {path};
+        const Ref<CCoroutine> rebuild = reference->RebuildRef();
+        StepFrames(2);
+        ASSERT_FALSE(rebuild->IsReady());
+        if (gone == REFERENCE)
+            reference->DestroyImmediate();
+        else
+            holder->DestroyImmediate();
+        EXPECT_TRUE(rebuild->IsReady()) << gone;
+        EXPECT_TRUE(rebuild->Cancelled()) << gone;
+        shelf->held.clear();
+        StepFrames(3);
+        EXPECT_FALSE(renderer->material) << gone;
+        EXPECT_TRUE(renderer->castShadows) << gone;
+    }
 }
 
 TEST_F(ComponentRefs, AnAnimationTakesItsClipsInPathOrderWhateverOrderTheyArriveIn) {
@@ -138,6 +204,33 @@ TEST_F(ComponentRefs, ASpriteIsCutAtItsPivotAndAtLeastOnePixelToAUnit) {
     EXPECT_EQ(reference->_pixelsPerUnit, 100) << "kept";
 }
 
+TEST_F(ComponentRefs, ASpriteWithoutSizeOrTextureIsLeftOutAndLogged) {
+    Put("sheet.png", New<Plinth::PictureTexture>(Plinth::Picture(64, 32)));
+    const struct {
+        const char* path;
+        Plinth::Rect rect;
+        Plinth::Vector2 pivot;
+        const char* error;
+    } cases[] = {
+        {"sheet.png", {0, 0, 0, 16}, {8, 4}, "has no pivot within 0x16"},
+        {"sheet.png", {0, 0, 16, NAN}, {8, 4}, "has no pivot within 16xnan"},
+        {"sheet.png", {0, 0, 16, 16}, {NAN, 4}, "has no pivot within 16x16"},
+        {"missing.png", {0, 0, 16, 16}, {8, 4}, "has no texture missing.png"},
+    };
+    for (const auto& [path, rect, pivot, error] : cases) {
+        auto renderer = object.AddComponent<Plinth::SpriteRenderer>();
+        auto reference = object.AddComponent<CSpriteRendererRef>();
+        reference->_spriteRenderer = renderer;
+        reference->_texturePath = path;
+        reference->_textureName = "leaf";
+        reference->_texturePivot = pivot;
+        reference->_textureRect = rect;
+        Rebuild(*reference);
+        EXPECT_FALSE(renderer->Sprite()) << error;
+        EXPECT_THAT(log.errors, testing::Contains(HasSubstr(error)));
+    }
+}
+
 TEST_F(ComponentRefs, ASkinnedMeshTakesItsMeshMaterialAndTexturesByPropertyButNotForASlotWithoutMaterial) {
     const auto mesh = Put("body.mesh", New<Plinth::Mesh>());
     const auto skin = Put("skin.mat", New<Plinth::Material>());
@@ -162,6 +255,34 @@ TEST_F(ComponentRefs, ASkinnedMeshTakesItsMeshMaterialAndTexturesByPropertyButNo
             skin->mainTexture = nullptr;
         }
     }
+}
+
+TEST_F(ComponentRefs, AParticleRendererTakesItsMaterialBeforeItsTrailMaterial) {
+    const auto smoke = Put("smoke.mat", New<Plinth::Material>());
+    const auto trail = Put("trail.mat", New<Plinth::Material>());
+    shelf->held = {"smoke.mat"};
+    auto renderer = object.AddComponent<Plinth::ParticleSystemRenderer>();
+    auto reference = object.AddComponent<CParticleSystemRef>();
+    reference->m_Renderer = renderer;
+    reference->m_MatPath = "smoke.mat";
+    reference->m_TrailMatPath = "trail.mat";
+    const Ref<CCoroutine> rebuild = reference->RebuildRef();
+    StepFrames(3);
+    EXPECT_FALSE(renderer->trailMaterial) << "the trail waits for the material";
+    shelf->held.clear();
+    ASSERT_TRUE(StepUntil([&] { return rebuild->IsReady(); }));
+    EXPECT_EQ(renderer->material, smoke);
+    EXPECT_EQ(renderer->trailMaterial, trail);
+
+    // A missing material leaves the slot empty; an empty path keeps what the renderer has.
+    auto other = object.AddComponent<Plinth::ParticleSystemRenderer>();
+    other->trailMaterial = trail;
+    auto missing = object.AddComponent<CParticleSystemRef>();
+    missing->m_Renderer = other;
+    missing->m_MatPath = "missing.mat";
+    Rebuild(*missing);
+    EXPECT_FALSE(other->material);
+    EXPECT_EQ(other->trailMaterial, trail);
 }
 
 TEST_F(ComponentRefs, AnAnimatorTakesItsAvatarAndController) {

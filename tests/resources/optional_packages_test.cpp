@@ -8,6 +8,7 @@
 #include "engine/bundle.h"
 #include "engine/paths.h"
 #include "pack/optional_publisher.h"
+#include "patch/package_builder.h"
 #include "resources/bindings/bindings.h"
 #include "resources/resource_mgr.h"
 #include "resources/resourced_download_mgr.h"
@@ -302,6 +303,60 @@ TEST_F(OptionalPackages, AQueueThatNoLongerHoldsTheFinishingPackageFailsItWithou
     EXPECT_FALSE(fs::exists(packages.FinalAssetPath()));
 }
 
+// Asking again for a suspended package starts it afresh, and the routine it had stores nothing further.
+TEST_F(OptionalPackages, ASuspendedPackageAskedForAgainIsDownloadedByOneRoutine) {
+    StartUp();
+    ASSERT_FALSE(packages.Info("face")->assetNames.empty());
+    packages.RequestDownloadPackage("face", nullptr);
+    packages.SuspendDownload();
+    StepFrames();
+    Download("face");
+    EXPECT_THAT(events, ElementsAre("begin face", "begin face", "done face", "done all"));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_TRUE(Complete("face"));
+    EXPECT_EQ(packages.GetDownloadFinishSize("face"), packages.GetSubPackageSize("face"));
+    ExpectOnlyWholeFiles();
+    for (const char* name : {"assets/res/face/a.txt.assetbundle", "assets/res/face/b.txt.assetbundle"})
+        EXPECT_EQ(ReadFile(Stored(name)), published.at(name)) << name;
+}
+
+// A part may be as long as the files it still has to bring, whatever the general limit; a server whose parts bring
+// nothing is given up once more parts have come than the list has files; and the list's text stays out of the log.
+TEST_F(OptionalPackages, PartsAreBoundByTheListAndTheListIsNotLogged) {
+    StartUp();
+    Settings::Set("http.max_body_size", "16");
+    server.ClearRequests();
+    Download("face");
+    EXPECT_THAT(events, ElementsAre("begin face", "done face", "done all"));
+    ExpectOnlyWholeFiles();
+
+    fs::remove_all(packages.LOCAL_SUBPACKAGE_DIR);
+    packages.Info("face")->subPackageState = SubPackageState::Inited;
+    WriteFileAtomically(dir / "site/header", Engine::PACKAGE_HEADER);
+    server.Fail({.path = "face/subpackage.package", .redirect = server.Url("header")});
+    server.ClearRequests();
+    events.clear();
+    Download("face");
+    EXPECT_THAT(events, ElementsAre("begin face", "fail"));
+    EXPECT_EQ(Fetched("face/subpackage.package"), 4) << "three listed files need no more than parts 0 to 3";
+    EXPECT_FALSE(Complete("face"));
+    for (const std::string& line : log.lines)
+        EXPECT_EQ(line.find("\"Key\""), std::string::npos) << line;
+}
+
+// An answer without a body is no file, though the request succeeded.
+TEST_F(OptionalPackages, OnlyAFullAnswerIsADownloadedFile) {
+    server.Fail({.path = "empty", .status = 204});
+    WriteFileAtomically(dir / "site/full", "full");
+    std::vector<std::pair<bool, std::string>> answers;
+    for (const char* name : {"empty", "full"}) {
+        const auto done = host->StartRoutine(ResourcedDownloadMgr::DownloadFileData(
+            server.Url(name), [&](bool ok, const Bytes& bytes) { answers.emplace_back(ok, std::string(bytes)); }));
+        ASSERT_TRUE(StepUntil([&] { return done->IsDone(); }));
+    }
+    EXPECT_THAT(answers, ElementsAre(std::pair(false, ""), std::pair(true, "full")));
+}
+
 // Requests for one path share a download; a new request that a callback makes is served by the same runner; a
 // failed or mismatched download is never cached.
 TEST_F(OptionalPackages, WebBundlesAreFetchedOnceAndCachedOnlyWhole) {
@@ -369,6 +424,22 @@ TEST_F(OptionalPackages, AWebCallbackThatAnswersFalseStopsTheQueueUntilANewPathI
     ASSERT_TRUE(StepUntil([&] { return calls.size() == 3; }));
     EXPECT_THAT(calls, ElementsAre("a true", "c true", "b true"));
     EXPECT_EQ(Fetched("webbundle/b"), 1);
+}
+
+// A path that would leave the cache is never fetched; its callbacks hear false and the paths after it are served.
+TEST_F(OptionalPackages, AWebBundlePathOutsideTheCacheFailsAloneAndTheQueueGoesOn) {
+    WriteFileAtomically(Site("webbundle/a"), "a");
+    std::vector<std::string> calls;
+    const auto note = [&](std::string path, bool ok) {
+        calls.push_back(fmt::format("{} {}", path, ok));
+        return true;
+    };
+    for (const char* path : {"../escape", "/tmp/escape", "a"})
+        web.DownloadWebBundle(path, note);
+    ASSERT_TRUE(StepUntil([&] { return calls.size() == 3; }));
+    EXPECT_THAT(calls, ElementsAre("../escape false", "/tmp/escape false", "a true"));
+    EXPECT_EQ(Fetched("escape"), 0);
+    EXPECT_FALSE(web.IsDownloadingInQueue());
 }
 
 TEST_F(OptionalPackages, ScriptsDriveTheStoresAndAreRefusedWrongArguments) {

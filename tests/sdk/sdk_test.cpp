@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "base/settings.h"
 #include "core/log_mgr.h"
 #include "device/app_side.h"
@@ -419,6 +420,26 @@ TEST_F(Sdk, LoginAndSandboxOrderAgainstTheDevelopmentServer) {
     RunScript(R"(SdkPlinth.oxloCheckOrder("gem", "o-2", "", ""))");
     ASSERT_TRUE(StepUntil([] { return RunScript<int>("return #orders") == 2; }));
     EXPECT_EQ(RunScript<std::string>("return orders[2]"), "1 o-2  3");
+}
+
+// An answer longer than any the development server gives is refused by its own limit as it comes, not by the general
+// one once it is held whole.
+TEST_F(Sdk, AnOverlongAnswerIsRefusedWithoutBeingHeld) {
+    const TempDir root;
+    WriteFileAtomically(root / "sdk/login", Bytes(64 << 10, ' '));
+    DevServer::FileServer server(root.Path());
+    server.Fail({.path = "sdk/login", .endless = true});
+    Settings::Set("sdk.login_server", server.Url());
+    StartReceivers();
+    LogCapture log;
+    RunScript(R"(
+        logins = {}
+        hotfix(SdkPlinthCallbackMessage, "OnLoginDone", function(self, code, data) logins[#logins + 1] = code end)
+    )");
+    RunScript(R"(SdkPlinth.oxloExtendFunc('{"methodId":"login"}'))");
+    ASSERT_TRUE(StepUntil([] { return RunScript<int>("return #logins") == 1; }));
+    EXPECT_EQ(RunScript<int>("return logins[1]"), 1);
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr("longer than the 4099 bytes")));
 }
 
 TEST(SdkAccounts, TakeOrdersOnlyUnderASessionThatALoginGave) {

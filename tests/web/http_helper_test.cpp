@@ -220,6 +220,26 @@ TEST_F(HttpHelperTest, QuittingAbortsADownloadAndLeavesNoPartialFile) {
     EXPECT_NE(succeeded, true);
 }
 
+// Stopping the routine, or destroying its behaviour, aborts the transfer at once; nothing is kept and nobody is told.
+TEST_F(HttpHelperTest, ADownloadWhoseRoutineEndsEarlyAbortsAndLeavesNoFile) {
+    // Longer than a test may wait, so that only an abort removes the file.
+    Settings::Set("web.download_stall_timeout_ms", "600000");
+    for (const bool destroyed : {false, true}) {
+        std::optional<bool> succeeded;
+        const Ref<Plinth::Behaviour> owner = Plinth::SceneObject::Create("owner").AddComponent<Plinth::Behaviour>();
+        const Ref<Plinth::RunningRoutine> running = owner->StartRoutine(H::DownloadFile(
+            server.Url("fault/stall/100000"), (downloads / "x.bin").native(),
+            [&](bool success, std::string) { succeeded = success; }, nullptr));
+        ASSERT_TRUE(StepUntil([&] { return !FilesIn(downloads).empty(); })) << destroyed;
+        if (destroyed)
+            owner->Owner().Destroy();
+        else
+            running->Stop();
+        EXPECT_TRUE(StepUntil([&] { return FilesIn(downloads).empty(); })) << destroyed;
+        EXPECT_EQ(succeeded, std::nullopt) << destroyed;
+    }
+}
+
 TEST_F(HttpHelperTest, SavingKeepsAFileThatIsThere) {
     WriteFileAtomically(root / "kept", "old");
     EXPECT_TRUE(H::SaveDataToLocal((root / "kept").native(), "new"));

@@ -25,6 +25,15 @@ std::vector<std::int32_t> ScheduledNotifications();
 inline Callback<void(std::string, std::string)> ShowNotification;
 inline Callback<double()> UnixNow;
 
+// Picture picks: the file that the setting "media.picture_file" names, else what the user chooses with zenity, else
+// a failure. The picture is cropped to its centred square and saved as a PNG under the base name of the file name
+// that the game gives, in the persistent folder.
+void DefinePicker(Plinth::JavaObject& activity);
+struct PickedPicture {
+    enum Result { Chosen, Cancelled, Failed } result = Failed;
+    std::string path;
+};
+
 // Reports are files in "CrashReports" of the persistent folder, one for each key. They go nowhere else.
 void DefineCrashService(Plinth::JavaObject& activity);
 

@@ -28,6 +28,7 @@ constexpr int FAILED = 1;
 constexpr int CHECK_ERROR = 3;
 // Answers from the development server are small; anything longer is not one.
 constexpr std::size_t MAX_ANSWER = 4096;
+constexpr std::size_t BYTE_ORDER_MARK = 3;
 
 struct Declaration {
     std::string_view name;
@@ -168,7 +169,10 @@ public:
             object.KeepAcrossScenes();
             s_Watcher = object.AddComponent<Exchanges>();
         }
-        s_Watcher->m_Waiting.emplace_back(WebRequest::Get(std::move(url)), std::move(done));
+        // Room for a byte order mark besides the answer.
+        s_Watcher->m_Waiting.emplace_back(
+            WebRequest::Get(std::move(url), {.maxBody = static_cast<std::int64_t>(MAX_ANSWER + BYTE_ORDER_MARK)}),
+            std::move(done));
         s_Watcher->SetWantsUpdate(true);
     }
 

@@ -3,6 +3,7 @@
 #include "engine/bindings/bindings.h"
 #include "engine/box_collider.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/device_camera.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -39,6 +40,23 @@ void BindTextures() {
         .Method("ReadBack", [](RenderTexture& self) { return New<PictureTexture>(self.ReadBack()); });
 
     Class<Font, Asset>("Plinth.Font");
+
+    Class<CameraDeviceInfo>("Plinth.CameraDeviceInfo")
+        .Stored("name", &CameraDeviceInfo::name)
+        .Stored("isFrontFacing", &CameraDeviceInfo::isFrontFacing);
+    Class<DeviceCameraTexture, Texture>("Plinth.DeviceCameraTexture")
+        .Constructor<std::string, int, int, int>()
+        .Static("Devices", &DeviceCameraTexture::Devices)
+        .Property("DeviceName", &DeviceCameraTexture::DeviceName)
+        .Property("RequestedWidth", &DeviceCameraTexture::RequestedWidth)
+        .Property("RequestedHeight", &DeviceCameraTexture::RequestedHeight)
+        .Property("RequestedFps", &DeviceCameraTexture::RequestedFps)
+        .Property("IsPlaying", &DeviceCameraTexture::IsPlaying)
+        .Property("DidUpdateThisFrame", &DeviceCameraTexture::DidUpdateThisFrame)
+        .Property("VideoRotationAngle", &DeviceCameraTexture::VideoRotationAngle)
+        .Property("VideoVerticallyMirrored", &DeviceCameraTexture::VideoVerticallyMirrored)
+        .Method("Play", &DeviceCameraTexture::Play)
+        .Method("Stop", &DeviceCameraTexture::Stop);
 }
 
 void BindMaterials() {

@@ -22,7 +22,8 @@ void BindModelAnimators() {
         .Method("Init", &ModelAnimator::Init)
         .Method("GetCurrentState", &ModelAnimator::GetCurrentState)
         .Method("MountWeaponTo", &ModelAnimator::MountWeaponTo)
-        .Method("MoveWeaponNode", &ModelAnimator::MoveWeaponNode);
+        .Method("MoveWeaponNode", &ModelAnimator::MoveWeaponNode)
+        .Method("PutWeaponBonesBack", &ModelAnimator::PutWeaponBonesBack);
 
     Class<LeadingModelAnimator, ModelAnimator>("Quill.Game.LeadingModelAnimator")
         .Constructor<>()

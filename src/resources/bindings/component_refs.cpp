@@ -23,6 +23,10 @@ void BindComponentRefs() {
     Class<CMeshRendererRef, CComponentRef>("Quill.Engine.CMeshRendererRef")
         .Stored("m_MeshRenderer", &CMeshRendererRef::m_MeshRenderer)
         .Stored("m_MatPath", &CMeshRendererRef::m_MatPath);
+    Class<CParticleSystemRef, CComponentRef>("Quill.Engine.CParticleSystemRef")
+        .Stored("m_Renderer", &CParticleSystemRef::m_Renderer)
+        .Stored("m_MatPath", &CParticleSystemRef::m_MatPath)
+        .Stored("m_TrailMatPath", &CParticleSystemRef::m_TrailMatPath);
     using Skinned = CSkinnedMeshRendererRef;
     Class<Skinned::PathPropertyName>("Quill.Engine.CSkinnedMeshRendererRef.PathPropertyName")
         .Constructor<>()

@@ -1,0 +1,19 @@
+#include "media/bindings/bindings.h"
+
+#include "device/bindings/bindings.h"
+#include "ui/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill {
+
+void BindMedia() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    BindDevice();
+    UI::BindUI();
+    BindPictures();
+    BindCameras();
+}
+
+} // namespace Quill

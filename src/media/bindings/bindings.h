@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Quill {
+
+// Declares the photo, camera and video helpers to scripts. Calling it again does nothing.
+void BindMedia();
+
+void BindPictures();
+void BindCameras();
+
+} // namespace Quill
