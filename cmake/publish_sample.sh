@@ -23,8 +23,11 @@ cp "$identity/gameclient_crt.bytes" "$certificate"
 # The item table is generated from its hand-written head, a few thousand rows.
 "$(dirname "$0")/sample_items.sh" "$sample/design/Item_Item.lua" 3000 "$work/items/design/Item_Item.lua"
 
-"$packer" pack "$sample" "$work/items" "$work/font" "$work/identity" -o "$content"
+# The figures of the world level, their weapons and parts are written as models, and packed like any other.
+python3 "$sample/models/make_figures.py" "$work/figures"
+
+"$packer" pack "$sample" "$work/items" "$work/font" "$work/identity" "$work/figures" -o "$content"
 "$packer" release "$content" -o "$site" --version 100
-"$packer" pack "$sample" "$work/items" "$work/font" "$work/identity" "$sample/patch" -o "$work/patched"
+"$packer" pack "$sample" "$work/items" "$work/font" "$work/identity" "$work/figures" "$sample/patch" -o "$work/patched"
 "$packer" patch "$work/patched" -o "$site"
 rm -rf "$work"

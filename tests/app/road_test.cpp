@@ -128,6 +128,11 @@ TEST_F(Road, FromTheLogosToTheServersAnswerAndTheSecondRunFetchesNothing) {
     EXPECT_THAT(first.output, HasSubstr("home: Wanderer | 等级 12 | 青竹笔 | 补丁 1 已送到"));
     EXPECT_THAT(first.output, HasSubstr("服务器回答 #1：你好"));
     EXPECT_THAT(first.output, HasSubstr("sound: music playing, click played"));
+    EXPECT_THAT(first.output, HasSubstr("world: 5 figures; the sentry waits while unseen"));
+    EXPECT_THAT(first.output, HasSubstr("world: the sentry loaded once shown"));
+    EXPECT_THAT(first.output, HasSubstr("world: the weapon went from MainAce_Wuqi_Def to MainAce_R_Wuqi; events hit, "
+                                        "attack_end; back on MainAce_Wuqi_Def"));
+    EXPECT_THAT(first.output, HasSubstr("world: non-player characters hidden"));
     EXPECT_GT(PackagesFetched(), 0);
     EXPECT_TRUE(Shows(GOLD, -250, -560)) << "the button";
     EXPECT_TRUE(Shows(CARD, -420, 480)) << "the player's card";

@@ -1,5 +1,6 @@
 #include "drawing/stage.h"
 #include "engine/animation.h"
+#include "engine/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "pack/model_writer.h"
@@ -180,6 +181,38 @@ TEST_F(ModelImportTest, DamagedModelsAreRefusedSayingWhy) {
             testing::ThrowsMessage<Quill::FormatError>(AllOf(HasSubstr("figure.glb"), HasSubstr(why))))
             << why;
     }
+}
+
+TEST_F(ModelImportTest, ExtrasGiveAFigureItsAnimatorAndItsClipsTheirEventsAndBadOnesAreRefused) {
+    Glb plain = Figure();
+    EXPECT_EQ(Import(plain.Write()).GetComponent<Animator>(), nullptr) << "no animator unless the model asks";
+
+    Glb glb = Figure();
+    glb.json["asset"]["extras"] = {{"animator", true}};
+    glb.json["animations"][0]["extras"] = {{"events",
+                                            {{{"time", 0.25}, {"functionName", "Hit"}, {"stringParameter", "left"}},
+                                             {{"time", 0.75}, {"functionName", "Done"}, {"intParameter", 3}}}}};
+    SceneObject& top = Import(glb.Write());
+    EXPECT_NE(top.GetComponent<Animator>(), nullptr);
+    const std::vector<AnimationEvent>& events = top.GetComponent<Animation>()->GetState("Wave")->Clip()->Events();
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_FLOAT_EQ(events[0].time, 0.25F);
+    EXPECT_EQ(events[0].functionName, "Hit");
+    EXPECT_EQ(events[0].stringParameter, "left");
+    EXPECT_EQ(events[1].functionName, "Done");
+    EXPECT_EQ(events[1].intParameter, 3);
+
+    // Extras of any other shape are refused, or left alone where they ask for nothing.
+    const Json bad[] = {Json::array({1, 2}), Json::array({{{"time", "soon"}, {"functionName", "Hit"}}}),
+                        Json::array({{{"time", 0.5}}}), Json::array({{{"time", 9999}, {"functionName", "Hit"}}})};
+    for (const Json& events : bad) {
+        glb.json["animations"][0]["extras"] = {{"events", events}};
+        EXPECT_THROW(Quill::Pack::PackGame({{"assets/res/models/figure.glb", glb.Write()}}), Quill::FormatError)
+            << events.dump();
+    }
+    glb.json["animations"][0]["extras"] = "events";
+    glb.json["asset"]["extras"] = Json::array({"animator"});
+    EXPECT_EQ(Import(glb.Write()).GetComponent<Animator>(), nullptr);
 }
 
 TEST_F(ModelImportTest, AModelInTextReadsItsFilesFromItsOwnFolderOnlyAndShowsItsPictureTheRightWayUp) {

@@ -199,6 +199,12 @@ std::string NodeName(const tinygltf::Node& node, std::size_t index) {
     return name;
 }
 
+// The value of that key of an object, or null for any other value, which tinygltf would not look into.
+const tinygltf::Value& Extra(const tinygltf::Value& object, const char* key) {
+    static const tinygltf::Value none;
+    return object.IsObject() && object.Has(key) ? object.Get(key) : none;
+}
+
 std::string FileNameOf(std::string name) {
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
@@ -223,9 +229,15 @@ public:
         Json clips = Json::array();
         for (std::size_t i = 0; i < m_Model.animations.size(); ++i)
             clips.push_back(Asset(PackClip(i)));
+        Json components = Json::array();
         if (!clips.empty())
-            top["components"] =
-                Json::array({{{"class", "Plinth.Animation"}, {"playAutomatically", false}, {"clips", clips}}});
+            components.push_back({{"class", "Plinth.Animation"}, {"playAutomatically", false}, {"clips", clips}});
+        // A figure that a controller drives says so in the extras of its asset.
+        if (const tinygltf::Value& animator = Extra(m_Model.asset.extras, "animator");
+            animator.IsBool() && animator.Get<bool>())
+            components.push_back({{"class", "Plinth.Animator"}});
+        if (!components.empty())
+            top["components"] = std::move(components);
         Json children = Json::array();
         for (const int root : roots)
             children.push_back(PackNode(root));
@@ -638,7 +650,35 @@ private:
         Json all = Json::array();
         for (auto& [node, track] : tracks)
             all.push_back(std::move(track));
-        return Add(file + ".anim", {{"name", clipName}, {"length", length}, {"wrapMode", "Loop"}, {"tracks", all}});
+        Json clip = {{"name", clipName}, {"length", length}, {"wrapMode", "Loop"}, {"tracks", all}};
+        if (Json events = Events(Extra(animation.extras, "events"), what); !events.empty())
+            clip["events"] = std::move(events);
+        return Add(file + ".anim", clip);
+    }
+
+    // glTF has no events: an animation lists them in its extras, as a clip does; the clip's reader checks the names.
+    static Json Events(const tinygltf::Value& list, const std::string& what) {
+        Json events = Json::array();
+        if (!list.IsArray())
+            return events;
+        if (list.ArrayLen() > Plinth::AnimationClip::MAX_EVENTS)
+            Fail(fmt::format("{} has more than {} events", what, Plinth::AnimationClip::MAX_EVENTS));
+        for (std::size_t i = 0; i < list.ArrayLen(); ++i) {
+            const tinygltf::Value& event = list.Get(static_cast<int>(i));
+            const tinygltf::Value& time = Extra(event, "time");
+            const tinygltf::Value& function = Extra(event, "functionName");
+            if (!time.IsNumber() || !function.IsString())
+                Fail(fmt::format("{} has an event without a time or a function", what));
+            if (!(time.GetNumberAsDouble() >= 0 && time.GetNumberAsDouble() <= Plinth::AnimationClip::MAX_LENGTH))
+                Fail(fmt::format("{} has an event beyond an hour", what));
+            Json out = {{"time", time.GetNumberAsDouble()}, {"functionName", function.Get<std::string>()}};
+            if (const tinygltf::Value& text = Extra(event, "stringParameter"); text.IsString())
+                out["stringParameter"] = text.Get<std::string>();
+            if (const tinygltf::Value& number = Extra(event, "intParameter"); number.IsInt())
+                out["intParameter"] = number.GetNumberAsInt();
+            events.push_back(std::move(out));
+        }
+        return events;
     }
 
     const tinygltf::Model& m_Model;

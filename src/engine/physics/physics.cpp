@@ -34,6 +34,18 @@ void Tell(const Handle<CapsuleCollider>& to, const Handle<CapsuleCollider>& abou
         Scene::SendMessageNow(to->Owner(), method, Handle<Component>(about.Get()));
 }
 
+// What one step finds, kept from frame to frame so that a steady scene steps its contacts without allocating.
+struct ContactScratch {
+    std::vector<Handle<CapsuleCollider>> running;
+    std::vector<CapsuleCollider::Shape> shapes;
+    std::vector<Contact> now;
+};
+
+ContactScratch& Scratch() {
+    static auto& scratch = *new ContactScratch;
+    return scratch;
+}
+
 } // namespace
 
 std::vector<Physics::RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -67,17 +79,20 @@ std::optional<Physics::RaycastHit> Physics::Raycast(Vector3 origin, Vector3 dire
 // The calls go out once the pairs are known, since a callback may move, disable or destroy any of them.
 void Frame::StepContacts() {
     std::vector<Contact>& touching = Touching();
-    std::vector<Handle<CapsuleCollider>> running;
+    ContactScratch& scratch = Scratch();
+    std::vector<Handle<CapsuleCollider>>& running = scratch.running;
+    running.clear();
     for (const Handle<CapsuleCollider>& each : CapsuleCollider::Running()) {
         if (each)
             running.push_back(each);
     }
-    std::vector<CapsuleCollider::Shape> shapes;
-    shapes.reserve(running.size());
+    std::vector<CapsuleCollider::Shape>& shapes = scratch.shapes;
+    shapes.clear();
     for (const Handle<CapsuleCollider>& each : running)
         shapes.push_back(each->WorldShape());
 
-    std::vector<Contact> now;
+    std::vector<Contact>& now = scratch.now;
+    now.clear();
     for (std::size_t i = 0; i < running.size(); ++i) {
         for (std::size_t j = i + 1; j < running.size(); ++j) {
             const CapsuleCollider& a = *running[i];
@@ -87,6 +102,7 @@ void Frame::StepContacts() {
                 now.push_back({running[i], running[j]});
         }
     }
+    // Copied out, since what the calls below do may step again.
     std::vector<Contact> begun;
     std::vector<Contact> ended;
     for (const Contact& contact : now) {
@@ -97,7 +113,8 @@ void Frame::StepContacts() {
         if (contact.first && contact.second && std::ranges::find(now, contact) == now.end())
             ended.push_back(contact);
     }
-    touching = std::move(now);
+    // The old list becomes the next step's room.
+    touching.swap(now);
     for (const Contact& contact : begun) {
         Tell(contact.first, contact.second, "OnTriggerEnter");
         Tell(contact.second, contact.first, "OnTriggerEnter");
