@@ -116,19 +116,23 @@ void SdkPlinth::OpenRealNameVerifiedWnd() {
 }
 
 void SdkPlinth::regProduct(std::string pId, std::string pName, float pPrice, std::int32_t eRatio) {
+    HOTFIX_STATIC(SdkPlinth, regProduct, pId, pName, pPrice, eRatio);
     OxloOrderInfo::regProduct(std::move(pId), std::move(pName), pPrice, eRatio);
 }
 
 void SdkPlinth::regProduct(std::string pId, std::string pName, float pPrice, std::int32_t eRatio, SdkPids sdkPids) {
+    HOTFIX_STATIC(SdkPlinth, regProduct, pId, pName, pPrice, eRatio, sdkPids);
     OxloOrderInfo::regProduct(std::move(pId), std::move(pName), pPrice, eRatio, std::move(sdkPids));
 }
 
 void SdkPlinth::oxloCheckOrder(std::string_view pid, std::string_view orderId, std::string_view orderEtc,
-                               std::string_view /*userData*/) {
+                               std::string_view userData) {
+    HOTFIX_STATIC(SdkPlinth, oxloCheckOrder, pid, orderId, orderEtc, userData);
     CallStatic(SDK_JAVA_CLASS, "oxloCheckOrder", pid, orderId, orderEtc);
 }
 
 void SdkPlinth::oxloCheckOrder(const Ref<OxloOrderInfo>& order) {
+    HOTFIX_STATIC(SdkPlinth, oxloCheckOrder, order);
     log("oxloCheckOrder " + order->Summary());
     CallStatic(SDK_JAVA_CLASS, "oxloCheckOrder", order->ToJsonText());
 }
@@ -259,10 +263,12 @@ void SdkPlinth::oxloUpdateRank(std::string_view rankType, double score) {
 }
 
 void SdkPlinth::oxloOpenWebView(std::string_view url) {
+    HOTFIX_STATIC(SdkPlinth, oxloOpenWebView, url);
     CallFront("oxloOpenWebView", url);
 }
 
 void SdkPlinth::oxloOpenWebView(bool isRead) {
+    HOTFIX_STATIC(SdkPlinth, oxloOpenWebView, isRead);
     CallFront("oxloOpenWebView", isRead);
 }
 

@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
+#include <cmath>
+
 namespace Quill {
 namespace {
 
@@ -44,7 +47,7 @@ T NumberOf(const SdkJson& json, std::string_view key) {
     const SdkJson* member = Member(json, key);
     if (!member)
         throw FormatError(fmt::format("\"{}\" is missing", key));
-    const std::string text = member->is_string() ? member->get<std::string>() : member->dump();
+    const std::string text = member->is_string() ? member->get<std::string>() : SdkJsonText(*member);
     if constexpr (std::is_same_v<T, bool>) {
         if (text == "true" || text == "True")
             return true;
@@ -54,6 +57,14 @@ T NumberOf(const SdkJson& json, std::string_view key) {
         return *number;
     }
     throw FormatError(fmt::format("\"{}\" is not a number: {}", key, text.substr(0, 40)));
+}
+
+// A price is a float on every side; one that is not a finite float cannot be held or written back.
+float PriceOf(const SdkJson& json, std::string_view key) {
+    const double price = NumberOf<double>(json, key);
+    if (!std::isfinite(price) || std::fabs(price) > FLT_MAX)
+        throw FormatError(fmt::format("\"{}\" is not a finite float: {}", key, price));
+    return static_cast<float>(price);
 }
 
 void CallOrderRegistry(std::string_view method, const auto&... args) {
@@ -77,6 +88,11 @@ SdkJson ParseSdkJson(std::string_view text) {
     } catch (const SdkJson::exception& e) {
         throw FormatError(std::string("malformed SDK JSON: ") + e.what());
     }
+}
+
+std::string SdkJsonText(const SdkJson& json) {
+    // A text cut by bytes may end inside a character; the record still goes out, with that character replaced.
+    return json.dump(-1, ' ', false, SdkJson::error_handler_t::replace);
 }
 
 OxloProduct::OxloProduct(std::string id, std::string name, float price, std::int32_t eRatio)
@@ -110,7 +126,7 @@ SdkJson OxloOrderInfo::ToJsonData() const {
 }
 
 std::string OxloOrderInfo::ToJsonText() const {
-    return ToJsonData().dump();
+    return SdkJsonText(ToJsonData());
 }
 
 Ref<OxloOrderInfo> OxloOrderInfo::FromJsonData(const SdkJson& json) {
@@ -131,7 +147,7 @@ Ref<OxloOrderInfo> OxloOrderInfo::FromJsonData(const SdkJson& json) {
     };
     for (const auto& [key, field] : texts)
         (*order).*field = TextOf(json, key);
-    order->productCurrentPrice = static_cast<float>(NumberOf<double>(json, PRODUCT_PRICE));
+    order->productCurrentPrice = PriceOf(json, PRODUCT_PRICE);
     order->productCount = NumberOf<std::int32_t>(json, PRODUCT_COUNT);
     order->orderStatus = static_cast<OrderStatus>(NumberOf<std::int32_t>(json, ORDER_STATUS));
     Plinth::Log::Info("### orderinfo from json: " + order->Summary());
@@ -163,7 +179,7 @@ void OxloOrderInfo::regProduct(std::string pId, std::string pName, float pPrice,
                           {PRICE, static_cast<double>(pPrice)},
                           {ERATIO, eRatio},
                           {SDKPIDS, std::move(pids)}};
-    CallOrderRegistry("regProduct", json.dump());
+    CallOrderRegistry("regProduct", SdkJsonText(json));
 }
 
 Ref<OxloProduct> OxloOrderInfo::getProduct(std::string_view pId) {
@@ -261,7 +277,7 @@ SdkJson AccountInfo::toJsonData() const {
 }
 
 std::string AccountInfo::toJsonText() const {
-    return toJsonData().dump();
+    return SdkJsonText(toJsonData());
 }
 
 ShareInfo::ShareInfo() = default;
@@ -273,7 +289,7 @@ SdkJson ShareInfo::ToJsonData() const {
             {"image", image},
             {"text", text},
             {"link", link},
-            {"toUserList", SdkJson(toUserList).dump()},
+            {"toUserList", SdkJsonText(SdkJson(toUserList))},
             {"shareChannel", shareChannel},
             {"plinthshareThumb", plinthshareThumb},
             {"plinthShareBitmap", plinthShareBitmap},
@@ -282,7 +298,7 @@ SdkJson ShareInfo::ToJsonData() const {
 }
 
 std::string ShareInfo::ToJsonText() const {
-    return ToJsonData().dump();
+    return SdkJsonText(ToJsonData());
 }
 
 QueryRankInfo::QueryRankInfo() = default;
@@ -292,7 +308,7 @@ SdkJson QueryRankInfo::ToJsonData() const {
 }
 
 std::string QueryRankInfo::ToJsonText() const {
-    return ToJsonData().dump();
+    return SdkJsonText(ToJsonData());
 }
 
 } // namespace Quill

@@ -204,5 +204,7 @@ public:
 
 // Parses SDK text with the depth limit of all outside data; raises `FormatError`.
 SdkJson ParseSdkJson(std::string_view text);
+// Writes SDK JSON compactly; invalid UTF-8 in a text is replaced, never raised.
+std::string SdkJsonText(const SdkJson& json);
 
 } // namespace Quill

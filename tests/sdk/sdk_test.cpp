@@ -17,6 +17,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 namespace Quill {
 namespace {
 
@@ -219,6 +223,53 @@ TEST_F(Sdk, OrdersTravelAsTheirJson) {
     EXPECT_EQ(accounts[0]->toJsonText(),
               R"({"accountId":"1","idType":"qq","nickname":"n","icon":"i","inGame":true,"rankScore":2.5,"rank":9})");
     EXPECT_THROW(AccountInfo::fromJsonText(R"({"accountId":"1"})"), FormatError);
+}
+
+// A price is held as a float: one that no float can hold is refused, and every one that is taken is written back the
+// same.
+TEST_F(Sdk, OrderPricesOutsideAFloatAreRefusedAndTheRestComeBackTheSame) {
+    for (const std::string_view price : {"1e300", "-1e39", R"("1e300")", R"("nan")", R"("inf")", R"("-infinity")"})
+        EXPECT_THROW(OxloOrderInfo::FromJsonText(
+                         fmt::format(R"({{"productCurrentPrice":{},"productCount":1,"orderStatus":0}})", price)),
+                     FormatError)
+            << price;
+    for (const float price : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0.1f, -1.f}) {
+        const Ref<OxloOrderInfo> order = New<OxloOrderInfo>();
+        order->productCurrentPrice = price;
+        const auto back = OxloOrderInfo::FromJsonText(order->ToJsonText());
+        EXPECT_EQ(back->productCurrentPrice, price);
+        EXPECT_EQ(back->ToJsonText(), order->ToJsonText());
+    }
+}
+
+// A text cut by bytes still makes a record; the broken character is replaced as notifications do.
+TEST_F(Sdk, RecordsWithInvalidUtf8AreWrittenWithTheCharacterReplaced) {
+    const std::string cut = "ab\xe4\xb8";
+    const std::string replaced = "ab\xef\xbf\xbd";
+    const Ref<OxloOrderInfo> order = New<OxloOrderInfo>();
+    order->orderDesc = cut;
+    const Ref<ShareInfo> share = New<ShareInfo>();
+    share->title = cut;
+    share->toUserList = {cut};
+    const Ref<QueryRankInfo> rank = New<QueryRankInfo>();
+    rank->queryRankType = cut;
+    const Ref<AccountInfo> account = New<AccountInfo>();
+    account->nickname = cut;
+    const std::pair<std::string_view, std::function<std::string()>> records[] = {
+        {"order", [&] { return order->ToJsonText(); }},
+        {"share", [&] { return share->ToJsonText(); }},
+        {"rank", [&] { return rank->ToJsonText(); }},
+        {"account", [&] { return account->toJsonText(); }},
+    };
+    for (const auto& [name, write] : records) {
+        std::string text;
+        ASSERT_NO_THROW(text = write()) << name;
+        EXPECT_THAT(text, HasSubstr(replaced)) << name;
+        EXPECT_NO_THROW(ParseSdkJson(text)) << name;
+    }
+    SdkPids pids;
+    pids.insert_or_assign("google", cut);
+    EXPECT_NO_THROW(SdkPlinth::regProduct("cut", cut, 1, 1, std::move(pids)));
 }
 
 TEST_F(Sdk, ProductsAreRegisteredOnceAndTheSdkIsAskedAboutThem) {
@@ -461,6 +512,67 @@ TEST(SdkAccounts, TakeOrdersOnlyUnderASessionThatALoginGave) {
         EXPECT_EQ(accounts.Answer("GET", target).status, status) << target;
     EXPECT_EQ(accounts.Answer("POST", "/sdk/login?udid=d1").status, 405);
     EXPECT_EQ(accounts.Answer("GET", "/sdk/login?udid=" + std::string(600, 'x')).status, 414);
+}
+
+TEST(SdkAccounts, KeepOnlyTheLatestSessions) {
+    DevServer::SdkAccounts accounts;
+    const auto login = [&] {
+        return std::string(nlohmann::json::parse(accounts.Answer("GET", "/sdk/login?udid=d1").body).at("session"));
+    };
+    const auto order = [&](const std::string& session) {
+        return accounts.Answer("GET", "/sdk/order?session=" + session + "&orderId=o&pid=p").status;
+    };
+    const std::string first = login();
+    const std::string second = login();
+    for (std::size_t i = 2; i < DevServer::SdkAccounts::MAX_SESSIONS; ++i)
+        login();
+    EXPECT_EQ(order(first), 200);
+    const std::string latest = login();
+    EXPECT_EQ(order(first), 401);
+    EXPECT_EQ(order(second), 200);
+    EXPECT_EQ(order(latest), 200);
+}
+
+// The wrappers that come in two forms can be replaced by scripts like every other.
+TEST_F(Sdk, OverloadedWrappersHaveHotFixSlots) {
+    RunScript(R"(
+        replaced = {}
+        for _, name in ipairs({"oxloCheckOrder", "regProduct", "oxloOpenWebView"}) do
+            hotfix(SdkPlinth, name, function(...) replaced[#replaced + 1] = name .. ":" .. select("#", ...) end)
+        end
+    )");
+    JavaCalls recorded;
+    SdkPlinth::oxloCheckOrder("p", "o", "e", "u");
+    SdkPlinth::oxloCheckOrder(New<OxloOrderInfo>());
+    SdkPlinth::regProduct("gem", "Gem", 6, 10);
+    SdkPlinth::regProduct("gem", "Gem", 6, 10, {});
+    SdkPlinth::oxloOpenWebView("https://example.invalid/");
+    SdkPlinth::oxloOpenWebView(true);
+    EXPECT_THAT(recorded.calls, ElementsAre());
+    EXPECT_EQ(RunScript<std::string>("return table.concat(replaced, ',')"),
+              "oxloCheckOrder:4,oxloCheckOrder:1,regProduct:4,regProduct:5,oxloOpenWebView:1,oxloOpenWebView:1");
+    EXPECT_EQ(OxloOrderInfo::getProduct("gem"), nullptr);
+}
+
+// Without a dispatcher the desktop's answers wait, but only so many: the oldest go, and the log says so.
+TEST_F(Sdk, DesktopHoldsABoundedNumberOfAnswersForADispatcher) {
+    SceneObject& receiver = SceneObject::Create("SarvoCallback");
+    receiver.AddComponent<SdkPlinthCallbackInternal>();
+    SdkPlinthInternal::setCallbackModule("SarvoCallback");
+    SdkPlinthInternal::init();
+    RunScript(R"(
+        shares = 0
+        hotfix(SdkPlinthCallbackMessage, "OnShare", function(self, code, ok) shares = shares + 1 end)
+    )");
+    LogCapture log;
+    for (int i = 0; i < 70; ++i)
+        SdkPlinth::oxloShare(New<ShareInfo>());
+    EXPECT_EQ(std::ranges::count_if(log.warnings,
+                                    [](const std::string& line) { return line.find("dropped") != std::string::npos; }),
+              6);
+    SdkPlinthCallbackMessage::GetInstance();
+    StepFrames(2);
+    EXPECT_EQ(RunScript<int>("return shares"), 64);
 }
 
 TEST_F(Sdk, DesktopAnswersArriveInALaterFrameAndWaitForTheDispatcher) {

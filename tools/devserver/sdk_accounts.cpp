@@ -66,6 +66,11 @@ SdkAccounts::Reply SdkAccounts::Answer(std::string_view method, std::string_view
         if (!Has(*fields, "udid"))
             return Refused(400, "the login needs a udid");
         const std::string session = *m_Sessions.insert(NewSession()).first;
+        m_Given.push_back(session);
+        if (m_Given.size() > MAX_SESSIONS) {
+            m_Sessions.erase(m_Given.front());
+            m_Given.pop_front();
+        }
         return {200, nlohmann::ordered_json{{"uin", UIN}, {"session", session}}.dump()};
     }
     if (path == "/sdk/order") {

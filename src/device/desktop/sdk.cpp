@@ -29,6 +29,8 @@ constexpr int CHECK_ERROR = 3;
 // Answers from the development server are small; anything longer is not one.
 constexpr std::size_t MAX_ANSWER = 4096;
 constexpr std::size_t BYTE_ORDER_MARK = 3;
+// Messages held for a dispatcher that never starts are bounded; the oldest go first.
+constexpr std::size_t MAX_HELD = 64;
 
 struct Declaration {
     std::string_view name;
@@ -209,6 +211,11 @@ public:
     void Send(std::string_view type, int code, Json data) {
         const Json message = {{"callbackType", type}, {"code", code}, {"data", std::move(data)}};
         m_Held.push_back({std::string(type), message.dump()});
+        if (m_Held.size() > MAX_HELD) {
+            Plinth::Log::Warning(fmt::format("No dispatcher has taken the SDK's messages; the oldest, {}, is dropped",
+                                             m_Held.front().first));
+            m_Held.erase(m_Held.begin());
+        }
         Flush();
     }
 
