@@ -131,6 +131,13 @@ Routine WebCamQuad::FitQuad() {
     const Plinth::Camera* camera = _camera.Get();
     if (!texture || texture != m_CamTexture.Get() || !camera)
         co_return;
+    if (texture->Height() <= 0) {
+        // No aspect to fit to; the quad keeps its shape rather than an infinite one.
+        CLogMgr::LogWarning(
+            fmt::format("WebCamQuad: the camera reports a picture {} wide and {} high; the quad is not fitted",
+                        texture->Width(), texture->Height()));
+        co_return;
+    }
     const int angle = texture->VideoRotationAngle();
     Owner().SetLocalEulerAngles({0, 0, static_cast<float>(-angle)});
     float height = 2 * camera->orthographicSize;

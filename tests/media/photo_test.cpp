@@ -147,6 +147,24 @@ TEST_F(Photos, APickIsSavedUnderTheBaseNameOnlyAndABadAskSendsNothing) {
     EXPECT_FALSE(fs::exists(fs::path(Plinth::Paths::PersistentData()) / "other.png"));
 }
 
+// The answer names no slot, so while one pick is open another is refused, and the next after its answer is taken.
+TEST_F(Photos, OnePickIsOpenAtATime) {
+    ShowScreen(Slots());
+    Testing::LogCapture heard;
+    const auto native = New<NativeHandle>();
+    const fs::path saved = Plinth::Paths::PersistentData();
+    native->SettingAvaterFormMobile("otoContainer", "GetPhoto", "first.png", 300, 300);
+    native->SettingAvaterFormMobile("otoContainer", "GetPhoto", "second.png", 300, 300);
+    StepFrames(2);
+    EXPECT_TRUE(fs::exists(saved / "first.png"));
+    EXPECT_FALSE(fs::exists(saved / "second.png"));
+    EXPECT_THAT(heard.warnings, testing::Contains(testing::HasSubstr("this pick is refused")));
+
+    native->SettingAvaterFormMobile("otoContainer", "GetPhoto", "third.png", 300, 300);
+    StepFrames(2);
+    EXPECT_TRUE(fs::exists(saved / "third.png"));
+}
+
 TEST_F(Photos, PickAnswersAreReadByTheirResult) {
     ShowScreen(Slots());
     RunScript(R"(

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -98,6 +99,46 @@ TEST_F(Videos, AServerThatNeverAnswersEndsTheLoadingOnceAfterEightSeconds) {
     EXPECT_EQ(loadingEnds, 1);
     StepFrames(20);
     EXPECT_EQ(loadingEnds, 1);
+    close(silent);
+}
+
+// Giving up on the video gives up its transfer too: the connection is closed and the partial file goes.
+TEST_F(Videos, ATimedOutVideoLeavesNoTransferRunning) {
+    int port = 0;
+    const int silent = Listen(port);
+    Player("http://127.0.0.1:" + std::to_string(port) + "/clip.mp4");
+    const auto partials = [] {
+        std::size_t count = 0;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(CVideoPlayer::DownloadPath()).parent_path()))
+            count += entry.path().native().ends_with(PARTIAL_FILE_SUFFIX) ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(Testing::StepUntil(
+        [&] {
+            pollfd waiting{.fd = silent, .events = POLLIN, .revents = 0};
+            return poll(&waiting, 1, 0) == 1;
+        },
+        0.001));
+    const int client = accept(silent, nullptr, nullptr);
+    ASSERT_GE(client, 0);
+    StepFrames(10);
+    EXPECT_EQ(partials(), 1u);
+    EXPECT_EQ(loadingEnds, 0);
+
+    StepFrames(80);
+    EXPECT_EQ(loadingEnds, 1);
+    // The client's end closes: whatever of the request is left is read, then the end of the stream.
+    const auto closed = [client] {
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = recv(client, buffer, sizeof buffer, MSG_DONTWAIT)) > 0) {
+        }
+        return got == 0;
+    };
+    EXPECT_TRUE(Testing::StepUntil(closed));
+    EXPECT_TRUE(Testing::StepUntil([&] { return partials() == 0; }));
+    close(client);
     close(silent);
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace Quill::Desktop {
 namespace {
@@ -98,7 +99,12 @@ std::string SaveCropped(const PickedPicture& picked, const std::string& fileName
     }
 }
 
-// Waits for the dialog's thread, then answers in the frame after it is done.
+// Set from a pick until it is answered. The answer goes to whichever slot was clicked last, so a second dialog over
+// the first would put one slot's picture under another's.
+bool s_PickOpen = false;
+
+// Waits for the dialog's thread, then answers in the frame after it is done. The pick that holds the dialog lets the
+// next one open when it goes, answered or not.
 class PickJob final : public Plinth::Job {
 public:
     struct Shared {
@@ -106,11 +112,17 @@ public:
         std::optional<PickedPicture> picked;
     };
 
-    PickJob(std::shared_ptr<Shared> shared, std::string object, std::string method, std::string fileName)
+    PickJob(std::shared_ptr<Shared> shared, std::string object, std::string method, std::string fileName,
+            bool holdsDialog)
         : m_Shared(std::move(shared)),
           m_Object(std::move(object)),
           m_Method(std::move(method)),
-          m_FileName(std::move(fileName)) {}
+          m_FileName(std::move(fileName)),
+          m_HoldsDialog(holdsDialog) {}
+    ~PickJob() override {
+        if (m_HoldsDialog)
+            s_PickOpen = false;
+    }
 
 private:
     bool Advance() override {
@@ -121,6 +133,8 @@ private:
         }
         if (!picked)
             return false;
+        if (std::exchange(m_HoldsDialog, false))
+            s_PickOpen = false;
         Plinth::JavaClass::Find(Plinth::JavaClass::PLAYER)
             .Call("sendMessage", m_Object, m_Method, SaveCropped(*picked, m_FileName));
         return true;
@@ -128,11 +142,16 @@ private:
 
     std::shared_ptr<Shared> m_Shared;
     std::string m_Object, m_Method, m_FileName;
+    bool m_HoldsDialog;
 };
 
 void Pick(std::string object, std::string method, std::string fileName) {
     auto shared = std::make_shared<PickJob::Shared>();
-    if (std::string configured = Settings::Text("media.picture_file"); !configured.empty()) {
+    const bool refused = s_PickOpen;
+    if (refused) {
+        Plinth::Log::Warning("a picture is being picked already; this pick is refused");
+        shared->picked = {PickedPicture::Failed, {}};
+    } else if (std::string configured = Settings::Text("media.picture_file"); !configured.empty()) {
         shared->picked = {PickedPicture::Chosen, std::move(configured)};
     } else if (!OnPath("zenity")) {
         shared->picked = {PickedPicture::Failed, {}};
@@ -144,7 +163,8 @@ void Pick(std::string object, std::string method, std::string fileName) {
             shared->picked = std::move(picked);
         }).detach();
     }
-    Plinth::Job::Start<PickJob>(std::move(shared), std::move(object), std::move(method), std::move(fileName));
+    s_PickOpen = true;
+    Plinth::Job::Start<PickJob>(std::move(shared), std::move(object), std::move(method), std::move(fileName), !refused);
 }
 
 } // namespace
