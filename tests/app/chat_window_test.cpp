@@ -1,12 +1,6 @@
 #include "app/driving.h"
-#include "base/files.h"
-#include "devserver/certificate.h"
-#include "devserver/game_server.h"
-#include "devserver/listener.h"
-#include "support/process.h"
-#include "support/temp_dir.h"
+#include "app/tls_session.h"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Quill::Testing {
@@ -108,16 +102,7 @@ const std::string SCRIPT = Driving(R"lua(
 )lua");
 
 TEST(ChatWindowOnTheClient, EachLinkKindRunsItsActionAndBlankSpaceRunsNothing) {
-    const TempDir dir;
-    const DevServer::GameServer game{
-        {.tls = DevServer::GameServer::Tls{
-             DevServer::Certificate::SelfSigned(DevServer::Listener::HOST, DevServer::Certificate::Key::Rsa),
-             ReadFile(QUILL_SAMPLE_CLIENT_CERTIFICATE)}}};
-    WriteFileAtomically(dir / "script.lua", SCRIPT);
-    const Outcome outcome =
-        RunProgram("quill", fmt::format("--headless --home {0}/home --script {0}/script.lua --set update.server= "
-                                        "--set game.server={1} --set net.server_public_key={2}",
-                                        dir.Path().string(), game.Address(), game.PublicKey()));
+    const Outcome outcome = RunOverTls(SCRIPT);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("shown: [FFD700]掌柜[-]：新到 "));
     EXPECT_THAT(outcome.output, HasSubstr("ItemClick item -> 物品：青竹笔"));
