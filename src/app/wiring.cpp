@@ -16,6 +16,7 @@
 #include "launch/launch_patch_wnd.h"
 #include "media/bindings/bindings.h"
 #include "media/native_handle.h"
+#include "voice/bindings/bindings.h"
 #include "net/bindings/bindings.h"
 #include "net/msg_pack.h"
 #include "net/server_conn_mgr.h"
@@ -87,6 +88,7 @@ void Wire() {
     BindAudio();
     UI::BindUI();
     BindMedia();
+    BindVoice();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
