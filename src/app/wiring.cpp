@@ -88,7 +88,7 @@ void Wire() {
     BindAudio();
     UI::BindUI();
     BindMedia();
-    Game::BindVoice();
+    BindVoice();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;

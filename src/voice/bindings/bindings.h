@@ -1,10 +1,11 @@
 #pragma once
 
-namespace Quill::Game {
+namespace Quill {
 
-// Declares the voice messages to scripts. Calling it again does nothing.
+// Declares the voice classes, and the floors below them, to scripts. Calling it again does nothing.
 void BindVoice();
 
+void BindVoiceService();
 void BindVoiceMessages();
 
-} // namespace Quill::Game
+} // namespace Quill

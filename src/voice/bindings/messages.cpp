@@ -3,9 +3,10 @@
 #include "voice/voice_mgr.h"
 #include "voice/voice_msg.h"
 
-namespace Quill::Game {
+namespace Quill {
 
 using namespace Script;
+using namespace Game;
 
 void BindVoiceMessages() {
     using P = EBelongToPanel;
@@ -80,4 +81,4 @@ void BindVoiceMessages() {
         .Static("GetDownloadFilePath", &VoiceMgr::GetDownloadFilePath);
 }
 
-} // namespace Quill::Game
+} // namespace Quill
