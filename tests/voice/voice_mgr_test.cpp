@@ -118,7 +118,10 @@ TEST_F(VoiceUploadTest, APersonalSpaceRecordingBecomesTheSignatureVoiceAndStaysW
     std::vector<VoiceMgr::SpaceFileToken> replies(3);
     replies[0] = {.code = 5, .hasData = true, .token = credentials.storageToken, .bucketname = "voice"};
     replies[1] = {.code = 0, .hasData = false};
-    replies[2] = {.code = 0, .hasData = true, .token = credentials.storageToken, .bucketname = "voice",
+    replies[2] = {.code = 0,
+                  .hasData = true,
+                  .token = credentials.storageToken,
+                  .bucketname = "voice",
                   .objectname = "space/e.amr"};
     std::size_t next = 0;
     VoiceMgr::s_GetFileUploadToken = [&](std::string type, VoiceMgr::SpaceTokenCallback onSuccess) {

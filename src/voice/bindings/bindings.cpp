@@ -18,6 +18,7 @@ void BindVoice() {
     Game::BindWeb();
     BindVoiceService();
     BindVoiceMessages();
+    BindVoicePlayback();
 }
 
 } // namespace Quill

@@ -7,5 +7,6 @@ void BindVoice();
 
 void BindVoiceService();
 void BindVoiceMessages();
+void BindVoicePlayback();
 
 } // namespace Quill
