@@ -14,9 +14,9 @@
 
 namespace Quill::Testing {
 
-// The game's sound manager, the web services on loopback and a voice service that only notes what it is asked,
-// answering through the slots when a test says so. `trace` holds the calls, the events and the notices in order,
-// each with the silencing flag as it stood ("+" raised).
+// The game's sound manager, the web services on loopback and the desktop's voice service, or one that only
+// notes what it is asked and leaves the answers to the test. `trace` holds the calls, the events and the notices in
+// order, each with the silencing flag as it stood ("+" raised).
 class VoiceTest : public SoundTest {
 public:
     static constexpr std::string_view SERVICE = "com.velmora.k77.VoiceService";
@@ -30,25 +30,6 @@ public:
         Start();
         std::filesystem::create_directories(Game::HTTPHelper::CACHE_DIR());
         AppSide::Prepare();
-        using Activity = const Ref<Plinth::JavaObject>&;
-        Plinth::JavaClass::Add(SERVICE)
-            .Define("StartRecord", [this](Activity) { Note("StartRecord"); })
-            .Define("SetMaxAudioLength", [this](int ms) { Note("SetMaxAudioLength " + std::to_string(ms)); })
-            .Define("StopRecord", [this] { Note("StopRecord"); })
-            .Define("CancelRecord", [this] { Note("CancelRecord"); })
-            .Define("StartPlay",
-                    [this](const std::string& path, Activity) {
-                        Note("StartPlay " + path);
-                        if (failing == "StartPlay")
-                            throw Plinth::JavaError("the service cannot play");
-                    })
-            .Define("StopPlay",
-                    [this] {
-                        Note("StopPlay");
-                        if (failing == "StopPlay")
-                            throw Plinth::JavaError("the service cannot stop");
-                    })
-            .Define("IsPlaying", [] { return false; });
         m_Listening = {
             EventManager::AddListener<>(EnumEventType::OnVoicePlayStart, [this] { Note("play start"); }),
             EventManager::AddListener<>(EnumEventType::OnVoicePlayFinish, [this] { Note("play finish"); }),
@@ -71,6 +52,29 @@ public:
     ~VoiceTest() override {
         for (const Action& remove : m_Listening)
             remove();
+    }
+
+    // Puts a service in place that only notes what it is asked; `failing` names the call that raises.
+    void Fake() {
+        using Activity = const Ref<Plinth::JavaObject>&;
+        Plinth::JavaClass::Add(SERVICE)
+            .Define("StartRecord", [this](Activity) { Note("StartRecord"); })
+            .Define("SetMaxAudioLength", [this](int ms) { Note("SetMaxAudioLength " + std::to_string(ms)); })
+            .Define("StopRecord", [this] { Note("StopRecord"); })
+            .Define("CancelRecord", [this] { Note("CancelRecord"); })
+            .Define("StartPlay",
+                    [this](const std::string& path, Activity) {
+                        Note("StartPlay " + path);
+                        if (failing == "StartPlay")
+                            throw Plinth::JavaError("the service cannot play");
+                    })
+            .Define("StopPlay",
+                    [this] {
+                        Note("StopPlay");
+                        if (failing == "StopPlay")
+                            throw Plinth::JavaError("the service cannot stop");
+                    })
+            .Define("IsPlaying", [] { return false; });
     }
 
     static bool Silenced() { return Game::VoicePlayAndRecordMgr::IsRecordingOrSpeaking(); }

@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 class VoicePlayTest : public VoiceTest {
 protected:
+    VoicePlayTest() { Fake(); }
+
     VoicePlayMgr& player = VoicePlayAndRecordMgr::Inst().Player();
 
     // A voice that the cache holds already.

@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 
 class VoiceRecordTest : public VoiceTest {
 protected:
+    VoiceRecordTest() { Fake(); }
+
     VoiceRecordMgr& recorder = VoicePlayAndRecordMgr::Inst().Recorder();
 
     Ref<VoiceRecordInfo> Started(std::int32_t limit, EBelongToPanel panel = EBelongToPanel::World) {
