@@ -11,6 +11,8 @@
 #include "ui/waiting_wnd.h"
 #include "web/http_helper.h"
 
+#include <cstring>
+
 namespace Quill::Game {
 namespace {
 
@@ -205,11 +207,17 @@ NullableText VoiceMgr::GetDownloadFilePath(const NullableText& urlPath) {
     HOTFIX_STATIC(VoiceMgr, GetDownloadFilePath, urlPath);
     if (!urlPath || urlPath->empty())
         return std::nullopt;
-    const std::size_t slash = urlPath->rfind('/');
-    const std::string name = slash == std::string::npos ? *urlPath : urlPath->substr(slash + 1);
-    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
+    const std::string_view url = *urlPath;
+    // The C library's backward search is many times quicker than a loop over the address.
+    const void* slash = memrchr(url.data(), '/', url.size());
+    const std::string_view name =
+        slash ? url.substr(static_cast<std::size_t>(static_cast<const char*>(slash) - url.data()) + 1) : url;
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string_view::npos)
         return std::nullopt;
-    return HTTPHelper::CACHE_DIR() + name;
+    const std::string& folder = HTTPHelper::CACHE_DIR();
+    std::string path;
+    path.reserve(folder.size() + name.size());
+    return path.append(folder).append(name);
 }
 
 } // namespace Quill::Game

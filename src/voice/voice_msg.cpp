@@ -76,14 +76,22 @@ std::optional<VoiceTextPieces> FindVoiceText(std::string_view line, std::size_t*
 
 std::optional<double> ReadVoiceLength(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos)
+    const auto blank = [&](char c) { return BLANKS.find(c) != std::string_view::npos; };
+    if (text.empty())
         return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+    if (blank(text.front()) || blank(text.back())) {
+        const std::size_t first = text.find_first_not_of(BLANKS);
+        if (first == std::string_view::npos)
+            return std::nullopt;
+        text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+    }
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     // Only digits, signs, points and exponents: no "nan", no "inf", no hexadecimal.
-    if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
+    const auto decimal = [](char c) {
+        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+    };
+    if (!std::ranges::all_of(text, decimal))
         return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -11,6 +11,8 @@
 #include "voice/voice_manager.h"
 #include "voice/voice_mgr.h"
 
+#include <fmt/format.h>
+
 namespace Quill::Game {
 namespace {
 
