@@ -16,7 +16,6 @@
 #include "launch/launch_patch_wnd.h"
 #include "media/bindings/bindings.h"
 #include "media/native_handle.h"
-#include "voice/bindings/bindings.h"
 #include "net/bindings/bindings.h"
 #include "net/msg_pack.h"
 #include "net/server_conn_mgr.h"
@@ -44,6 +43,7 @@
 #include "ui/press_widgets.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
+#include "voice/bindings/bindings.h"
 #include "web/bindings/bindings.h"
 #include "web/web_mgr.h"
 
