@@ -112,6 +112,11 @@ void FinishRecording() {
 
 void AdvanceRecording(double seconds) {
     Recording& recording = *State().recording;
+    if (recording.input->Lost()) {
+        State().recording.reset();
+        Queue(Topic::Record, "OnRecordFailed", "the microphone has gone");
+        return;
+    }
     recording.taken.clear();
     recording.input->Take(seconds, recording.taken);
     const std::size_t used = std::min(recording.taken.size(), recording.limit - recording.samples);
