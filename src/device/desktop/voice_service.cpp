@@ -85,7 +85,7 @@ std::size_t Drop(Topic topic) {
 
 // The recorder splits its answer at commas, so a folder whose path holds one cannot take recordings.
 fs::path RecordingsFolder() {
-    const fs::path folder = fs::path(Plinth::Paths::TemporaryCache()) / "VoiceRecords";
+    fs::path folder = fs::path(Plinth::Paths::TemporaryCache()) / "VoiceRecords";
     if (folder.string().find(',') != std::string::npos)
         throw std::runtime_error("the folder for recordings has a comma in its path");
     fs::create_directories(folder);
