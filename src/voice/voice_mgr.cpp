@@ -11,26 +11,45 @@
 #include "ui/waiting_wnd.h"
 #include "web/http_helper.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <system_error>
 
 namespace Quill::Game {
 namespace {
 
+Plinth::Behaviour* FindHost() {
+    return Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+}
+
 Plinth::Behaviour& RoutineHost() {
-    Plinth::Behaviour* host = Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    Plinth::Behaviour* host = FindHost();
     if (!host)
         throw std::logic_error("there is no main behaviour to run the voice upload on");
     return *host;
 }
 
 // Copied under a passing name and renamed, so that the cache never holds half a voice; an existing file is kept.
+// The passing name is made afresh, since a peer's voice may be cached under any name, and it goes if the copy fails.
 void CopyIntoCache(const std::string& from, const std::string& to) {
     if (IsVoiceFile(to))
         return;
-    const std::string passing = to + ".part";
-    std::filesystem::copy_file(RequireWholePath(from), RequireWholePath(passing),
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::rename(passing, to);
+    std::string passing = RequireWholePath(to).native() + ".XXXXXX";
+    const int made = mkstemp(passing.data());
+    if (made < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot make a file beside " + to);
+    close(made);
+    try {
+        std::filesystem::copy_file(RequireWholePath(from), passing, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(passing, to);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        std::filesystem::remove(passing, ignored);
+        throw;
+    }
 }
 
 } // namespace
@@ -126,6 +145,8 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
     HOTFIX_STATIC(VoiceMgr, UploadVoice, voiceRecordInfo);
     if (!voiceRecordInfo)
         throw std::invalid_argument("UploadVoice needs a record");
+    // Found before the overlay opens, which nothing would close if the upload could not start.
+    Plinth::Behaviour& host = RoutineHost();
     HTTPHelper::FileUploadCallback handler;
     if (voiceRecordInfo->BelongToPanel == EBelongToPanel::PersonalSpace) {
         handler = [voiceRecordInfo](std::string path, bool success, std::optional<std::string> url) {
@@ -150,21 +171,28 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
                 OnUploadVoiceFinishCallBack(true, voiceRecordInfo);
                 return;
             }
-            RoutineHost().StartRoutine(HTTPHelper::VoiceRecognize(
-                url.value_or(""), [voiceRecordInfo, path](bool ok, std::optional<std::string> text) {
-                    if (ok) {
-                        voiceRecordInfo->Text = text;
-                        CLogMgr::Log("语音翻译成功：path: " + path + " text: " + text.value_or(""));
-                    } else {
-                        CLogMgr::Log("语音翻译发生错误：" + path);
-                    }
-                    OnUploadVoiceFinishCallBack(true, voiceRecordInfo);
-                }));
+            const auto recognised = [voiceRecordInfo, path](bool ok, std::optional<std::string> text) {
+                if (ok) {
+                    voiceRecordInfo->Text = text;
+                    CLogMgr::Log("语音翻译成功：path: " + path + " text: " + text.value_or(""));
+                } else {
+                    CLogMgr::Log("语音翻译发生错误：" + path);
+                }
+                OnUploadVoiceFinishCallBack(true, voiceRecordInfo);
+            };
+            // Gone since the upload began, the main behaviour can run no recognition: the voice goes unheard, as
+            // when the recognition fails, and the overlay closes.
+            Plinth::Behaviour* const recognising = FindHost();
+            if (!recognising) {
+                recognised(false, std::nullopt);
+                return;
+            }
+            recognising->StartRoutine(HTTPHelper::VoiceRecognize(url.value_or(""), recognised));
         };
         if (voiceRecordInfo->NeedLoadingWnd)
             UI::WaitingMgr::Inst().ShowWaiting(false);
     }
-    RoutineHost().StartRoutine(HTTPHelper::KestorUploadFileData(
+    host.StartRoutine(HTTPHelper::KestorUploadFileData(
         voiceRecordInfo->LocalFilePath.value_or(""), voiceRecordInfo->UploadBucketName.value_or(""),
         voiceRecordInfo->UploadToken.value_or(""), voiceRecordInfo->UploadFileName.value_or(""), std::move(handler)));
 }

@@ -87,8 +87,14 @@ void VoicePlayMgr::OnDownloadFailed(const Ref<VoicePlayInfo>& playInfo) {
     const std::string url = playInfo->UrlPath.value_or("");
     _playInfo = nullptr;
     Plinth::Log::Info("文件下载失败" + url);
-    if (VoiceManager::onPlayError)
-        VoiceManager::onPlayError(url);
+    // The slot may be a script's, and what it raises must not leave the game silent.
+    try {
+        if (VoiceManager::onPlayError)
+            VoiceManager::onPlayError(url);
+    } catch (...) {
+        SetSilenced(false);
+        throw;
+    }
     SetSilenced(false);
 }
 

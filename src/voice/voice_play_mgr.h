@@ -25,6 +25,9 @@ public:
     void OnForceCompletion();
 
 private:
+    // The recorder's start stops the service's playback, after which the stopped voice never answers.
+    friend class VoiceRecordMgr;
+
     void OnDownloaded(const Ref<VoicePlayInfo>& playInfo, bool success, const std::optional<Bytes>& data);
     void OnDownloadFailed(const Ref<VoicePlayInfo>& playInfo);
     bool IsCurrentPath(std::string_view localPath) const;

@@ -41,13 +41,18 @@ void VoiceRecordMgr::StartRecord(Ref<VoiceRecordInfo> voiceRecordInfo) {
     VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(true);
     _currentVoiceRecordInfo = voiceRecordInfo;
     EventManager::Broadcast(EnumEventType::OnVoiceRecordStart);
-    Unsilenced([&] {
+    try {
         VoiceManager::CancelRecord();
         if (voiceRecordInfo->MaxRecordTime >= 1)
             VoiceManager::StartRecord(voiceRecordInfo->MaxRecordTime);
         else
             VoiceManager::StartRecord();
-    });
+    } catch (const std::exception&) {
+        // Starting stops the voice that played, which then never answers: left current, it would keep the game
+        // silent and take the next tap on it for a stop.
+        VoicePlayAndRecordMgr::Inst().Player().Abandon();
+        throw;
+    }
 }
 
 void VoiceRecordMgr::StopRecord(bool cancel) {

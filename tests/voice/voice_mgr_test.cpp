@@ -3,6 +3,7 @@
 #include "core/log_mgr.h"
 #include "engine/paths.h"
 #include "game/message_mgr.h"
+#include "resources/resource_mgr.h"
 #include "voice/voice_mgr.h"
 #include "web/http_helper.h"
 #include "web/services.h"
@@ -160,6 +161,8 @@ TEST_F(VoiceUploadTest, FinishingKeepsWhatTheCacheHoldsAndLosesNoRecording) {
     };
     WriteFileAtomically(HTTPHelper::CACHE_DIR() + "held.amr", "older");
     fs::create_directories(HTTPHelper::CACHE_DIR() + "folder.amr");
+    // A peer's voice may be cached under any name, that of a passing copy too.
+    WriteFileAtomically(HTTPHelper::CACHE_DIR() + "new.amr.part", "peer");
     const std::vector<Row> table = {{"http://h/voice/held.amr", false},
                                     {"http://h/voice/", true},
                                     {"http://h/voice/..", true},
@@ -177,6 +180,35 @@ TEST_F(VoiceUploadTest, FinishingKeepsWhatTheCacheHoldsAndLosesNoRecording) {
     EXPECT_EQ(ReadFile(HTTPHelper::CACHE_DIR() + "held.amr"), "older");
     EXPECT_EQ(ReadFile(HTTPHelper::CACHE_DIR() + "new.amr"), "#!AMR\nf.amr");
     EXPECT_TRUE(fs::is_directory(HTTPHelper::CACHE_DIR() + "folder.amr"));
+    EXPECT_EQ(ReadFile(HTTPHelper::CACHE_DIR() + "new.amr.part"), "peer");
+    // No copy that failed or passed is left behind.
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(HTTPHelper::CACHE_DIR()))
+        if (entry.path().filename() != "VoiceRecords")
+            names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::UnorderedElementsAre("held.amr", "folder.amr", "new.amr", "new.amr.part"));
+}
+
+// Without a main behaviour no upload starts, and none leaves the waiting overlay open; one that goes while the
+// upload runs leaves the voice unheard, as a failed recognition does.
+TEST_F(VoiceUploadTest, NoMainBehaviourLeavesNoOverlayOpen) {
+    const auto find = Engine::CResourceMgr::s_FindHost;
+    Engine::CResourceMgr::s_FindHost = nullptr;
+    const Ref<VoiceRecordInfo> record = Recording(EBelongToPanel::World, "h.amr", true);
+    record->NeedLoadingWnd = true;
+    record->UploadToken = credentials.storageToken;
+    record->UploadBucketName = "voice";
+    EXPECT_THROW(VoiceMgr::UploadVoice(record), std::logic_error);
+    EXPECT_THAT(trace, ElementsAre());
+
+    Engine::CResourceMgr::s_FindHost = find;
+    VoiceMgr::UploadVoice(record);
+    Engine::CResourceMgr::s_FindHost = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::count(trace, "E") > 0; }));
+    Engine::CResourceMgr::s_FindHost = find;
+    EXPECT_THAT(trace, ElementsAre("S", "E"));
+    EXPECT_EQ(record->UrlPath, StoredUrl(record));
+    EXPECT_EQ(record->Text, "kept");
 }
 
 TEST_F(VoiceUploadTest, PlayedStateAndTheWaitingListOnlyGrow) {

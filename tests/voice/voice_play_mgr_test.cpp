@@ -132,6 +132,15 @@ TEST_F(VoicePlayTest, AnEmptyAddressFailsAtOnceInsteadOfStayingCurrent) {
     }
 }
 
+TEST_F(VoicePlayTest, APlayErrorSlotThatRaisesDoesNotLeaveTheGameSilent) {
+    // Scripts may fill the slot, and what their function raises comes through it.
+    VoiceManager::onPlayError = [](std::string_view) { throw std::runtime_error("the slot fails"); };
+    EXPECT_THROW(player.PlayVoice(New<VoicePlayInfo>(NullableText(""), EBelongToPanel::World, true)),
+                 std::runtime_error);
+    EXPECT_FALSE(Silenced());
+    EXPECT_EQ(player.GetPlayingVoide(), nullptr);
+}
+
 TEST_F(VoicePlayTest, ADownloadNoLongerCurrentIsKeptButNeverPlaysNorEndsAnother) {
     // Stopped while it downloads: saved, not played.
     player.PlayVoice(Served("s.amr"));

@@ -111,6 +111,14 @@ TEST_F(VoiceRecordTest, AServiceThatRaisesDoesNotLeaveTheGameSilent) {
     EXPECT_THROW(Started(11), Plinth::JavaError);
     EXPECT_FALSE(Silenced());
     EXPECT_THAT(Taken(), ElementsAre("record start +", "CancelRecord +", "StopPlay +"));
+    // The voice that played was stopped by the start and will never answer, so it is no longer current.
+    WriteFileAtomically(HTTPHelper::CACHE_DIR() + "heard.amr", "#!AMR\n");
+    VoicePlayAndRecordMgr::PlayVoice(New<VoicePlayInfo>("http://h/heard.amr", EBelongToPanel::World, false));
+    failing = "StopPlay";
+    EXPECT_THROW(Started(11), Plinth::JavaError);
+    EXPECT_FALSE(Silenced());
+    EXPECT_EQ(VoicePlayAndRecordMgr::GetCurrentPlayingVoice(), nullptr);
+    EXPECT_EQ(recorder.CurrentRecord()->MaxRecordTime, 11);
     Plinth::JavaClass::Find(SERVICE).Define("StopRecord", [] { throw Plinth::JavaError("the service is gone"); });
     failing = "";
     Started(11);

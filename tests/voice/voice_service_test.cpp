@@ -1,14 +1,19 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "device/app_side.h"
+#include "device/desktop/desktop.h"
+#include "engine/java.h"
 #include "engine/paths.h"
 #include "engine/sound/speech_codec.h"
+#include "engine/sound/voice_input.h"
 #include "support/frames.h"
 #include "support/sound.h"
 #include "support/temp_dir.h"
 #include "voice/answers.h"
 
 #include <cstdlib>
+#include <limits>
+#include <span>
 
 namespace Quill {
 namespace {
@@ -148,6 +153,42 @@ TEST_F(VoiceService, AnUnreadableInputFileFailsTheRecording) {
         VoiceManager::StartRecord();
     StepFrames();
     EXPECT_THAT(answers.Take(), testing::AllOf(SizeIs(64), testing::Each(testing::StartsWith("onRecordFailed:"))));
+}
+
+TEST_F(VoiceService, AFloodOfRecordingsKeepsThePlaybackAnswer) {
+    Settings::Set("voice.input_file", (home / "missing.wav").string());
+    const std::string missing = (home / "missing.amr").string();
+    VoiceManager::Play(missing);
+    // Straight to the service, past the facade's stop that would drop the answer.
+    Plinth::JavaClass& service = Plinth::JavaClass::Find(Desktop::VOICE_SERVICE);
+    for (int i = 0; i < 100; ++i)
+        service.Call("StartRecord", Ref<Plinth::JavaObject>());
+    StepFrames();
+    const std::vector<std::string> heard = answers.Take();
+    ASSERT_THAT(heard, SizeIs(65));
+    EXPECT_EQ(heard[0], "onPlayError:" + missing);
+    EXPECT_THAT(std::span(heard).subspan(1), testing::Each(testing::StartsWith("onRecordFailed:")));
+}
+
+// However long a frame or odd its length, the file hears no more than a second of it, as a device keeps.
+TEST(VoiceInputFile, TakesAtMostASecondInOneStep) {
+    Testing::TempDir home;
+    WriteFileAtomically(home / "speech.wav", Testing::ToneFile(TONE, 0.5, 0.5, 16000));
+    const Ref<Plinth::VoiceInput> input = Plinth::OpenVoiceFile(home / "speech.wav");
+    const struct {
+        double seconds;
+        std::size_t most;
+    } table[] = {{3600, Plinth::Speech::RATE},
+                 {std::numeric_limits<double>::infinity(), Plinth::Speech::RATE},
+                 {std::numeric_limits<double>::quiet_NaN(), 0},
+                 {-5, 0},
+                 {0.25, Plinth::Speech::RATE / 4}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.seconds);
+        std::vector<std::int16_t> samples;
+        input->Take(row.seconds, samples);
+        EXPECT_EQ(samples.size(), row.most);
+    }
 }
 
 TEST_F(VoiceService, AFolderWithACommaInItsPathTakesNoRecording) {

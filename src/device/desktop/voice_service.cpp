@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -28,7 +29,8 @@ constexpr std::int64_t DEFAULT_LIMIT_MS = VOICE_DEFAULT_LIMIT_SECONDS * 1000;
 // No voice file is longer than the codec reads back.
 constexpr std::int64_t LONGEST_MS =
     static_cast<std::int64_t>(Speech::MAX_FRAMES * Speech::FRAME_SAMPLES) * 1000 / Speech::RATE;
-// Calls made faster than frames pass cannot pile up answers without end; the oldest go first.
+// Calls made faster than frames pass cannot pile up answers without end; the oldest of a topic go first, so that
+// a flood of recordings never pushes out the answer that ends a playback and lifts the game's silence.
 constexpr std::size_t MAX_WAITING = 64;
 constexpr std::uintmax_t MAX_VOICE_FILE = Speech::MAX_FRAMES * Speech::FRAME_BYTES + Speech::MAGIC.size();
 
@@ -73,9 +75,11 @@ void Forget(const Answer& answer) {
 
 void Queue(Topic topic, std::string_view method, std::string text) {
     Service& service = State();
-    if (service.outbox.size() >= MAX_WAITING) {
-        Forget(service.outbox.front());
-        service.outbox.pop_front();
+    const auto ofTopic = [topic](const Answer& answer) { return answer.topic == topic; };
+    if (std::ranges::count_if(service.outbox, ofTopic) >= static_cast<std::ptrdiff_t>(MAX_WAITING)) {
+        const auto oldest = std::ranges::find_if(service.outbox, ofTopic);
+        Forget(*oldest);
+        service.outbox.erase(oldest);
     }
     service.outbox.push_back({++service.serial, topic, std::string(method), std::move(text)});
 }

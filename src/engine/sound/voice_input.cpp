@@ -8,6 +8,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Plinth {
@@ -18,6 +19,8 @@ using Quill::Ref;
 
 // The device keeps a second of speech, which covers any stall of the game.
 constexpr ALCsizei CAPTURE_SAMPLES = Speech::RATE;
+// A file hears no more in one step than the device would keep, however long the frame or odd its length.
+constexpr double LONGEST_STEP_SECONDS = 1.0;
 
 class Microphone final : public VoiceInput {
 public:
@@ -58,7 +61,7 @@ public:
 
     void Take(double seconds, std::vector<std::int16_t>& samples) override {
         // Counted from the start, so that pieces of a frame add up to the time taken, without drift.
-        m_Seconds += std::max(seconds, 0.0);
+        m_Seconds += std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, LONGEST_STEP_SECONDS);
         const auto due = static_cast<std::size_t>(std::llround(m_Seconds * Speech::RATE));
         for (; m_Taken < due; ++m_Taken)
             samples.push_back(m_Taken < m_Speech.size() ? m_Speech[m_Taken] : std::int16_t{0});

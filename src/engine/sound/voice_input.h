@@ -20,7 +20,8 @@ public:
 // The default capture device, running until the input goes; null when there is none or it cannot be opened.
 Quill::Ref<VoiceInput> OpenMicrophone();
 
-// A sound file heard as if it were spoken into a microphone, at the pace at which time is taken, then silence.
+// A sound file heard as if it were spoken into a microphone, at the pace at which time is taken (a second at most
+// in one step, as a device keeps), then silence.
 // Raises when the file cannot be read or decoded.
 Quill::Ref<VoiceInput> OpenVoiceFile(const std::filesystem::path& file);
 
