@@ -32,8 +32,13 @@ public:
     // Into the window.
     explicit RenderPass(PixelSize size);
     explicit RenderPass(RenderTexture& target);
+    RenderPass(const RenderPass&) = delete;
+    RenderPass& operator=(const RenderPass&) = delete;
+    ~RenderPass();
 
     PixelSize Size() const { return m_Size; }
+    // Makes this the newest pass again, after another has been used.
+    void Resume();
 
     // Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color) { m_Device.Clear(color); }
@@ -51,6 +56,7 @@ private:
     ResourceId IdOf(Texture* texture) const;
 
     GraphicsDevice& m_Device;
+    ResourceId m_Target = 0;
     PixelSize m_Size;
 };
 

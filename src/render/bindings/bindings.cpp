@@ -21,6 +21,7 @@ void BindRender() {
     BindModelTables();
     BindShaderCommands();
     BindPreDraw();
+    BindCameraControl();
 }
 
 } // namespace Quill::Engine

@@ -12,6 +12,7 @@ void BindModelTables();
 void BindSceneBehaviours();
 void BindShaderCommands();
 void BindPreDraw();
+void BindCameraControl();
 
 } // namespace Quill::Engine
 
