@@ -53,7 +53,7 @@ function SampleWorld:Awake()
     self.removeHomeListener = EventManager.AddListener(UIEvents.HomeShown, self,
         function(world) world:ClearBackdrop() end)
     self.removeAngleListener = EventManager.AddListener(EnumEventType.MainCameraAngleChanged, self,
-        function(world) world:Fog() end)
+        function(world) world:CameraMoved() end)
     self.onDrag = function(gesture) self:Turn(gesture.gesture.deltaPosition.x * TURN_PER_PIXEL) end
     self.onLongTap = function() self:Orbit() end
     GestureRecognizer.AddGestureListener(GestureType.OnDrag, self.onDrag)
@@ -141,6 +141,16 @@ function SampleWorld:Fog()
     local follow = CameraFollow.Inst
     local sky = Quill.Engine.CMainCamera.Main.backgroundColor
     Plinth.Shader.SetGlobalVector(FOG, Plinth.Vector4(sky.r, sky.g, sky.b, FOG_DENSITY * follow:GetFogFactor()))
+end
+
+-- Leaving the band closes the stacked windows, the main one among them, which comes back when the zoom does.
+function SampleWorld:CameraMoved()
+    self:Fog()
+    local main = Quill.UI.CUIResources.MainWnd
+    local view = CUIManager.instance:GetStagel(main)
+    if CameraFollow.Inst.isShowUI and not (view and view.ActiveInHierarchy) and not CUIManager.IsLoading(main) then
+        CUIManager.ShowUI(main)
+    end
 end
 
 -- Turns the camera around the player, at every zoom.
