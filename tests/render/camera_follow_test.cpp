@@ -202,6 +202,34 @@ TEST_F(Follow, ARigThatGoesTakesItsListenersAndItsInstanceWithIt) {
     EXPECT_EQ(recognizer->ListenerCount(GestureType::OnPinchOut), 0U);
 }
 
+TEST_F(Follow, ScriptsListenReplaceAndAreToldOfWrongArguments) {
+    BindRender();
+    SetGlobal("follow", follow.Get());
+    RunScript(R"(
+        local Recognizer, Type = Quill.Engine.GestureRecognizer, Quill.Engine.GestureType
+        pinches = {}
+        hear = function(gesture) pinches[#pinches + 1] = gesture.deltaPinch end
+        Recognizer.AddGestureListener(Type.OnPinchOut, hear)
+        hotfix(Quill.Engine.CameraControl.CameraFollow, "IsAllowZoom", function() return false end)
+        Plinth.Input.InjectMouse(Plinth.Vector2(5, 5))
+        Plinth.Input.InjectWheel(Plinth.Vector2(0, 1))
+    )");
+    StepFrames(1);
+    EXPECT_EQ(RunScript<int>("return #pinches"), 1);
+    EXPECT_EQ(RunScript<float>("return follow.m_T"), 0) << "the replaced check holds the zoom";
+    RunScript(R"(
+        hotfix(Quill.Engine.CameraControl.CameraFollow, "IsAllowZoom")
+        Quill.Engine.GestureRecognizer.RemoveGestureListener(Quill.Engine.GestureType.OnPinchOut, hear)
+        Plinth.Input.InjectMouse(Plinth.Vector2(5, 5))
+        Plinth.Input.InjectWheel(Plinth.Vector2(0, 1))
+    )");
+    StepFrames(1);
+    EXPECT_EQ(RunScript<int>("return #pinches"), 1);
+    EXPECT_LT(RunScript<float>("return follow.m_T"), 0);
+    EXPECT_THAT(ScriptError("follow:SetFollowObj('player', 1)"), testing::HasSubstr("SetFollowObj"));
+    EXPECT_THAT(ScriptError("Quill.Engine.CameraControl.CameraRotate.Angle360Y(1, 2)"), testing::HasSubstr("Angle360Y"));
+}
+
 TEST(CameraRotate, AnOrbitPlaysForOneAndAHalfSecondsPutsTheCameraBackAndEndsWithTheBehaviour) {
     Plinth::Clock::StepByHand();
     SceneObject& eye = SceneObject::Create("Eye");
