@@ -28,6 +28,13 @@ void BindCameraControl() {
         .Static("IsPinchValid", &GestureRecognizer::IsPinchValid)
         .StaticProperty("instance", &GestureRecognizer::Instance)
         .Field("inited", &GestureRecognizer::inited)
+        .Field("_OnSimpleTap", &GestureRecognizer::_OnSimpleTap)
+        .Field("_OnLongTapStart", &GestureRecognizer::_OnLongTapStart)
+        .Field("_OnSwipe", &GestureRecognizer::_OnSwipe)
+        .Field("_OnPinchIn", &GestureRecognizer::_OnPinchIn)
+        .Field("_OnPinchOut", &GestureRecognizer::_OnPinchOut)
+        .Field("_OnPinchEnd", &GestureRecognizer::_OnPinchEnd)
+        .Field("_OnDrag", &GestureRecognizer::_OnDrag)
         .Property("m_IsDoingPinch", &GestureRecognizer::IsDoingPinch)
         .Method("ListenerCount", &GestureRecognizer::ListenerCount);
 
