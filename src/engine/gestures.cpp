@@ -102,7 +102,10 @@ void Recogniser::Deliver(Gesture& gesture) {
     SceneObject* picked = gesture.pickedObject.Get();
     if (!picked)
         return;
-    for (const Ref<Component>& component : picked->Components()) {
+    const Ref<SceneObject> held = picked;
+    // By index and held, since a receiver may add or remove components.
+    for (std::size_t at = 0; at < held->Components().size(); ++at) {
+        const Ref<Component> component = held->Components()[at];
         if (auto* receiver = dynamic_cast<GestureReceiver*>(component.Get()); receiver && component->IsAlive())
             Frame::Guard([&] { receiver->OnGesture(gesture); });
     }

@@ -103,9 +103,9 @@ void Camera::Render() {
 
 template <class Call>
 void Camera::TellHooks(Call call) {
-    // A copy, since a hook may add or remove components.
-    const std::vector<Ref<Component>> components = Owner().Components();
-    for (const Ref<Component>& component : components) {
+    // By index and held, since a hook may add or remove components.
+    for (std::size_t at = 0; at < Owner().Components().size(); ++at) {
+        const Ref<Component> component = Owner().Components()[at];
         if (auto* hooks = dynamic_cast<CameraHooks*>(component.Get()); hooks && component->IsAlive())
             call(*hooks);
     }
