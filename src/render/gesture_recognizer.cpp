@@ -16,21 +16,26 @@ GestureRecognizer& GestureRecognizer::Made() {
 }
 
 Event<GenericGesture*>* GestureRecognizer::ListOf(GestureType type) {
+    const auto member = MemberOf(type);
+    return member ? &(this->*member) : nullptr;
+}
+
+GestureRecognizer::List GestureRecognizer::MemberOf(GestureType type) {
     switch (type) {
     case GestureType::SimpleTap:
-        return &_OnSimpleTap;
+        return &GestureRecognizer::_OnSimpleTap;
     case GestureType::LongTapStart:
-        return &_OnLongTapStart;
+        return &GestureRecognizer::_OnLongTapStart;
     case GestureType::Swipe:
-        return &_OnSwipe;
+        return &GestureRecognizer::_OnSwipe;
     case GestureType::OnPinchIn:
-        return &_OnPinchIn;
+        return &GestureRecognizer::_OnPinchIn;
     case GestureType::OnPinchOut:
-        return &_OnPinchOut;
+        return &GestureRecognizer::_OnPinchOut;
     case GestureType::OnDrag:
-        return &_OnDrag;
+        return &GestureRecognizer::_OnDrag;
     case GestureType::OnPinchEnd:
-        return &_OnPinchEnd;
+        return &GestureRecognizer::_OnPinchEnd;
     }
     return nullptr;
 }
@@ -48,8 +53,8 @@ void GestureRecognizer::RemoveGestureListener(GestureType type, const Listener& 
 }
 
 std::size_t GestureRecognizer::ListenerCount(GestureType type) const {
-    const Event<GenericGesture*>* list = const_cast<GestureRecognizer*>(this)->ListOf(type);
-    return list ? list->Count() : 0;
+    const auto member = MemberOf(type);
+    return member ? (this->*member).Count() : 0;
 }
 
 void GestureRecognizer::OnGesture(Plinth::Gesture& gesture) {

@@ -47,7 +47,11 @@ public:
     GestureRecognizer();
 
 private:
+    using List = Event<GenericGesture*> GestureRecognizer::*;
+
     static GestureRecognizer& Made();
+    // Null for a type outside the known kinds.
+    static List MemberOf(GestureType type);
     Event<GenericGesture*>* ListOf(GestureType type);
     void OnGesture(Plinth::Gesture& gesture);
 
