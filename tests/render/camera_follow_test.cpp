@@ -227,7 +227,8 @@ TEST_F(Follow, ScriptsListenReplaceAndAreToldOfWrongArguments) {
     EXPECT_EQ(RunScript<int>("return #pinches"), 1);
     EXPECT_LT(RunScript<float>("return follow.m_T"), 0);
     EXPECT_THAT(ScriptError("follow:SetFollowObj('player', 1)"), testing::HasSubstr("SetFollowObj"));
-    EXPECT_THAT(ScriptError("Quill.Engine.CameraControl.CameraRotate.Angle360Y(1, 2)"), testing::HasSubstr("Angle360Y"));
+    EXPECT_THAT(ScriptError("Quill.Engine.CameraControl.CameraRotate.Angle360Y(1, 2)"),
+                testing::HasSubstr("Angle360Y"));
 }
 
 TEST(CameraRotate, AnOrbitPlaysForOneAndAHalfSecondsPutsTheCameraBackAndEndsWithTheBehaviour) {
