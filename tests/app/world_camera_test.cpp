@@ -41,6 +41,23 @@ protected:
                                        "SampleWorld.current:IsReady()");
             },
             1.0 / 30));
+        // Gestures come only where no window takes the pointer: the loading screen must have gone, and the windows'
+        // tweens ended.
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return RunScript<bool>(
+                    "local screen = Quill.UI.CLoadingWnd.Inst return screen == nil or not screen.Owner.ActiveSelf");
+            },
+            1.0 / 30));
+        StepFrames(10, 1.0 / 30);
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return RunScript<bool>(
+                    "return Quill.Engine.Utility.GetScreenStagels(Plinth.Vector2(Plinth.Screen.Width "
+                    "/ 2, Plinth.Screen.Height / 2)) == nil");
+            },
+            1.0 / 30))
+            << "no window lies over the middle";
         RunScript(R"(
             follow = Quill.Engine.CameraControl.CameraFollow.Inst
             player = SampleWorld.current:Figure("Player").Owner
