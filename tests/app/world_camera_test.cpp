@@ -135,7 +135,7 @@ TEST_F(WorldCamera, TheWheelAndTwoFingersZoomTheFollowingCameraAndLeavingTheBand
     EXPECT_EQ(RunScript<int>("return heard[91]"), angles + 2);
 }
 
-TEST_F(WorldCamera, ADragTurnsTheCameraAroundThePlayerAndTheRigTakesItsListenersWhenItGoes) {
+TEST_F(WorldCamera, ADragTurnsTheCameraALongPressOrbitsAndTheRigTakesItsListenersWhenItGoes) {
     EnterWorld();
     const double start = RunScript<double>("return Distance()");
     RunScript(R"(
@@ -150,6 +150,22 @@ TEST_F(WorldCamera, ADragTurnsTheCameraAroundThePlayerAndTheRigTakesItsListeners
     EXPECT_NEAR(RunScript<float>("return follow.targetRZY.x"), 180 + 100 * 0.3F, 1e-3) << "the mouse drags";
     EXPECT_GT(RunScript<double>("return math.abs(Quill.Engine.CMainCamera.Main.Owner.Position.x - before.x)"), 2);
     EXPECT_NEAR(RunScript<double>("return Distance()"), start, 0.01) << "around the player, at the same distance";
+
+    // A long press plays one orbit around the player and puts the camera back.
+    RunScript(R"(
+        rotate = Quill.Engine.CMainCamera.Main.Owner:GetComponent("Quill.Engine.CameraControl.CameraRotate")
+        placed = Quill.Engine.CMainCamera.Main.Owner.Position
+        Touch(0, 'Began', 0)
+    )");
+    StepFrames(30, 1.0 / 30);
+    EXPECT_TRUE(RunScript<bool>("return rotate.isRotate"));
+    RunScript("Touch(0, 'Ended', 0)");
+    StepFrames(50, 1.0 / 30);
+    EXPECT_FALSE(RunScript<bool>("return rotate.isRotate"));
+    EXPECT_LT(RunScript<double>(R"(
+        local now = Quill.Engine.CMainCamera.Main.Owner.Position
+        return math.abs(now.x - placed.x) + math.abs(now.y - placed.y) + math.abs(now.z - placed.z))"),
+              1e-3);
 
     RunScript("recognizer = Quill.Engine.GestureRecognizer.instance");
     EXPECT_EQ(RunScript<int>("return recognizer:ListenerCount(Quill.Engine.GestureType.OnPinchIn)"), 1);
