@@ -21,6 +21,9 @@ void BindRender() {
     BindModelTables();
     BindShaderCommands();
     BindPreDraw();
+    BindCameraFilters();
+    BindEffectLight();
+    BindImagePostEffects();
 }
 
 } // namespace Quill::Engine

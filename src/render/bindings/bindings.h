@@ -12,6 +12,9 @@ void BindModelTables();
 void BindSceneBehaviours();
 void BindShaderCommands();
 void BindPreDraw();
+void BindCameraFilters();
+void BindEffectLight();
+void BindImagePostEffects();
 
 } // namespace Quill::Engine
 
