@@ -24,6 +24,7 @@ void BindRender() {
     BindCameraFilters();
     BindEffectLight();
     BindImagePostEffects();
+    BindUIEffects();
 }
 
 } // namespace Quill::Engine

@@ -15,6 +15,7 @@ void BindPreDraw();
 void BindCameraFilters();
 void BindEffectLight();
 void BindImagePostEffects();
+void BindUIEffects();
 
 } // namespace Quill::Engine
 
