@@ -49,7 +49,7 @@ const Kind& As(const Buffer::Command& command) {
 
 Buffer::Command* Buffer::Commands::FarFind(int id) const {
     const auto found = m_Far.find(id);
-    return found != m_Far.end() ? found->second : nullptr;
+    return found != m_Far.end() ? found->second : &Missing();
 }
 
 void Buffer::Commands::Add(int id, std::unique_ptr<Command> command) {
@@ -62,8 +62,10 @@ void Buffer::Commands::Add(int id, std::unique_ptr<Command> command) {
         m_Far[id] = added;
         return;
     }
-    if (static_cast<std::size_t>(id) >= m_Near.size())
-        m_Near.resize(static_cast<std::size_t>(id) + 1);
+    if (static_cast<std::size_t>(id) >= m_Near.size()) {
+        m_Near.resize(static_cast<std::size_t>(id) + 1, &Missing());
+        m_NearCount = static_cast<std::uint32_t>(m_Near.size());
+    }
     m_Near[static_cast<std::size_t>(id)] = added;
 }
 
@@ -155,6 +157,7 @@ Plinth::PropertyBlock* Buffer::CommitBlock(PropertyBlock* block, bool forceUpdat
         return block;
     const auto push = [block](int id, const Command& command) {
         switch (command.kind) {
+        case Kind::None:
         case Kind::Int:
             break;
         case Kind::Float:
@@ -195,6 +198,8 @@ void Buffer::Commit() {
     const bool gamma = ShaderValues::ActiveColorSpace() == Plinth::ColorSpace::Gamma;
     GlobalProInDevice.TakeDirty([gamma](int id, const Command& command) {
         switch (command.kind) {
+        case Kind::None:
+            break;
         case Kind::Int:
             ShaderValues::SetGlobalInt(id, As<CommandInt>(command).Value);
             break;

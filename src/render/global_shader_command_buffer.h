@@ -24,7 +24,8 @@ public:
     using PropertyBlock = Plinth::PropertyBlock;
     using VectorArray = std::vector<Vector4>;
 
-    enum class Kind { Int, Float, Vector, Color, VectorArray };
+    // `None` is only the kind of the stand-in for a missing command.
+    enum class Kind { Int, Float, Vector, Color, VectorArray, None };
 
     struct Command {
         explicit Command(Kind k) : kind(k) {}
@@ -74,11 +75,18 @@ public:
     public:
         using Entry = std::pair<int, std::unique_ptr<Command>>;
 
-        // The lookup that every write makes, so near ids lead straight to their command.
+        Commands() : m_NearCount(0) {}
+
         Command* Find(int id) const {
-            if (static_cast<std::uint32_t>(id) < m_Near.size()) [[likely]]
+            Command* found = Lookup(id);
+            return found != &Missing() ? found : nullptr;
+        }
+        // The lookup that every write makes: near ids lead straight to their command, and a missing one to a stand-in
+        // of no kind, so that the writer asks once whether it has the kind it wants.
+        Command* Lookup(int id) const {
+            if (static_cast<std::uint32_t>(id) < m_NearCount) [[likely]]
                 return m_Near[static_cast<std::uint32_t>(id)];
-            return id >= 0 && id < NEAR_IDS ? nullptr : FarFind(id);
+            return id >= 0 && id < NEAR_IDS ? &Missing() : FarFind(id);
         }
         // A new command is dirty.
         void Add(int id, std::unique_ptr<Command> command);
@@ -106,9 +114,14 @@ public:
         static constexpr int NEAR_IDS = 4096;
 
         Command* FarFind(int id) const;
+        static Command& Missing() {
+            static Command missing(Kind::None);
+            return missing;
+        }
 
         std::vector<Entry> m_Entries;
         std::vector<Command*> m_Near;
+        std::uint32_t m_NearCount;
         std::unordered_map<int, Command*> m_Far;
         // The places of the entries that went dirty since they were last taken; so a commit of a few changes among
         // many values visits only those.
@@ -191,8 +204,8 @@ private:
     // takes the rest.
     template <class Kind, class T, class Other>
     static bool Write(Commands& map, int shaderID, const T& value, Other other) {
-        Command* found = map.Find(shaderID);
-        if (!found || found->kind != Kind::KIND) [[unlikely]]
+        Command* found = map.Lookup(shaderID);
+        if (found->kind != Kind::KIND) [[unlikely]]
             return other(map, shaderID, value);
         auto& command = static_cast<Kind&>(*found);
         if (Same(command.Value, value))

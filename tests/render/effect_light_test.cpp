@@ -87,3 +87,27 @@ TEST_F(EffectLights, ALoopOfNoLengthStaysAtItsStartAndSaysSoOnce) {
 
 } // namespace
 } // namespace Quill::Engine
+
+namespace Quill::Engine {
+namespace {
+
+TEST_F(EffectLights, ThePointLightTakesTheGradientAndCurveAtItsPlaceOnTheTimeline) {
+    EffectLight& light = Light();
+    light.pointLightColor = {1, 1, 1, 1};
+    EXPECT_EQ(light.GetPointLightColor(), (Plinth::Color{2, 2, 2, 2}));
+    light.useChangeLight = true;
+    light.durationTime = 2;
+    light._startTime = 1;
+    light.colorOverParticleLife.keys = {{0, {1, 1, 1, 1}}, {1, {0, 0, 0, 1}}};
+    light.intensityOverParticleLife.keys = {{0, 1}, {1, 3}};
+    // Halfway: half the colour, twice the intensity.
+    EXPECT_EQ(light.GetPointLightColor(), (Plinth::Color{2, 2, 2, 4}));
+    EXPECT_EQ(RunScript<float>("local gradient = Quill.Engine.EffectColorGradient() "
+                               "local key = Quill.Engine.EffectColorGradient.Key() key.time = 1 "
+                               "key.color = Plinth.Color(0.25, 0, 0, 1) gradient.keys = { key } "
+                               "return gradient:Evaluate(0.5).r"),
+              0.25F);
+}
+
+} // namespace
+} // namespace Quill::Engine

@@ -9,6 +9,14 @@ using namespace Script;
 
 void BindEffectLight() {
     Enum<EffectLightType>("EffectLightType", {{"Main", EffectLightType::Main}});
+    Class<EffectColorGradient::Key>("Quill.Engine.EffectColorGradient.Key")
+        .Constructor<>()
+        .Stored("time", &EffectColorGradient::Key::time)
+        .Stored("color", &EffectColorGradient::Key::color);
+    Class<EffectColorGradient>("Quill.Engine.EffectColorGradient")
+        .Constructor<>()
+        .Method("Evaluate", &EffectColorGradient::Evaluate)
+        .Stored("keys", &EffectColorGradient::keys);
     Class<EffectLight, Plinth::Behaviour>("EffectLight")
         .Method("initializePropertyID", &EffectLight::initializePropertyID)
         .Method("setShaderProperties", &EffectLight::setShaderProperties)
@@ -31,6 +39,7 @@ void BindEffectLight() {
         .Stored("useLoop", &EffectLight::useLoop)
         .Field("_delayStartTime", &EffectLight::_delayStartTime)
         .Field("_startTime", &EffectLight::_startTime)
+        .Stored("colorOverParticleLife", &EffectLight::colorOverParticleLife)
         .Stored("intensityOverParticleLife", &EffectLight::intensityOverParticleLife)
         .Field("_FXSimpleLight", &EffectLight::_FXSimpleLight)
         .Field("_FXLightAmbient", &EffectLight::_FXLightAmbient)
