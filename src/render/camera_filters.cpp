@@ -1,14 +1,11 @@
 #include "render/camera_filters.h"
 
 #include "engine/clock.h"
-#include "engine/graphics/shader_values.h"
-#include "engine/log.h"
 #include "script/hotfix.h"
 
 namespace Quill::Engine::CameraControl {
 namespace {
 
-using Plinth::ShaderValues;
 using Plinth::Graphics::Blit;
 
 void SetFloat(Plinth::Material& material, std::string_view name, float value) {

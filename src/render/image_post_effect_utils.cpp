@@ -14,7 +14,6 @@ namespace {
 
 using Plinth::Material;
 using Plinth::RenderTexture;
-using Plinth::Vector4;
 using Plinth::Graphics::Blit;
 using Plinth::Graphics::GetTemporary;
 using Plinth::Graphics::ReleaseTemporary;
