@@ -15,7 +15,7 @@ RenderPass::RenderPass(PixelSize size) : m_Device(Graphics::Device()), m_Size(si
 }
 
 RenderPass::RenderPass(RenderTexture& target)
-    : m_Device(Graphics::Device()), m_Target(target.On(m_Device)), m_Size(target.Size()) {
+    : m_Device(Graphics::Device()), m_Size(target.Size()), m_Target(target.On(m_Device)) {
     m_Device.BeginPass(m_Target, m_Size);
     g_Newest = this;
 }

@@ -37,7 +37,8 @@ public:
     ~RenderPass();
 
     PixelSize Size() const { return m_Size; }
-    // Makes this the newest pass again, after another has been used.
+    // Makes this the newest pass again, after others have drawn elsewhere; what it holds is kept. Nothing happens
+    // while it is the newest.
     void Resume();
 
     // Clears the depth, and the colour if one is given.
@@ -56,8 +57,8 @@ private:
     ResourceId IdOf(Texture* texture) const;
 
     GraphicsDevice& m_Device;
-    ResourceId m_Target = 0;
     PixelSize m_Size;
+    ResourceId m_Target = 0;
 };
 
 } // namespace Plinth
