@@ -14,6 +14,7 @@ void BindWeb() {
     BindHttpTools();
     BindImageLoader();
     BindWebView();
+    BindPersonalSpaceRecords();
 }
 
 } // namespace Quill::Game

@@ -9,5 +9,6 @@ void BindHttp();
 void BindHttpTools();
 void BindImageLoader();
 void BindWebView();
+void BindPersonalSpaceRecords();
 
 } // namespace Quill::Game
