@@ -15,6 +15,7 @@ void BindWeb() {
     BindImageLoader();
     BindPersonalSpace();
     BindWebView();
+    BindPersonalSpaceRecords();
 }
 
 } // namespace Quill::Game

@@ -10,5 +10,6 @@ void BindHttpTools();
 void BindImageLoader();
 void BindPersonalSpace();
 void BindWebView();
+void BindPersonalSpaceRecords();
 
 } // namespace Quill::Game
