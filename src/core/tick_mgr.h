@@ -72,13 +72,13 @@ private:
         TickScheduler& scheduler = g_TickScheduler;
         if (!scheduler.inited) [[unlikely]]
             FailUninited();
+        // Taken first, so that what follows stays in registers when the table must grow.
+        CTick& tick = scheduler.ticks.Take();
         const std::uint64_t now = scheduler.wheel.Now();
         const bool once = type == ETickType::Once;
         const std::uint32_t period = std::max(interval, 1u);
         const std::uint64_t first = std::max(now + (once ? interval : period), scheduler.wheel.Earliest());
         const std::uint64_t last = once ? first : duration != 0 ? now + duration : UINT64_MAX;
-
-        CTick& tick = scheduler.ticks.Take();
         tick.Start(std::move(action), period, first, last);
         scheduler.wheel.Place(tick);
         return {tick, tick.Generation()};

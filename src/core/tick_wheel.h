@@ -36,12 +36,13 @@ public:
     void Run();
 
     // Answers whether the slot is free to be taken again; a running tick is off every list, and its slot is freed
-    // once it returns. The action may be the one that is running, which keeps itself alive.
+    // once it returns. The action may be the one that is running, which keeps itself alive. A freed slot is linked
+    // again before anything looks at its links.
     bool Cancel() {
         m_Generation += GENERATION_STEP;
         const bool listed = IsLinked();
         if (listed)
-            Unlink();
+            Leave();
         // Last, as the action's destruction may register or cancel ticks.
         std::destroy_at(&m_Action);
         return listed;
