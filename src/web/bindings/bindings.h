@@ -2,12 +2,13 @@
 
 namespace Quill::Game {
 
-// Declares the web services, the web view and the image loader to scripts. Calling it again does nothing.
+// Declares the web services, the web view, the image loader and sharing to scripts. Calling it again does nothing.
 void BindWeb();
 
 void BindHttp();
 void BindHttpTools();
 void BindImageLoader();
 void BindWebView();
+void BindShare();
 
 } // namespace Quill::Game
