@@ -15,6 +15,7 @@ void BindWeb() {
     BindHttp();
     BindHttpTools();
     BindImageLoader();
+    BindPersonalSpace();
     BindWebView();
     BindShare();
 }
