@@ -20,6 +20,8 @@ namespace Quill::Game {
 // The service's paths, relative to the manager's base address. Scripts may point one elsewhere.
 class CPersonalSpace_Action {
 public:
+    static constexpr std::string_view NAME = "CPersonalSpace_Action";
+
     static inline std::string PUSH = "gdc/tarn.do";
     static inline std::string GET_USER_PROFILE = "tarn/getprofile";
     static inline std::string GET_LOCATION = "tarn/getlocation";
@@ -113,6 +115,8 @@ public:
 // The push names: what kind of data a push carries.
 class CPersonalSpace_Name {
 public:
+    static constexpr std::string_view NAME = "CPersonalSpace_Name";
+
     static inline std::string ROLE_INFO = "roleinfo";
     static inline std::string SYNC_FRIEND = "syncfriend";
     static inline std::string ADD_FRIEND = "addfriend";
@@ -143,6 +147,8 @@ constexpr RecordField<C, T> Key(std::string_view key, T C::*member) {
 }
 
 struct CPersonalSpace_BaseRet {
+    static constexpr std::string_view NAME = "CPersonalSpace_BaseRet";
+
     std::int32_t code = 0;
     NullableText msg;
 
@@ -153,6 +159,8 @@ struct CPersonalSpace_BaseRet {
 };
 
 struct CPersonalSpace_PicToken {
+    static constexpr std::string_view NAME = "CPersonalSpace_PicToken";
+
     NullableText token;
     NullableText bucketname;
     NullableText objectname;
@@ -165,6 +173,8 @@ struct CPersonalSpace_PicToken {
 };
 
 struct CPersonalSpace_GetFileTokenRet {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetFileTokenRet";
+
     std::int32_t code = 0;
     NullableText msg;
     CPersonalSpace_PicToken data;
@@ -176,6 +186,8 @@ struct CPersonalSpace_GetFileTokenRet {
 };
 
 struct CPersonalSpace_Image {
+    static constexpr std::string_view NAME = "CPersonalSpace_Image";
+
     NullableText thumb;
     NullableText pic;
 
@@ -186,6 +198,8 @@ struct CPersonalSpace_Image {
 };
 
 struct CPersonalSpace_AdvRet_Data {
+    static constexpr std::string_view NAME = "CPersonalSpace_AdvRet_Data";
+
     NullableText id;
     std::optional<std::vector<CPersonalSpace_Image>> imglist;
 
@@ -197,6 +211,8 @@ struct CPersonalSpace_AdvRet_Data {
 
 class CPersonalSpace_LBS_Data final : public Object {
 public:
+    static constexpr std::string_view NAME = "CPersonalSpace_LBS_Data";
+
     std::uint64_t roleid = 0;
     std::uint32_t serverid = 0;
     std::uint32_t gender = 0;
@@ -215,6 +231,8 @@ public:
 
 class CPersonalSpace_LBSRet final : public Object {
 public:
+    static constexpr std::string_view NAME = "CPersonalSpace_LBSRet";
+
     std::int32_t code = 0;
     std::optional<std::vector<Ref<CPersonalSpace_LBS_Data>>> data;
 
@@ -225,6 +243,8 @@ public:
 };
 
 struct CPersonalSpace_AdvRet {
+    static constexpr std::string_view NAME = "CPersonalSpace_AdvRet";
+
     std::int32_t code = 0;
     NullableText msg;
     CPersonalSpace_AdvRet_Data data;
@@ -236,6 +256,8 @@ struct CPersonalSpace_AdvRet {
 };
 
 struct CPersonalSpace_Guild {
+    static constexpr std::string_view NAME = "CPersonalSpace_Guild";
+
     NullableText name;
     NullableText id;
 
@@ -246,6 +268,8 @@ struct CPersonalSpace_Guild {
 };
 
 struct CPersonalSpace_Title {
+    static constexpr std::string_view NAME = "CPersonalSpace_Title";
+
     NullableText name;
     NullableText id;
 
@@ -256,6 +280,8 @@ struct CPersonalSpace_Title {
 };
 
 struct CPersonalSpace_Privacy {
+    static constexpr std::string_view NAME = "CPersonalSpace_Privacy";
+
     bool location = false;
     bool space = false;
     bool name = false;
@@ -270,6 +296,8 @@ struct CPersonalSpace_Privacy {
 };
 
 struct CPersonalSpace_BasicRoleInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_BasicRoleInfo";
+
     std::uint64_t id = 0;
     NullableText clazz;
     NullableText name;
@@ -284,6 +312,8 @@ struct CPersonalSpace_BasicRoleInfo {
 };
 
 struct CPersonalSpace_WeddingInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_WeddingInfo";
+
     NullableText weddingservername;
     double weddingtime = 0;
     std::int32_t weddingindex = 0;
@@ -298,6 +328,8 @@ struct CPersonalSpace_WeddingInfo {
 };
 
 struct CPersonalSpace_ExpressionBase {
+    static constexpr std::string_view NAME = "CPersonalSpace_ExpressionBase";
+
     std::int32_t expression = 0;
     std::int32_t expression_txt = 0;
     std::int32_t sticker = 0;
@@ -311,6 +343,8 @@ struct CPersonalSpace_ExpressionBase {
 
 class CPersonalSpace_RoleInfo final : public Object {
 public:
+    static constexpr std::string_view NAME = "CPersonalSpace_RoleInfo";
+
     CPersonalSpace_RoleInfo();
 
     std::uint64_t id = 0;
@@ -446,6 +480,8 @@ public:
 };
 
 struct CPersonalSpace_ExpressionExtra {
+    static constexpr std::string_view NAME = "CPersonalSpace_ExpressionExtra";
+
     std::int32_t expression_txt_offset_x = 0;
     std::int32_t expression_txt_offset_y = 0;
     std::int32_t expression_txt_scale_x = 0;
@@ -473,6 +509,8 @@ struct CPersonalSpace_ExpressionExtra {
 };
 
 struct CPersonalSpace_Equip {
+    static constexpr std::string_view NAME = "CPersonalSpace_Equip";
+
     std::int32_t pos = 0;
     std::int32_t templateid = 0;
     std::int32_t color = 0;
@@ -514,6 +552,8 @@ struct CPersonalSpace_Equip {
 };
 
 struct CPersonalSpace_RoleEquip {
+    static constexpr std::string_view NAME = "CPersonalSpace_RoleEquip";
+
     NullableText equipscore;
     std::optional<std::vector<CPersonalSpace_Equip>> equips;
 
@@ -524,6 +564,8 @@ struct CPersonalSpace_RoleEquip {
 };
 
 struct CPersonalSpace_FriendItem {
+    static constexpr std::string_view NAME = "CPersonalSpace_FriendItem";
+
     NullableText roleid;
 
     static constexpr auto Fields() {
@@ -533,6 +575,8 @@ struct CPersonalSpace_FriendItem {
 };
 
 struct CPersonalSpace_SyncFriend {
+    static constexpr std::string_view NAME = "CPersonalSpace_SyncFriend";
+
     std::optional<std::vector<CPersonalSpace_FriendItem>> friends;
 
     static constexpr auto Fields() {
@@ -542,6 +586,8 @@ struct CPersonalSpace_SyncFriend {
 };
 
 struct CPersonalSpace_Tag {
+    static constexpr std::string_view NAME = "CPersonalSpace_Tag";
+
     NullableText tagname;
     NullableText tagid;
     std::int32_t zan = 0;
@@ -553,6 +599,8 @@ struct CPersonalSpace_Tag {
 };
 
 struct CPersonalSpace_SignatureVoice {
+    static constexpr std::string_view NAME = "CPersonalSpace_SignatureVoice";
+
     NullableText url;
     double time = 0;
 
@@ -564,6 +612,8 @@ struct CPersonalSpace_SignatureVoice {
 
 class CPersonalSpace_UserProfile final : public Object {
 public:
+    static constexpr std::string_view NAME = "CPersonalSpace_UserProfile";
+
     std::uint64_t roleid = 0;
     NullableText rolename;
     std::int32_t serverid = 0;
@@ -627,6 +677,8 @@ public:
 };
 
 struct CPersonalSpace_UserProfile_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_UserProfile_Ret";
+
     std::int32_t code = 0;
     Ref<CPersonalSpace_UserProfile> data;
 
@@ -637,6 +689,8 @@ struct CPersonalSpace_UserProfile_Ret {
 };
 
 struct CPersonalSpace_Location {
+    static constexpr std::string_view NAME = "CPersonalSpace_Location";
+
     NullableText country;
     NullableText province;
     NullableText city;
@@ -648,6 +702,8 @@ struct CPersonalSpace_Location {
 };
 
 struct CPersonalSpace_GetLocation_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetLocation_Ret";
+
     std::int32_t code = 0;
     CPersonalSpace_Location data;
 
@@ -658,6 +714,8 @@ struct CPersonalSpace_GetLocation_Ret {
 };
 
 struct CPersonalSpace_Video {
+    static constexpr std::string_view NAME = "CPersonalSpace_Video";
+
     NullableText snapshot;
     NullableText url;
 
@@ -668,6 +726,8 @@ struct CPersonalSpace_Video {
 };
 
 struct CPersonalSpace_Zan {
+    static constexpr std::string_view NAME = "CPersonalSpace_Zan";
+
     std::uint64_t roleid = 0;
     NullableText rolename;
     std::int32_t jobid = 0;
@@ -687,6 +747,8 @@ struct CPersonalSpace_Zan {
 };
 
 struct CPersonalSpace_ReplyInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_ReplyInfo";
+
     std::uint64_t roleid = 0;
     NullableText rolename;
     NullableText photo;
@@ -708,6 +770,8 @@ struct CPersonalSpace_ReplyInfo {
 };
 
 struct CPersonalSpace_Comment {
+    static constexpr std::string_view NAME = "CPersonalSpace_Comment";
+
     std::uint64_t id = 0;
     std::uint64_t targetid = 0;
     std::uint64_t roleid = 0;
@@ -731,6 +795,8 @@ struct CPersonalSpace_Comment {
 };
 
 struct CPersonalSpace_GetMomentItem {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetMomentItem";
+
     std::uint64_t id = 0;
     std::uint64_t roleid = 0;
     NullableText photo;
@@ -786,6 +852,8 @@ struct CPersonalSpace_GetMomentItem {
 };
 
 struct CPersonalSpace_GetMoments {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetMoments";
+
     std::optional<std::vector<CPersonalSpace_GetMomentItem>> list;
 
     static constexpr auto Fields() {
@@ -795,6 +863,8 @@ struct CPersonalSpace_GetMoments {
 };
 
 struct CPersonalSpace_GetMoments_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetMoments_Ret";
+
     std::int32_t code = 0;
     CPersonalSpace_GetMoments data;
 
@@ -805,6 +875,8 @@ struct CPersonalSpace_GetMoments_Ret {
 };
 
 struct CPersonalSpace_GetComments_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetComments_Ret";
+
     std::int32_t code = 0;
     std::optional<std::vector<CPersonalSpace_Comment>> data;
 
@@ -815,6 +887,8 @@ struct CPersonalSpace_GetComments_Ret {
 };
 
 struct CPersonalSpace_Answer {
+    static constexpr std::string_view NAME = "CPersonalSpace_Answer";
+
     std::uint64_t id = 0;
     std::uint64_t targetid = 0;
     std::uint64_t roleid = 0;
@@ -831,6 +905,8 @@ struct CPersonalSpace_Answer {
 };
 
 struct CPersonalSpace_SimpleRoleInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_SimpleRoleInfo";
+
     std::uint64_t roleid = 0;
     NullableText rolename;
     NullableText clazz;
@@ -850,6 +926,8 @@ struct CPersonalSpace_SimpleRoleInfo {
 };
 
 struct CPersonalSpace_GetMessageItem {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetMessageItem";
+
     std::uint64_t id = 0;
     std::uint64_t roleid = 0;
     NullableText photo;
@@ -885,6 +963,8 @@ struct CPersonalSpace_GetMessageItem {
 };
 
 struct CPersonalSpace_GetMessages {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetMessages";
+
     bool commentable = false;
     std::optional<std::vector<CPersonalSpace_GetMessageItem>> list;
 
@@ -895,6 +975,8 @@ struct CPersonalSpace_GetMessages {
 };
 
 struct CPersonalSpace_GetMessages_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetMessages_Ret";
+
     std::int32_t code = 0;
     CPersonalSpace_GetMessages data;
 
@@ -905,6 +987,8 @@ struct CPersonalSpace_GetMessages_Ret {
 };
 
 struct CPersonalSpace_GetEvent {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetEvent";
+
     std::uint64_t id = 0;
     std::uint64_t roleid = 0;
     NullableText rolename;
@@ -932,6 +1016,8 @@ struct CPersonalSpace_GetEvent {
 };
 
 struct CPersonalSpace_GetEvents_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetEvents_Ret";
+
     std::int32_t code = 0;
     std::optional<std::vector<CPersonalSpace_GetEvent>> data;
 
@@ -942,6 +1028,8 @@ struct CPersonalSpace_GetEvents_Ret {
 };
 
 struct CPersonalSpace_AddEvent_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_AddEvent_Ret";
+
     std::uint64_t renqi = 0;
     std::uint64_t gift = 0;
     std::uint64_t flower = 0;
@@ -956,6 +1044,8 @@ struct CPersonalSpace_AddEvent_Ret {
 };
 
 struct CPersonalSpace_NewInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_NewInfo";
+
     std::uint64_t inform = 0;
     std::uint64_t message = 0;
 
@@ -966,6 +1056,8 @@ struct CPersonalSpace_NewInfo {
 };
 
 struct CPersonalSpace_NewInfo_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_NewInfo_Ret";
+
     std::int32_t code = 0;
     CPersonalSpace_NewInfo data;
 
@@ -976,6 +1068,8 @@ struct CPersonalSpace_NewInfo_Ret {
 };
 
 struct CPersonalSpace_ObjectInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_ObjectInfo";
+
     std::uint64_t id = 0;
     NullableText text;
     std::optional<std::vector<CPersonalSpace_Image>> imglist;
@@ -987,6 +1081,8 @@ struct CPersonalSpace_ObjectInfo {
 };
 
 struct CPersonalSpace_RecordInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_RecordInfo";
+
     std::uint64_t id = 0;
     std::int32_t type = 0;
     NullableText text;
@@ -1014,6 +1110,8 @@ struct CPersonalSpace_RecordInfo {
 };
 
 struct CPersonalSpace_RecordInfo_R {
+    static constexpr std::string_view NAME = "CPersonalSpace_RecordInfo_R";
+
     std::optional<std::vector<CPersonalSpace_RecordInfo>> list;
 
     static constexpr auto Fields() {
@@ -1023,6 +1121,8 @@ struct CPersonalSpace_RecordInfo_R {
 };
 
 struct CPersonalSpace_RecordInfo_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_RecordInfo_Ret";
+
     std::int32_t code = 0;
     CPersonalSpace_RecordInfo_R data;
 
@@ -1033,6 +1133,8 @@ struct CPersonalSpace_RecordInfo_Ret {
 };
 
 struct CPersonalSpace_GetSingleMoment_Ret {
+    static constexpr std::string_view NAME = "CPersonalSpace_GetSingleMoment_Ret";
+
     std::int32_t code = 0;
     CPersonalSpace_GetMomentItem data;
 
@@ -1043,6 +1145,8 @@ struct CPersonalSpace_GetSingleMoment_Ret {
 };
 
 struct CPersonalSpace_LocationInfo {
+    static constexpr std::string_view NAME = "CPersonalSpace_LocationInfo";
+
     std::uint64_t RoleId = 0;
     NullableText Location;
 
@@ -1053,6 +1157,8 @@ struct CPersonalSpace_LocationInfo {
 };
 
 struct CPersonalSpace_LocationsRet {
+    static constexpr std::string_view NAME = "CPersonalSpace_LocationsRet";
+
     std::int32_t code = 0;
     std::optional<std::vector<CPersonalSpace_LocationInfo>> data;
 
@@ -1063,6 +1169,8 @@ struct CPersonalSpace_LocationsRet {
 };
 
 struct CPersonalSpace_SpaceEnableRetData {
+    static constexpr std::string_view NAME = "CPersonalSpace_SpaceEnableRetData";
+
     bool msg = false;
 
     static constexpr auto Fields() {
@@ -1072,6 +1180,8 @@ struct CPersonalSpace_SpaceEnableRetData {
 };
 
 struct CPersonalSpace_SpaceEnableRet {
+    static constexpr std::string_view NAME = "CPersonalSpace_SpaceEnableRet";
+
     std::int32_t code = 0;
     CPersonalSpace_SpaceEnableRetData data;
 
@@ -1082,6 +1192,8 @@ struct CPersonalSpace_SpaceEnableRet {
 };
 
 struct CPersonalSpace_PhotoData {
+    static constexpr std::string_view NAME = "CPersonalSpace_PhotoData";
+
     std::uint64_t id = 0;
     NullableText pictype;
     NullableText url;
@@ -1095,6 +1207,8 @@ struct CPersonalSpace_PhotoData {
 };
 
 struct CPersonalSpace_PhotoRet {
+    static constexpr std::string_view NAME = "CPersonalSpace_PhotoRet";
+
     std::int32_t code = 0;
     CPersonalSpace_PhotoData data;
 
@@ -1107,7 +1221,7 @@ struct CPersonalSpace_PhotoRet {
 template <class... R>
 struct RecordList {};
 
-// The whole family, in the order the service's documents list it.
+// The whole family.
 using PersonalSpaceRecords = RecordList<
     CPersonalSpace_BaseRet, CPersonalSpace_PicToken, CPersonalSpace_GetFileTokenRet, CPersonalSpace_AdvRet_Data,
     CPersonalSpace_LBSRet, CPersonalSpace_LBS_Data, CPersonalSpace_AdvRet, CPersonalSpace_Guild, CPersonalSpace_Title,

@@ -113,20 +113,42 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
     const auto kind = value.type();
     if constexpr (std::same_as<T, NullableText>) {
         switch (kind) {
-        case null: out.reset(); return true;
-        case string: out = std::move(value.get_ref<std::string&>()); return true;
-        case boolean: out = value.get<bool>() ? "true" : "false"; return true;
-        case number_integer: out = std::to_string(value.get<std::int64_t>()); return true;
-        case number_unsigned: out = std::to_string(value.get<std::uint64_t>()); return true;
-        case number_float: out = NumberText(value.get<double>()); return true;
-        default: why = "a text cannot be made of an object or an array"; return false;
+        case null:
+            out.reset();
+            return true;
+        case string:
+            out = std::move(value.get_ref<std::string&>());
+            return true;
+        case boolean:
+            out = value.get<bool>() ? "true" : "false";
+            return true;
+        case number_integer:
+            out = std::to_string(value.get<std::int64_t>());
+            return true;
+        case number_unsigned:
+            out = std::to_string(value.get<std::uint64_t>());
+            return true;
+        case number_float:
+            out = NumberText(value.get<double>());
+            return true;
+        default:
+            why = "a text cannot be made of an object or an array";
+            return false;
         }
     } else if constexpr (std::same_as<T, bool>) {
         switch (kind) {
-        case boolean: out = value.get<bool>(); return true;
-        case number_integer: out = value.get<std::int64_t>() != 0; return true;
-        case number_unsigned: out = value.get<std::uint64_t>() != 0; return true;
-        case number_float: out = value.get<double>() != 0; return true;
+        case boolean:
+            out = value.get<bool>();
+            return true;
+        case number_integer:
+            out = value.get<std::int64_t>() != 0;
+            return true;
+        case number_unsigned:
+            out = value.get<std::uint64_t>() != 0;
+            return true;
+        case number_float:
+            out = value.get<double>() != 0;
+            return true;
         case string: {
             const std::string lower = ToLower(Trim(value.get_ref<const std::string&>()));
             if (lower != "true" && lower != "false")
@@ -134,32 +156,44 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
             out = lower == "true";
             return true;
         }
-        default: break;
+        default:
+            break;
         }
         why = fmt::format("{} is no boolean", value.dump(-1, ' ', false, Json::error_handler_t::replace));
         return false;
     } else if constexpr (std::floating_point<T>) {
         switch (kind) {
-        case boolean: out = value.get<bool>() ? 1 : 0; return true;
+        case boolean:
+            out = value.get<bool>() ? 1 : 0;
+            return true;
         case number_integer:
         case number_unsigned:
-        case number_float: out = value.get<T>(); return true;
+        case number_float:
+            out = value.get<T>();
+            return true;
         case string:
             if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>())) {
                 out = *parsed;
                 return true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         why = fmt::format("{} is no number", value.dump(-1, ' ', false, Json::error_handler_t::replace));
         return false;
     } else {
         bool fits = false;
         switch (kind) {
-        case boolean: fits = FitInteger(value.get<bool>() ? 1 : 0, out); break;
-        case number_integer: fits = FitInteger(value.get<std::int64_t>(), out); break;
-        case number_unsigned: fits = FitInteger(value.get<std::uint64_t>(), out); break;
+        case boolean:
+            fits = FitInteger(value.get<bool>() ? 1 : 0, out);
+            break;
+        case number_integer:
+            fits = FitInteger(value.get<std::int64_t>(), out);
+            break;
+        case number_unsigned:
+            fits = FitInteger(value.get<std::uint64_t>(), out);
+            break;
         case number_float: {
             const double whole = std::nearbyint(value.get<double>());
             fits = std::isfinite(whole) && InRange<T>(whole);
@@ -173,13 +207,13 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
                 fits = true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         if (!fits)
-            why = fmt::format("{} does not fit a {}-bit {} integer",
-                              value.dump(-1, ' ', false, Json::error_handler_t::replace),
-                              std::numeric_limits<T>::digits + std::is_signed_v<T>,
-                              std::is_signed_v<T> ? "signed" : "unsigned");
+            why = fmt::format(
+                "{} does not fit a {}-bit {} integer", value.dump(-1, ' ', false, Json::error_handler_t::replace),
+                std::numeric_limits<T>::digits + std::is_signed_v<T>, std::is_signed_v<T> ? "signed" : "unsigned");
         return fits;
     }
 }
@@ -308,8 +342,11 @@ OrderedJson Encode(const T& value, int layer);
 template <class R>
 OrderedJson EncodeFields(const R& record, int layer) {
     OrderedJson object = OrderedJson::object();
-    std::apply([&](const auto&... field) { ((object[std::string(field.key)] = Encode(record.*field.member, layer + 1)), ...); },
-               R::Fields());
+    std::apply(
+        [&](const auto&... field) {
+            ((object[std::string(field.key)] = Encode(record.*field.member, layer + 1)), ...);
+        },
+        R::Fields());
     return object;
 }
 
@@ -374,19 +411,24 @@ std::string EncodeRecord(const T& record) {
     return Encode(record, 0).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-namespace {
+template <class TParam>
+std::optional<std::string> EncodeRequest(const TParam& obj) {
+    return EncodeRecord(obj);
+}
 
 template <class R>
 using Held = std::conditional_t<std::is_base_of_v<Object, R>, Ref<R>, R>;
 
-// Every record of the family may be a reply or a request, as scripts choose: taking each form's address makes this
-// file define them all.
+// Every record of the family may be a reply or a request, as scripts choose. Instantiating this defines each form
+// for each record here, where the JSON reader is.
+template <class List>
+struct Instances;
 template <class... R>
-constexpr auto Instantiate(RecordList<R...>) {
-    return std::tuple{&DecodeReply<Held<R>>..., &EncodeRecord<Held<R>>...};
-}
-[[maybe_unused]] const auto INSTANCES = Instantiate(PersonalSpaceRecords{});
-
-} // namespace
+struct Instances<RecordList<R...>> {
+    static auto All() {
+        return std::tuple{&DecodeReply<Held<R>>..., &EncodeRecord<Held<R>>..., &EncodeRequest<Held<R>>...};
+    }
+};
+template struct Instances<PersonalSpaceRecords>;
 
 } // namespace Quill::Game

@@ -3,6 +3,7 @@
 #include "base/text.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,9 @@ bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::stri
 // with a warning. Broken UTF-8 in a text is replaced, never sent.
 template <class T>
 std::string EncodeRecord(const T& record);
+
+// A request's content: `EncodeRecord`, which every record of the family converts.
+template <class TParam>
+std::optional<std::string> EncodeRequest(const TParam& obj);
 
 } // namespace Quill::Game

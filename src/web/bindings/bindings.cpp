@@ -17,6 +17,7 @@ void BindWeb() {
     BindImageLoader();
     BindPersonalSpace();
     BindWebView();
+    BindPersonalSpaceRecords();
     BindShare();
 }
 

@@ -10,6 +10,7 @@ void BindHttpTools();
 void BindImageLoader();
 void BindPersonalSpace();
 void BindWebView();
+void BindPersonalSpaceRecords();
 void BindShare();
 
 } // namespace Quill::Game
