@@ -1,16 +1,24 @@
 #pragma once
 
 #include "base/callback.h"
+#include "base/date_time.h"
 #include "base/object.h"
 #include "base/ordered_map.h"
 #include "base/routine.h"
 #include "web/http_form.h"
+#include "web/personal_space_records.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+namespace Quill::Script {
+class ClassInfo;
+class Function;
+} // namespace Quill::Script
 
 namespace Quill::Game {
 
@@ -123,7 +131,79 @@ public:
     // Raises on text that is not such a stream, or that would unpack past "web.space_unpack_limit" bytes.
     static std::optional<std::string> DecompressLZMA(const std::optional<std::string>& inputStr);
 
+    // The requests built from typed arguments, in personal_space_ops.cpp. Each posts the short form, so none sends a
+    // role, a signature or content; the callbacks may be null.
+    void SetPhoto(std::optional<std::string> photoUrl, SuccessCallback<CPersonalSpace_BaseRet> onSuccess,
+                  FailCallback onFail);
+    // Sends nothing without a URL.
+    void SetSignatureVoice(std::optional<std::string> voiceUrl, double time,
+                           SuccessCallback<CPersonalSpace_BaseRet> onSuccess, FailCallback onFail);
+    // Sends nothing without a type.
+    void GetFileUploadToken(std::optional<std::string> uploadType,
+                            SuccessCallback<CPersonalSpace_GetFileTokenRet> onSuccess, FailCallback onFail);
+    void SetPrivacy(CPersonalSpace_Privacy privacy, SuccessCallback<CPersonalSpace_BaseRet> onSuccess,
+                    FailCallback onFail);
+    // Sends nothing unless both are given.
+    void SaveUploadPic(std::optional<std::string> pictype, std::optional<std::string> url,
+                       SuccessCallback<CPersonalSpace_BaseRet> onSuccess, FailCallback onFail);
+    void GetUploadPic(std::int64_t id, SuccessCallback<CPersonalSpace_PhotoRet> onSuccess, FailCallback onFail);
+
+    // The scripts' `PushData`: `replyType` names the record of the family that the reply becomes, and is checked
+    // before anything is sent. `obj`, when given, is a record of the family sent as the content.
+    void PushDataNamed(const std::string& action, const Script::ClassInfo* replyType, const Script::Function& onSuccess,
+                       const Script::Function& onFail, const ExtraFields& param);
+    void PushDataNamed(const std::string& action, std::uint64_t roleId, const std::optional<std::string>& name,
+                       const std::optional<std::string>& content, std::int32_t serverId,
+                       const Script::ClassInfo* replyType, const Script::Function& onSuccess,
+                       const Script::Function& onFail, const ExtraFields& extraContent);
+
+    // A fresh role record for scripts to fill before they push it.
+    Ref<CPersonalSpace_RoleInfo> GetRoleInfo();
+    CPersonalSpace_RoleEquip GetRoleEquip();
+    // A Unix time in seconds as its date in UTC+8, "2019-3-7".
+    static std::string GetTimeString(double time);
+    // Reports nothing: the screens call it, and the service has no report to take.
+    void DoReport(std::optional<std::string> content);
+
+    std::uint64_t GM_ID() const { return m_GM_ID; }
+    void SetGM_ID(std::uint64_t value) { m_GM_ID = value; }
+    const std::optional<std::string>& GM_Name() const { return m_GM_Name; }
+    void SetGM_Name(std::optional<std::string> value) { m_GM_Name = std::move(value); }
+
+    // What the screens keep between openings; compiled code only sets it up.
+    DateTime PushRoleSaveTime;
+    static inline double PushRoleTimeDisMinutes = 30.0;
+    std::uint64_t openSpacePersonId = 0;
+    std::uint64_t firstSpacePersonId = 0;
+    std::int32_t openCount = 0;
+    std::int32_t openDefaultTab = 0;
+    OrderedMap<std::uint32_t, std::uint32_t> playerCapacity_detailData;
+    std::uint64_t playerCapacity_totalZhanli = 0;
+    std::uint64_t playerCapacity_playerid = 0;
+    std::optional<std::string> playerCapacity_playername;
+    // Localised when the first manager is made, once the texts are loaded.
+    static inline std::string ServerSplitChar;
+    static inline std::vector<std::string> MonthNameArray;
+
+    // Switches that only the screens read.
+    static inline bool TotalSetPortraitEnable = true;
+    static inline bool AndroidSetPortraitEnable = true;
+    static inline bool AndroidSpeSetPortraitEnable = true;
+    static inline std::int32_t AndroidSetPortraitNotSupportMaxVersion = 182003;
+    static inline bool AutoGetPositionSign = true;
+    static inline bool MomentAddPicEnable = true;
+    static inline bool SignatureVoice = true;
+    static inline bool LBSEnable = true;
+    static inline bool LBSWINEnable = false;
+    static inline bool EnableHideUsedName = true;
+    static inline bool EnableGMSpace = true;
+
 private:
+    // The screens' state that needs the localised texts; in personal_space_ops.cpp.
+    void SetUpScreenState();
+
+    std::uint64_t m_GM_ID = 0;
+    std::optional<std::string> m_GM_Name;
     template <class TRet>
     static FinishCallback ReplyHandler(SuccessCallback<TRet> onSuccess, FailCallback onFail) {
         return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool ok, const std::string& text) {

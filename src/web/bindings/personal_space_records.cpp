@@ -1,8 +1,10 @@
+#include "web/personal_space_mgr.h"
 #include "web/personal_space_records.h"
 
 #include "script/bind.h"
 #include "web/bindings/bindings.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::Game {
@@ -52,6 +54,50 @@ void BindPersonalSpaceRecords() {
         .StaticField("ROLE_EQUIP", &Name::ROLE_EQUIP);
 
     BindRecords(PersonalSpaceRecords{});
+
+    using M = CPersonalSpaceMgr;
+    Class<M>()
+        .Method("PushData", Pick<const std::string&, const ClassInfo*, const Function&, const Function&,
+                                 const M::ExtraFields&>(&M::PushDataNamed))
+        .Method("PushData",
+                Pick<const std::string&, std::uint64_t, const std::optional<std::string>&,
+                     const std::optional<std::string>&, std::int32_t, const ClassInfo*, const Function&,
+                     const Function&, const M::ExtraFields&>(&M::PushDataNamed))
+        .Method("SetPhoto", &M::SetPhoto)
+        .Method("SetSignatureVoice", &M::SetSignatureVoice)
+        .Method("GetFileUploadToken", &M::GetFileUploadToken)
+        .Method("SetPrivacy", &M::SetPrivacy)
+        .Method("SaveUploadPic", &M::SaveUploadPic)
+        .Method("GetUploadPic", &M::GetUploadPic)
+        .Method("GetRoleInfo", &M::GetRoleInfo)
+        .Method("GetRoleEquip", &M::GetRoleEquip)
+        .Static("GetTimeString", &M::GetTimeString)
+        .Method("DoReport", &M::DoReport)
+        .Property("GM_ID", &M::GM_ID, &M::SetGM_ID)
+        .Property("GM_Name", &M::GM_Name, &M::SetGM_Name)
+        .Field("PushRoleSaveTime", &M::PushRoleSaveTime)
+        .StaticField("PushRoleTimeDisMinutes", &M::PushRoleTimeDisMinutes)
+        .Field("openSpacePersonId", &M::openSpacePersonId)
+        .Field("firstSpacePersonId", &M::firstSpacePersonId)
+        .Field("openCount", &M::openCount)
+        .Field("openDefaultTab", &M::openDefaultTab)
+        .Field("playerCapacity_detailData", &M::playerCapacity_detailData)
+        .Field("playerCapacity_totalZhanli", &M::playerCapacity_totalZhanli)
+        .Field("playerCapacity_playerid", &M::playerCapacity_playerid)
+        .Field("playerCapacity_playername", &M::playerCapacity_playername)
+        .StaticField("ServerSplitChar", &M::ServerSplitChar)
+        .StaticField("MonthNameArray", &M::MonthNameArray)
+        .StaticField("TotalSetPortraitEnable", &M::TotalSetPortraitEnable)
+        .StaticField("AndroidSetPortraitEnable", &M::AndroidSetPortraitEnable)
+        .StaticField("AndroidSpeSetPortraitEnable", &M::AndroidSpeSetPortraitEnable)
+        .StaticField("AndroidSetPortraitNotSupportMaxVersion", &M::AndroidSetPortraitNotSupportMaxVersion)
+        .StaticField("AutoGetPositionSign", &M::AutoGetPositionSign)
+        .StaticField("MomentAddPicEnable", &M::MomentAddPicEnable)
+        .StaticField("SignatureVoice", &M::SignatureVoice)
+        .StaticField("LBSEnable", &M::LBSEnable)
+        .StaticField("LBSWINEnable", &M::LBSWINEnable)
+        .StaticField("EnableHideUsedName", &M::EnableHideUsedName)
+        .StaticField("EnableGMSpace", &M::EnableGMSpace);
 }
 
 } // namespace Quill::Game
