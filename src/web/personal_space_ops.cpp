@@ -55,8 +55,8 @@ NamedPush PushFor(const Script::ClassInfo* replyType) {
     static const auto pushes = MakePushes(PersonalSpaceRecords{});
     const auto found = replyType ? pushes.find(replyType) : pushes.end();
     if (found == pushes.end())
-        throw std::invalid_argument(fmt::format("{} is no record of the personal space",
-                                                replyType ? replyType->Name() : std::string("nil")));
+        throw std::invalid_argument(
+            fmt::format("{} is no record of the personal space", replyType ? replyType->Name() : std::string("nil")));
     return found->second;
 }
 
@@ -133,10 +133,10 @@ void CPersonalSpaceMgr::PushDataNamed(const std::string& action, const Script::C
 }
 
 void CPersonalSpaceMgr::PushDataNamed(const std::string& action, std::uint64_t roleId,
-                                      const std::optional<std::string>& name,
-                                      const std::optional<std::string>& content, std::int32_t serverId,
-                                      const Script::ClassInfo* replyType, const Script::Function& onSuccess,
-                                      const Script::Function& onFail, const ExtraFields& extraContent) {
+                                      const std::optional<std::string>& name, const std::optional<std::string>& content,
+                                      std::int32_t serverId, const Script::ClassInfo* replyType,
+                                      const Script::Function& onSuccess, const Script::Function& onFail,
+                                      const ExtraFields& extraContent) {
     PushFor(replyType)(*this, action, roleId, name, content, serverId, onSuccess, onFail, extraContent);
 }
 

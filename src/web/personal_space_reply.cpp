@@ -172,7 +172,9 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
             out = value.get<T>();
             return true;
         case string:
-            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>())) {
+            // Finite numbers only: "nan" and "inf" are no values that the service writes.
+            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>());
+                parsed && std::isfinite(*parsed)) {
                 out = *parsed;
                 return true;
             }

@@ -57,8 +57,9 @@ TEST(PersonalSpaceReply, ValuesConvertByTheGeneralRules) {
                        {"-1", 0u},
                        {"1e20", 0u},
                        {"18446744073709551616", 0u}});
-    ExpectConversions("time", &CPersonalSpace_SignatureVoice::time,
-                      {{"\"3.25\"", 3.25}, {"1", 1.0}, {"false", 0.0}, {"\"east\"", 0.0}});
+    ExpectConversions(
+        "time", &CPersonalSpace_SignatureVoice::time,
+        {{"\"3.25\"", 3.25}, {"1", 1.0}, {"false", 0.0}, {"\"east\"", 0.0}, {"\"nan\"", 0.0}, {"\"-inf\"", 0.0}});
     ExpectConversions("location", &CPersonalSpace_Privacy::location,
                       {{"1", true}, {"2", true}, {"0", false}, {"\"True\"", true}, {"\"1\"", false}, {"[]", false}});
     ExpectConversions("msg", &CPersonalSpace_BaseRet::msg,

@@ -1,8 +1,8 @@
-#include "web/personal_space_mgr.h"
 #include "web/personal_space_records.h"
 
 #include "script/bind.h"
 #include "web/bindings/bindings.h"
+#include "web/personal_space_mgr.h"
 
 #include <optional>
 #include <string>
@@ -57,12 +57,12 @@ void BindPersonalSpaceRecords() {
 
     using M = CPersonalSpaceMgr;
     Class<M>()
-        .Method("PushData", Pick<const std::string&, const ClassInfo*, const Function&, const Function&,
-                                 const M::ExtraFields&>(&M::PushDataNamed))
         .Method("PushData",
-                Pick<const std::string&, std::uint64_t, const std::optional<std::string>&,
-                     const std::optional<std::string>&, std::int32_t, const ClassInfo*, const Function&,
-                     const Function&, const M::ExtraFields&>(&M::PushDataNamed))
+                Pick<const std::string&, const ClassInfo*, const Function&, const Function&, const M::ExtraFields&>(
+                    &M::PushDataNamed))
+        .Method("PushData", Pick<const std::string&, std::uint64_t, const std::optional<std::string>&,
+                                 const std::optional<std::string>&, std::int32_t, const ClassInfo*, const Function&,
+                                 const Function&, const M::ExtraFields&>(&M::PushDataNamed))
         .Method("SetPhoto", &M::SetPhoto)
         .Method("SetSignatureVoice", &M::SetSignatureVoice)
         .Method("GetFileUploadToken", &M::GetFileUploadToken)
