@@ -18,6 +18,7 @@ void BindWeb() {
     BindPersonalSpace();
     BindWebView();
     BindPersonalSpaceRecords();
+    BindPersonalSpaceMedia();
     BindShare();
 }
 

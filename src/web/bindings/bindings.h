@@ -12,5 +12,6 @@ void BindPersonalSpace();
 void BindWebView();
 void BindPersonalSpaceRecords();
 void BindShare();
+void BindPersonalSpaceMedia();
 
 } // namespace Quill::Game
