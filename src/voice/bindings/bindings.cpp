@@ -1,0 +1,24 @@
+#include "voice/bindings/bindings.h"
+
+#include "audio/bindings/bindings.h"
+#include "data/bindings/bindings.h"
+#include "device/bindings/bindings.h"
+#include "web/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill {
+
+void BindVoice() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    BindDevice();
+    BindAudio();
+    BindData();
+    Game::BindWeb();
+    BindVoiceService();
+    BindVoiceMessages();
+    BindVoicePlayback();
+}
+
+} // namespace Quill
