@@ -209,6 +209,12 @@ void CPersonalSpaceMgr::GetVioceTokenBack(const CPersonalSpace_GetFileTokenRet& 
     });
 }
 
+void CPersonalSpaceMgr::PlaySpaceVoice(const std::string& url) {
+    HOTFIX(CPersonalSpaceMgr, PlaySpaceVoice, url);
+    if (s_PlaySpaceVoice)
+        s_PlaySpaceVoice(url);
+}
+
 void CPersonalSpaceMgr::DownLoadPortraitPic(const std::string& path, const Handle<Vellum::ToolkitTexture>& uiTexture,
                                             TextureCallback backAction) {
     HOTFIX(CPersonalSpaceMgr, DownLoadPortraitPic, path, uiTexture, backAction);

@@ -265,6 +265,10 @@ public:
     void updateMomentCacheList(const OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData>& momentCacheDic,
                                std::vector<CPersonalSpace_MomentCacheData>& momentCacheList,
                                Plinth::SceneObject* poolNode);
+    // Plays a voice of the personal space through the voice player, which fills `s_PlaySpaceVoice`; without it, or
+    // for an address that names no file of the voice cache, nothing plays.
+    void PlaySpaceVoice(const std::string& url);
+    static inline Callback<void(std::string url)> s_PlaySpaceVoice;
     // So that dragging an entry of a list scrolls that list.
     void SetNodeDragScroll(Plinth::SceneObject& node, Vellum::ToolkitScrollView* scrollView);
 

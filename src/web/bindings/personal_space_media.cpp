@@ -66,6 +66,8 @@ void BindPersonalSpaceMedia() {
         .Method("GetPhotoTokenBack", &M::GetPhotoTokenBack)
         .Method("UploadSpaceVoice", &M::UploadSpaceVoice)
         .Method("GetVioceTokenBack", &M::GetVioceTokenBack)
+        .Method("PlaySpaceVoice", &M::PlaySpaceVoice)
+        .StaticField("s_PlaySpaceVoice", &M::s_PlaySpaceVoice)
         .Method("DownLoadPortraitPic", &M::DownLoadPortraitPic)
         .Static("DownLoadPic", &M::DownLoadPic)
         .Static("DownLoadTexture", &M::DownLoadTexture)
