@@ -3,6 +3,8 @@
 #include <lzma.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -48,6 +50,11 @@ lzma_options_lzma EncoderOptions() {
 lzma_stream& Encoder() {
     thread_local const Stream encoder = NewStream();
     return *encoder;
+}
+
+// 2^n or 2^n + 2^(n-1): the only sizes that the format's writers give.
+bool IsWrittenDictionarySize(std::uint32_t size) {
+    return size != 0 && (std::has_single_bit(size) || (std::has_single_bit(size / 3) && size % 3 == 0));
 }
 
 } // namespace
@@ -98,8 +105,8 @@ Bytes Unpack(ByteView stream, std::uint64_t limit) {
         throw FormatError("the packed data has unknown properties");
     if (length < 0 || static_cast<std::uint64_t>(length) > limit)
         throw FormatError("the packed data's length is out of bounds");
-    if (dictionary > limit)
-        throw FormatError("the packed data's dictionary is out of bounds");
+    if (!IsWrittenDictionarySize(dictionary))
+        throw FormatError("the packed data's dictionary is not a size that the format writes");
 
     lzma_options_lzma options{};
     options.lc = properties % 9;

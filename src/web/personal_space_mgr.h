@@ -157,6 +157,13 @@ public:
                        const std::optional<std::string>& content, std::int32_t serverId,
                        const Script::ClassInfo* replyType, const Script::Function& onSuccess,
                        const Script::Function& onFail, const ExtraFields& extraContent);
+    // The object form, for the records that requests carry: the role, its equipment, its friends, a signature voice
+    // and the privacy switches.
+    template <class TParam>
+    void PushDataObject(const std::string& action, std::uint64_t roleId, const std::optional<std::string>& name,
+                        std::int32_t serverId, const TParam& obj, const Script::ClassInfo* replyType,
+                        const Script::Function& onSuccess, const Script::Function& onFail,
+                        const ExtraFields& extraContent);
 
     // A fresh role record for scripts to fill before they push it.
     Ref<CPersonalSpace_RoleInfo> GetRoleInfo();

@@ -140,6 +140,29 @@ void CPersonalSpaceMgr::PushDataNamed(const std::string& action, std::uint64_t r
     PushFor(replyType)(*this, action, roleId, name, content, serverId, onSuccess, onFail, extraContent);
 }
 
+template <class TParam>
+void CPersonalSpaceMgr::PushDataObject(const std::string& action, std::uint64_t roleId,
+                                       const std::optional<std::string>& name, std::int32_t serverId, const TParam& obj,
+                                       const Script::ClassInfo* replyType, const Script::Function& onSuccess,
+                                       const Script::Function& onFail, const ExtraFields& extraContent) {
+    std::optional<std::string> content;
+    if constexpr (requires { obj.Get(); }) {
+        if (obj)
+            content = EncodeRequest(obj);
+    } else {
+        content = EncodeRequest(obj);
+    }
+    PushDataNamed(action, roleId, name, content, serverId, replyType, onSuccess, onFail, extraContent);
+}
+
+// Defines the object form for each record that a request carries.
+template <class... P>
+struct RequestForms {
+    static auto All() { return std::tuple{&CPersonalSpaceMgr::PushDataObject<P>...}; }
+};
+template struct RequestForms<Ref<CPersonalSpace_RoleInfo>, CPersonalSpace_RoleEquip, CPersonalSpace_SyncFriend,
+                             CPersonalSpace_SignatureVoice, CPersonalSpace_Privacy>;
+
 Ref<CPersonalSpace_RoleInfo> CPersonalSpaceMgr::GetRoleInfo() {
     HOTFIX(CPersonalSpaceMgr, GetRoleInfo);
     return New<CPersonalSpace_RoleInfo>();

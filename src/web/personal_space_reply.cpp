@@ -385,12 +385,10 @@ bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::stri
         error = fmt::format("the reply is larger than {} bytes", MAX_REPLY_BYTES);
         return false;
     }
-    std::string repaired;
-    if (!IsWellFormed(body)) {
-        repaired = WellFormed(body);
-        body = repaired;
-    }
     std::optional<Json> parsed = ParseText(body);
+    // The reader refuses broken UTF-8, which the reply's text takes as replacement characters.
+    if (!parsed && !IsWellFormed(body))
+        parsed = ParseText(WellFormed(body));
     if (!parsed) {
         error = "the reply is no JSON, or nests deeper than " + std::to_string(MAX_REPLY_NESTING);
         return false;

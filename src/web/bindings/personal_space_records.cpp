@@ -63,6 +63,11 @@ void BindPersonalSpaceRecords() {
         .Method("PushData", Pick<const std::string&, std::uint64_t, const std::optional<std::string>&,
                                  const std::optional<std::string>&, std::int32_t, const ClassInfo*, const Function&,
                                  const Function&, const M::ExtraFields&>(&M::PushDataNamed))
+        .Method("PushData", &M::PushDataObject<Ref<CPersonalSpace_RoleInfo>>)
+        .Method("PushData", &M::PushDataObject<CPersonalSpace_RoleEquip>)
+        .Method("PushData", &M::PushDataObject<CPersonalSpace_SyncFriend>)
+        .Method("PushData", &M::PushDataObject<CPersonalSpace_SignatureVoice>)
+        .Method("PushData", &M::PushDataObject<CPersonalSpace_Privacy>)
         .Method("SetPhoto", &M::SetPhoto)
         .Method("SetSignatureVoice", &M::SetSignatureVoice)
         .Method("GetFileUploadToken", &M::GetFileUploadToken)
