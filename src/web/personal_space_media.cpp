@@ -22,6 +22,14 @@ Plinth::Behaviour& MainBehaviour() {
     return *host;
 }
 
+// Only a picture's pixels are at hand to encode; a texture that cameras draw into is not one.
+const Plinth::PictureTexture& RequirePicture(const Plinth::Texture& texture) {
+    const auto* picture = dynamic_cast<const Plinth::PictureTexture*>(&texture);
+    if (!picture)
+        throw std::invalid_argument("CPersonalSpaceMgr.UploadPic: only a picture texture can be uploaded");
+    return *picture;
+}
+
 // A token that names no upload is refused like one with a failing code: nothing would be stored under it.
 bool Grants(const CPersonalSpace_GetFileTokenRet& reply) {
     const CPersonalSpace_PicToken& token = reply.data;
@@ -149,6 +157,7 @@ void CPersonalSpaceMgr::UploadPic(const std::string& uploadType, const Ref<Plint
     HOTFIX(CPersonalSpaceMgr, UploadPic, uploadType, pic, backFunction);
     if (!pic || !pic->IsAlive())
         return;
+    RequirePicture(*pic);
     const Ref<CPersonalSpaceMgr> self(this);
     GetFileUploadToken(
         uploadType,
@@ -174,10 +183,7 @@ void CPersonalSpaceMgr::GetPhotoTokenBack(const CPersonalSpace_GetFileTokenRet& 
     // The texture may have gone while the token was on its way.
     if (!Grants(data) || !pic || !pic->IsAlive())
         return;
-    const auto* picture = dynamic_cast<const Plinth::PictureTexture*>(pic.Get());
-    if (!picture)
-        throw std::invalid_argument("CPersonalSpaceMgr.GetPhotoTokenBack: only a picture texture can be uploaded");
-    UploadBytes(data, PlinthImageLoader::ImageCodec::EncodeJpeg(picture->Pixels()),
+    UploadBytes(data, PlinthImageLoader::ImageCodec::EncodeJpeg(RequirePicture(*pic).Pixels()),
                 [backFunction = std::move(backFunction)](bool success, std::optional<std::string> url) {
                     if (success && url && backFunction)
                         backFunction(*url);

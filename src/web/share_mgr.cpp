@@ -18,7 +18,6 @@
 #include "script/hotfix.h"
 #include "sdk/sdk_plinth.h"
 #include "sdk/sdk_records.h"
-#include "ui/middle_notice.h"
 #include "web/http_helper.h"
 
 #include <filesystem>
@@ -143,7 +142,9 @@ bool ShareMgr::checkInstalled(std::int32_t channel) {
         notice = "请先安装twitter";
     else
         return true;
-    UI::CMiddleNoticeMgr::ShowMiddleNotice(notice, 1, false, true);
+    // Through the wired notice, which also opens the window that shows it.
+    if (MessageMgr::s_ShowMiddleNotice)
+        MessageMgr::s_ShowMiddleNotice(notice, 1, false, true);
     return false;
 }
 

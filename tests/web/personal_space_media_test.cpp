@@ -333,6 +333,10 @@ TEST_F(SpaceUploadTest, RefusedTokensGoneTexturesAndFailedUploadsStartOrCallNoth
     M::Inst()->UploadPic("photo", gone, nullptr);
     M::Inst()->UploadPic("photo", Ref<Plinth::Texture>(), nullptr);
     EXPECT_TRUE(Asked().empty());
+    SetGlobal("drawn", Ref<Plinth::Texture>(New<Plinth::RenderTexture>(8, 8, false)));
+    EXPECT_THAT(ScriptError("Quill.Game.CPersonalSpaceMgr.Inst:UploadPic('photo', drawn, Keep)"),
+                HasSubstr("only a picture texture"));
+    EXPECT_TRUE(Asked().empty());
 
     for (const char* reply : {"{}", "{ code = 1, data = { token = 'storage-token', bucketname = 'space' } }",
                               "{ code = 0, data = { token = 'storage-token' } }",

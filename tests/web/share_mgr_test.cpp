@@ -4,11 +4,11 @@
 #include "core/tick_mgr.h"
 #include "device/app_side.h"
 #include "engine/paths.h"
+#include "game/message_mgr.h"
 #include "services.h"
 #include "support/design_data.h"
 #include "support/frames.h"
 #include "support/scripting.h"
-#include "ui/middle_notice.h"
 #include "web/bindings/bindings.h"
 #include "web/http_helper.h"
 #include "web/share_mgr.h"
@@ -34,6 +34,9 @@ protected:
         BindWeb();
         AppSide::Prepare();
         Engine::CTickMgr::Init(33);
+        MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool enqueue, bool sound) {
+            notices.push_back(fmt::format("{} {} {} {}", text, seconds, enqueue, sound));
+        };
         CLogMgr::EnableLog = true;
         JavaObject::s_CallObserver = [this](const JavaObject&, std::string_view method,
                                             std::span<const JavaValue> arguments) {
@@ -59,6 +62,7 @@ protected:
 
     TempDir home;
     std::vector<Json> shared;
+    std::vector<std::string> notices;
     int finished = 0;
 };
 
@@ -84,17 +88,14 @@ TEST_F(ShareTest, OnlyTheWeixinFacebookAndTwitterChannelsNeedTheirApp) {
         SCOPED_TRACE(c.channel);
         EXPECT_EQ(S::GetChannelName(c.channel), c.name);
         EXPECT_EQ(S::GetChannelPlatformName(c.channel), c.platform);
-        UI::CMiddleNoticeMgr::notices.clear();
+        notices.clear();
         PlatformsInstalled(false);
         EXPECT_EQ(S::checkInstalled(c.channel), c.passesWithout);
         EXPECT_EQ(RunScript<std::string>("return asked"), c.platform);
-        if (c.notice.empty()) {
-            EXPECT_TRUE(UI::CMiddleNoticeMgr::notices.empty());
-        } else {
-            ASSERT_EQ(UI::CMiddleNoticeMgr::notices.size(), 1U);
-            EXPECT_EQ(UI::CMiddleNoticeMgr::notices[0].text, c.notice);
-            EXPECT_EQ(UI::CMiddleNoticeMgr::notices[0].duration, 1);
-        }
+        if (c.notice.empty())
+            EXPECT_TRUE(notices.empty());
+        else
+            EXPECT_THAT(notices, ElementsAre(c.notice + " 1 false true"));
         PlatformsInstalled(true);
         EXPECT_TRUE(S::checkInstalled(c.channel));
     }
