@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -77,9 +78,7 @@ std::optional<VoiceTextPieces> FindVoiceText(std::string_view line, std::size_t*
 std::optional<double> ReadVoiceLength(std::string_view text) {
     constexpr std::string_view BLANKS = " \t\n\v\f\r";
     const auto blank = [&](char c) { return BLANKS.find(c) != std::string_view::npos; };
-    if (text.empty())
-        return std::nullopt;
-    if (blank(text.front()) || blank(text.back())) {
+    if (!text.empty() && (blank(text.front()) || blank(text.back()))) {
         const std::size_t first = text.find_first_not_of(BLANKS);
         if (first == std::string_view::npos)
             return std::nullopt;
@@ -87,11 +86,9 @@ std::optional<double> ReadVoiceLength(std::string_view text) {
     }
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    // Only digits, signs, points and exponents: no "nan", no "inf", no hexadecimal.
-    const auto decimal = [](char c) {
-        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
-    };
-    if (!std::ranges::all_of(text, decimal))
+    // A digit or a point must lead, which leaves out "nan" and "inf"; the reader takes no hexadecimal.
+    const std::size_t lead = text.starts_with('-') ? 1 : 0;
+    if (text.size() <= lead || !(std::isdigit(static_cast<unsigned char>(text[lead])) || text[lead] == '.'))
         return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -142,6 +142,12 @@ TEST_F(VoiceService, AnUnreadableInputFileFailsTheRecording) {
     const std::vector<std::string> heard = answers.Take();
     ASSERT_THAT(heard, SizeIs(1));
     EXPECT_THAT(heard[0], testing::StartsWith("onRecordFailed:"));
+
+    // Calls faster than frames keep only the newest answers.
+    for (int i = 0; i < 100; ++i)
+        VoiceManager::StartRecord();
+    StepFrames();
+    EXPECT_THAT(answers.Take(), testing::AllOf(SizeIs(64), testing::Each(testing::StartsWith("onRecordFailed:"))));
 }
 
 TEST_F(VoiceService, AFolderWithACommaInItsPathTakesNoRecording) {

@@ -28,6 +28,8 @@ constexpr std::int64_t DEFAULT_LIMIT_MS = VOICE_DEFAULT_LIMIT_SECONDS * 1000;
 // No voice file is longer than the codec reads back.
 constexpr std::int64_t LONGEST_MS =
     static_cast<std::int64_t>(Speech::MAX_FRAMES * Speech::FRAME_SAMPLES) * 1000 / Speech::RATE;
+// Calls made faster than frames pass cannot pile up answers without end; the oldest go first.
+constexpr std::size_t MAX_WAITING = 64;
 constexpr std::uintmax_t MAX_VOICE_FILE = Speech::MAX_FRAMES * Speech::FRAME_BYTES + Speech::MAGIC.size();
 
 enum class Topic { Record, Play };
@@ -61,23 +63,31 @@ Service& State() {
     return service;
 }
 
+// A recording whose answer is dropped leaves no file behind.
+void Forget(const Answer& answer) {
+    if (answer.method == "OnRecordSuccess") {
+        std::error_code ignored;
+        fs::remove(answer.text.substr(0, answer.text.rfind(',')), ignored);
+    }
+}
+
 void Queue(Topic topic, std::string_view method, std::string text) {
     Service& service = State();
+    if (service.outbox.size() >= MAX_WAITING) {
+        Forget(service.outbox.front());
+        service.outbox.pop_front();
+    }
     service.outbox.push_back({++service.serial, topic, std::string(method), std::move(text)});
 }
 
 // Answers that have not been delivered yet are forgotten, so that the game never hears of what it has called off.
-// Answers a recording that nobody will hear of leaves no file behind.
 std::size_t Drop(Topic topic) {
     auto& outbox = State().outbox;
     const std::size_t before = outbox.size();
     std::erase_if(outbox, [topic](const Answer& answer) {
         if (answer.topic != topic)
             return false;
-        if (answer.method == "OnRecordSuccess") {
-            std::error_code ignored;
-            fs::remove(answer.text.substr(0, answer.text.rfind(',')), ignored);
-        }
+        Forget(answer);
         return true;
     });
     return before - outbox.size();
@@ -85,7 +95,7 @@ std::size_t Drop(Topic topic) {
 
 // The recorder splits its answer at commas, so a folder whose path holds one cannot take recordings.
 fs::path RecordingsFolder() {
-    const fs::path folder = fs::path(Plinth::Paths::TemporaryCache()) / "VoiceRecords";
+    fs::path folder = fs::path(Plinth::Paths::TemporaryCache()) / "VoiceRecords";
     if (folder.string().find(',') != std::string::npos)
         throw std::runtime_error("the folder for recordings has a comma in its path");
     fs::create_directories(folder);
@@ -112,6 +122,11 @@ void FinishRecording() {
 
 void AdvanceRecording(double seconds) {
     Recording& recording = *State().recording;
+    if (recording.input->Lost()) {
+        State().recording.reset();
+        Queue(Topic::Record, "OnRecordFailed", "the microphone has gone");
+        return;
+    }
     recording.taken.clear();
     recording.input->Take(seconds, recording.taken);
     const std::size_t used = std::min(recording.taken.size(), recording.limit - recording.samples);

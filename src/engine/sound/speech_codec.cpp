@@ -68,6 +68,9 @@ Quill::Bytes Encoder::Finish() {
     }
     Quill::Bytes file = std::move(m_File);
     m_File.assign(MAGIC.begin(), MAGIC.end());
+    Encoder_Interface_exit(std::exchange(m_State, Encoder_Interface_init(0)));
+    if (!m_State)
+        throw std::bad_alloc();
     return file;
 }
 

@@ -6,6 +6,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <cmath>
 
@@ -38,8 +39,17 @@ public:
         alcCaptureSamples(m_Device, samples.data() + at, available);
     }
 
+    bool Lost() const override {
+        if (!m_CanTell)
+            return false;
+        ALCint connected = ALC_TRUE;
+        alcGetIntegerv(m_Device, ALC_CONNECTED, 1, &connected);
+        return connected == ALC_FALSE;
+    }
+
 private:
     ALCdevice* m_Device;
+    bool m_CanTell = alcIsExtensionPresent(m_Device, "ALC_EXT_disconnect") == ALC_TRUE;
 };
 
 class VoiceFile final : public VoiceInput {

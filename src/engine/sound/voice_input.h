@@ -13,6 +13,8 @@ class VoiceInput : public Quill::Object {
 public:
     // Adds what has come in over the last `seconds` to `samples`.
     virtual void Take(double seconds, std::vector<std::int16_t>& samples) = 0;
+    // The device has gone, and nothing more will come.
+    virtual bool Lost() const { return false; }
 };
 
 // The default capture device, running until the input goes; null when there is none or it cannot be opened.
