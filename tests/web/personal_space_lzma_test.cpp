@@ -98,7 +98,7 @@ TEST(PersonalSpaceLzma, HostileStreamsFailWithoutTakingTheirNumbersForMemory) {
         {"a length at the limit with little data", Header(0x5d, 1 << 22, 64 << 20) + body, ""},
         {"damaged", Header(0x5d, 1 << 22, 1000) + std::string(body.size(), '\xff'), ""},
     };
-    const std::int64_t before = Testing::PeakBytes();
+    [[maybe_unused]] const std::int64_t before = Testing::PeakBytes();
     for (const Case& c : cases) {
         try {
             (void)M::DecompressLZMA(SpaceLzma::ToPercentHex(c.stream));

@@ -3,6 +3,7 @@
 #include "game/message_mgr.h"
 #include "game/server_time_mgr.h"
 #include "services.h"
+#include "support/design_data.h"
 #include "web/personal_space_mgr.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +140,16 @@ TEST_F(PersonalSpace, TheShortFormSendsTheKeyAndTheExtraFieldsOnly) {
     EXPECT_EQ(failures, 0);
 }
 
+TEST_F(PersonalSpace, TheEnginesRoadCarriesTheSameForm) {
+    M::s_DisablePushDataByWWW = false;
+    ASSERT_TRUE(Push("gdc/tarn.do", 3, std::nullopt, "{}", 4));
+    EXPECT_EQ(SentForm(), Part("time", "1700000000000") + Part("roleid", "3") + Part("serverid", "4") +
+                              Part("skey", KEY) +
+                              Part("token", DevServer::SpaceService::Signature("1700000000000", "3", "{}", SALT)) +
+                              Part("rawcontent", "{}") + "--B--");
+    EXPECT_EQ(heard.size(), 1U);
+}
+
 TEST_F(PersonalSpace, PackedContentIsSignedOverTheTextAndUnpackedByTheService) {
     M::CompressContent = true;
     const std::string content = R"({"friends":[{"roleid":"9007199254740993"}],"note":"月光"})";
@@ -197,6 +208,13 @@ TEST_F(PersonalSpace, TheEntranceCheckShowsWhyItIsClosed) {
     M::OpenPersonalSpaceEntrance = false;
     EXPECT_FALSE(space.OpenPersonalSpaceCheck());
     EXPECT_THAT(shown, ElementsAre("空间初始化失败 with sound", "FUNCTION_NOT_OPEN with sound"));
+}
+
+TEST_F(PersonalSpace, TheLevelToEnterComesFromTheDesignData) {
+    LoadDesignTables(R"({GameSetting_Common = { CAN_ENTER_OMBREL_LEVEL = { numVal = 35.9 } }})");
+    EXPECT_EQ(M::EnterPersonalSpaceMiniLevel(), 35);
+    LoadDesignTables(R"({GameSetting_Common = { CAN_ENTER_OMBREL_LEVEL = { numVal = -1e12 } }})");
+    EXPECT_EQ(M::EnterPersonalSpaceMiniLevel(), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(PersonalSpace, FailuresOfTransportOrReplyCallTheFailureCallbackOnce) {
