@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "engine/graphics/picture.h"
+#include "game/server_time_mgr.h"
 #include "services.h"
 #include "support/scripting.h"
 #include "toolkit/drag_scroll_view.h"
@@ -382,6 +383,58 @@ TEST_F(SpaceUploadTest, AnUploadedVoiceBecomesTheSignatureVoice) {
     EXPECT_EQ(RunScript<std::string>("return voices[1]"), server.Url("storage/space/obj1") + " 4.5");
     EXPECT_EQ(Shown(), "Voice_Send_Success");
     EXPECT_EQ(Stored(server.Url("storage/space/obj1")), "AMR voice");
+}
+
+// The personal-space service and the object storage, both on loopback: the storage takes the first token that the
+// space grants, and no other.
+class SpaceMediaOverLoopback : public testing::Test {
+protected:
+    SpaceMediaOverLoopback() {
+        Settings::Set("web.object_storage_root", storage.Url("storage/"));
+        Settings::Set("web.space_base_url", spaceServer.Url());
+        Engine::CResourceMgr::s_FindHost = [this] { return host.Get(); };
+        BindWeb();
+        CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75);
+        M::Inst()->StartUp(std::string("space-session-key"));
+        RunScript(R"(
+            shown = {}
+            hotfix(MessageMgr, "ShowMessageByName", function(self, name) shown[#shown + 1] = name end)
+        )");
+    }
+
+    std::size_t Uploads() const {
+        std::size_t count = 0;
+        for (const auto& request : services->Requests())
+            count += request.method == "POST";
+        return count;
+    }
+
+    const std::shared_ptr<DevServer::WebServices> services =
+        std::make_shared<DevServer::WebServices>(DevServer::WebServices::Credentials{.storageToken = "token-1"});
+    TempDir root;
+    DevServer::FileServer storage{root.Path(), {.webServices = services}};
+    const std::shared_ptr<DevServer::SpaceService> space = std::make_shared<DevServer::SpaceService>();
+    DevServer::FileServer spaceServer{"", {.spaceService = space}};
+    Ref<Plinth::Behaviour> host = SceneObject::Create("host").AddComponent<Plinth::Behaviour>();
+};
+
+TEST_F(SpaceMediaOverLoopback, AVoiceStoredWithTheSpacesTokenBecomesTheSignatureVoice) {
+    M::Inst()->UploadSpaceVoice("AMR voice", 4.5);
+    ASSERT_TRUE(StepUntil([&] { return space->Tarn().CurrentProfile().signatureVoice.has_value(); }));
+    EXPECT_EQ(space->Tarn().TokenTypes(), std::vector<std::string>{"tape"});
+    EXPECT_EQ(*space->Tarn().CurrentProfile().signatureVoice,
+              R"({"url":")" + storage.Url("storage/space/tape/1") + R"(","time":4.5})");
+    EXPECT_EQ(RunScript<std::string>("return table.concat(shown, ',')"), "Voice_Send_Success");
+
+    // The next token is one the storage refuses: the picture is not stored and nothing is handed back.
+    const std::string path = (root.Path() / "p.png").string();
+    WriteFileAtomically(path, Plinth::Picture(8, 8).EncodePng());
+    bool handedBack = false;
+    M::Inst()->UploadPic(M::Upload_PortraitPhotoType, path, [&](std::string) { handedBack = true; });
+    ASSERT_TRUE(StepUntil([&] { return Uploads() == 2; }));
+    StepFrames(8);
+    EXPECT_EQ(space->Tarn().TokenTypes(), (std::vector<std::string>{"tape", "photo"}));
+    EXPECT_FALSE(handedBack);
 }
 
 } // namespace
