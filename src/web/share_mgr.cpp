@@ -67,28 +67,36 @@ Plinth::Behaviour& MainBehaviour() {
     return *host;
 }
 
-Ref<ShareInfo> ImageRequest(std::int32_t channel, std::string bitmapPath) {
+// What every flow sets, beside its own fields: the texts it leaves empty are "", the others stay unset.
+Ref<ShareInfo> Request(std::int32_t channel, std::string_view type) {
     auto request = New<ShareInfo>();
-    request->shareType = ShareInfo::TYPE_IMAGE;
-    request->title = IMAGE_TITLE;
-    request->text = Settings::Text("share.slogan");
-    request->plinthShareBitmap = std::move(bitmapPath);
-    request->desc = SHARE_NAME;
+    request->shareType = std::string(type);
+    request->image = "";
+    request->localImage = "";
     request->shareChannel = channel;
+    return request;
+}
+
+Ref<ShareInfo> ImageRequest(std::int32_t channel, std::string bitmapPath) {
+    auto request = Request(channel, ShareInfo::TYPE_IMAGE);
+    request->title = std::string(IMAGE_TITLE);
+    request->text = Settings::Text("share.slogan");
+    request->link = "";
+    request->plinthshareThumb = "";
+    request->plinthShareBitmap = std::move(bitmapPath);
+    request->desc = std::string(SHARE_NAME);
     return request;
 }
 
 Ref<ShareInfo> LinkRequest(std::int32_t channel, const std::string& url, const std::string& title,
                            const std::string& text, std::string thumb, std::string bitmap) {
-    auto request = New<ShareInfo>();
-    request->shareType = ShareInfo::TYPE_LINK;
+    auto request = Request(channel, ShareInfo::TYPE_LINK);
     request->title = title;
     request->text = text;
     request->link = url;
     request->plinthshareThumb = std::move(thumb);
     request->plinthShareBitmap = std::move(bitmap);
     request->desc = "url";
-    request->shareChannel = channel;
     return request;
 }
 

@@ -118,6 +118,11 @@ TEST_F(ShareTest, ACardSharedReachesTheSdkAndTheLastOfTwoIsConfirmedOnce) {
     EXPECT_EQ(shared[0]["plinthshareThumb"], "");
     EXPECT_EQ(shared[0]["link"], "");
     EXPECT_EQ(shared[0]["shareChannel"], 100);
+    EXPECT_EQ(shared[0]["image"], "");
+    // What no flow sets stays unset, and travels as null.
+    EXPECT_TRUE(shared[0]["toUser"].is_null());
+    EXPECT_TRUE(shared[0]["scope"].is_null());
+    EXPECT_EQ(shared[0]["toUserList"], "[]");
     EXPECT_EQ(S::CurrentEntryForReport, "card");
     Engine::CTickMgr::OnTick(5000);
     EXPECT_EQ(finished, 0);
@@ -175,6 +180,8 @@ TEST_F(ShareTest, ALinkKeepsALocalThumbnailAndFetchesARemoteOne) {
     EXPECT_EQ(shared[0]["desc"], "url");
     EXPECT_EQ(shared[0]["plinthshareThumb"], "/pics/thumb.png");
     EXPECT_EQ(shared[0]["plinthShareBitmap"], "/pics/thumb.png");
+    EXPECT_EQ(shared[0]["image"], "");
+    EXPECT_TRUE(shared[0]["toUser"].is_null());
 
     // A video swaps the title and the text, and is confirmed as the video entry.
     S::ShareVideoUrl(101, "https://game/video", "A", "B", server.Url("blob/300"));
