@@ -1,4 +1,3 @@
-#include "core/log_mgr.h"
 #include "engine/graphics/picture.h"
 #include "game/message_mgr.h"
 #include "resources/resource_mgr.h"
@@ -67,6 +66,7 @@ void ShowDownloaded(bool success, const std::optional<Bytes>& bytes, Fit fit,
         try {
             picture = Plinth::Picture::Decode(*bytes);
         } catch (const FormatError&) {
+            // Bytes that are no picture fail as a download that brought nothing does.
         }
     }
     if (!picture) {
