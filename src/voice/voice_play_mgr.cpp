@@ -53,16 +53,17 @@ void VoicePlayMgr::PlayVoice(Ref<VoicePlayInfo> playInfo) {
         OnDownloadFailed(playInfo);
         return;
     }
-    host->StartRoutine(
-        HTTPHelper::DownloadFileData(*playInfo->UrlPath, [this, playInfo](bool success, std::optional<Bytes> data) {
-            OnDownloaded(playInfo, success, data);
+    host->StartRoutine(HTTPHelper::DownloadFileData(
+        *playInfo->UrlPath, [self = Ref<VoicePlayMgr>(this), playInfo](bool success, std::optional<Bytes> data) {
+            self->OnDownloaded(playInfo, success, data);
         }));
 }
 
 void VoicePlayMgr::OnDownloaded(const Ref<VoicePlayInfo>& playInfo, bool success, const std::optional<Bytes>& data) {
     const std::string url = playInfo->UrlPath.value_or("");
-    const bool saved =
-        success && data && playInfo->LocalPath && HTTPHelper::SaveDataToLocal(*playInfo->LocalPath, *data);
+    // A folder of that name in the cache is no voice, though saving finds something there.
+    const bool saved = success && data && playInfo->LocalPath &&
+                       HTTPHelper::SaveDataToLocal(*playInfo->LocalPath, *data) && IsVoiceFile(playInfo->LocalPath);
     // A voice that was stopped or replaced meanwhile is only kept for later; it neither plays nor ends another.
     if (playInfo != _playInfo) {
         Plinth::Log::Info((saved ? "文件下载成功" : "文件下载失败") + url);

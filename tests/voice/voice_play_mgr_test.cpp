@@ -110,10 +110,16 @@ TEST_F(VoicePlayTest, AFailedDownloadEndsTheRequestWithoutEventsThroughTheErrorS
     EXPECT_THAT(Taken(), ElementsAre("error slot " + *missing->UrlPath + " +"));
     EXPECT_FALSE(Silenced());
     EXPECT_EQ(player.GetPlayingVoide(), nullptr);
-    // An address without a file name has no place in the cache.
+    // An address without a file name has no place in the cache, and one that names a folder there has no file.
     player.PlayVoice(New<VoicePlayInfo>(server.Url("voices/"), EBelongToPanel::World, true));
     FinishDownloads();
     EXPECT_THAT(Taken(), ElementsAre("error slot " + server.Url("voices/") + " +"));
+    EXPECT_FALSE(Silenced());
+    fs::create_directories(CachePath("folder"));
+    const Ref<VoicePlayInfo> folder = Served("folder");
+    player.PlayVoice(folder);
+    FinishDownloads();
+    EXPECT_THAT(Taken(), ElementsAre("error slot " + *folder->UrlPath + " +"));
     EXPECT_FALSE(Silenced());
 }
 
