@@ -8,6 +8,7 @@
 #include "web/http_form.h"
 #include "web/personal_space_media.h"
 #include "web/personal_space_records.h"
+#include "web/personal_space_reply.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,15 +23,6 @@ class Function;
 } // namespace Quill::Script
 
 namespace Quill::Game {
-
-// Written beside the reply records: fills `out` from the text of a reply. True when the reply gives a record;
-// false, with the reason in `error` where there is one, when it does not convert.
-template <class TRet>
-bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error);
-
-// Written beside the request records: the JSON text of a request record; null when it does not convert.
-template <class TParam>
-std::optional<std::string> EncodeRequest(const TParam& obj);
 
 // The one client of the personal-space service: the login key, the gates, and the signed form POST that every
 // request is, with its content plain or LZMA-packed. A reply is converted into a record and handed to the success

@@ -269,16 +269,23 @@ private:
         T& slot = record.*field.member;
         if constexpr (std::is_enum_v<T>) {
             CLogMgr::LogWarning("DeserializeJson2Object Type Not Match");
-        } else if (m_New) {
-            Into(value, slot, layer + 1, field.key);
         } else if constexpr (RecordList_<T>) {
-            if (!value.is_array())
-                throw WholeReplyFails{fmt::format("\"{}\" is no list", field.key)};
-            List(value, slot, layer + 1, field.key);
-        } else if constexpr (Scalar<T>) {
+            if (m_New) {
+                Into(value, slot, layer + 1, field.key);
+            } else {
+                if (!value.is_array())
+                    throw WholeReplyFails{fmt::format("\"{}\" is no list", field.key)};
+                List(value, slot, layer + 1, field.key);
+            }
+        } else {
+            if constexpr (!Scalar<T>) {
+                if (!m_New) {
+                    if (!Record(value, slot, layer + 1))
+                        CLogMgr::LogWarning(fmt::format("InnerObject Type Not Match: \"{}\"", field.key));
+                    return;
+                }
+            }
             Into(value, slot, layer + 1, field.key);
-        } else if (!Record(value, slot, layer + 1)) {
-            CLogMgr::LogWarning(fmt::format("InnerObject Type Not Match: \"{}\"", field.key));
         }
     }
 

@@ -71,6 +71,7 @@ TEST(PersonalSpaceRecords, TheManagersScreenStateStartsAsTheScreensExpect) {
         space.GM_Name = ""
         assert(space.GM_ID == -2 and space.GM_Name == "")
         assert(M.PushRoleTimeDisMinutes == 30.0 and space.openCount == 0 and space.openSpacePersonId == 0)
+        assert(space.PushRoleSaveTime.Ticks == 0 and space.PushRoleSaveTime.Year == 1, "the earliest date")
         assert(M.AndroidSetPortraitNotSupportMaxVersion == 182003 and M.LBSWINEnable == false and M.EnableGMSpace)
         space.playerCapacity_detailData[3] = 9
         assert(space.playerCapacity_detailData[3] == 9 and space.playerCapacity_playername == nil)

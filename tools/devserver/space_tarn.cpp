@@ -82,6 +82,10 @@ std::optional<Json> ObjectWithKeys(const std::optional<std::string>& text, std::
     return parsed;
 }
 
+Json Ok() {
+    return {{"code", 0}, {"msg", "ok"}};
+}
+
 Json PhotoJson(const SpaceTarn::Photo& photo) {
     return {{"id", photo.id}, {"pictype", photo.pictype}, {"url", photo.url}, {"createtime", photo.createTime}};
 }
@@ -106,20 +110,19 @@ void SpaceTarn::Route(httplib::Server& server, std::string sessionKey) {
     const auto refused = [](std::string_view field) {
         return Json{{"code", FIELD_REFUSED}, {"msg", "\"" + std::string(field) + "\" is missing or malformed"}};
     };
-    const Json ok{{"code", 0}, {"msg", "ok"}};
 
-    route("setphoto", [this, ok](const Form& form) {
+    route("setphoto", [this](const Form& form) {
         const std::scoped_lock lock(m_Mutex);
         m_Profile.photo = FieldOf(form, "photo");
-        return ok;
+        return Ok();
     });
-    route("setsignaturevoice", [this, ok, refused](const Form& form) {
+    route("setsignaturevoice", [this, refused](const Form& form) {
         const std::optional<std::string> voice = FieldOf(form, "signaturevoice");
         if (!ObjectWithKeys(voice, {"url", "time"}))
             return refused("signaturevoice");
         const std::scoped_lock lock(m_Mutex);
         m_Profile.signatureVoice = voice;
-        return ok;
+        return Ok();
     });
     route("kestor/gettoken", [this, refused](const Form& form) {
         const std::optional<std::string> type = FieldOf(form, "type");
@@ -133,22 +136,22 @@ void SpaceTarn::Route(httplib::Server& server, std::string sessionKey) {
             {"msg", "ok"},
             {"data", {{"token", "token-" + number}, {"bucketname", "space"}, {"objectname", *type + "/" + number}}}};
     });
-    route("setprivacy", [this, ok, refused](const Form& form) {
+    route("setprivacy", [this, refused](const Form& form) {
         const std::optional<std::string> privacy = FieldOf(form, "privacy");
         if (!ObjectWithKeys(privacy, {"location", "space", "name", "msg_for_following", "hide_lbs"}))
             return refused("privacy");
         const std::scoped_lock lock(m_Mutex);
         m_Profile.privacy = privacy;
-        return ok;
+        return Ok();
     });
-    route("photo/create", [this, ok, refused](const Form& form) {
+    route("photo/create", [this, refused](const Form& form) {
         const std::optional<std::string> pictype = FieldOf(form, "pictype"), url = FieldOf(form, "url");
         if (!pictype || !url)
             return refused(pictype ? "url" : "pictype");
         const std::uint64_t time = ParseNumber<std::uint64_t>(FieldOf(form, "time").value_or("")).value_or(0) / 1000;
         const std::scoped_lock lock(m_Mutex);
         m_Photos.push_back({m_Photos.size() + 1, *pictype, *url, time});
-        return ok;
+        return Ok();
     });
     route("photo/get", [this, refused](const Form& form) {
         const std::optional<std::int64_t> id = ParseNumber<std::int64_t>(FieldOf(form, "photo_id").value_or(""));
