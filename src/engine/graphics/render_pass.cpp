@@ -8,8 +8,13 @@ RenderPass::RenderPass(PixelSize size) : m_Device(Graphics::Device()), m_Size(si
     m_Device.BeginPass(0, m_Size);
 }
 
-RenderPass::RenderPass(RenderTexture& target) : m_Device(Graphics::Device()), m_Size(target.Size()) {
-    m_Device.BeginPass(target.On(m_Device), m_Size);
+RenderPass::RenderPass(RenderTexture& target)
+    : m_Device(Graphics::Device()), m_Size(target.Size()), m_Target(target.On(m_Device)) {
+    m_Device.BeginPass(m_Target, m_Size);
+}
+
+void RenderPass::Resume() {
+    m_Device.BeginPass(m_Target, m_Size);
 }
 
 void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,

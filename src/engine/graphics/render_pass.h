@@ -34,6 +34,8 @@ public:
     explicit RenderPass(RenderTexture& target);
 
     PixelSize Size() const { return m_Size; }
+    // Makes this the newest pass again, after others have drawn elsewhere; what it holds is kept.
+    void Resume();
 
     // Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color) { m_Device.Clear(color); }
@@ -52,6 +54,7 @@ private:
 
     GraphicsDevice& m_Device;
     PixelSize m_Size;
+    ResourceId m_Target = 0;
 };
 
 } // namespace Plinth

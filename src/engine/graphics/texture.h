@@ -57,6 +57,7 @@ public:
     RenderTexture(int width, int height, bool withDepth);
 
     PixelSize Size() const override { return m_Size; }
+    bool HasDepth() const { return m_WithDepth; }
     // Raises when drawing is unavailable.
     Picture ReadBack();
 

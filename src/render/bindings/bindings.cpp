@@ -21,6 +21,10 @@ void BindRender() {
     BindModelTables();
     BindShaderCommands();
     BindPreDraw();
+    BindCameraFilters();
+    BindEffectLight();
+    BindImagePostEffects();
+    BindUIEffects();
 }
 
 } // namespace Quill::Engine

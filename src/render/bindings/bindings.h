@@ -12,6 +12,10 @@ void BindModelTables();
 void BindSceneBehaviours();
 void BindShaderCommands();
 void BindPreDraw();
+void BindCameraFilters();
+void BindEffectLight();
+void BindImagePostEffects();
+void BindUIEffects();
 
 } // namespace Quill::Engine
 
