@@ -20,6 +20,16 @@ constexpr std::string_view CANNED = "canned by the development server";
 constexpr int KEY_REFUSED = 1;
 constexpr int FIELD_REFUSED = 4;
 constexpr int NOT_FOUND = 5;
+// What the service keeps, so that a long session cannot grow it without end.
+constexpr std::size_t KEPT_REQUESTS = 256;
+constexpr std::size_t MAX_PHOTOS = 4096;
+
+template <class T>
+void KeepLast(std::vector<T>& list, T entry) {
+    if (list.size() == KEPT_REQUESTS)
+        list.erase(list.begin());
+    list.push_back(std::move(entry));
+}
 
 // The paths whose answer is an empty envelope.
 constexpr std::array CANNED_PATHS{"getlocation",
@@ -95,17 +105,18 @@ Json PhotoJson(const SpaceTarn::Photo& photo) {
 void SpaceTarn::Route(httplib::Server& server, std::string sessionKey) {
     // Answers the envelope that `handle` makes of a form that came with the session key.
     const auto route = [this, &server, sessionKey](const std::string& path, std::function<Json(const Form&)> handle) {
-        server.Post("/tarn/" + path, [this, sessionKey, handle](const httplib::Request& request,
-                                                                httplib::Response& response) {
-            {
-                const std::scoped_lock lock(m_Mutex);
-                m_Requests.push_back({request.target, request.get_header_value("X-Sent-Content-Type"), request.body});
-            }
-            const std::optional<Form> form = WebServices::FormOf(request);
-            if (!form || FieldOf(*form, "skey") != sessionKey)
-                return Send(response, {{"code", KEY_REFUSED}, {"msg", "the session key is refused"}});
-            Send(response, handle(*form));
-        });
+        server.Post(
+            "/tarn/" + path, [this, sessionKey, handle](const httplib::Request& request, httplib::Response& response) {
+                {
+                    const std::scoped_lock lock(m_Mutex);
+                    KeepLast(m_Requests,
+                             Received{request.target, request.get_header_value("X-Sent-Content-Type"), request.body});
+                }
+                const std::optional<Form> form = WebServices::FormOf(request);
+                if (!form || FieldOf(*form, "skey") != sessionKey)
+                    return Send(response, {{"code", KEY_REFUSED}, {"msg", "the session key is refused"}});
+                Send(response, handle(*form));
+            });
     };
     const auto refused = [](std::string_view field) {
         return Json{{"code", FIELD_REFUSED}, {"msg", "\"" + std::string(field) + "\" is missing or malformed"}};
@@ -129,8 +140,8 @@ void SpaceTarn::Route(httplib::Server& server, std::string sessionKey) {
         if (!type || type->empty())
             return refused("type");
         const std::scoped_lock lock(m_Mutex);
-        m_TokenTypes.push_back(*type);
-        const std::string number = std::to_string(m_TokenTypes.size());
+        KeepLast(m_TokenTypes, *type);
+        const std::string number = std::to_string(++m_Tokens);
         return Json{
             {"code", 0},
             {"msg", "ok"},
@@ -150,6 +161,8 @@ void SpaceTarn::Route(httplib::Server& server, std::string sessionKey) {
             return refused(pictype ? "url" : "pictype");
         const std::uint64_t time = ParseNumber<std::uint64_t>(FieldOf(form, "time").value_or("")).value_or(0) / 1000;
         const std::scoped_lock lock(m_Mutex);
+        if (m_Photos.size() == MAX_PHOTOS)
+            return Json{{"code", FIELD_REFUSED}, {"msg", "the album is full"}};
         m_Photos.push_back({m_Photos.size() + 1, *pictype, *url, time});
         return Ok();
     });

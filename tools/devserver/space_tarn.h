@@ -23,7 +23,8 @@ namespace Quill::DevServer {
 //     tarn/photo/get              "photo_id"                -> data: that photo; {"code":5} for none
 //     tarn/getprofile                                       -> data: the profile, with all of the above
 //
-// A field missing or malformed is {"code":4}. Every other path of the table answers {"code":0} with no data. Every
+// A field missing or malformed is {"code":4}, and so is a photo past the 4096th; the last 256 requests and token
+// types are kept. Every other path of the table answers {"code":0} with no data. Every
 // answer says it is canned. Any thread may use it.
 class SpaceTarn {
 public:
@@ -65,6 +66,7 @@ private:
     Profile m_Profile;
     std::vector<Photo> m_Photos;
     std::vector<std::string> m_TokenTypes;
+    std::uint64_t m_Tokens = 0;
     std::vector<Received> m_Requests;
 };
 
