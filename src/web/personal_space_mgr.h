@@ -6,6 +6,7 @@
 #include "base/ordered_map.h"
 #include "base/routine.h"
 #include "web/http_form.h"
+#include "web/personal_space_media.h"
 #include "web/personal_space_records.h"
 #include "web/personal_space_reply.h"
 
@@ -196,6 +197,79 @@ public:
     static inline bool LBSWINEnable = false;
     static inline bool EnableHideUsedName = true;
     static inline bool EnableGMSpace = true;
+    // Media: uploads to object storage, picture downloads into texture widgets, and the screens' caches.
+    using UrlCallback = Callback<void(std::string url)>;
+    using TextureCallback = Callback<void(Ref<Plinth::Texture> texture)>;
+
+    // The "type" of a token request.
+    static inline std::string Upload_PortraitPhotoType = "photo";
+    static inline std::string Upload_MomentPhotoType = "moment";
+    static inline std::string Upload_EventPhotoType = "event";
+    static inline std::string Upload_VoiceMessageType = "tape";
+    static inline std::string Upload_CJBPicType = "cjbpic";
+    static inline std::string Upload_CJBSharePicType = "cjbsharepic";
+
+    static inline std::int32_t MinPicWidth = 500;
+    static inline std::int32_t MaxPicHeight = 1500;
+    // For the scripts that fill the picture caches; nothing compiled trims them.
+    static inline std::int32_t MaxSmallPicCacheNum = 10;
+    static inline std::int32_t MaxPicCacheNum = 5;
+
+    std::vector<CPersonalSpace_MomentCacheData> momentCacheList;
+    OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData> momentCacheDic;
+    std::vector<CPersonalSpace_MomentCacheData> hotMomentList;
+    OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData> hotMomentDic;
+    std::vector<CPersonalSpace_MomentCacheData> allhotMomentList;
+    OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData> allhotMomentDic;
+    CPersonalSpace_SaveNodeInfo hotMomentSaveNodeInfo;
+    std::vector<CPersonalSpace_LeaveMessageCacheData> leaveMessageCacheList;
+    OrderedMap<std::uint64_t, CPersonalSpace_LeaveMessageCacheData> leaveMessageCacheDic;
+    std::vector<CPersonalSpace_PicCacheData> smallPicCacheList;
+    OrderedMap<std::string, CPersonalSpace_PicCacheData> smallPicCacheDic;
+    std::vector<CPersonalSpace_PicCacheData> picCacheList;
+    OrderedMap<std::string, CPersonalSpace_PicCacheData> picCacheDic;
+
+    // Slots for the scripts' share flow; nothing compiled reads them.
+    NullableText shareText;
+    NullableText shareImg;
+    Action OnShareTextComplete;
+    void ClearShareContent();
+
+    // The URL of the stored file reaches `backFunction` only when the upload succeeded. A refused token (a code
+    // other than 0, or no token or bucket) starts nothing and calls nothing.
+    void UploadPic(const std::string& uploadType, const NullableText& picturePath, UrlCallback backFunction);
+    // Uploaded as JPEG; a picture texture only.
+    void UploadPic(const std::string& uploadType, const Ref<Plinth::Texture>& pic, UrlCallback backFunction);
+    void UploadEventPic(const NullableText& path, UrlCallback backFunction);
+    void UploadEventPic(const Ref<Plinth::Texture>& pic, UrlCallback backFunction);
+    void GetPhotoTokenBack(const CPersonalSpace_GetFileTokenRet& data, const Ref<Plinth::Texture>& pic,
+                           UrlCallback backFunction);
+    // Makes the uploaded voice the signature voice.
+    void UploadSpaceVoice(const Bytes& uploadData, double time);
+    void GetVioceTokenBack(const CPersonalSpace_GetFileTokenRet& data, const Bytes& uploadData, double time);
+
+    // A failed download, or bytes that are no picture, show "PICTURE_DOWNLOAD_FAIL"; a widget destroyed meanwhile
+    // ends it silently. Each call makes a new texture, which no cache keeps.
+    void DownLoadPortraitPic(const std::string& path, const Handle<Vellum::ToolkitTexture>& uiTexture,
+                             TextureCallback backAction);
+    // At least `MinPicWidth` wide and at most `MaxPicHeight` high, keeping the picture's shape.
+    static void DownLoadPic(const std::string& path, const Handle<Vellum::ToolkitTexture>& uiTexture,
+                            TextureCallback backAction);
+    static void DownLoadTexture(const std::string& path, TextureCallback backAction);
+
+    // Destroys the moment and message nodes and empties those caches and the picture caches; the hot moments stay.
+    void ClearCacheData();
+    // Refills the list from the map: ordinary moments by descending id, then hot ones by ascending hot index, each
+    // node moved under `poolNode`.
+    void updateMomentCacheList(const OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData>& momentCacheDic,
+                               std::vector<CPersonalSpace_MomentCacheData>& momentCacheList,
+                               Plinth::SceneObject* poolNode);
+    // Plays a voice of the personal space through the voice player, which fills `s_PlaySpaceVoice`; without it, or
+    // for an address that names no file of the voice cache, nothing plays.
+    void PlaySpaceVoice(const std::string& url);
+    static inline Callback<void(std::string url)> s_PlaySpaceVoice;
+    // So that dragging an entry of a list scrolls that list.
+    void SetNodeDragScroll(Plinth::SceneObject& node, Vellum::ToolkitScrollView* scrollView);
 
 private:
     // The screens' state that needs the localised texts; in personal_space_ops.cpp.
