@@ -8,6 +8,7 @@
 #include "device/bindings/bindings.h"
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
+#include "engine/gestures.h"
 #include "game/bindings/bindings.h"
 #include "game/message_mgr.h"
 #include "game/misc_mgr.h"
@@ -23,6 +24,7 @@
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
 #include "render/bindings/bindings.h"
+#include "render/camera_follow.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/resourced_download_mgr.h"
@@ -44,6 +46,7 @@
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 #include "voice/bindings/bindings.h"
+#include "voice/personal_space_voice.h"
 #include "web/bindings/bindings.h"
 #include "web/web_mgr.h"
 
@@ -101,6 +104,7 @@ void Wire() {
     ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
+    Game::InstallPersonalSpaceVoice();
     ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
     ChatLinkActions::s_OpenURL = [](const std::string& url) { Game::WebMgr::Inst().OpenURL(url, "", "", ""); };
     ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click, Action longPress,
@@ -157,6 +161,14 @@ void Wire() {
     CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
         if (SoundManager* sound = SoundManager::Inst())
             sound->PlayOneShot(event, {}, std::nullopt);
+    };
+
+    Plinth::Gestures::Start();
+    Engine::CameraFollow::s_ShowGameWindows = [](bool show, std::span<const std::string> excepts) {
+        using UI::CUIManager;
+        const auto each = show ? CUIManager::ShowUIGroupByChangeLayer : CUIManager::HideUIGroupByChangeLayer;
+        each(CUIManager::EUIModuleGroup::EGameUI, excepts, true, true);
+        each(CUIManager::EUIModuleGroup::EBgGameUI, {}, true, true);
     };
 }
 
