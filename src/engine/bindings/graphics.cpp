@@ -2,6 +2,7 @@
 
 #include "engine/bindings/bindings.h"
 #include "engine/box_collider.h"
+#include "engine/graphics/blit.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/device_camera.h"
 #include "engine/graphics/font.h"
@@ -37,6 +38,10 @@ void BindTextures() {
 
     Class<RenderTexture, Texture>("Plinth.RenderTexture")
         .Constructor<int, int, bool>()
+        .Static("GetTemporary", &RenderTexture::GetTemporary)
+        .Static("ReleaseTemporary", &RenderTexture::ReleaseTemporary)
+        .Static("TemporariesTaken", &RenderTexture::TemporariesTaken)
+        .Method("DiscardContents", &RenderTexture::DiscardContents)
         .Method("ReadBack", [](RenderTexture& self) { return New<PictureTexture>(self.ReadBack()); });
 
     Class<Font, Asset>("Plinth.Font");
@@ -251,7 +256,9 @@ void BindViews() {
         .Stored("nearPlane", &Camera::nearPlane)
         .Stored("farPlane", &Camera::farPlane);
 
-    Module("Plinth.Graphics").Static("CaptureScreen", [] { return New<PictureTexture>(Graphics::CaptureScreen()); });
+    Module("Plinth.Graphics")
+        .Static("CaptureScreen", [] { return New<PictureTexture>(Graphics::CaptureScreen()); })
+        .Static("Blit", &Graphics::Blit);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ namespace {
 using Quill::FormatError;
 using Quill::Trim;
 
+constexpr int MAX_PASSES = 16;
+
 constexpr std::string_view COMMON_PRELUDE = R"(#version 300 es
 precision highp float;
 uniform vec4 u_Color;
@@ -84,6 +86,11 @@ constexpr std::string_view BUILT_IN[] = {
        cull = back
        [fragment]
        void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
+    R"(name = Plinth/Copy
+       blend = opaque
+       depth = off
+       [fragment]
+       void main() { o_Color = texture(u_Texture, v_Uv); })",
     R"(name = Plinth/Lit
        queue = 2000
        blend = opaque
@@ -166,6 +173,8 @@ void Shader::ApplyHeaderLine(std::string_view line) {
         SetName(std::string(value));
     else if (key == "queue" && number)
         m_Queue = *number;
+    else if (key == "passes" && number && *number >= 1 && *number <= MAX_PASSES)
+        m_Passes = *number;
     else if (key == "blend")
         m_Program.blend = ModeNamed<BlendMode>(value, {"opaque", "alpha", "additive"});
     else if (key == "depth")

@@ -23,6 +23,8 @@ public:
     static Ref<Shader> Default();
 
     int RenderQueue() const { return m_Queue; }
+    // How many passes a blit with every pass draws, each told its number as u_Pass; 1 unless the header says.
+    int PassCount() const { return m_Passes; }
 
     // 0 when it does not compile, which is logged once.
     ResourceId On(GraphicsDevice& device);
@@ -33,6 +35,7 @@ private:
 
     Program m_Program;
     int m_Queue = RenderQueues::TRANSPARENT;
+    int m_Passes = 1;
     DeviceCopy m_Copy;
     bool m_Broken = false;
 };

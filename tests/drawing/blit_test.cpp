@@ -1,0 +1,65 @@
+#include "engine/graphics/blit.h"
+#include "stage.h"
+
+namespace Plinth::Testing {
+namespace {
+
+// A shader of three passes, each adding its own share of red, so the pixels tell which passes were drawn.
+constexpr std::string_view COUNTING = R"(name = Test/Passes
+passes = 3
+blend = additive
+depth = off
+[fragment]
+uniform float u_Pass;
+void main() { o_Color = vec4(exp2(u_Pass) / 8.0, 0.0, 0.0, 1.0); })";
+
+class BlitTest : public Stage {
+protected:
+    BlitTest() { source->SetPixel(0, 0, Color{0, 1, 0, 1}); }
+
+    Ref<PictureTexture> source = New<PictureTexture>(Picture(4, 4));
+};
+
+TEST_F(BlitTest, CopiesThenDrawsEveryPassOrOne) {
+    const Ref<RenderTexture> target = New<RenderTexture>(4, 4, false);
+    Graphics::Blit(*source, *target);
+    EXPECT_THAT(target->ReadBack().At(0, 0), Near(GREEN));
+    EXPECT_THAT(target->ReadBack().At(3, 3), Near(Pixel{0, 0, 0, 0}));
+
+    const Ref<Shader> shader = New<Shader>(COUNTING);
+    const Ref<Material> material = New<Material>(*shader);
+    // Each blit replaces what the target held, even through an additive shader.
+    const struct {
+        int pass;
+        int red;
+    } cases[] = {{-1, (1 + 2 + 4) * 255 / 8}, {0, 255 / 8}, {2, 4 * 255 / 8}};
+    for (const auto& [pass, red] : cases) {
+        Graphics::Blit(*source, *target, material.Get(), pass);
+        EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{static_cast<std::uint8_t>(red), 0, 0, 255})) << pass;
+    }
+    // A pass that the shader lacks leaves the target alone.
+    Graphics::Blit(*source, *target, material.Get(), 3);
+    EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{4 * 255 / 8, 0, 0, 255}));
+}
+
+TEST_F(BlitTest, TemporariesAreReusedByShapeAndCounted) {
+    const Ref<RenderTexture> first = RenderTexture::GetTemporary(8, 4);
+    const Ref<RenderTexture> deep = RenderTexture::GetTemporary(8, 4, true);
+    EXPECT_NE(first, deep);
+    EXPECT_EQ(RenderTexture::TemporariesTaken(), 2U);
+
+    RenderTexture::ReleaseTemporary(first.Get());
+    // Given back twice, or never taken: nothing changes.
+    RenderTexture::ReleaseTemporary(first.Get());
+    const Ref<RenderTexture> own = New<RenderTexture>(8, 4, false);
+    RenderTexture::ReleaseTemporary(own.Get());
+    EXPECT_EQ(RenderTexture::TemporariesTaken(), 1U);
+
+    EXPECT_EQ(RenderTexture::GetTemporary(8, 4), first);
+    EXPECT_NE(RenderTexture::GetTemporary(8, 4), first);
+    EXPECT_EQ(RenderTexture::GetTemporary(0, -3)->Size(), (PixelSize{1, 1}));
+    EXPECT_EQ(RenderTexture::TemporariesTaken(), 4U);
+}
+
+} // namespace
+} // namespace Plinth::Testing
