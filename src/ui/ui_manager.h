@@ -113,6 +113,8 @@ public:
     std::vector<CUIModule*> PopupUIStack() const;
     std::vector<CUIModule*> LoadedUIs() const;
     std::vector<CUIModule*> CachedUIs() const;
+    // Whether `view` is a closed window kept for its next show.
+    bool IsCachedView(const SceneObject& view) const;
     int BaseDepth() const { return baseDepth; }
     EUIModuleGroup CurGroup() const { return mCurGroup; }
     // Empty for a group without members, or without an entry.
