@@ -20,7 +20,7 @@ end
 function SampleFigureWnd:Init()
     local card = self
     self.rotation = 180
-    self.texture = CUIManager.CreatePlayerModelTexture(SampleFigureWnd.Identifier, EnumPlayerClass.eClass1,
+    self.texture = CUIManager.CreatePlayerModelTexture(SampleFigureWnd.Identifier, EnumPlayerClass.eClass4,
         EnumGender.eMale, { Load = function(_, figure) card:Loaded(figure) end },
         SampleFigureWnd.Size, SampleFigureWnd.Size, self.rotation)
     self.m_Preview:GetComponent("ToolkitTexture").mainTexture = self.texture
