@@ -108,11 +108,15 @@ void UIBackgroundBlur::Screenshot(Plinth::RenderTexture* target) {
     HOTFIX(UIBackgroundBlur, Screenshot, target);
     if (!target)
         return;
-    // A pooled texture holds what its last user left, which must not show through a camera that clears no colour.
-    Plinth::RenderPass(*target).Clear(Plinth::Color{0, 0, 0, 0});
     InactivateStagel();
     InitCamera();
-    if (Plinth::Camera* scene = MainCamera.Get(); scene && scene->Enabled())
+    Plinth::Camera* scene = MainCamera.Get();
+    if (scene && !scene->Enabled())
+        scene = nullptr;
+    // A pooled texture holds what its last user left, which must not show through a camera that clears no colour.
+    if (!scene || scene->clearMode != Plinth::ClearMode::ColorAndDepth)
+        Plinth::RenderPass(*target).Clear(Plinth::Color{0, 0, 0, 0});
+    if (scene)
         RenderInto(*scene, *target);
     if (Plinth::Camera* ui = UICamera.Get(); ui && doUIBlur)
         RenderInto(*ui, *target);

@@ -33,7 +33,10 @@ void Blit(Texture& source, RenderTexture& target, const Material* material, int 
     static auto& block = **new Ref<PropertyBlock>(New<PropertyBlock>());
     static const int PASS = ShaderValues::PropertyToID("u_Pass");
     RenderPass into(target);
-    into.Clear(Color{0, 0, 0, 0});
+    // An opaque pass that ignores depth writes every pixel itself.
+    const Shader& shader = *drawn.Shader();
+    if (shader.Blend() != BlendMode::Opaque || shader.Depth() != DepthMode::Off)
+        into.Clear(Color{0, 0, 0, 0});
     Mesh& quad = FullQuad();
     for (int drawnPass = pass < 0 ? 0 : pass; drawnPass < (pass < 0 ? passes : pass + 1); ++drawnPass) {
         block.SetFloat(PASS, static_cast<float>(drawnPass));

@@ -25,6 +25,8 @@ public:
     int RenderQueue() const { return m_Queue; }
     // How many passes a blit with every pass draws, each told its number as u_Pass; 1 unless the header says.
     int PassCount() const { return m_Passes; }
+    BlendMode Blend() const { return m_Program.blend; }
+    DepthMode Depth() const { return m_Program.depth; }
 
     // 0 when it does not compile, which is logged once.
     ResourceId On(GraphicsDevice& device);
