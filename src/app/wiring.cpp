@@ -43,6 +43,7 @@
 #include "ui/press_widgets.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
+#include "voice/bindings/bindings.h"
 #include "web/bindings/bindings.h"
 #include "web/web_mgr.h"
 
@@ -87,6 +88,7 @@ void Wire() {
     BindAudio();
     UI::BindUI();
     BindMedia();
+    BindVoice();
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;

@@ -16,6 +16,7 @@ void Prepare() {
     Desktop::DefineNotifications(*JavaClass::CurrentActivity());
     Desktop::DefineSdk();
     Desktop::DefinePicker(*JavaClass::CurrentActivity());
+    Desktop::DefineVoiceService();
 }
 
 JavaClass& Class(std::string_view name) {

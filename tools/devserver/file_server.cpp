@@ -91,6 +91,7 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
       m_RoleInfo(options.roleInfo),
       m_WebServices(options.webServices),
       m_SdkAccounts(options.sdkAccounts),
+      m_SpaceService(options.spaceService),
       m_Server(MakeServer(options.certificate)) {
     m_Server->set_socket_options(ReuseAddressOnly);
     m_Server->set_tcp_nodelay(true);
@@ -99,6 +100,10 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
     m_Server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         if (m_WebServices && WebServices::Serves(request.path)) {
             // The request is the server's own, which it hands over as constant.
+            WebServices::TakeBodyWhole(const_cast<httplib::Request&>(request));
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        if (m_SpaceService && SpaceService::Serves(request.path)) {
             WebServices::TakeBodyWhole(const_cast<httplib::Request&>(request));
             return httplib::Server::HandlerResponse::Unhandled;
         }
@@ -115,6 +120,8 @@ FileServer::FileServer(std::filesystem::path root, const Options& options)
 
     if (m_WebServices)
         m_WebServices->Route(*m_Server, Url());
+    if (m_SpaceService)
+        m_SpaceService->Route(*m_Server);
     m_Listener = std::thread([this] { m_Server->listen_after_bind(); });
     // Stopping does nothing to a server that is not running yet.
     while (!m_Server->is_running())

@@ -3,6 +3,7 @@
 #include "devserver/certificate.h"
 #include "devserver/role_info.h"
 #include "devserver/sdk_accounts.h"
+#include "devserver/space_service.h"
 #include "devserver/web_services.h"
 
 #include <chrono>
@@ -66,6 +67,8 @@ public:
         std::shared_ptr<WebServices> webServices;
         // With one, the paths below its prefix are answered by it.
         std::shared_ptr<SdkAccounts> sdkAccounts;
+        // With it, the personal-space paths are answered by it.
+        std::shared_ptr<SpaceService> spaceService;
     };
 
     // Raises when the port cannot be had. An empty root serves no files.
@@ -95,6 +98,7 @@ private:
     const std::optional<RoleInfo> m_RoleInfo;
     const std::shared_ptr<WebServices> m_WebServices;
     const std::shared_ptr<SdkAccounts> m_SdkAccounts;
+    const std::shared_ptr<SpaceService> m_SpaceService;
     const std::unique_ptr<httplib::Server> m_Server;
     int m_Port = 0;
     std::thread m_Listener;

@@ -53,6 +53,8 @@ int main(int argc, char** argv) try {
     bool webMedia = false;
     bool web = false;
     int webPort = 0;
+    bool space = false;
+    int spacePort = 0;
 
     CLI::App app("Stands in for the game's servers on the loopback address, and prints where it listens.");
     const CLI::Range anyPort(0, 65535);
@@ -68,6 +70,10 @@ int main(int argc, char** argv) try {
     app.add_option("--web-port", webPort, "The port for the web services; 0 takes a free one")
         ->check(anyPort)
         ->needs(webFlag);
+    CLI::Option* spaceFlag = servers->add_flag("--space", space, "Answer the personal-space service");
+    app.add_option("--space-port", spacePort, "The port for the personal-space service; 0 takes a free one")
+        ->check(anyPort)
+        ->needs(spaceFlag);
     app.add_flag("--sdk", sdk, "Answer a desktop SDK's logins and sandbox orders beside the files");
     app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
     app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
@@ -111,6 +117,7 @@ int main(int argc, char** argv) try {
     if (webMedia)
         WebMedia::WriteTo(std::filesystem::path(root) / "media");
     std::optional<FileServer> services;
+    std::optional<FileServer> spaceServer;
     if (!root.empty())
         fmt::print(
             "files {}\n",
@@ -141,6 +148,11 @@ int main(int argc, char** argv) try {
             "web {}\n",
             services.emplace("", FileServer::Options{.port = webPort, .webServices = std::make_shared<WebServices>()})
                 .Url());
+    if (space)
+        fmt::print("space {}\n", spaceServer
+                                     .emplace("", FileServer::Options{.port = spacePort,
+                                                                      .spaceService = std::make_shared<SpaceService>()})
+                                     .Url());
     if (useTls)
         fmt::print("game-key {}\n", game->PublicKey());
     std::fflush(stdout);

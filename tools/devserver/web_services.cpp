@@ -100,6 +100,10 @@ void WebServices::TakeBodyWhole(httplib::Request& request) {
     request.headers.emplace(SENT_TYPE, type);
 }
 
+std::optional<std::map<std::string, std::string>> WebServices::FormOf(const httplib::Request& request) {
+    return ParseMultipart(request.body, request.get_header_value(SENT_TYPE.data()));
+}
+
 bool WebServices::Serves(std::string_view path) {
     return path.starts_with(STORAGE) || path == "/asr_api" || path == "/api" || path == "/aiscore" ||
            path.starts_with("/fault/") || path.starts_with("/blob/");

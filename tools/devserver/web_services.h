@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     static bool Serves(std::string_view path);
     // Before the body is read: a form is taken as it came, for the services to read and the tests to see.
     static void TakeBodyWhole(httplib::Request& request);
+    // The fields of a form that `TakeBodyWhole` took, by name; null for any other body.
+    static std::optional<std::map<std::string, std::string>> FormOf(const httplib::Request& request);
     // `root` is the server's own address, ending in "/".
     void Route(httplib::Server& server, std::string root);
     // Lets stalled answers end, so that the server can stop.

@@ -34,6 +34,14 @@ struct PickedPicture {
     std::string path;
 };
 
+// The voice service: recordings from the default microphone, or from the sound file that the setting
+// "voice.input_file" names, encoded as narrow-band speech into the temporary cache; playback of such files beside the
+// game's sound. It answers the object "Main/VoiceListener" at the start of a later frame, never inside a call.
+inline constexpr std::string_view VOICE_SERVICE = "com.velmora.k77.VoiceService";
+// Without a limit a recording ends after this long.
+inline constexpr std::int32_t VOICE_DEFAULT_LIMIT_SECONDS = 30;
+void DefineVoiceService();
+
 // Reports are files in "CrashReports" of the persistent folder, one for each key. They go nowhere else.
 void DefineCrashService(Plinth::JavaObject& activity);
 

@@ -13,6 +13,7 @@ void BindWeb() {
     BindHttp();
     BindHttpTools();
     BindImageLoader();
+    BindPersonalSpace();
     BindWebView();
 }
 

@@ -8,6 +8,7 @@ void BindWeb();
 void BindHttp();
 void BindHttpTools();
 void BindImageLoader();
+void BindPersonalSpace();
 void BindWebView();
 
 } // namespace Quill::Game

@@ -1,0 +1,20 @@
+#include "voice/bindings/bindings.h"
+
+#include "audio/bindings/bindings.h"
+#include "device/bindings/bindings.h"
+#include "web/bindings/bindings.h"
+
+#include <utility>
+
+namespace Quill {
+
+void BindVoice() {
+    if (static bool bound = false; std::exchange(bound, true))
+        return;
+    BindDevice();
+    BindAudio();
+    Game::BindWeb();
+    BindVoiceService();
+}
+
+} // namespace Quill

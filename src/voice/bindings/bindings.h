@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Quill {
+
+// Declares the voice classes, and the floors below them, to scripts. Calling it again does nothing.
+void BindVoice();
+
+void BindVoiceService();
+
+} // namespace Quill

@@ -1,0 +1,75 @@
+#include "game/server_time_mgr.h"
+#include "services.h"
+#include "support/scripting.h"
+#include "web/bindings/bindings.h"
+#include "web/personal_space_mgr.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Quill::Game {
+namespace {
+
+using namespace Quill::Testing;
+using testing::HasSubstr;
+
+class PersonalSpaceBindings : public WebServicesTest {
+protected:
+    PersonalSpaceBindings() {
+        BindWeb();
+        Settings::Set("web.space_salt", "!#$%&()*+,-./:;<=>?@[]");
+        CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000);
+    }
+
+    const std::shared_ptr<DevServer::SpaceService> space = std::make_shared<DevServer::SpaceService>();
+    DevServer::FileServer spaceServer{"", {.spaceService = space}};
+};
+
+TEST_F(PersonalSpaceBindings, ScriptsPushThroughTheManagerAndUseItsUtilities) {
+    SetGlobal("base", spaceServer.Url());
+    RunScript(R"(
+        local M = Quill.Game.CPersonalSpaceMgr
+        M.BASE_URL = base
+        assert(M.BASE_URL == base)
+        assert(M.Inst.Token == nil)
+        M.Inst:StartUp("space-session-key")
+        assert(M.Inst.Token == "space-session-key")
+        assert(M.OpenPersonalSpace and not M.CompressContent and M.s_DisablePushDataByWWW and M.s_UseNewDeserializeJson)
+        assert(M.GetHexMd5_Internal("") == "d41d8cd98f00b204e9800998ecf8427e")
+        assert(M.MakeToken(77, 1700000000000, '{"id":77,"name":"Wanderer"}') == "46ad2449d4f97e77af39bdec9e3a190c")
+        assert(M.MakeToken(1, 2, nil) == nil)
+        local packed = M.CompressLZMA("月光")
+        assert(packed:sub(1, 15) == "%5D%00%00%40%00" and M.DecompressLZMA(packed) == "月光")
+        M.CompressContent = true
+        replies = {}
+        M.Inst:PushDataRaw("gdc/tarn.do", 9007199254740993, "roleinfo", '{"a":1}', -3,
+            function(ok, text) replies[#replies + 1] = tostring(ok) .. " " .. text end, {area = "north"})
+    )");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return #replies == 1"); }));
+    EXPECT_THAT(RunScript<std::string>("return replies[1]"), HasSubstr(R"(true {"code":0)"));
+    ASSERT_EQ(space->Pushes().size(), 1U);
+    const auto fields = space->Pushes()[0].fields;
+    EXPECT_EQ(fields.at("roleid"), "9007199254740993");
+    EXPECT_EQ(fields.at("serverid"), "-3");
+    EXPECT_EQ(fields.at("area"), "north");
+    EXPECT_EQ(space->Pushes()[0].content, R"({"a":1})");
+}
+
+TEST_F(PersonalSpaceBindings, AReplacedSignatureReachesCompiledSendersAndBadArgumentsRaise) {
+    Settings::Set("web.space_base_url", spaceServer.Url());
+    RunScript(R"(
+        local M = Quill.Game.CPersonalSpaceMgr
+        hotfix(M, "MakeToken", function(id, time, content) return "replaced" end)
+        M.Inst.Token = "space-session-key"
+        replies = {}
+        M.Inst:PushDataRaw("gdc/tarn.do", 1, nil, "{}", 1, function(ok, text) replies[#replies + 1] = text end, {})
+    )");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return #replies == 1"); }));
+    EXPECT_THAT(RunScript<std::string>("return replies[1]"), HasSubstr(R"("code":2)"));
+    EXPECT_THAT(ScriptError("Quill.Game.CPersonalSpaceMgr.DecompressLZMA('%ZZ')"), HasSubstr("hexadecimal"));
+    EXPECT_THAT(ScriptError("Quill.Game.CPersonalSpaceMgr.CompressLZMA({})"), HasSubstr("CompressLZMA"));
+    EXPECT_THAT(ScriptError("Quill.Game.CPersonalSpaceMgr.Inst:PushDataRaw('p', 'x')"), HasSubstr("PushDataRaw"));
+}
+
+} // namespace
+} // namespace Quill::Game
