@@ -98,7 +98,7 @@ Routine UIBackgroundBlur::DoBlur() {
 Ref<Engine::CCoroutine> UIBackgroundBlur::BlurTarget() {
     if (!doBlur || !s_Blur || !rtTarget)
         return nullptr;
-    const Ref<Engine::CCoroutine> blurring =
+    Ref<Engine::CCoroutine> blurring =
         Engine::CCoroutineMgr::Inst().StartCoroutine(s_Blur(rtTarget, rtTarget, blurSize, iteration, DOWNSAMPLE));
     m_Running.push_back(blurring);
     return blurring;
