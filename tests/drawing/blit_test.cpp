@@ -4,14 +4,15 @@
 namespace Plinth::Testing {
 namespace {
 
-// A shader of three passes, each adding its own share of red, so the pixels tell which passes were drawn.
+// A shader of three passes, each adding its own share of red by its uniform and of blue by its program, so the pixels
+// tell which passes were drawn.
 constexpr std::string_view COUNTING = R"(name = Test/Passes
 passes = 3
 blend = additive
 depth = off
 [fragment]
 uniform float u_Pass;
-void main() { o_Color = vec4(exp2(u_Pass) / 8.0, 0.0, 0.0, 1.0); })";
+void main() { o_Color = vec4(exp2(u_Pass) / 8.0, 0.0, exp2(float(PASS)) / 8.0, 1.0); })";
 
 class BlitTest : public Stage {
 protected:
@@ -35,11 +36,12 @@ TEST_F(BlitTest, CopiesThenDrawsEveryPassOrOne) {
     } cases[] = {{-1, (1 + 2 + 4) * 255 / 8}, {0, 255 / 8}, {2, 4 * 255 / 8}};
     for (const auto& [pass, red] : cases) {
         Graphics::Blit(*source, *target, material.Get(), pass);
-        EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{static_cast<std::uint8_t>(red), 0, 0, 255})) << pass;
+        const auto shade = static_cast<std::uint8_t>(red);
+        EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{shade, 0, shade, 255})) << pass;
     }
     // A pass that the shader lacks leaves the target alone.
     Graphics::Blit(*source, *target, material.Get(), 3);
-    EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{4 * 255 / 8, 0, 0, 255}));
+    EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{4 * 255 / 8, 0, 4 * 255 / 8, 255}));
 }
 
 TEST_F(BlitTest, TemporariesAreReusedByShapeAndCounted) {

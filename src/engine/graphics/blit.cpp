@@ -40,7 +40,8 @@ void Blit(Texture& source, RenderTexture& target, const Material* material, int 
     Mesh& quad = FullQuad();
     for (int drawnPass = pass < 0 ? 0 : pass; drawnPass < (pass < 0 ? passes : pass + 1); ++drawnPass) {
         block.SetFloat(PASS, static_cast<float>(drawnPass));
-        into.Draw(quad, drawn, Matrix4{}, {0, quad.Triangles().size(), &source}, std::nullopt, nullptr, &block);
+        into.Draw(quad, drawn, Matrix4{}, {0, quad.Triangles().size(), &source, drawnPass}, std::nullopt, nullptr,
+                  &block);
     }
 }
 

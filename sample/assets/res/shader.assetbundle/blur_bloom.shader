@@ -7,25 +7,22 @@ blend = opaque
 depth = off
 
 [fragment]
-uniform float u_Pass;
 uniform vec4 _HalfTargetTexelSize;
 uniform vec4 _BloomParams;
 void main() {
-    if (u_Pass < 1.5) {
-        o_Color = texture(u_Texture, v_Uv);
-    } else if (u_Pass < 2.5) {
-        vec2 d = _HalfTargetTexelSize.xy;
-        o_Color = (texture(u_Texture, v_Uv + vec2(-d.x, -d.y)) + texture(u_Texture, v_Uv + vec2(d.x, -d.y)) +
-                   texture(u_Texture, v_Uv + vec2(-d.x, d.y)) + texture(u_Texture, v_Uv + vec2(d.x, d.y))) * 0.25;
-    } else {
-        vec2 far = _BloomParams.yw;
-        vec2 near = _BloomParams.xz;
-        vec4 sides = texture(u_Texture, v_Uv + vec2(-far.x, 0.0)) + texture(u_Texture, v_Uv + vec2(far.x, 0.0)) +
-                     texture(u_Texture, v_Uv + vec2(0.0, -far.y)) + texture(u_Texture, v_Uv + vec2(0.0, far.y));
-        vec4 corners = texture(u_Texture, v_Uv + vec2(-near.x, -near.y)) +
-                       texture(u_Texture, v_Uv + vec2(near.x, -near.y)) +
-                       texture(u_Texture, v_Uv + vec2(-near.x, near.y)) +
-                       texture(u_Texture, v_Uv + vec2(near.x, near.y));
-        o_Color = (sides + corners * 2.0) / 12.0;
-    }
+#if PASS < 2
+    o_Color = texture(u_Texture, v_Uv);
+#elif PASS == 2
+    vec2 d = _HalfTargetTexelSize.xy;
+    o_Color = (texture(u_Texture, v_Uv + vec2(-d.x, -d.y)) + texture(u_Texture, v_Uv + vec2(d.x, -d.y)) +
+               texture(u_Texture, v_Uv + vec2(-d.x, d.y)) + texture(u_Texture, v_Uv + vec2(d.x, d.y))) * 0.25;
+#else
+    vec2 far = _BloomParams.yw;
+    vec2 near = _BloomParams.xz;
+    vec4 sides = texture(u_Texture, v_Uv + vec2(-far.x, 0.0)) + texture(u_Texture, v_Uv + vec2(far.x, 0.0)) +
+                 texture(u_Texture, v_Uv + vec2(0.0, -far.y)) + texture(u_Texture, v_Uv + vec2(0.0, far.y));
+    vec4 corners = texture(u_Texture, v_Uv + vec2(-near.x, -near.y)) + texture(u_Texture, v_Uv + vec2(near.x, -near.y)) +
+                   texture(u_Texture, v_Uv + vec2(-near.x, near.y)) + texture(u_Texture, v_Uv + vec2(near.x, near.y));
+    o_Color = (sides + corners * 2.0) / 12.0;
+#endif
 }
