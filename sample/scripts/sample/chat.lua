@@ -86,4 +86,48 @@ hotfix(ChatLinkActions, {
     end,
 })
 
+-- Voice messages: the service's answers reach the recorder and the player from the start.
+local Voices = Quill.Game.VoicePlayAndRecordMgr
+Voices.Inst:SetVoiceListeners()
+
+-- The chat token of an upload comes from the game server in a full game; the sample takes it from the settings.
+local TOKEN_WAIT_MS = 100
+local TOKEN_TRIES = 100
+
+-- Records while the button is held; the finished message joins the chat as its voice line.
+function Chat.StartVoice()
+    Voices.StopPlay()
+    local record = Quill.Game.VoiceRecordInfo()
+    record.FinishCallback = function(done)
+        Chat.Add(done:GetVoiceMsgString())
+    end
+    Chat.recording = record
+    Voices.StartRecord(record)
+end
+
+function Chat.StopVoice()
+    local record = Chat.recording
+    if not record then
+        return
+    end
+    Chat.recording = nil
+    Voices.StopRecord(false)
+    local tries, cancel = 0, nil
+    cancel = Quill.Engine.CTickMgr.Register(function()
+        tries = tries + 1
+        if record.UploadFileName then
+            Quill.Game.HTTPHelper.ResponseToken(Plinth.Settings.Text("voice.upload_token"), record.UploadFileName,
+                "voice")
+        end
+        if record.UploadFileName or tries >= TOKEN_TRIES then
+            cancel()
+        end
+    end, TOKEN_WAIT_MS, Quill.Engine.ETickType.Loop)
+end
+
+-- A second tap on the voice that plays stops it.
+function Chat.PlayVoice(voice)
+    Voices.PlayVoice(voice:GetVoicePlayInfo(Quill.Game.EBelongToPanel.World))
+end
+
 return Chat

@@ -1,5 +1,6 @@
--- The chat window: the latest lines with their links, a field to write in, and the place where the emoticon picker
--- opens. A tap on a link runs its action; a tap elsewhere on the lines does nothing.
+-- The chat window: the latest lines with their links and voice messages, a field to write in, the place where the
+-- emoticon picker opens, and a button held down to record. A tap on a link runs its action, a tap on a voice message
+-- plays it; a tap elsewhere on the lines does nothing.
 
 local Chat = require "sample/chat"
 local EmoticonPicker = require "sample/emoticon_picker"
@@ -28,6 +29,13 @@ function SampleChatWnd:Awake()
     OnClick(self.m_Lines, function() self:TapLines() end)
     OnClick(self.m_Send, function() self:Send() end)
     OnClick(self.m_Emoticons, function() self:OpenEmoticons() end)
+    self.m_Record:GetComponent("ToolkitInputRelay").onPress:Add(function(_, pressed)
+        if pressed then
+            Chat.StartVoice()
+        else
+            Chat.StopVoice()
+        end
+    end)
     OnClick(self.m_Close, function()
         self:CloseEmoticons()
         Quill.UI.CUIManager.CloseUI(SampleChatWnd.Module, false)
@@ -58,10 +66,19 @@ function SampleChatWnd:OnDestroy()
     end
 end
 
+-- A voice message shows its length and what was heard in it, as a link to itself.
 function SampleChatWnd:ShowLines()
     local shown = {}
+    self.voices = {}
     for i, line in ipairs(Chat.lines) do
-        shown[i] = Quill.UI.Utils.TranslateToVellumText(line)
+        local voice = Quill.Game.VoiceMsg.Parse(line)
+        if voice then
+            self.voices[i] = voice
+            shown[i] = ("[url=voice:%d][sky]语音 %d″[-] %s[/url]"):format(i, voice.DurationDisplayValue,
+                Quill.UI.Utils.TranslateToVellumText(voice.Text))
+        else
+            shown[i] = Quill.UI.Utils.TranslateToVellumText(line)
+        end
     end
     self.lines.text = table.concat(shown, "\n")
 end
@@ -72,7 +89,10 @@ end
 
 function SampleChatWnd:TapLines()
     local url = self.lines:GetUrlAtPosition(ToolkitCamera.lastHit.point)
-    if url then
+    local voice = url and self.voices[tonumber(url:match("^voice:(%d+)$"))]
+    if voice then
+        Chat.PlayVoice(voice)
+    elseif url then
         ChatLinkMgr.ProcessLinkClick(url, nil)
     end
 end

@@ -1,6 +1,7 @@
 #include "voice/bindings/bindings.h"
 
 #include "audio/bindings/bindings.h"
+#include "data/bindings/bindings.h"
 #include "device/bindings/bindings.h"
 #include "web/bindings/bindings.h"
 
@@ -13,8 +14,11 @@ void BindVoice() {
         return;
     BindDevice();
     BindAudio();
+    BindData();
     Game::BindWeb();
     BindVoiceService();
+    BindVoiceMessages();
+    BindVoicePlayback();
 }
 
 } // namespace Quill

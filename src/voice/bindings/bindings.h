@@ -6,5 +6,7 @@ namespace Quill {
 void BindVoice();
 
 void BindVoiceService();
+void BindVoiceMessages();
+void BindVoicePlayback();
 
 } // namespace Quill

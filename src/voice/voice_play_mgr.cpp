@@ -1,0 +1,160 @@
+#include "voice/voice_play_mgr.h"
+
+#include "core/event_manager.h"
+#include "core/log_mgr.h"
+#include "engine/behaviour.h"
+#include "engine/log.h"
+#include "resources/resource_mgr.h"
+#include "script/hotfix.h"
+#include "voice/voice_manager.h"
+#include "voice/voice_mgr.h"
+#include "voice/voice_record_mgr.h"
+#include "web/http_helper.h"
+
+namespace Quill::Game {
+namespace {
+
+void SetSilenced(bool value) {
+    VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(value);
+}
+
+} // namespace
+
+void VoicePlayMgr::PlayVoice(Ref<VoicePlayInfo> playInfo) {
+    HOTFIX(VoicePlayMgr, PlayVoice, playInfo);
+    if (!playInfo)
+        throw std::invalid_argument("PlayVoice needs a request");
+    CLogMgr::Log("play voice:" + playInfo->UrlPath.value_or(""));
+    try {
+        if (_playInfo && _playInfo->UrlPath == playInfo->UrlPath) {
+            VoiceManager::StopPlay();
+            OnForceCompletion();
+            return;
+        }
+        _playInfo = playInfo;
+        if (playInfo->PasueOtherSound)
+            SetSilenced(true);
+        if (IsVoiceFile(playInfo->LocalPath)) {
+            EventManager::Broadcast(EnumEventType::OnVoicePlayStart);
+            VoiceManager::Play(*playInfo->LocalPath);
+            return;
+        }
+    } catch (const std::exception&) {
+        Abandon();
+        throw;
+    }
+    // The download would never answer for no address, and the request would stay current for good.
+    if (playInfo->UrlPath.value_or("").empty()) {
+        OnDownloadFailed(playInfo);
+        return;
+    }
+    Plinth::Behaviour* host = Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    if (!host) {
+        OnDownloadFailed(playInfo);
+        return;
+    }
+    host->StartRoutine(HTTPHelper::DownloadFileData(
+        *playInfo->UrlPath, [self = Ref<VoicePlayMgr>(this), playInfo](bool success, std::optional<Bytes> data) {
+            self->OnDownloaded(playInfo, success, data);
+        }));
+}
+
+void VoicePlayMgr::OnDownloaded(const Ref<VoicePlayInfo>& playInfo, bool success, const std::optional<Bytes>& data) {
+    const std::string url = playInfo->UrlPath.value_or("");
+    // A folder of that name in the cache is no voice, though saving finds something there.
+    const bool saved = success && data && playInfo->LocalPath &&
+                       HTTPHelper::SaveDataToLocal(*playInfo->LocalPath, *data) && IsVoiceFile(playInfo->LocalPath);
+    // A voice that was stopped or replaced meanwhile is only kept for later; it neither plays nor ends another.
+    if (playInfo != _playInfo) {
+        Plinth::Log::Info((saved ? "文件下载成功" : "文件下载失败") + url);
+        return;
+    }
+    if (!saved) {
+        OnDownloadFailed(playInfo);
+        return;
+    }
+    Plinth::Log::Info("文件下载成功" + url);
+    try {
+        EventManager::Broadcast(EnumEventType::OnVoicePlayStart);
+        VoiceManager::Play(*playInfo->LocalPath);
+    } catch (const std::exception& error) {
+        Abandon();
+        CLogMgr::LogException(error);
+    }
+}
+
+void VoicePlayMgr::OnDownloadFailed(const Ref<VoicePlayInfo>& playInfo) {
+    const std::string url = playInfo->UrlPath.value_or("");
+    _playInfo = nullptr;
+    Plinth::Log::Info("文件下载失败" + url);
+    if (VoiceManager::onPlayError)
+        VoiceManager::onPlayError(url);
+    SetSilenced(false);
+}
+
+Ref<VoicePlayInfo> VoicePlayMgr::GetPlayingVoide() {
+    HOTFIX(VoicePlayMgr, GetPlayingVoide);
+    return _playInfo;
+}
+
+void VoicePlayMgr::StopPlay() {
+    HOTFIX(VoicePlayMgr, StopPlay);
+    if (!_playInfo)
+        return;
+    try {
+        VoiceManager::StopPlay();
+    } catch (const std::exception&) {
+        Abandon();
+        throw;
+    }
+    CompleteCurrent();
+}
+
+bool VoicePlayMgr::IsCurrentPath(std::string_view localPath) const {
+    return _playInfo && _playInfo->LocalPath && *_playInfo->LocalPath == localPath;
+}
+
+void VoicePlayMgr::CompleteCurrent() {
+    CLogMgr::Log("play completion:" + _playInfo->LocalPath.value_or(""));
+    EndCurrent();
+}
+
+void VoicePlayMgr::EndCurrent() {
+    EventManager::Broadcast(EnumEventType::OnVoicePlayFinish);
+    _playInfo = nullptr;
+    SetSilenced(false);
+}
+
+void VoicePlayMgr::Abandon() {
+    _playInfo = nullptr;
+    SetSilenced(false);
+}
+
+void VoicePlayMgr::OnPlayCompletion(std::string_view localPath) {
+    HOTFIX(VoicePlayMgr, OnPlayCompletion, localPath);
+    CLogMgr::Log("play completion:" + std::string(localPath));
+    if (IsCurrentPath(localPath))
+        EndCurrent();
+}
+
+void VoicePlayMgr::OnPlayError(std::string_view localPath) {
+    HOTFIX(VoicePlayMgr, OnPlayError, localPath);
+    CLogMgr::Log("play error:" + std::string(localPath));
+    if (IsCurrentPath(localPath))
+        CompleteCurrent();
+}
+
+void VoicePlayMgr::OnPlayInterrupt(std::string_view localPath) {
+    HOTFIX(VoicePlayMgr, OnPlayInterrupt, localPath);
+    CLogMgr::Log("play interrupt:" + std::string(localPath));
+    if (IsCurrentPath(localPath))
+        CompleteCurrent();
+}
+
+void VoicePlayMgr::OnForceCompletion() {
+    HOTFIX(VoicePlayMgr, OnForceCompletion);
+    if (_playInfo)
+        EndCurrent();
+}
+
+} // namespace Quill::Game
