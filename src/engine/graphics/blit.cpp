@@ -30,7 +30,8 @@ void Blit(Texture& source, RenderTexture& target, const Material* material, int 
     const int passes = drawn.Shader()->PassCount();
     if (pass >= passes)
         return;
-    static auto& block = **new Ref<PropertyBlock>(New<PropertyBlock>());
+    static auto* const kept = new Ref<PropertyBlock>(New<PropertyBlock>());
+    PropertyBlock& block = **kept;
     static const int PASS = ShaderValues::PropertyToID("u_Pass");
     RenderPass into(target);
     // An opaque pass that ignores depth writes every pixel itself.
