@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "engine/application.h"
 #include "engine/graphics/blit.h"
+#include "engine/graphics/image_effect.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_pass.h"
 #include "engine/graphics/window.h"
@@ -62,28 +63,28 @@ struct Chain {
         const float a = static_cast<float>(source->Height()) / static_cast<float>(source->Width());
         const int n = std::min(iterations, 8);
         down->vectors.insert_or_assign("_HalfTargetTexelSize", Vector4{0.5F / w, 0.5F / h, 0, 0});
-        Ref<RenderTexture> t = RenderTexture::GetTemporary(w, h);
+        Ref<RenderTexture> t = Graphics::GetTemporary(w, h);
         Graphics::Blit(*source, *t, down.Get());
         int f = 1;
         for (int k = 0; k < n / 2; ++k) {
             f *= 2;
             bloom->vectors.insert_or_assign("_HalfTargetTexelSize", Vector4{f * 0.5F / w, f * 0.5F / h, 0, 0});
-            Ref<RenderTexture> smaller = RenderTexture::GetTemporary(w / f, h / f);
+            Ref<RenderTexture> smaller = Graphics::GetTemporary(w / f, h / f);
             Graphics::Blit(*t, *smaller, bloom.Get(), 2);
-            RenderTexture::ReleaseTemporary(t.Get());
+            Graphics::ReleaseTemporary(t.Get());
             t = smaller;
         }
         for (int j = 1; j <= n / 2; ++j) {
             const float g = radius * static_cast<float>(j) / static_cast<float>(n);
             bloom->vectors.insert_or_assign("_BloomParams", Vector4{a * g * 0.5F, a * g, g * 0.5F, g});
             f /= 2;
-            Ref<RenderTexture> larger = RenderTexture::GetTemporary(w / f, h / f);
+            Ref<RenderTexture> larger = Graphics::GetTemporary(w / f, h / f);
             Graphics::Blit(*t, *larger, bloom.Get(), 3);
-            RenderTexture::ReleaseTemporary(t.Get());
+            Graphics::ReleaseTemporary(t.Get());
             t = larger;
         }
         Graphics::Blit(*t, *destination);
-        RenderTexture::ReleaseTemporary(t.Get());
+        Graphics::ReleaseTemporary(t.Get());
         co_return;
     }
 };
@@ -123,7 +124,7 @@ void Capture(benchmark::State& state) {
     blur->doUIBlur = false;
     blur->mWidth = WIDTH;
     blur->mHeight = HEIGHT;
-    const Ref<RenderTexture> target = RenderTexture::GetTemporary(WIDTH, HEIGHT);
+    const Ref<RenderTexture> target = Graphics::GetTemporary(WIDTH, HEIGHT);
     const auto once = [&] {
         blur->Screenshot(target.Get());
         for (const Routine routine = UI::UIBackgroundBlur::s_Blur(target, target, RADIUS, ITERATIONS, DOWNSAMPLE);
@@ -137,7 +138,7 @@ void Capture(benchmark::State& state) {
     if (glGetError() != GL_NO_ERROR)
         state.SkipWithError("the driver refused a call");
     UI::UIBackgroundBlur::s_Blur = nullptr;
-    RenderTexture::ReleaseTemporary(target.Get());
+    Graphics::ReleaseTemporary(target.Get());
     background.DestroyImmediate();
     scene.DestroyImmediate();
 }

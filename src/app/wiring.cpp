@@ -8,6 +8,7 @@
 #include "device/bindings/bindings.h"
 #include "device/zembla_mgr.h"
 #include "engine/bindings/bindings.h"
+#include "engine/gestures.h"
 #include "game/bindings/bindings.h"
 #include "game/message_mgr.h"
 #include "game/misc_mgr.h"
@@ -23,6 +24,8 @@
 #include "patch/patch_mgr.h"
 #include "records/bindings/bindings.h"
 #include "render/bindings/bindings.h"
+#include "render/camera_follow.h"
+#include "render/image_post_effect_utils.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/resourced_download_mgr.h"
@@ -41,6 +44,7 @@
 #include "ui/message_box.h"
 #include "ui/middle_notice.h"
 #include "ui/press_widgets.h"
+#include "ui/ui_background_blur.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 #include "voice/bindings/bindings.h"
@@ -92,6 +96,7 @@ void Wire() {
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
+    UI::UIBackgroundBlur::s_Blur = &UI::ImagePostEffectUtils::UIBlur;
     Plinth::Bundle::s_NamedBundleSource = Engine::ReadPatchedOrPacked;
 
     using Vellum::ToolkitLabel;
@@ -157,6 +162,14 @@ void Wire() {
     CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
         if (SoundManager* sound = SoundManager::Inst())
             sound->PlayOneShot(event, {}, std::nullopt);
+    };
+
+    Plinth::Gestures::Start();
+    Engine::CameraFollow::s_ShowGameWindows = [](bool show, std::span<const std::string> excepts) {
+        using UI::CUIManager;
+        const auto each = show ? CUIManager::ShowUIGroupByChangeLayer : CUIManager::HideUIGroupByChangeLayer;
+        each(CUIManager::EUIModuleGroup::EGameUI, excepts, true, true);
+        each(CUIManager::EUIModuleGroup::EBgGameUI, {}, true, true);
     };
 }
 

@@ -125,6 +125,7 @@ public:
         Add(std::move(listener));
     }
     bool IsEmpty() const { return !m_List || m_List->listeners.empty(); }
+    std::size_t Count() const { return m_List ? m_List->listeners.size() : 0; }
 
     void operator()(Args... args) const {
         if (const Ref<List> round = m_List) {

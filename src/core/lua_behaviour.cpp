@@ -2,7 +2,9 @@
 
 #include "base/scope_exit.h"
 #include "core/lua.h"
+#include "core/utility.h"
 #include "engine/clock.h"
+#include "script/convert.h"
 
 namespace Quill::Engine {
 namespace {
@@ -27,6 +29,24 @@ Script::Table NewScriptInstance(const std::string& className, const Script::Valu
     return instance;
 }
 
+void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, const GestureHandlers& handlers,
+                       Script::Table& table) {
+    if (Lua::LuaEnv().IsDisposed())
+        return;
+    if (!table)
+        table = Script::Table::Create();
+    Utility::Gesture2LuaTable(gesture, table);
+    if (!gesture || !gesture->luaFuncName)
+        return;
+    const std::string& name = *gesture->luaFuncName;
+    if (const auto found = handlers.find(name); found != handlers.end() && found->second)
+        return found->second(instance, table);
+    if (!instance)
+        return;
+    if (const auto handler = instance.Get<Script::Function>(name))
+        handler.Call(instance, table);
+}
+
 void LuaBehaviour::CreateLuaEnv() {
     if (m_ScriptEnv)
         return;
@@ -43,6 +63,7 @@ Script::Table LuaBehaviour::GetLuaObj() {
 }
 
 void LuaBehaviour::OnCreate() {
+    gestureLua = Script::Table::Create();
     CreateLuaEnv();
     Forward(AWAKE);
 }

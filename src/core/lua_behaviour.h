@@ -3,11 +3,13 @@
 #include "base/text.h"
 #include "engine/animation.h"
 #include "engine/behaviour.h"
+#include "engine/gestures.h"
 #include "engine/scene_object.h"
 #include "script/value.h"
 #include "toolkit/touch_handler.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace Quill {
 
@@ -35,12 +37,20 @@ namespace Quill::Engine {
 Script::Table NewScriptInstance(const std::string& className, const Script::Value& csobj,
                                 const std::vector<Injection>& injections);
 
+using GestureHandlers = std::unordered_map<std::string, Callback<void(Script::Table, Script::Table)>>;
+
+// Refills `table` from the gesture (made first if there is none), then calls the handler that the gesture names with
+// `instance` and the table: the one of that name in `handlers`, else the instance's function of that name.
+void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, const GestureHandlers& handlers,
+                       Script::Table& table);
+
 // Lets an instance of a global script class stand in for a compiled behaviour. The instance finds the behaviour in
 // its field "csobj". Its functions "Awake", "Start", "Update", "OnEnable", "OnDisable", "OnDestroy",
 // "AnimationAction1" and "AnimationAction2" are all optional, and are looked up once, when it is made. What the UI
 // cameras tell its object reaches the instance's function of the notification's name ("OnClick", "OnPress", ...),
-// looked up when it comes, with the instance first.
-class LuaBehaviour : public Plinth::Behaviour, public Vellum::TouchHandler {
+// looked up when it comes, with the instance first. A gesture over its object runs the handler that the gesture
+// names, looked up when it comes too.
+class LuaBehaviour : public Plinth::Behaviour, public Vellum::TouchHandler, public Plinth::GestureReceiver {
 public:
     // In seconds of game time.
     static constexpr float GCInterval = 1;
@@ -57,10 +67,20 @@ public:
         return animation ? animation->GetState(name) : nullptr;
     }
 
+    // What the gestures over its object come through.
+    void GestureCallbackForLua(const Plinth::Gesture* gesture) {
+        RunGestureHandler(gesture, m_ScriptEnv, luaFuncName2luaGestureCallback, gestureLua);
+    }
+
     std::string luaClassName;
     std::vector<Injection> injections;
+    GestureHandlers luaFuncName2luaGestureCallback;
+    // One table for every gesture, made with the behaviour.
+    Script::Table gestureLua;
 
 private:
+    void OnGesture(Plinth::Gesture& gesture) override { GestureCallbackForLua(&gesture); }
+
     enum Entry { AWAKE, START, UPDATE, DESTROY, ENABLE, DISABLE, ANIMATION_ACTION_1, ANIMATION_ACTION_2, ENTRY_COUNT };
 
     void OnCreate() override;

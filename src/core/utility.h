@@ -8,6 +8,7 @@
 
 namespace Plinth {
 class Bundle;
+class Gesture;
 class WebRequest;
 struct Pixel;
 } // namespace Plinth
@@ -99,6 +100,8 @@ public:
     // The object under a point of the user interface, then its parent and so on up to the root; nothing when no
     // collider lies under it. Of the colliders there, one whose widget lies in the deepest panel is taken first.
     static std::optional<std::vector<Ref<Plinth::SceneObject>>> GetScreenStagels(Vector2 screenPoint);
+    // Writes a gesture's fields into `table` under their names, over what it held; nothing for no gesture.
+    static void Gesture2LuaTable(const Plinth::Gesture* gesture, const Script::Table& table);
     static bool IsStagelDestroyed(const Plinth::SceneObject* object) { return !object || !object->IsAlive(); }
     static Plinth::SceneObject* FindTransformFromAllSub(const Plinth::SceneObject& root, std::string_view name) {
         return root.FindByName(name);

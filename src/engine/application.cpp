@@ -45,6 +45,7 @@ void Application::Step(double seconds) {
     Frame::Guard(FrameBegan());
     Frame::LatchInput();
     Frame::DispatchInput();
+    Frame::StepGestures();
     Frame::DeliverLog();
     Frame::RunJobs();
     Frame::DeliverMessages();

@@ -8,6 +8,7 @@ namespace Plinth::Frame {
 void AdvanceClock(double seconds);
 void LatchInput();
 void DispatchInput();
+void StepGestures();
 void DeliverLog();
 void RunJobs();
 void DeliverMessages();

@@ -13,54 +13,26 @@ namespace {
 using Plinth::ShaderValues;
 using Buffer = GlobalShaderCommandBuffer;
 
-constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
-
-float Distance(Plinth::Vector4 a, Plinth::Vector4 b) {
-    const float x = a.x - b.x;
-    const float y = a.y - b.y;
-    const float z = a.z - b.z;
-    const float w = a.w - b.w;
-    return std::sqrt(x * x + y * y + z * z + w * w);
-}
-
-bool Same(int a, int b) {
-    return a == b;
-}
-bool Same(float a, float b) {
-    return std::fabs(a - b) <= EPSILON;
-}
-// Most writes repeat the value, which needs no square root.
-bool Same(Plinth::Vector4 a, Plinth::Vector4 b) {
-    return a == b || Distance(a, b) <= EPSILON;
-}
-bool Same(Plinth::Color a, Plinth::Color b) {
-    return Buffer::IsSameColor(a, b);
-}
-bool Same(const Buffer::VectorArray& a, const Buffer::VectorArray& b) {
-    return Buffer::IsSameArray(a, b);
-}
-
 // The change test that every kind shares: a new property is added dirty, another kind is refused, an equal value
 // changes nothing.
 template <class Kind, class T>
 [[gnu::always_inline]] inline bool SetInternal(Buffer::Commands& map, int shaderID, const T& value,
                                                std::string_view refusal) {
-    const std::uint32_t place = map.PlaceOf(shaderID);
-    if (!place) {
+    Buffer::Command* found = map.Find(shaderID);
+    if (!found) [[unlikely]] {
         map.Add(shaderID, std::make_unique<Kind>(value));
         return true;
     }
-    Buffer::Command& found = map.At(place);
-    if (found.kind != Kind::KIND) {
+    if (found->kind != Kind::KIND) [[unlikely]] {
         Plinth::Log::Error(refusal);
         return false;
     }
-    auto* command = static_cast<Kind*>(&found);
-    if (Same(command->Value, value))
+    auto* command = static_cast<Kind*>(found);
+    if (Buffer::Same(command->Value, value))
         return false;
     command->Value = value;
     if (!std::exchange(command->isDirty, true))
-        map.MarkDirty(place);
+        map.MarkDirty(*command);
     return true;
 }
 
@@ -75,27 +47,26 @@ const Kind& As(const Buffer::Command& command) {
 
 } // namespace
 
-std::uint32_t Buffer::Commands::FarPlace(int id) const {
+Buffer::Command* Buffer::Commands::FarFind(int id) const {
     const auto found = m_Far.find(id);
-    return found != m_Far.end() ? found->second : 0;
-}
-
-void Buffer::Commands::MarkDirty(std::uint32_t place) {
-    m_Dirty.push_back(place);
+    return found != m_Far.end() ? found->second : &Missing();
 }
 
 void Buffer::Commands::Add(int id, std::unique_ptr<Command> command) {
-    command->isDirty = true;
+    Command* added = command.get();
+    added->isDirty = true;
     m_Entries.emplace_back(id, std::move(command));
-    const auto place = static_cast<std::uint32_t>(m_Entries.size());
-    m_Dirty.push_back(place);
+    added->place = static_cast<std::uint32_t>(m_Entries.size());
+    m_Dirty.push_back(added->place);
     if (id < 0 || id >= NEAR_IDS) {
-        m_Far[id] = place;
+        m_Far[id] = added;
         return;
     }
-    if (static_cast<std::size_t>(id) >= m_Near.size())
-        m_Near.resize(static_cast<std::size_t>(id) + 1);
-    m_Near[static_cast<std::size_t>(id)] = place;
+    if (static_cast<std::size_t>(id) >= m_Near.size()) {
+        m_Near.resize(static_cast<std::size_t>(id) + 1, &Missing());
+        m_NearCount = static_cast<std::uint32_t>(m_Near.size());
+    }
+    m_Near[static_cast<std::size_t>(id)] = added;
 }
 
 Plinth::Vector4 Buffer::GetVector4(float x, float y, float z, float w) {
@@ -108,29 +79,14 @@ Plinth::Vector4 Buffer::GetColor(float r, float g, float b, float a) {
     return {r, g, b, a};
 }
 
-void Buffer::SetGlobalInt(int shaderID, int value) {
-    HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalInt, shaderID, value);
-    _gloablIsDirty = SetIntInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
-}
-
-void Buffer::SetGlobalFloat(int shaderID, float value) {
-    HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalFloat, shaderID, value);
-    _gloablIsDirty = SetFloatInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
-}
-
-void Buffer::SetGlobalVector(int shaderID, const Vector4& value) {
-    HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalVector, shaderID, value);
-    _gloablIsDirty = SetVectorInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
-}
-
 void Buffer::SetGlobalColor(int shaderID, const Color& value) {
     HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalColor, shaderID, value);
-    _gloablIsDirty = SetColorInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
+    _gloablIsDirty = SetInternal<CommandColor>(GlobalProInDevice, shaderID, value, NOT_VECTOR) || _gloablIsDirty;
 }
 
 void Buffer::SetGlobalVectorArray(int shaderID, const VectorArray& value) {
     HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalVectorArray, shaderID, value);
-    _gloablIsDirty = SetVectorArrayInternal(GlobalProInDevice, shaderID, value) || _gloablIsDirty;
+    _gloablIsDirty = SetInternal<CommandVectorArray>(GlobalProInDevice, shaderID, value, NOT_VECTOR) || _gloablIsDirty;
 }
 
 bool Buffer::SetIntInternal(Commands& map, int shaderID, int value) {
@@ -201,6 +157,7 @@ Plinth::PropertyBlock* Buffer::CommitBlock(PropertyBlock* block, bool forceUpdat
         return block;
     const auto push = [block](int id, const Command& command) {
         switch (command.kind) {
+        case Kind::None:
         case Kind::Int:
             break;
         case Kind::Float:
@@ -241,6 +198,8 @@ void Buffer::Commit() {
     const bool gamma = ShaderValues::ActiveColorSpace() == Plinth::ColorSpace::Gamma;
     GlobalProInDevice.TakeDirty([gamma](int id, const Command& command) {
         switch (command.kind) {
+        case Kind::None:
+            break;
         case Kind::Int:
             ShaderValues::SetGlobalInt(id, As<CommandInt>(command).Value);
             break;

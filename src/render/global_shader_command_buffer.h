@@ -2,8 +2,11 @@
 
 #include "base/object.h"
 #include "engine/graphics/shader_values.h"
+#include "script/hotfix.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +24,8 @@ public:
     using PropertyBlock = Plinth::PropertyBlock;
     using VectorArray = std::vector<Vector4>;
 
-    enum class Kind { Int, Float, Vector, Color, VectorArray };
+    // `None` is only the kind of the stand-in for a missing command.
+    enum class Kind { Int, Float, Vector, Color, VectorArray, None };
 
     struct Command {
         explicit Command(Kind k) : kind(k) {}
@@ -34,6 +38,8 @@ public:
 
         const Kind kind;
         bool isDirty = true;
+        // Its place among the commands of its map, from 1.
+        std::uint32_t place = 0;
     };
     template <class T, Kind K>
     struct Typed : Command {
@@ -69,24 +75,28 @@ public:
     public:
         using Entry = std::pair<int, std::unique_ptr<Command>>;
 
+        Commands() : m_NearCount(0) {}
+
         Command* Find(int id) const {
-            const std::uint32_t place = PlaceOf(id);
-            return place ? m_Entries[place - 1].second.get() : nullptr;
+            Command* found = Lookup(id);
+            return found != &Missing() ? found : nullptr;
         }
-        // One more than the entry's place, 0 for none.
-        std::uint32_t PlaceOf(int id) const {
-            if (id >= 0 && id < NEAR_IDS)
-                return static_cast<std::size_t>(id) < m_Near.size() ? m_Near[static_cast<std::size_t>(id)] : 0;
-            return FarPlace(id);
+        // The lookup that every write makes: near ids lead straight to their command, and a missing one to a stand-in
+        // of no kind, so that the writer asks once whether it has the kind it wants.
+        Command* Lookup(int id) const {
+            if (static_cast<std::uint32_t>(id) < m_NearCount) [[likely]]
+                return m_Near[static_cast<std::uint32_t>(id)];
+            return id >= 0 && id < NEAR_IDS ? &Missing() : FarFind(id);
         }
-        Command& At(std::uint32_t place) const { return *m_Entries[place - 1].second; }
         // A new command is dirty.
         void Add(int id, std::unique_ptr<Command> command);
-        void MarkDirty(std::uint32_t place);
+        void MarkDirty(const Command& command) { m_Dirty.push_back(command.place); }
         // Calls `push` with each dirty entry, in the order they were added, and leaves them clean.
         template <class Push>
         void TakeDirty(const Push& push) {
-            std::ranges::sort(m_Dirty);
+            // Writes mostly come in the order the properties were added.
+            if (!std::ranges::is_sorted(m_Dirty))
+                std::ranges::sort(m_Dirty);
             for (const std::uint32_t place : m_Dirty) {
                 auto& [id, command] = m_Entries[place - 1];
                 if (std::exchange(command->isDirty, false))
@@ -103,12 +113,16 @@ public:
     private:
         static constexpr int NEAR_IDS = 4096;
 
-        std::uint32_t FarPlace(int id) const;
+        Command* FarFind(int id) const;
+        static Command& Missing() {
+            static Command missing(Kind::None);
+            return missing;
+        }
 
         std::vector<Entry> m_Entries;
-        // One more than the entry's place, 0 for none.
-        std::vector<std::uint32_t> m_Near;
-        std::unordered_map<int, std::uint32_t> m_Far;
+        std::vector<Command*> m_Near;
+        std::uint32_t m_NearCount;
+        std::unordered_map<int, Command*> m_Far;
         // The places of the entries that went dirty since they were last taken; so a commit of a few changes among
         // many values visits only those.
         std::vector<std::uint32_t> m_Dirty;
@@ -119,12 +133,42 @@ public:
         Commands commands;
     };
 
+    // Equal within the smallest positive float.
+    static bool Same(int a, int b) { return a == b; }
+    static bool Same(float a, float b) { return std::fabs(a - b) <= EPSILON; }
+    // Most writes repeat the value exactly, which needs no square root.
+    static bool Same(const Vector4& a, const Vector4& b) {
+        if (a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w)
+            return true;
+        const float x = a.x - b.x;
+        const float y = a.y - b.y;
+        const float z = a.z - b.z;
+        const float w = a.w - b.w;
+        return std::sqrt(x * x + y * y + z * z + w * w) <= EPSILON;
+    }
+    static bool Same(const Color& a, const Color& b) { return IsSameColor(a, b); }
+    static bool Same(const VectorArray& a, const VectorArray& b) { return IsSameArray(a, b); }
+
     static Vector4 GetVector4(float x, float y, float z, float w);
     static Vector4 GetColor(float r, float g, float b, float a);
 
-    static void SetGlobalInt(int shaderID, int value);
-    static void SetGlobalFloat(int shaderID, float value);
-    static void SetGlobalVector(int shaderID, const Vector4& value);
+    // Inline, so that a write costs its caller a lookup and a comparison; only a new property or one of another kind
+    // goes the long way.
+    static void SetGlobalInt(int shaderID, int value) {
+        HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalInt, shaderID, value);
+        if (Write<CommandInt>(GlobalProInDevice, shaderID, value, &SetIntInternal))
+            _gloablIsDirty = true;
+    }
+    static void SetGlobalFloat(int shaderID, float value) {
+        HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalFloat, shaderID, value);
+        if (Write<CommandFloat>(GlobalProInDevice, shaderID, value, &SetFloatInternal))
+            _gloablIsDirty = true;
+    }
+    static void SetGlobalVector(int shaderID, const Vector4& value) {
+        HOTFIX_STATIC(GlobalShaderCommandBuffer, SetGlobalVector, shaderID, value);
+        if (Write<CommandVector>(GlobalProInDevice, shaderID, value, &SetVectorInternal))
+            _gloablIsDirty = true;
+    }
     static void SetGlobalColor(int shaderID, const Color& value);
     static void SetGlobalVectorArray(int shaderID, const VectorArray& value);
 
@@ -156,6 +200,24 @@ public:
     static inline float _lastCommitTime = 0;
 
 private:
+    // The change test of the internal setters, for a property that has a command of that kind already; `other`
+    // takes the rest.
+    template <class Kind, class T, class Other>
+    static bool Write(Commands& map, int shaderID, const T& value, Other other) {
+        Command* found = map.Lookup(shaderID);
+        if (found->kind != Kind::KIND) [[unlikely]]
+            return other(map, shaderID, value);
+        auto& command = static_cast<Kind&>(*found);
+        if (Same(command.Value, value))
+            return false;
+        command.Value = value;
+        if (!std::exchange(command.isDirty, true))
+            map.MarkDirty(command);
+        return true;
+    }
+
+    static constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
+
     static Commands& BlockMap(PropertyBlock& block);
 };
 

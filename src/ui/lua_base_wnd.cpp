@@ -34,6 +34,7 @@ Script::Table LuaBaseWnd::GetLuaObj() {
 
 void LuaBaseWnd::OnCreate() {
     CBaseWidget::OnCreate();
+    gestureLua = Script::Table::Create();
     CreateLuaEnv();
     Forward(AWAKE);
 }

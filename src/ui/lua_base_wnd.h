@@ -16,8 +16,9 @@ namespace Quill::UI {
 // and each injection in "m_" + its name. Its functions "Awake", "Init", "Start", "Update", "OnEnable", "OnDisable",
 // "OnDestroy", "AnimationAction1" and "AnimationAction2" are optional and looked up once, when it is made; "Init"
 // runs on every show. On a `DialogWithBgModal` window its "OnClickButtonOK" takes over the frame's OK button. A
-// script error is logged and the window goes on; a class whose `new` gives no table leaves a plain window.
-class LuaBaseWnd : public CBaseWnd {
+// gesture handed to the window runs the handler that it names, as on a script-backed behaviour. A script error is
+// logged and the window goes on; a class whose `new` gives no table leaves a plain window.
+class LuaBaseWnd : public CBaseWnd, public Plinth::GestureReceiver {
 public:
     static constexpr float GCInterval = Engine::LuaBehaviour::GCInterval;
     static constexpr std::string_view NewLuaClassFormat = Engine::LuaBehaviour::NewLuaClassFormat;
@@ -34,9 +35,14 @@ public:
     static double LastGCTime() { return s_LastGCTime; }
 
     void Init() override;
+    void GestureCallbackForLua(const Plinth::Gesture* gesture) {
+        Engine::RunGestureHandler(gesture, m_ScriptEnv, luaFuncName2luaGestureCallback, gestureLua);
+    }
 
     std::string luaClassName;
     std::vector<Injection> injections;
+    Engine::GestureHandlers luaFuncName2luaGestureCallback;
+    Script::Table gestureLua;
 
 protected:
     void OnCreate() override;
@@ -62,6 +68,7 @@ private:
     };
 
     void Forward(Entry entry) const;
+    void OnGesture(Plinth::Gesture& gesture) override { GestureCallbackForLua(&gesture); }
 
     static inline double s_LastGCTime = 0;
 

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/log_mgr.h"
+#include "engine/graphics/image_effect.h"
 #include "engine/graphics/render_pass.h"
 #include "script/hotfix.h"
 #include "ui/ui_manager.h"
@@ -48,7 +49,7 @@ void UIBackgroundBlur::OnCreate() {
 
 void UIBackgroundBlur::OnStart() {
     HOTFIX(UIBackgroundBlur, OnStart);
-    rtTarget = Plinth::RenderTexture::GetTemporary(mWidth, mHeight, false);
+    rtTarget = Plinth::Graphics::GetTemporary(mWidth, mHeight, false);
     if (!everyFrame)
         Run(DoBlurNext());
 }
@@ -65,7 +66,7 @@ void UIBackgroundBlur::OnDestroy() {
         Engine::CCoroutineMgr::Inst().CancelCoroutine(routine);
     if (image && image->MainTexture() == rtTarget.Get())
         image->SetMainTexture(nullptr);
-    Plinth::RenderTexture::ReleaseTemporary(std::exchange(rtTarget, nullptr).Get());
+    Plinth::Graphics::ReleaseTemporary(std::exchange(rtTarget, nullptr).Get());
 }
 
 void UIBackgroundBlur::Run(Routine routine) {

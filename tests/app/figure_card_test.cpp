@@ -21,7 +21,7 @@ fs::path SampleContent() {
 // The post effects' blur as the sample's two materials make it: shrunk by 2^downsample, then half as many bloom steps
 // down and up as iterations. It stands in for the start-up's, so that the capture is blurred by the sample's shaders.
 constexpr std::string_view BLUR = R"lua(
-    local RT = Plinth.RenderTexture
+    local RT = Plinth.Graphics
     local Blit = Plinth.Graphics.Blit
     local V4 = Plinth.Vector4
     blurs = 0
@@ -187,7 +187,7 @@ TEST_F(FigureCard, TheCardShowsItsFigureOverABlurredCaptureWithoutItself) {
 
 TEST_F(FigureCard, AHundredOpeningsLeaveNoRenderTextureAndNoPreviewBehind) {
     EnterWorld();
-    const int taken = RunScript<int>("return Plinth.RenderTexture.TemporariesTaken()");
+    const int taken = RunScript<int>("return Plinth.Graphics.TemporariesInUse()");
     const int children = RunScript<int>("return #Quill.UI.CUIManager.instance.Owner.Children");
     for (int i = 0; i < 100; ++i) {
         Open();
@@ -196,7 +196,7 @@ TEST_F(FigureCard, AHundredOpeningsLeaveNoRenderTextureAndNoPreviewBehind) {
     }
     StepFrames(2, 1.0 / 30);
     EXPECT_EQ(RunScript<int>("return blurs"), 100) << "one capture per opening";
-    EXPECT_EQ(RunScript<int>("return Plinth.RenderTexture.TemporariesTaken()"), taken);
+    EXPECT_EQ(RunScript<int>("return Plinth.Graphics.TemporariesInUse()"), taken);
     EXPECT_EQ(RunScript<int>("return #Quill.UI.CUIManager.instance.Owner.Children"), children);
     EXPECT_EQ(RunScript<int>("local n = 0 for _ in pairs(Quill.UI.CUIManager.posDict) do n = n + 1 end return n"), 0);
 }

@@ -191,3 +191,54 @@ TEST_F(ScriptBehaviour, AnAnimatorsStatesCallTheInstanceInTheOrderOfTheirEvents)
 
 } // namespace
 } // namespace Quill::Engine
+
+namespace Quill::Engine {
+namespace {
+
+TEST_F(ScriptBehaviour, AGestureRefillsOneTableAndRunsTheHandlerItNamesFromTheMapBeforeTheInstance) {
+    const Ref<SceneObject> door = Make("Door");
+    SetGlobal("door", door);
+    RunScript(R"(
+        behaviour = door:GetComponent("LuaBehaviour")
+        local instance = behaviour:GetLuaObj()
+        local table = behaviour.gestureLua
+        function instance:OnGestureSwipe(gesture)
+            calls[#calls + 1] = string.format("swipe %g %g %s", gesture.swipeVectorX, gesture.swipeLength,
+                                              tostring(gesture == table and self == instance))
+        end
+        local gesture = Plinth.Gesture()
+        gesture.swipeVector = Plinth.Vector2(3, -4)
+        gesture.swipeLength = 5
+        gesture.swipe = Plinth.SwipeDirection.Down
+        gesture.touchCount = 1
+        gesture.isOverGui = true
+        gesture.luaFuncName = "OnGestureSwipe"
+        calls = {}
+        behaviour:__GestureCallbackForLua(gesture)
+        behaviour.luaFuncName2luaGestureCallback.OnGestureSwipe = function(self, filled)
+            calls[#calls + 1] = "mapped " .. filled.swipeVectorY
+        end
+        behaviour:__GestureCallbackForLua(gesture)
+        gesture.luaFuncName = nil
+        gesture.swipeVector = Plinth.Vector2(7, 0)
+        behaviour:__GestureCallbackForLua(gesture)
+        filled = table
+    )");
+    EXPECT_EQ(Calls(), "swipe 3 5 true mapped -4");
+    EXPECT_EQ(RunScript<double>("return filled.swipeVectorX"), 7) << "refilled without a handler";
+    EXPECT_EQ(RunScript<std::string>(R"(
+        local kinds = {}
+        for _, name in ipairs({ "swipe", "swipeLength", "swipeVectorX", "swipeVectorY", "startPositionX",
+                                "startPositionY", "positionX", "positionY", "deltaPositionX", "deltaPositionY",
+                                "deltaPinch", "twistAngle", "twoFingerDistance", "fingerIndex", "touchCount",
+                                "actionTime", "deltaTime", "isGuiCamera", "isOverGui" }) do
+            kinds[#kinds + 1] = type(filled[name])
+        end
+        return table.concat(kinds, " ") .. " " .. filled.swipe .. " " .. tostring(filled.isOverGui)
+    )"),
+              "number number number number number number number number number number number number number number "
+              "number number number boolean boolean 4 true");
+}
+
+} // namespace
+} // namespace Quill::Engine

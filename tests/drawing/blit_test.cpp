@@ -1,4 +1,5 @@
 #include "engine/graphics/blit.h"
+#include "engine/graphics/image_effect.h"
 #include "stage.h"
 
 namespace Plinth::Testing {
@@ -45,22 +46,22 @@ TEST_F(BlitTest, CopiesThenDrawsEveryPassOrOne) {
 }
 
 TEST_F(BlitTest, TemporariesAreReusedByShapeAndCounted) {
-    const Ref<RenderTexture> first = RenderTexture::GetTemporary(8, 4);
-    const Ref<RenderTexture> deep = RenderTexture::GetTemporary(8, 4, true);
+    const Ref<RenderTexture> first = Graphics::GetTemporary(8, 4);
+    const Ref<RenderTexture> deep = Graphics::GetTemporary(8, 4, true);
     EXPECT_NE(first, deep);
-    EXPECT_EQ(RenderTexture::TemporariesTaken(), 2U);
+    EXPECT_EQ(Graphics::TemporariesInUse(), 2U);
 
-    RenderTexture::ReleaseTemporary(first.Get());
+    Graphics::ReleaseTemporary(first.Get());
     // Given back twice, or never taken: nothing changes.
-    RenderTexture::ReleaseTemporary(first.Get());
+    Graphics::ReleaseTemporary(first.Get());
     const Ref<RenderTexture> own = New<RenderTexture>(8, 4, false);
-    RenderTexture::ReleaseTemporary(own.Get());
-    EXPECT_EQ(RenderTexture::TemporariesTaken(), 1U);
+    Graphics::ReleaseTemporary(own.Get());
+    EXPECT_EQ(Graphics::TemporariesInUse(), 1U);
 
-    EXPECT_EQ(RenderTexture::GetTemporary(8, 4), first);
-    EXPECT_NE(RenderTexture::GetTemporary(8, 4), first);
-    EXPECT_EQ(RenderTexture::GetTemporary(0, -3)->Size(), (PixelSize{1, 1}));
-    EXPECT_EQ(RenderTexture::TemporariesTaken(), 4U);
+    EXPECT_EQ(Graphics::GetTemporary(8, 4), first);
+    EXPECT_NE(Graphics::GetTemporary(8, 4), first);
+    EXPECT_EQ(Graphics::GetTemporary(0, -3)->Size(), (PixelSize{1, 1}));
+    EXPECT_EQ(Graphics::TemporariesInUse(), 4U);
 }
 
 } // namespace

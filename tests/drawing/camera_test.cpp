@@ -1,7 +1,13 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/null_device.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/shader_values.h"
 #include "stage.h"
 #include "support/allocations.h"
+
+#include <cmath>
 
 namespace Plinth::Testing {
 namespace {
@@ -167,6 +173,41 @@ TEST_F(CameraTest, AssetsMoveToANewDeviceAndLeaveItWhenDestroyed) {
     Graphics::DrawWindow();
     EXPECT_EQ(device->counts.resources, 1);
     EXPECT_EQ(device->counts.draws, 1);
+}
+
+} // namespace
+} // namespace Plinth::Testing
+
+namespace Plinth::Testing {
+namespace {
+
+TEST_F(CameraTest, LitThingsFadeIntoTheFogWithTheirDistanceOnceItIsSet) {
+    SceneObject& lamp = SceneObject::Create("Light");
+    lamp.AddComponent<DirectionalLight>()->ambientColor = {0, 0, 0, 1};
+    const auto square = New<Mesh>();
+    square->SetVertices({{{-1, -1, 0}, {0, 0}}, {{1, -1, 0}, {1, 0}}, {{1, 1, 0}, {1, 1}}, {{-1, 1, 0}, {0, 1}}});
+    square->SetTriangles({0, 1, 2, 0, 2, 3});
+    square->SetSurfaces(std::vector<Surface>(4, Surface{{0, 0, -1}}));
+    for (const float z : {10.0F, 40.0F}) {
+        SceneObject& object = SceneObject::Create("Square");
+        object.SetPosition({z == 10 ? -2.5F : 10.0F, 0, z});
+        const auto renderer = object.AddComponent<MeshRenderer>();
+        renderer->mesh = square;
+        renderer->material = New<Material>(*Shader::Find("Plinth/Lit"));
+        renderer->material->color = {0, 1, 0, 1};
+    }
+    StepFrames(1);
+    // The near square in the left half, the far one in the right.
+    EXPECT_THAT(Graphics::CaptureScreen().At(25, 100), Near(GREEN)) << "no fog unless it is set";
+    const int fog = ShaderValues::PropertyToID("u_Fog");
+    ShaderValues::SetGlobalVector(fog, {1, 0, 0, 0.05F});
+    const Picture fogged = Graphics::CaptureScreen();
+    const Pixel near = fogged.At(25, 100);
+    const Pixel far = fogged.At(75, 100);
+    EXPECT_NEAR(near.r, 255 * (1 - std::exp(-0.5)), 3);
+    EXPECT_NEAR(far.r, 255 * (1 - std::exp(-2.0)), 3);
+    EXPECT_GT(near.g, far.g);
+    ShaderValues::SetGlobalVector(fog, {1, 0, 0, 0});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/graphics/image_effect.h"
 #include "engine/graphics/texture.h"
 #include "manager_stage.h"
 #include "toolkit/texture.h"
@@ -72,7 +73,7 @@ TEST_F(BackgroundBlur, OneFrameAfterItStartsItCapturesOnceWithoutItsWindowAndSho
     SceneObject& card = OpenCard();
     Testing::StepFrames(1);
     ASSERT_TRUE(blur->rtTarget);
-    EXPECT_EQ(Plinth::RenderTexture::TemporariesTaken(), 1U);
+    EXPECT_EQ(Plinth::Graphics::TemporariesInUse(), 1U);
     EXPECT_TRUE(blurred.empty()) << "the window's own first frame is not in it";
 
     Testing::StepFrames(2);
@@ -93,7 +94,7 @@ TEST_F(BackgroundBlur, OneFrameAfterItStartsItCapturesOnceWithoutItsWindowAndSho
     EXPECT_EQ(blurred.size(), 1U) << "one capture per opening";
     card.Destroy();
     Testing::StepFrames(1);
-    EXPECT_EQ(Plinth::RenderTexture::TemporariesTaken(), 0U);
+    EXPECT_EQ(Plinth::Graphics::TemporariesInUse(), 0U);
 }
 
 TEST_F(BackgroundBlur, AnExcludedWindowAlreadyHiddenIsLeftAloneAndASharpCaptureIsNotBlurred) {
@@ -128,7 +129,7 @@ TEST_F(BackgroundBlur, ItsRoutineAndTextureEndWithIt) {
     EXPECT_TRUE(blurred.empty());
     EXPECT_EQ(steps->disabled, 0) << "no capture hid the window";
     EXPECT_TRUE(card.ActiveSelf());
-    EXPECT_EQ(Plinth::RenderTexture::TemporariesTaken(), 0U);
+    EXPECT_EQ(Plinth::Graphics::TemporariesInUse(), 0U);
 }
 
 } // namespace

@@ -212,3 +212,27 @@ TEST_F(ScriptWindow, OpenWindowsTogetherTickTheMachineOncePerSecond) {
 
 } // namespace
 } // namespace Quill::UI
+
+namespace Quill::UI {
+namespace {
+
+TEST_F(ScriptWindow, AGestureHandedToTheWindowRunsTheHandlerItNames) {
+    CUIModule& module = Module(Template("Wnd"));
+    const Handle<LuaBaseWnd> wnd = Shown(module);
+    ASSERT_TRUE(wnd);
+    SetGlobal("wnd", wnd.Get());
+    RunScript(R"(
+        function Wnd:OnGesturePinchIn(gesture)
+            calls[#calls + 1] = "pinch " .. gesture.deltaPinch .. " " .. tostring(gesture == wnd.gestureLua)
+        end
+        calls = {}
+        local gesture = Plinth.Gesture()
+        gesture.deltaPinch = 40
+        gesture.luaFuncName = Plinth.Gestures.HandlerName(Plinth.GestureKind.PinchIn)
+        wnd:__GestureCallbackForLua(gesture)
+    )");
+    EXPECT_EQ(Calls(), "pinch 40 true");
+}
+
+} // namespace
+} // namespace Quill::UI

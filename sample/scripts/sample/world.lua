@@ -1,12 +1,24 @@
 -- The world level: builds the figures of the design table World_Figure under their category roots, makes the main
 -- player attack, hides and shows categories, and prints the animation events that the figures' clips send. The UI
 -- camera clears only depth while the world is there, and the main window leaves out its backdrop, so that the
--- windows draw over the figures.
+-- windows draw over the figures. The camera follows the main player: pinches and the wheel zoom it, a drag turns it
+-- around the player, a long press plays an orbit, and the fog thickens as it goes out.
 
 local CModelManager = Quill.Game.CModelManager
 local LayerDefine = Quill.Engine.LayerDefine
 local Runner = Quill.Engine.CCoroutineMgr.Inst
 local CUIManager = Quill.UI.CUIManager
+local CameraFollow = Quill.Engine.CameraControl.CameraFollow
+local GestureRecognizer = Quill.Engine.GestureRecognizer
+local GestureType = Quill.Engine.GestureType
+
+-- Degrees that a drag of one pixel turns the camera by.
+local TURN_PER_PIXEL = 0.3
+-- The fog's density at the default zoom, per unit of distance; the follower's factor scales it.
+local FOG_DENSITY = 0.012
+local FOG = Plinth.Shader.PropertyToID("u_Fog")
+-- How high above the followed point the camera looks, so that the player stands low in the picture.
+local LOOK_HEIGHT = 1.17
 
 -- The player classes and genders of the figure tables, which read these names.
 EnumPlayerClass = EnumPlayerClass or { eClass1 = 1, eClass2 = 2, eClass3 = 3, eClass4 = 4, eClass5 = 5, eClass6 = 6,
@@ -40,6 +52,12 @@ function SampleWorld:Awake()
         function(world, text) world:Heard(text) end)
     self.removeHomeListener = EventManager.AddListener(UIEvents.HomeShown, self,
         function(world) world:ClearBackdrop() end)
+    self.removeAngleListener = EventManager.AddListener(EnumEventType.MainCameraAngleChanged, self,
+        function(world) world:CameraMoved() end)
+    self.onDrag = function(gesture) self:Turn(gesture.gesture.deltaPosition.x * TURN_PER_PIXEL) end
+    self.onLongTap = function() self:Orbit() end
+    GestureRecognizer.AddGestureListener(GestureType.OnDrag, self.onDrag)
+    GestureRecognizer.AddGestureListener(GestureType.LongTapStart, self.onLongTap)
 end
 
 function SampleWorld:ClearBackdrop()
@@ -60,9 +78,12 @@ function SampleWorld:Start()
 end
 
 function SampleWorld:OnDestroy()
-    for _, remove in ipairs({ self.removeListener, self.removeHomeListener }) do
+    for _, remove in ipairs({ self.removeListener, self.removeHomeListener, self.removeAngleListener }) do
         remove()
     end
+    GestureRecognizer.RemoveGestureListener(GestureType.OnDrag, self.onDrag)
+    GestureRecognizer.RemoveGestureListener(GestureType.LongTapStart, self.onLongTap)
+    Plinth.Shader.SetGlobalVector(FOG, Plinth.Vector4(0, 0, 0, 0))
     local ui = CUIManager.instance
     if ui and ui.MainCamera then
         ui.MainCamera.clearMode = self.uiClear
@@ -110,7 +131,40 @@ function SampleWorld:Build()
             self.waiting[#self.waiting + 1] = figure
         end
     end
+    CameraFollow.Inst:SetFollowObj(self.byName.Player.Owner, LOOK_HEIGHT)
+    self:Fog()
     self:Finished()
+end
+
+-- The fog takes the sky's colour, so that what is far fades into it.
+function SampleWorld:Fog()
+    local follow = CameraFollow.Inst
+    local sky = Quill.Engine.CMainCamera.Main.backgroundColor
+    Plinth.Shader.SetGlobalVector(FOG, Plinth.Vector4(sky.r, sky.g, sky.b, FOG_DENSITY * follow:GetFogFactor()))
+end
+
+-- Leaving the band closes the stacked windows, the main one among them, which comes back when the zoom does.
+function SampleWorld:CameraMoved()
+    self:Fog()
+    local main = Quill.UI.CUIResources.MainWnd
+    local view = CUIManager.instance:GetStagel(main)
+    if CameraFollow.Inst.isShowUI and not (view and view.ActiveInHierarchy) and not CUIManager.IsLoading(main) then
+        CUIManager.ShowUI(main)
+    end
+end
+
+-- Turns the camera around the player, at every zoom.
+function SampleWorld:Turn(degrees)
+    local follow = CameraFollow.Inst
+    for _, name in ipairs({ "mDefaultRZY", "m_Nearest", "m_Farthest", "targetRZY" }) do
+        local placement = follow[name]
+        follow[name] = Plinth.Vector3(placement.x + degrees, placement.y, placement.z)
+    end
+end
+
+function SampleWorld:Orbit()
+    local camera = Quill.Engine.CMainCamera.Main.Owner
+    camera:GetComponent("Quill.Engine.CameraControl.CameraRotate"):BeginRotate(self.byName.Player.Owner)
 end
 
 -- Whether every figure that is shown is in place.

@@ -62,7 +62,10 @@ void BindScriptBackedClasses() {
         .Method("GetLuaObj", &LuaBehaviour::GetLuaObj)
         .Method("AnimationAction1", &LuaBehaviour::AnimationAction1)
         .Method("AnimationAction2", &LuaBehaviour::AnimationAction2)
-        .Static("GetAnimationState", &LuaBehaviour::GetAnimationState);
+        .Static("GetAnimationState", &LuaBehaviour::GetAnimationState)
+        .Method("__GestureCallbackForLua", &LuaBehaviour::GestureCallbackForLua)
+        .Field("luaFuncName2luaGestureCallback", &LuaBehaviour::luaFuncName2luaGestureCallback)
+        .Field("gestureLua", &LuaBehaviour::gestureLua);
 
     using Source = LuaSimpleTableViewDataSource;
     Class<Source>("LuaSimpleTableViewDataSource")

@@ -5,6 +5,7 @@
 #include "core/common_defs.h"
 #include "core/plugin_common_defs.h"
 #include "engine/bundle.h"
+#include "engine/gestures.h"
 #include "engine/graphics/picture.h"
 #include "engine/web_request.h"
 #include "script/bind.h"
@@ -86,6 +87,7 @@ void BindUtility() {
         .Static("CSObjToString", &Utility::CSObjToString)
         .Static("CSObjToLuaTable", &Utility::CSObjToLuaTable)
         .Static("GetScreenStagels", &Utility::GetScreenStagels)
+        .Static("Gesture2LuaTable", &Utility::Gesture2LuaTable)
         .Static("IsStagelDestroyed",
                 [](const Value& object) { return Utility::IsStagelDestroyed(object.AsLive<Plinth::SceneObject>()); })
         .Static("FindTransformFromAllSub", &Utility::FindTransformFromAllSub);

@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/device_camera.h"
 #include "engine/graphics/font.h"
+#include "engine/graphics/image_effect.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -38,9 +39,6 @@ void BindTextures() {
 
     Class<RenderTexture, Texture>("Plinth.RenderTexture")
         .Constructor<int, int, bool>()
-        .Static("GetTemporary", &RenderTexture::GetTemporary)
-        .Static("ReleaseTemporary", &RenderTexture::ReleaseTemporary)
-        .Static("TemporariesTaken", &RenderTexture::TemporariesTaken)
         .Method("DiscardContents", &RenderTexture::DiscardContents)
         .Method("ReadBack", [](RenderTexture& self) { return New<PictureTexture>(self.ReadBack()); });
 
@@ -258,7 +256,10 @@ void BindViews() {
 
     Module("Plinth.Graphics")
         .Static("CaptureScreen", [] { return New<PictureTexture>(Graphics::CaptureScreen()); })
-        .Static("Blit", &Graphics::Blit);
+        .Static("Blit", &Graphics::Blit)
+        .Static("GetTemporary", &Graphics::GetTemporary)
+        .Static("ReleaseTemporary", &Graphics::ReleaseTemporary)
+        .Static("TemporariesInUse", &Graphics::TemporariesInUse);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/application.h"
 #include "engine/bindings/bindings.h"
 #include "engine/clock.h"
+#include "engine/gestures.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -86,6 +87,42 @@ void BindInputAndScreen() {
         .Static("InjectKey", Input::InjectKey)
         .Static("InjectText", Input::InjectText)
         .Static("InjectComposition", Input::InjectComposition);
+
+    Enum<GestureKind>("Plinth.GestureKind", {{"SimpleTap", GestureKind::SimpleTap},
+                                             {"LongTapStart", GestureKind::LongTapStart},
+                                             {"Swipe", GestureKind::Swipe},
+                                             {"PinchIn", GestureKind::PinchIn},
+                                             {"PinchOut", GestureKind::PinchOut},
+                                             {"Drag", GestureKind::Drag},
+                                             {"PinchEnd", GestureKind::PinchEnd}});
+    Enum<SwipeDirection>("Plinth.SwipeDirection", {{"None", SwipeDirection::None},
+                                                   {"Left", SwipeDirection::Left},
+                                                   {"Right", SwipeDirection::Right},
+                                                   {"Up", SwipeDirection::Up},
+                                                   {"Down", SwipeDirection::Down}});
+    Class<Gesture>("Plinth.Gesture")
+        .Constructor<>()
+        .Field("kind", &Gesture::kind)
+        .Field("pickedObject", &Gesture::pickedObject)
+        .Field("luaFuncName", &Gesture::luaFuncName)
+        .Field("swipe", &Gesture::swipe)
+        .Field("swipeLength", &Gesture::swipeLength)
+        .Field("swipeVector", &Gesture::swipeVector)
+        .Field("startPosition", &Gesture::startPosition)
+        .Field("position", &Gesture::position)
+        .Field("deltaPosition", &Gesture::deltaPosition)
+        .Field("deltaPinch", &Gesture::deltaPinch)
+        .Field("twistAngle", &Gesture::twistAngle)
+        .Field("twoFingerDistance", &Gesture::twoFingerDistance)
+        .Field("fingerIndex", &Gesture::fingerIndex)
+        .Field("touchCount", &Gesture::touchCount)
+        .Field("actionTime", &Gesture::actionTime)
+        .Field("deltaTime", &Gesture::deltaTime)
+        .Field("isGuiCamera", &Gesture::isGuiCamera)
+        .Field("isOverGui", &Gesture::isOverGui);
+    Module("Plinth.Gestures")
+        .StaticProperty("IsRunning", Gestures::IsRunning)
+        .Static("HandlerName", Gestures::HandlerName);
 
     Enum<ScreenOrientation>("Plinth.ScreenOrientation",
                             {{"Portrait", ScreenOrientation::Portrait}, {"Landscape", ScreenOrientation::Landscape}});

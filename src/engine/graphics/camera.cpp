@@ -101,7 +101,20 @@ void Camera::Render() {
     order.Finish();
 }
 
+template <class Call>
+void Camera::TellHooks(Call call) {
+    // By index and held, since a hook may add or remove components.
+    for (std::size_t at = 0; at < Owner().Components().size(); ++at) {
+        const Ref<Component> component = Owner().Components()[at];
+        if (auto* hooks = dynamic_cast<CameraHooks*>(component.Get()); hooks && component->IsAlive())
+            call(*hooks);
+    }
+}
+
 void Camera::Submit(DrawOrder& order) {
+    TellHooks([&](CameraHooks& hooks) { hooks.OnPreCull(*this); });
+    TellHooks([&](CameraHooks& hooks) { hooks.OnPreRender(*this, order); });
+    order.Resume();
     Color background = backgroundColor;
     // Nothing lies behind the screen.
     if (!m_Target)
@@ -122,6 +135,8 @@ void Camera::Submit(DrawOrder& order) {
     }
     for (CameraDrawer* drawer : Drawers())
         drawer->Submit(order, *this, worldToClip);
+    TellHooks([&](CameraHooks& hooks) { hooks.OnPostRender(*this, order); });
+    order.Resume();
 }
 
 Matrix4 Camera::Projection(PixelSize size) const {

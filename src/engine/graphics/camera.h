@@ -24,6 +24,19 @@ protected:
     ~CameraDrawer() = default;
 };
 
+// A component beside a camera that is told around each of its submissions: before it looks for what its layers
+// show, before it clears and draws, and after. A hook may render other cameras; the order goes on into its own
+// target afterwards.
+class CameraHooks {
+public:
+    virtual void OnPreCull(Camera& /*camera*/) {}
+    virtual void OnPreRender(Camera& /*camera*/, DrawOrder& /*order*/) {}
+    virtual void OnPostRender(Camera& /*camera*/, DrawOrder& /*order*/) {}
+
+protected:
+    ~CameraHooks() = default;
+};
+
 // Submits the mesh renderers of its layers, each at its material's queue, looking along its owner's +Z.
 class Camera final : public View {
 public:
@@ -62,6 +75,8 @@ public:
     float farPlane = 1000;
 
 private:
+    template <class Call>
+    void TellHooks(Call call);
     Matrix4 Projection(PixelSize size) const;
     // Half of what it sees across and up, at a distance of 1 when perspective.
     Vector2 HalfExtent(PixelSize size) const;

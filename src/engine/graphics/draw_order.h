@@ -45,6 +45,8 @@ public:
     void Submit(const Submission& submission) { m_Submitted.push_back(submission); }
     // Clears the depth, and the colour if one is given, over what has been submitted so far.
     void Clear(std::optional<Color> color);
+    // Takes the target back after something else has drawn into another.
+    void Resume() { m_Pass->Resume(); }
     // Draws what is still waiting.
     void Finish();
 

@@ -1,6 +1,8 @@
 #include "engine/graphics/graphics.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/draw_order.h"
+#include "engine/graphics/image_effect.h"
 #include "engine/graphics/null_device.h"
 #include "engine/graphics/view.h"
 #include "engine/screen.h"
@@ -25,8 +27,16 @@ void DrawViewsOf(std::span<const Handle<View>> views, const RenderTexture* targe
     static auto& order = *new DrawOrder;
     order.Begin(pass);
     for (const Handle<View>& view : views) {
-        if (view->TargetTexture() == target)
-            view->Submit(order);
+        if (view->TargetTexture() != target)
+            continue;
+        // A camera with effects is drawn whole where it stands among the views: what came before is drawn first.
+        if (auto* camera = dynamic_cast<Camera*>(view.Get()); camera && Graphics::HasImageEffects(*camera)) {
+            order.Finish();
+            Graphics::DrawThroughEffects(*camera, pass);
+            order.Begin(pass);
+            continue;
+        }
+        view->Submit(order);
     }
     order.Finish();
 }

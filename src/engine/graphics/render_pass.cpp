@@ -3,13 +3,33 @@
 #include "engine/graphics/graphics.h"
 
 namespace Plinth {
+namespace {
+
+const RenderPass* g_Newest = nullptr;
+
+} // namespace
 
 RenderPass::RenderPass(PixelSize size) : m_Device(Graphics::Device()), m_Size(size) {
     m_Device.BeginPass(0, m_Size);
+    g_Newest = this;
 }
 
-RenderPass::RenderPass(RenderTexture& target) : m_Device(Graphics::Device()), m_Size(target.Size()) {
-    m_Device.BeginPass(target.On(m_Device), m_Size);
+RenderPass::RenderPass(RenderTexture& target)
+    : m_Device(Graphics::Device()), m_Size(target.Size()), m_Target(target.On(m_Device)) {
+    m_Device.BeginPass(m_Target, m_Size);
+    g_Newest = this;
+}
+
+RenderPass::~RenderPass() {
+    if (g_Newest == this)
+        g_Newest = nullptr;
+}
+
+void RenderPass::Resume() {
+    if (g_Newest == this)
+        return;
+    m_Device.BeginPass(m_Target, m_Size);
+    g_Newest = this;
 }
 
 void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& transform, Part part,

@@ -34,8 +34,14 @@ public:
     // Into the window.
     explicit RenderPass(PixelSize size);
     explicit RenderPass(RenderTexture& target);
+    RenderPass(const RenderPass&) = delete;
+    RenderPass& operator=(const RenderPass&) = delete;
+    ~RenderPass();
 
     PixelSize Size() const { return m_Size; }
+    // Makes this the newest pass again, after others have drawn elsewhere; what it holds is kept. Nothing happens
+    // while it is the newest.
+    void Resume();
 
     // Clears the depth, and the colour if one is given.
     void Clear(std::optional<Color> color) { m_Device.Clear(color); }
@@ -54,6 +60,7 @@ private:
 
     GraphicsDevice& m_Device;
     PixelSize m_Size;
+    ResourceId m_Target = 0;
 };
 
 } // namespace Plinth

@@ -68,6 +68,10 @@ vec4 Lit(vec3 normal) {
     float facing = max(dot(normalize(normal), -u_LightDirection.xyz), 0.0);
     return vec4(u_Ambient.rgb + u_LightColor.rgb * facing, 1.0);
 }
+// Fog: its colour, and its density per unit of distance from the eye; none unless something sets it.
+uniform vec4 u_Fog;
+out float v_Fog;
+float FogAt(vec4 clip) { return 1.0 - exp(-u_Fog.a * max(clip.w, 0.0)); }
 mat4 Skin() {
     return a_Weights.x * u_Bones[int(a_Joints.x)] + a_Weights.y * u_Bones[int(a_Joints.y)] +
            a_Weights.z * u_Bones[int(a_Joints.z)] + a_Weights.w * u_Bones[int(a_Joints.w)];
@@ -101,9 +105,12 @@ constexpr std::string_view BUILT_IN[] = {
            gl_Position = u_Transform * vec4(a_Position, 1.0);
            v_Uv = a_Uv;
            v_Color = Premultiply(a_Color * u_Color) * Lit(a_Normal);
+           v_Fog = FogAt(gl_Position);
        }
        [fragment]
-       void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
+       uniform vec4 u_Fog;
+       in float v_Fog;
+       void main() { o_Color = vec4(mix((texture(u_Texture, v_Uv) * v_Color).rgb, u_Fog.rgb, v_Fog), 1.0); })",
     R"(name = Plinth/SkinnedLit
        queue = 2000
        blend = opaque
@@ -115,9 +122,12 @@ constexpr std::string_view BUILT_IN[] = {
            gl_Position = u_Transform * (skin * vec4(a_Position, 1.0));
            v_Uv = a_Uv;
            v_Color = Premultiply(a_Color * u_Color) * Lit(mat3(skin) * a_Normal);
+           v_Fog = FogAt(gl_Position);
        }
        [fragment]
-       void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
+       uniform vec4 u_Fog;
+       in float v_Fog;
+       void main() { o_Color = vec4(mix((texture(u_Texture, v_Uv) * v_Color).rgb, u_Fog.rgb, v_Fog), 1.0); })",
 };
 
 // One that a script has destroyed is made again.

@@ -55,14 +55,6 @@ public:
     // Raises for a size that no picture may have.
     RenderTexture(int width, int height, bool withDepth);
 
-    // From the pool of temporary targets: one given back earlier with that size and depth, its contents as they were
-    // left, else a new clear one. A side below 1 is taken as 1. Raises for a size that no picture may have.
-    static Ref<RenderTexture> GetTemporary(int width, int height, bool withDepth = false);
-    // Back to the pool. A texture that is not out of it (never taken, or given back already) is left alone.
-    static void ReleaseTemporary(RenderTexture* texture);
-    // Taken from the pool and not given back: what a leak shows in.
-    static std::size_t TemporariesTaken();
-
     PixelSize Size() const override { return m_Size; }
     bool HasDepth() const { return m_WithDepth; }
     // Raises when drawing is unavailable.
@@ -71,12 +63,10 @@ public:
     void DiscardContents() { MarkStale(); }
 
 private:
-    enum class Pooled { No, Taken, Free };
     void Upload(GraphicsDevice& device, ResourceId id) override;
 
     PixelSize m_Size;
     bool m_WithDepth;
-    Pooled m_Pooled = Pooled::No;
 };
 
 } // namespace Plinth

@@ -21,6 +21,11 @@ void BindRender() {
     BindModelTables();
     BindShaderCommands();
     BindPreDraw();
+    BindCameraFilters();
+    BindEffectLight();
+    BindImagePostEffects();
+    BindUIEffects();
+    BindCameraControl();
 }
 
 } // namespace Quill::Engine

@@ -12,6 +12,11 @@ void BindModelTables();
 void BindSceneBehaviours();
 void BindShaderCommands();
 void BindPreDraw();
+void BindCameraFilters();
+void BindEffectLight();
+void BindImagePostEffects();
+void BindUIEffects();
+void BindCameraControl();
 
 } // namespace Quill::Engine
 

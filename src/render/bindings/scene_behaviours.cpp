@@ -73,7 +73,22 @@ void BindSceneBehaviours() {
         .StaticProperty("Inst", &CMainCamera::Inst)
         .StaticProperty("Main", &CMainCamera::Main)
         .StaticField("s_CameraFarClip", &CMainCamera::s_CameraFarClip)
-        .Property("CullingMask", &CMainCamera::CullingMask, &CMainCamera::SetCullingMask);
+        .StaticField("s_fixMaliGPU", &CMainCamera::s_fixMaliGPU)
+        .Method("Init", &CMainCamera::Init)
+        .Method("SetResolution", &CMainCamera::SetResolution)
+        .Property("CameraEnable", &CMainCamera::CameraEnable, &CMainCamera::SetCameraEnable)
+        .Property("CullingMask", &CMainCamera::CullingMask, &CMainCamera::SetCullingMask)
+        .Method("SetMainCameraYPos", &CMainCamera::SetMainCameraYPos)
+        .Method("EnableMainCamera", &CMainCamera::EnableMainCamera)
+        .Method("DisableMainCamera", &CMainCamera::DisableMainCamera)
+        .Method("CreateHelpCamera", &CMainCamera::CreateHelpCamera)
+        .Method("CreateRenderTarget", &CMainCamera::CreateRenderTarget)
+        .Method("ClearRenderTarget", &CMainCamera::ClearRenderTarget)
+        .Property("m_UseHelpCamera", &CMainCamera::UseHelpCamera)
+        .Property("m_CurrentScreenWidth", &CMainCamera::CurrentScreenWidth)
+        .Property("m_CurrentScreenHeight", &CMainCamera::CurrentScreenHeight)
+        .Property("m_HelpCamera", &CMainCamera::HelpCamera)
+        .Property("m_RenderTarget", &CMainCamera::RenderTarget);
 }
 
 } // namespace Quill::Engine

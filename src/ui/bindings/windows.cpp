@@ -137,7 +137,10 @@ void BindWindows() {
         .Method("GetLuaObj", &LuaBaseWnd::GetLuaObj)
         .Method("Init", &LuaBaseWnd::Init)
         .Method("AnimationAction1", &LuaBaseWnd::AnimationAction1)
-        .Method("AnimationAction2", &LuaBaseWnd::AnimationAction2);
+        .Method("AnimationAction2", &LuaBaseWnd::AnimationAction2)
+        .Method("__GestureCallbackForLua", &LuaBaseWnd::GestureCallbackForLua)
+        .Field("luaFuncName2luaGestureCallback", &LuaBaseWnd::luaFuncName2luaGestureCallback)
+        .Field("gestureLua", &LuaBaseWnd::gestureLua);
 }
 
 } // namespace Quill::UI

@@ -1,0 +1,42 @@
+#include "render/camera_filters.h"
+
+#include "render/bindings/bindings.h"
+#include "script/bind.h"
+
+namespace Quill::Engine {
+
+using namespace Script;
+
+void BindCameraFilters() {
+    using CameraControl::CameraFilterDistortionShockWave;
+    using CameraControl::WaterWaveFilter;
+    Class<CameraFilterDistortionShockWave, Plinth::Behaviour>(
+        "Quill.Engine.CameraControl.CameraFilterDistortionShockWave")
+        .Method("RemoveSelfScript", &CameraFilterDistortionShockWave::RemoveSelfScript)
+        .Stored("SCShader", &CameraFilterDistortionShockWave::SCShader)
+        .Stored("TimeX", &CameraFilterDistortionShockWave::TimeX)
+        .Field("SCMaterial", &CameraFilterDistortionShockWave::SCMaterial)
+        .Stored("PosX", &CameraFilterDistortionShockWave::PosX)
+        .Stored("PosY", &CameraFilterDistortionShockWave::PosY)
+        .Stored("Speed", &CameraFilterDistortionShockWave::Speed)
+        .Stored("Size", &CameraFilterDistortionShockWave::Size);
+    Class<WaterWaveFilter, Plinth::Behaviour>("Quill.Engine.CameraControl.WaterWaveFilter")
+        .Property("_Material", &WaterWaveFilter::_Material)
+        .Static("GenerateMaterial", &WaterWaveFilter::GenerateMaterial)
+        .Method("RemoveSelfScript", &WaterWaveFilter::RemoveSelfScript)
+        .Stored("shader", &WaterWaveFilter::shader)
+        .Field("_material", &WaterWaveFilter::_material)
+        .Stored("distanceFactor", &WaterWaveFilter::distanceFactor)
+        .Stored("timeFactor", &WaterWaveFilter::timeFactor)
+        .Stored("totalFactor", &WaterWaveFilter::totalFactor)
+        .Stored("waveWidth", &WaterWaveFilter::waveWidth)
+        .Stored("waveSpeed", &WaterWaveFilter::waveSpeed)
+        .Stored("waveStartTime", &WaterWaveFilter::waveStartTime);
+    Class<CameraFilterGaussianBlur, Plinth::Behaviour>("CameraFilterGaussianBlur")
+        .Stored("SCShader", &CameraFilterGaussianBlur::SCShader)
+        .Stored("BlurRadius", &CameraFilterGaussianBlur::BlurRadius)
+        .Stored("TextureSize", &CameraFilterGaussianBlur::TextureSize)
+        .Field("m_material", &CameraFilterGaussianBlur::m_material);
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,19 @@
+#include "render/bindings/bindings.h"
+#include "render/image_post_effect_utils.h"
+#include "script/bind.h"
+
+namespace Quill::Engine {
+
+using namespace Script;
+
+void BindImagePostEffects() {
+    using UI::ImagePostEffectUtils;
+    Class<ImagePostEffectUtils>("Quill.UI.ImagePostEffectUtils")
+        .Static("LoadMaterial", &ImagePostEffectUtils::LoadMaterial)
+        .Static("UIBlur", &ImagePostEffectUtils::UIBlur)
+        .Static("ClearLoadData", &ImagePostEffectUtils::ClearLoadData)
+        .StaticField("downSampleMaterial", &ImagePostEffectUtils::downSampleMaterial)
+        .StaticField("bloomMaterial", &ImagePostEffectUtils::bloomMaterial);
+}
+
+} // namespace Quill::Engine
