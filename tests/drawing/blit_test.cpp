@@ -40,9 +40,9 @@ TEST_F(BlitTest, CopiesThenDrawsEveryPassOrOne) {
         const auto shade = static_cast<std::uint8_t>(red);
         EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{shade, 0, shade, 255})) << pass;
     }
-    // A pass that the shader lacks leaves the target alone.
+    // A pass past those declared is told only by its uniform.
     Graphics::Blit(*source, *target, material.Get(), 3);
-    EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{4 * 255 / 8, 0, 4 * 255 / 8, 255}));
+    EXPECT_THAT(target->ReadBack().At(1, 1), Near(Pixel{255, 0, 255 / 8, 255}));
 }
 
 TEST_F(BlitTest, TemporariesAreReusedByShapeAndCounted) {

@@ -28,8 +28,6 @@ void Blit(Texture& source, RenderTexture& target, const Material* material, int 
     if (!source.IsAlive() || !target.IsAlive() || !drawn.IsAlive() || !drawn.Shader()->IsAlive())
         return;
     const int passes = drawn.Shader()->PassCount();
-    if (pass >= passes)
-        return;
     static auto* const kept = new Ref<PropertyBlock>(New<PropertyBlock>());
     PropertyBlock& block = **kept;
     static const int PASS = ShaderValues::PropertyToID("u_Pass");

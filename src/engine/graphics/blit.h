@@ -8,7 +8,7 @@ namespace Plinth::Graphics {
 // its shader in turn for a pass below 0, else that one pass, the number reaching the shader as u_Pass (and, with
 // several passes, as the preprocessor's PASS, so that each pass is a program of its own). Without a material the pixels
 // are copied as they are. What the target held is replaced where the shader writes, whatever its blending; its depth is
-// cleared. Nothing is drawn for a pass that the shader lacks, or when drawing is unavailable.
+// cleared. A pass past those that the shader declares is drawn by its first program, which tells it by u_Pass alone.
 void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr, int pass = -1);
 
 } // namespace Plinth::Graphics
