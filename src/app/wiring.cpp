@@ -48,6 +48,7 @@
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 #include "voice/bindings/bindings.h"
+#include "voice/personal_space_voice.h"
 #include "web/bindings/bindings.h"
 #include "web/web_mgr.h"
 
@@ -106,6 +107,7 @@ void Wire() {
     ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
     Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
 
+    Game::InstallPersonalSpaceVoice();
     ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
     ChatLinkActions::s_OpenURL = [](const std::string& url) { Game::WebMgr::Inst().OpenURL(url, "", "", ""); };
     ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click, Action longPress,

@@ -13,9 +13,14 @@ public:
     bool IsLinked() const { return m_Next != this; }
 
     void Unlink() {
+        Leave();
+        m_Previous = m_Next = this;
+    }
+
+    // Unlinks a place that nobody asks about until it is linked again, so that it need not become a ring of one.
+    void Leave() {
         m_Previous->m_Next = m_Next;
         m_Next->m_Previous = m_Previous;
-        m_Previous = m_Next = this;
     }
 
 private:

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/callback.h"
+#include "core/tick_wheel.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Quill::Engine {
 
 enum class ETickType { Loop, Once };
-
-class CTick;
 
 // What cancels one registered tick: at once, as often as one likes, and to no effect once the tick has ended, so it may
 // be kept past its tick. Dropping it leaves the tick running. It is the tick's slot, which is never given back, and
@@ -21,12 +21,15 @@ public:
     TickHandle() = default;
     TickHandle(CTick& slot, std::uint32_t generation) : m_Slot(&slot), m_Generation(generation) {}
 
-    void operator()() const { Cancel(m_Slot, m_Generation); }
+    void operator()() const {
+        // The action that cancelling destroys may hold this handle.
+        CTick* slot = m_Slot;
+        if (slot && slot->Generation() == m_Generation && slot->Cancel())
+            g_TickScheduler.ticks.Give(*slot);
+    }
     bool operator==(const TickHandle&) const = default;
 
 private:
-    static void Cancel(CTick* slot, std::uint32_t generation);
-
     CTick* m_Slot = nullptr;
     std::uint32_t m_Generation = 0;
 };
@@ -37,10 +40,10 @@ private:
 class CTickMgr {
 public:
     // The timing wheel: one level of milliseconds and four coarser ones, which together span 32 bits.
-    static constexpr int TVR_BITS = 12;
+    static constexpr int TVR_BITS = TimingWheel::FINE_BITS;
     static constexpr int TVR_SIZE = 1 << TVR_BITS;
     static constexpr int TVR_MASK = TVR_SIZE - 1;
-    static constexpr int TVN_BITS = 5;
+    static constexpr int TVN_BITS = TimingWheel::COARSE_BITS;
     static constexpr int TVN_SIZE = 1 << TVN_BITS;
     static constexpr int TVN_MASK = TVN_SIZE - 1;
 
@@ -62,6 +65,34 @@ public:
     static void UnRegisterTick(TickHandle tick) { tick(); }
 
     static void OnTick(std::uint32_t deltaTime);
+
+private:
+    // Inlined, so that registering costs its caller no more than the slot and the wheel ask.
+    static TickHandle Schedule(Action&& action, std::uint32_t interval, std::uint32_t duration, ETickType type) {
+        TickScheduler& scheduler = g_TickScheduler;
+        if (!scheduler.inited) [[unlikely]]
+            FailUninited();
+        // Taken first, so that what follows stays in registers when the table must grow.
+        CTick& tick = scheduler.ticks.Take();
+        const std::uint64_t now = scheduler.wheel.Now();
+        const bool once = type == ETickType::Once;
+        const std::uint32_t period = std::max(interval, 1u);
+        const std::uint64_t first = std::max(now + (once ? interval : period), scheduler.wheel.Earliest());
+        const std::uint64_t last = once ? first : duration != 0 ? now + duration : UINT64_MAX;
+        tick.Start(std::move(action), period, first, last);
+        scheduler.wheel.Place(tick);
+        return {tick, tick.Generation()};
+    }
+
+    [[noreturn, gnu::cold]] static void FailUninited();
 };
+
+inline TickHandle CTickMgr::Register(Action action, ETickType type) {
+    return Schedule(std::move(action), g_TickScheduler.interval, 0, type);
+}
+
+inline TickHandle CTickMgr::Register(Action action, std::uint32_t interval, ETickType type) {
+    return Schedule(std::move(action), interval, 0, type);
+}
 
 } // namespace Quill::Engine

@@ -283,18 +283,19 @@ std::string AccountInfo::toJsonText() const {
 ShareInfo::ShareInfo() = default;
 
 SdkJson ShareInfo::ToJsonData() const {
-    return {{"toUser", toUser},
-            {"title", title},
-            {"desc", desc},
-            {"image", image},
-            {"text", text},
-            {"link", link},
+    const auto orNull = [](const NullableText& value) { return value ? SdkJson(*value) : SdkJson(nullptr); };
+    return {{"toUser", orNull(toUser)},
+            {"title", orNull(title)},
+            {"desc", orNull(desc)},
+            {"image", orNull(image)},
+            {"text", orNull(text)},
+            {"link", orNull(link)},
             {"toUserList", SdkJsonText(SdkJson(toUserList))},
             {"shareChannel", shareChannel},
-            {"plinthshareThumb", plinthshareThumb},
-            {"plinthShareBitmap", plinthShareBitmap},
-            {"scope", shareScope},
-            {"type", shareType}};
+            {"plinthshareThumb", orNull(plinthshareThumb)},
+            {"plinthShareBitmap", orNull(plinthShareBitmap)},
+            {"scope", orNull(shareScope)},
+            {"type", orNull(shareType)}};
 }
 
 std::string ShareInfo::ToJsonText() const {

@@ -2,6 +2,7 @@
 
 #include "base/callback.h"
 #include "base/ordered_map.h"
+#include "base/text.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -164,22 +165,22 @@ public:
 
     ShareInfo();
 
-    std::string shareScope;
-    std::string shareType;
-    std::string toUser;
-    std::string title;
-    std::string desc;
-    std::string image;
-    std::string text;
-    std::string link;
+    NullableText shareScope;
+    NullableText shareType;
+    NullableText toUser;
+    NullableText title;
+    NullableText desc;
+    NullableText image;
+    NullableText text;
+    NullableText link;
     std::vector<std::string> toUserList;
-    std::string plinthshareThumb;
-    std::string plinthShareBitmap;
+    NullableText plinthshareThumb;
+    NullableText plinthShareBitmap;
     std::int32_t shareChannel = 0;
-    std::string shareCommunity;
-    std::string localImage;
+    NullableText shareCommunity;
+    NullableText localImage;
 
-    // The recipients travel as the text of a JSON array, not as an array.
+    // The recipients travel as the text of a JSON array, not as an array; a text never set travels as null.
     SdkJson ToJsonData() const;
     std::string ToJsonText() const;
 };

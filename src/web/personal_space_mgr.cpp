@@ -52,6 +52,7 @@ bool IsUtf8Name(std::string_view encoding) {
 
 CPersonalSpaceMgr::CPersonalSpaceMgr() {
     HOTFIX_CTOR(CPersonalSpaceMgr);
+    SetUpScreenState();
     if (!std::exchange(m_LogineMsgRegistered, true))
         EventManager::AddListener<>(EnumEventType::PlayerLogin, &CPersonalSpaceMgr::Reset);
 }

@@ -1,27 +1,28 @@
 #pragma once
 
 #include "base/callback.h"
+#include "base/date_time.h"
 #include "base/object.h"
 #include "base/ordered_map.h"
 #include "base/routine.h"
 #include "web/http_form.h"
+#include "web/personal_space_media.h"
+#include "web/personal_space_records.h"
+#include "web/personal_space_reply.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+namespace Quill::Script {
+class ClassInfo;
+class Function;
+} // namespace Quill::Script
 
 namespace Quill::Game {
-
-// Written beside the reply records: fills `out` from the text of a reply. True when the reply gives a record;
-// false, with the reason in `error` where there is one, when it does not convert.
-template <class TRet>
-bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error);
-
-// Written beside the request records: the JSON text of a request record; null when it does not convert.
-template <class TParam>
-std::optional<std::string> EncodeRequest(const TParam& obj);
 
 // The one client of the personal-space service: the login key, the gates, and the signed form POST that every
 // request is, with its content plain or LZMA-packed. A reply is converted into a record and handed to the success
@@ -123,7 +124,159 @@ public:
     // Raises on text that is not such a stream, or that would unpack past "web.space_unpack_limit" bytes.
     static std::optional<std::string> DecompressLZMA(const std::optional<std::string>& inputStr);
 
+    // The requests built from typed arguments, in personal_space_ops.cpp. Each posts the short form, so none sends a
+    // role, a signature or content; the callbacks may be null.
+    void SetPhoto(std::optional<std::string> photoUrl, SuccessCallback<CPersonalSpace_BaseRet> onSuccess,
+                  FailCallback onFail);
+    // Sends nothing without a URL.
+    void SetSignatureVoice(std::optional<std::string> voiceUrl, double time,
+                           SuccessCallback<CPersonalSpace_BaseRet> onSuccess, FailCallback onFail);
+    // Sends nothing without a type.
+    void GetFileUploadToken(std::optional<std::string> uploadType,
+                            SuccessCallback<CPersonalSpace_GetFileTokenRet> onSuccess, FailCallback onFail);
+    void SetPrivacy(CPersonalSpace_Privacy privacy, SuccessCallback<CPersonalSpace_BaseRet> onSuccess,
+                    FailCallback onFail);
+    // Sends nothing unless both are given.
+    void SaveUploadPic(std::optional<std::string> pictype, std::optional<std::string> url,
+                       SuccessCallback<CPersonalSpace_BaseRet> onSuccess, FailCallback onFail);
+    void GetUploadPic(std::int64_t id, SuccessCallback<CPersonalSpace_PhotoRet> onSuccess, FailCallback onFail);
+
+    // The scripts' `PushData`: `replyType` names the record of the family that the reply becomes, and is checked
+    // before anything is sent. `obj`, when given, is a record of the family sent as the content.
+    void PushDataNamed(const std::string& action, const Script::ClassInfo* replyType, const Script::Function& onSuccess,
+                       const Script::Function& onFail, const ExtraFields& param);
+    void PushDataNamed(const std::string& action, std::uint64_t roleId, const std::optional<std::string>& name,
+                       const std::optional<std::string>& content, std::int32_t serverId,
+                       const Script::ClassInfo* replyType, const Script::Function& onSuccess,
+                       const Script::Function& onFail, const ExtraFields& extraContent);
+    // The object form, for the records that requests carry: the role, its equipment, its friends, a signature voice
+    // and the privacy switches.
+    template <class TParam>
+    void PushDataObject(const std::string& action, std::uint64_t roleId, const std::optional<std::string>& name,
+                        std::int32_t serverId, const TParam& obj, const Script::ClassInfo* replyType,
+                        const Script::Function& onSuccess, const Script::Function& onFail,
+                        const ExtraFields& extraContent);
+
+    // A fresh role record for scripts to fill before they push it.
+    Ref<CPersonalSpace_RoleInfo> GetRoleInfo();
+    CPersonalSpace_RoleEquip GetRoleEquip();
+    // A Unix time in seconds as its date in UTC+8, "2019-3-7".
+    static std::string GetTimeString(double time);
+    // Reports nothing: the screens call it, and the service has no report to take.
+    void DoReport(std::optional<std::string> content);
+
+    std::uint64_t GM_ID() const { return m_GM_ID; }
+    void SetGM_ID(std::uint64_t value) { m_GM_ID = value; }
+    const std::optional<std::string>& GM_Name() const { return m_GM_Name; }
+    void SetGM_Name(std::optional<std::string> value) { m_GM_Name = std::move(value); }
+
+    // What the screens keep between openings; compiled code only sets it up.
+    DateTime PushRoleSaveTime;
+    static inline double PushRoleTimeDisMinutes = 30.0;
+    std::uint64_t openSpacePersonId = 0;
+    std::uint64_t firstSpacePersonId = 0;
+    std::int32_t openCount = 0;
+    std::int32_t openDefaultTab = 0;
+    OrderedMap<std::uint32_t, std::uint32_t> playerCapacity_detailData;
+    std::uint64_t playerCapacity_totalZhanli = 0;
+    std::uint64_t playerCapacity_playerid = 0;
+    std::optional<std::string> playerCapacity_playername;
+    // Localised when the first manager is made, once the texts are loaded.
+    static inline std::string ServerSplitChar;
+    static inline std::vector<std::string> MonthNameArray;
+
+    // Switches that only the screens read.
+    static inline bool TotalSetPortraitEnable = true;
+    static inline bool AndroidSetPortraitEnable = true;
+    static inline bool AndroidSpeSetPortraitEnable = true;
+    static inline std::int32_t AndroidSetPortraitNotSupportMaxVersion = 182003;
+    static inline bool AutoGetPositionSign = true;
+    static inline bool MomentAddPicEnable = true;
+    static inline bool SignatureVoice = true;
+    static inline bool LBSEnable = true;
+    static inline bool LBSWINEnable = false;
+    static inline bool EnableHideUsedName = true;
+    static inline bool EnableGMSpace = true;
+    // Media: uploads to object storage, picture downloads into texture widgets, and the screens' caches.
+    using UrlCallback = Callback<void(std::string url)>;
+    using TextureCallback = Callback<void(Ref<Plinth::Texture> texture)>;
+
+    // The "type" of a token request.
+    static inline std::string Upload_PortraitPhotoType = "photo";
+    static inline std::string Upload_MomentPhotoType = "moment";
+    static inline std::string Upload_EventPhotoType = "event";
+    static inline std::string Upload_VoiceMessageType = "tape";
+    static inline std::string Upload_CJBPicType = "cjbpic";
+    static inline std::string Upload_CJBSharePicType = "cjbsharepic";
+
+    static inline std::int32_t MinPicWidth = 500;
+    static inline std::int32_t MaxPicHeight = 1500;
+    // For the scripts that fill the picture caches; nothing compiled trims them.
+    static inline std::int32_t MaxSmallPicCacheNum = 10;
+    static inline std::int32_t MaxPicCacheNum = 5;
+
+    std::vector<CPersonalSpace_MomentCacheData> momentCacheList;
+    OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData> momentCacheDic;
+    std::vector<CPersonalSpace_MomentCacheData> hotMomentList;
+    OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData> hotMomentDic;
+    std::vector<CPersonalSpace_MomentCacheData> allhotMomentList;
+    OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData> allhotMomentDic;
+    CPersonalSpace_SaveNodeInfo hotMomentSaveNodeInfo;
+    std::vector<CPersonalSpace_LeaveMessageCacheData> leaveMessageCacheList;
+    OrderedMap<std::uint64_t, CPersonalSpace_LeaveMessageCacheData> leaveMessageCacheDic;
+    std::vector<CPersonalSpace_PicCacheData> smallPicCacheList;
+    OrderedMap<std::string, CPersonalSpace_PicCacheData> smallPicCacheDic;
+    std::vector<CPersonalSpace_PicCacheData> picCacheList;
+    OrderedMap<std::string, CPersonalSpace_PicCacheData> picCacheDic;
+
+    // Slots for the scripts' share flow; nothing compiled reads them.
+    NullableText shareText;
+    NullableText shareImg;
+    Action OnShareTextComplete;
+    void ClearShareContent();
+
+    // The URL of the stored file reaches `backFunction` only when the upload succeeded. A refused token (a code
+    // other than 0, or no token or bucket) starts nothing and calls nothing.
+    void UploadPic(const std::string& uploadType, const NullableText& picturePath, UrlCallback backFunction);
+    // Uploaded as JPEG; a picture texture only.
+    void UploadPic(const std::string& uploadType, const Ref<Plinth::Texture>& pic, UrlCallback backFunction);
+    void UploadEventPic(const NullableText& path, UrlCallback backFunction);
+    void UploadEventPic(const Ref<Plinth::Texture>& pic, UrlCallback backFunction);
+    void GetPhotoTokenBack(const CPersonalSpace_GetFileTokenRet& data, const Ref<Plinth::Texture>& pic,
+                           UrlCallback backFunction);
+    // Makes the uploaded voice the signature voice.
+    void UploadSpaceVoice(const Bytes& uploadData, double time);
+    void GetVioceTokenBack(const CPersonalSpace_GetFileTokenRet& data, const Bytes& uploadData, double time);
+
+    // A failed download, or bytes that are no picture, show "PICTURE_DOWNLOAD_FAIL"; a widget destroyed meanwhile
+    // ends it silently. Each call makes a new texture, which no cache keeps.
+    void DownLoadPortraitPic(const std::string& path, const Handle<Vellum::ToolkitTexture>& uiTexture,
+                             TextureCallback backAction);
+    // At least `MinPicWidth` wide and at most `MaxPicHeight` high, keeping the picture's shape.
+    static void DownLoadPic(const std::string& path, const Handle<Vellum::ToolkitTexture>& uiTexture,
+                            TextureCallback backAction);
+    static void DownLoadTexture(const std::string& path, TextureCallback backAction);
+
+    // Destroys the moment and message nodes and empties those caches and the picture caches; the hot moments stay.
+    void ClearCacheData();
+    // Refills the list from the map: ordinary moments by descending id, then hot ones by ascending hot index, each
+    // node moved under `poolNode`.
+    void updateMomentCacheList(const OrderedMap<std::uint64_t, CPersonalSpace_MomentCacheData>& momentCacheDic,
+                               std::vector<CPersonalSpace_MomentCacheData>& momentCacheList,
+                               Plinth::SceneObject* poolNode);
+    // Plays a voice of the personal space through the voice player, which fills `s_PlaySpaceVoice`; without it, or
+    // for an address that names no file of the voice cache, nothing plays.
+    void PlaySpaceVoice(const std::string& url);
+    static inline Callback<void(std::string url)> s_PlaySpaceVoice;
+    // So that dragging an entry of a list scrolls that list.
+    void SetNodeDragScroll(Plinth::SceneObject& node, Vellum::ToolkitScrollView* scrollView);
+
 private:
+    // The screens' state that needs the localised texts; in personal_space_ops.cpp.
+    void SetUpScreenState();
+
+    std::uint64_t m_GM_ID = 0;
+    std::optional<std::string> m_GM_Name;
     template <class TRet>
     static FinishCallback ReplyHandler(SuccessCallback<TRet> onSuccess, FailCallback onFail) {
         return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool ok, const std::string& text) {

@@ -89,6 +89,19 @@ TEST_F(TickMgr, CancellingTakesEffectAtOnceAndReleasesTheCallback) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST_F(TickMgr, AHandleThatOnlyItsActionKeepsCancelsSafely) {
+    auto owner = std::make_shared<TickHandle>();
+    TickHandle& handle = *owner;
+    handle = CTickMgr::Register([owner = std::move(owner)] {}, 10, Once);
+    // Cancelling destroys the action, and the handle with it.
+    handle();
+    CTickMgr::OnTick(20);
+    // The freed slot serves the next tick.
+    CTickMgr::Register(Note('a'), 5, Once);
+    CTickMgr::OnTick(6);
+    EXPECT_EQ(m_Order, "a");
+}
+
 TEST_F(TickMgr, StaleHandlesLeaveTheTickThatTookOverTheirSlotRunning) {
     const TickHandle ran = CTickMgr::Register(Note('a'), 5, Once);
     const TickHandle cancelled = CTickMgr::Register(Note('x'), 5, Loop);

@@ -89,6 +89,19 @@ TEST_F(Design, ATableThatKeepsItsRowsReadsWalksAndRefusesAsBefore) {
         fails("design table expected", _bdd_keep_rows, {}, print))");
 }
 
+TEST_F(Design, AColumnFoundInRowsOfOneShapeIsLookedUpAnewInRowsOfAnother) {
+    LoadDesignTables(R"({ Rows = {
+        { A = 1, B = "b1" }, { B = "b2" }, { A = 3, B = "b3" }, { C = 4 }, { A = 5, B = "b5" } } })");
+    RunScript(R"(
+        local seen = {}
+        for pass = 1, 2 do
+            for i = 1, 5 do seen[#seen + 1] = tostring(Rows[i].B) .. "/" .. tostring(Rows[i].A) end
+        end
+        assert(table.concat(seen, " ") == "b1/1 b2/nil b3/3 nil/nil b5/5 b1/1 b2/nil b3/3 nil/nil b5/5",
+            table.concat(seen, " "))
+        fails("design table expected", getmetatable(Rows[1]).__index, io.stdout, "B"))");
+}
+
 TEST_F(Design, NativeFunctionsAnswerInReferenceForm) {
     RunScript(R"(
         local gaps, count = _bdd_get_tbl_handle(Gaps), function(...) return select("#", ...) end

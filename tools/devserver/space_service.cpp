@@ -78,6 +78,7 @@ std::optional<std::string> SpaceService::Unpack(std::string_view packed, std::ui
 
 void SpaceService::Route(httplib::Server& server) {
     server.set_payload_max_length(WebServices::MAX_BODY);
+    m_Tarn.Route(server, m_Options.sessionKey);
     server.Post("/gdc/tarn.do", [this](const httplib::Request& request, httplib::Response& response) {
         const std::optional<std::map<std::string, std::string>> form = WebServices::FormOf(request);
         {

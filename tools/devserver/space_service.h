@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/space_tarn.h"
+
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -55,6 +57,8 @@ public:
 
     std::vector<Received> Requests() const;
     std::vector<Push> Pushes() const;
+    // The "tarn/" paths beside the push.
+    SpaceTarn& Tarn() { return m_Tarn; }
 
     // The signature of content, as the service computes it: md5 of time, role, md5 of the content and the salt.
     static std::string Signature(std::string_view time, std::string_view roleId, std::string_view content,
@@ -67,6 +71,7 @@ private:
     mutable std::mutex m_Mutex;
     std::vector<Received> m_Requests;
     std::vector<Push> m_Pushes;
+    SpaceTarn m_Tarn;
 };
 
 } // namespace Quill::DevServer

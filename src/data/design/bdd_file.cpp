@@ -211,24 +211,29 @@ std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, double key) const {
 }
 
 std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, std::string_view key) const {
-    std::uint32_t reference = 0;
-    return FindReference(key, reference) ? SearchKeyByStrRef(keyStart, reference) : 0;
+    RecentText* recent = FindReference(key);
+    if (!recent)
+        return 0;
+    // Tables with the same keys share their key block, so the rows of one table repeat the same few searches.
+    if (recent->keyStart != keyStart || !recent->searched) {
+        recent->entry = SearchKeyByStrRef(keyStart, recent->reference);
+        recent->keyStart = keyStart;
+        recent->searched = true;
+    }
+    return recent->entry;
 }
 
-bool BddFile::FindReference(std::string_view text, std::uint32_t& reference) const {
+BddFile::RecentText* BddFile::FindReference(std::string_view text) const {
     RecentText& recent = m_RecentTexts[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % m_RecentTexts.size()];
     // The characters may have been freed and their place reused for another text, so they are compared too.
     if (recent.data == text.data() && recent.size == text.size() && recent.reference + text.size() < m_Data.size() &&
-        m_Data[recent.reference + text.size()] == '\0' && SameCharacters(text, m_Data.data() + recent.reference)) {
-        reference = recent.reference;
-        return true;
-    }
+        m_Data[recent.reference + text.size()] == '\0' && SameCharacters(text, m_Data.data() + recent.reference))
+        return &recent;
     const auto known = m_Colname2Addr.find(text);
     if (known == m_Colname2Addr.end())
-        return false;
+        return nullptr;
     recent = {text.data(), text.size(), known->second};
-    reference = known->second;
-    return true;
+    return &recent;
 }
 
 std::uint32_t BddFile::SearchKeyByStrRef(std::uint32_t keyStart, std::uint32_t strKeyRef) const {

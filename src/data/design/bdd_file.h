@@ -74,11 +74,15 @@ private:
         std::uint32_t Find(std::uint32_t key) const;
     };
 
-    // A text that was looked up lately, by the address of its characters; checked against the file before use.
+    // A text that was looked up lately, by the address of its characters; checked against the file before use. It
+    // keeps the entry that it named in the last key block that it was searched in.
     struct RecentText {
         const char* data = nullptr;
         std::size_t size = 0;
         std::uint32_t reference = 0;
+        std::uint32_t keyStart = 0;
+        std::uint32_t entry = 0;
+        bool searched = false;
     };
 
     const char* Span(std::uint64_t position, std::uint64_t size) const;
@@ -87,9 +91,8 @@ private:
     KeyBlock ReadKeyBlock(std::uint64_t position) const;
     void IndexKeys(std::uint32_t firstBlock, std::uint32_t lastBlock);
     void IndexNumbers(std::uint32_t keyStart, const KeyBlock& block);
-    // Whether `text` is a key of some table; a flag and an out value, which stay in registers where an optional
-    // would not.
-    bool FindReference(std::string_view text, std::uint32_t& reference) const;
+    // Where `text` is remembered, or null if it is no key of any table.
+    RecentText* FindReference(std::string_view text) const;
 
     Bytes m_Data;
     std::uint32_t m_GHandle = 0;

@@ -177,7 +177,9 @@ int Index(lua_State* state) {
         return 0;
     if (keyType != LUA_TNUMBER && keyType != LUA_TSTRING)
         throw BddError("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!");
-    const TableArgument table(state, HandleOfArgument(state));
+    const std::uint32_t* handle = TableHandleLeavingOneAt(Stack(state), 1);
+    luaL_argexpected(state, handle, 1, "design table");
+    const TableArgument table(state, *handle);
     PushResolved(state, table.ValueAt(*table.FindKey(keyType)));
     return 1;
 }

@@ -120,14 +120,21 @@ void PushTableUserdata(Stack stack, std::uint32_t handle) {
 
 const std::uint32_t* TableHandleAt(Stack stack, int index) {
     lua_State* state = stack.State();
+    if (lua_type(state, index) != LUA_TUSERDATA)
+        return nullptr;
+    const std::uint32_t* handle = TableHandleLeavingOneAt(stack, index);
+    lua_pop(state, 1);
+    return handle;
+}
+
+const std::uint32_t* TableHandleLeavingOneAt(Stack stack, int index) {
+    lua_State* state = stack.State();
     const void* block = lua_touserdata(state, index);
     if (!block)
         return nullptr;
     // A light userdata, or a full one without a user value, gives nil here.
     lua_getiuservalue(state, index, 1);
-    const bool ours = lua_touserdata(state, -1) == &g_TableMark;
-    lua_pop(state, 1);
-    return ours ? static_cast<const std::uint32_t*>(block) : nullptr;
+    return lua_touserdata(state, -1) == &g_TableMark ? static_cast<const std::uint32_t*>(block) : nullptr;
 }
 
 std::int64_t TableAddressAt(Stack stack, int index) {

@@ -26,6 +26,9 @@ void PushTableUserdata(Script::Stack stack, std::uint32_t handle);
 // Null for any value that `PushTableUserdata` did not make. A pointer, not an optional, so that this check, which
 // every native read of a table makes, returns in a register.
 const std::uint32_t* TableHandleAt(Script::Stack stack, int index);
+// The same for a native function that answers from the top of the stack: when `index` holds a userdata, one value is
+// left above what was there, which spares taking it off.
+const std::uint32_t* TableHandleLeavingOneAt(Script::Stack stack, int index);
 // Nothing for any value that `PushTableUserdata` did not make.
 inline std::optional<std::uint32_t> TableUserdataAt(Script::Stack stack, int index) {
     const std::uint32_t* handle = TableHandleAt(stack, index);

@@ -33,6 +33,7 @@ public:
     static Ref<PictureTexture> Decode(ByteView file) { return New<PictureTexture>(Picture::Decode(file)); }
 
     PixelSize Size() const override { return m_Picture.Size(); }
+    const Picture& Pixels() const { return m_Picture; }
     Bytes EncodePng() const { return m_Picture.EncodePng(); }
     Color GetPixel(int x, int y) const { return m_Picture.At(x, y).ToColor(); }
     void SetPixel(int x, int y, Color color);

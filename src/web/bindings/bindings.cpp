@@ -1,5 +1,6 @@
 #include "web/bindings/bindings.h"
 
+#include "sdk/bindings/bindings.h"
 #include "ui/bindings/bindings.h"
 
 #include <utility>
@@ -10,11 +11,15 @@ void BindWeb() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     UI::BindUI();
+    BindSdk();
     BindHttp();
     BindHttpTools();
     BindImageLoader();
     BindPersonalSpace();
     BindWebView();
+    BindPersonalSpaceRecords();
+    BindPersonalSpaceMedia();
+    BindShare();
 }
 
 } // namespace Quill::Game

@@ -2,7 +2,7 @@
 
 namespace Quill::Game {
 
-// Declares the web services, the web view and the image loader to scripts. Calling it again does nothing.
+// Declares the web services, the web view, the image loader and sharing to scripts. Calling it again does nothing.
 void BindWeb();
 
 void BindHttp();
@@ -10,5 +10,8 @@ void BindHttpTools();
 void BindImageLoader();
 void BindPersonalSpace();
 void BindWebView();
+void BindPersonalSpaceRecords();
+void BindShare();
+void BindPersonalSpaceMedia();
 
 } // namespace Quill::Game

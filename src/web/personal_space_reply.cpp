@@ -1,0 +1,441 @@
+#include "web/personal_space_reply.h"
+
+#include "base/numbers.h"
+#include "core/log_mgr.h"
+#include "web/personal_space_records.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Quill::Game {
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr int MAX_LAYER = 100;
+
+template <class T>
+struct RefTarget {};
+template <class T>
+struct RefTarget<Ref<T>> {
+    using Type = T;
+};
+template <class T>
+concept RefRecord = requires { typename RefTarget<T>::Type; };
+
+// What one element of a list costs beyond the list itself.
+template <class E>
+constexpr std::size_t ELEMENT_BYTES = sizeof(E);
+template <RefRecord E>
+constexpr std::size_t ELEMENT_BYTES<E> = sizeof(E) + sizeof(typename RefTarget<E>::Type);
+
+template <class T>
+struct ListElement {};
+template <class E>
+struct ListElement<std::optional<std::vector<E>>> {
+    using Type = E;
+};
+template <class T>
+concept RecordList_ = requires { typename ListElement<T>::Type; };
+
+template <class T>
+concept Scalar = std::is_arithmetic_v<T> || std::same_as<T, NullableText>;
+
+// Reported past every frame of the older variant: a non-list for an array fails the reply, not the field.
+struct WholeReplyFails {
+    std::string reason;
+};
+// A reply that would take more memory than it is allowed.
+struct OverBudget {};
+
+// Counts the deepest nesting of objects and arrays, outside strings; stops once past the limit.
+bool NestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit)
+                return false;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// Null for text that is not JSON or nests too deep.
+std::optional<Json> ParseText(std::string_view text) {
+    if (!NestsWithin(text, MAX_REPLY_NESTING))
+        return std::nullopt;
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (parsed.is_discarded())
+        return std::nullopt;
+    return parsed;
+}
+
+template <std::integral T>
+bool InRange(double whole) {
+    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    return whole < limit && whole >= (std::is_signed_v<T> ? -limit : 0.0);
+}
+
+template <std::integral T, class N>
+bool FitInteger(N number, T& out) {
+    if (!std::in_range<T>(number))
+        return false;
+    out = static_cast<T>(number);
+    return true;
+}
+
+std::string NumberText(double value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return {buffer, end};
+}
+
+// The general value conversion for one scalar. False, with the reason, when the value does not fit the field.
+template <Scalar T>
+bool ConvertScalar(Json& value, T& out, std::string& why) {
+    using enum Json::value_t;
+    const auto kind = value.type();
+    if constexpr (std::same_as<T, NullableText>) {
+        switch (kind) {
+        case null:
+            out.reset();
+            return true;
+        case string:
+            out = std::move(value.get_ref<std::string&>());
+            return true;
+        case boolean:
+            out = value.get<bool>() ? "true" : "false";
+            return true;
+        case number_integer:
+            out = std::to_string(value.get<std::int64_t>());
+            return true;
+        case number_unsigned:
+            out = std::to_string(value.get<std::uint64_t>());
+            return true;
+        case number_float:
+            out = NumberText(value.get<double>());
+            return true;
+        default:
+            why = "a text cannot be made of an object or an array";
+            return false;
+        }
+    } else if constexpr (std::same_as<T, bool>) {
+        switch (kind) {
+        case boolean:
+            out = value.get<bool>();
+            return true;
+        case number_integer:
+            out = value.get<std::int64_t>() != 0;
+            return true;
+        case number_unsigned:
+            out = value.get<std::uint64_t>() != 0;
+            return true;
+        case number_float:
+            out = value.get<double>() != 0;
+            return true;
+        case string: {
+            const std::string lower = ToLower(Trim(value.get_ref<const std::string&>()));
+            if (lower != "true" && lower != "false")
+                break;
+            out = lower == "true";
+            return true;
+        }
+        default:
+            break;
+        }
+        why = fmt::format("{} is no boolean", value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        return false;
+    } else if constexpr (std::floating_point<T>) {
+        switch (kind) {
+        case boolean:
+            out = value.get<bool>() ? 1 : 0;
+            return true;
+        case number_integer:
+        case number_unsigned:
+        case number_float:
+            out = value.get<T>();
+            return true;
+        case string:
+            // Finite numbers only: "nan" and "inf" are no values that the service writes.
+            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>());
+                parsed && std::isfinite(*parsed)) {
+                out = *parsed;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        why = fmt::format("{} is no number", value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        return false;
+    } else {
+        bool fits = false;
+        switch (kind) {
+        case boolean:
+            fits = FitInteger(value.get<bool>() ? 1 : 0, out);
+            break;
+        case number_integer:
+            fits = FitInteger(value.get<std::int64_t>(), out);
+            break;
+        case number_unsigned:
+            fits = FitInteger(value.get<std::uint64_t>(), out);
+            break;
+        case number_float: {
+            const double whole = std::nearbyint(value.get<double>());
+            fits = std::isfinite(whole) && InRange<T>(whole);
+            if (fits)
+                out = static_cast<T>(whole);
+            break;
+        }
+        case string:
+            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>())) {
+                out = *parsed;
+                fits = true;
+            }
+            break;
+        default:
+            break;
+        }
+        if (!fits)
+            why = fmt::format(
+                "{} does not fit a {}-bit {} integer", value.dump(-1, ' ', false, Json::error_handler_t::replace),
+                std::numeric_limits<T>::digits + std::is_signed_v<T>, std::is_signed_v<T> ? "signed" : "unsigned");
+        return fits;
+    }
+}
+
+class Decoder {
+public:
+    explicit Decoder(bool newVariant) : m_New(newVariant) {}
+
+    // Fills `out` from an object, or a text holding one. False leaves `out` alone: the source converts to null.
+    template <class R>
+    bool Record(Json& source, R& out, int layer) {
+        if (layer >= MAX_LAYER || source.is_null())
+            return false;
+        std::optional<Json> parsed;
+        Json* map = &source;
+        if (source.is_string()) {
+            parsed = ParseText(source.get_ref<const std::string&>());
+            if (!parsed)
+                return false;
+            map = &*parsed;
+        }
+        if (!map->is_object())
+            return false;
+        if constexpr (RefRecord<R>) {
+            auto made = New<typename RefTarget<R>::Type>();
+            Fill(*map, *made, layer);
+            out = std::move(made);
+        } else {
+            R made{};
+            Fill(*map, made, layer);
+            out = std::move(made);
+        }
+        return true;
+    }
+
+private:
+    template <class R>
+    void Fill(Json& map, R& record, int layer) {
+        auto& object = map.get_ref<Json::object_t&>();
+        std::apply([&](const auto&... field) { (Member(object, record, field, layer), ...); }, R::Fields());
+    }
+
+    template <class R, class T>
+    void Member(Json::object_t& object, R& record, const RecordField<R, T>& field, int layer) {
+        const auto found = object.find(field.key);
+        if (found == object.end())
+            return;
+        Json& value = found->second;
+        if (m_New && value.is_null())
+            return;
+        T& slot = record.*field.member;
+        if constexpr (std::is_enum_v<T>) {
+            CLogMgr::LogWarning("DeserializeJson2Object Type Not Match");
+        } else if constexpr (RecordList_<T>) {
+            if (m_New) {
+                Into(value, slot, layer + 1, field.key);
+            } else {
+                if (!value.is_array())
+                    throw WholeReplyFails{fmt::format("\"{}\" is no list", field.key)};
+                List(value, slot, layer + 1, field.key);
+            }
+        } else {
+            if constexpr (!Scalar<T>) {
+                if (!m_New) {
+                    if (!Record(value, slot, layer + 1))
+                        CLogMgr::LogWarning(fmt::format("InnerObject Type Not Match: \"{}\"", field.key));
+                    return;
+                }
+            }
+            Into(value, slot, layer + 1, field.key);
+        }
+    }
+
+    // The newer variant's conversion of any value to a field's type; false when it gives null.
+    template <class T>
+    bool Into(Json& value, T& slot, int layer, std::string_view key) {
+        if (layer >= MAX_LAYER)
+            return false;
+        if constexpr (Scalar<T>) {
+            std::string why;
+            T converted{};
+            if (!ConvertScalar(value, converted, why)) {
+                CLogMgr::LogWarning(fmt::format("\"{}\": {}", key, why));
+                return false;
+            }
+            slot = std::move(converted);
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            CLogMgr::LogWarning("DeserializeJson2Object Type Not Match");
+            return false;
+        } else if constexpr (RecordList_<T>) {
+            if (!value.is_array()) {
+                CLogMgr::LogWarning(fmt::format("\"{}\" is no list", key));
+                return false;
+            }
+            List(value, slot, layer, key);
+            return true;
+        } else {
+            return Record(value, slot, layer);
+        }
+    }
+
+    template <class L>
+    void List(Json& value, L& slot, int layer, std::string_view key) {
+        using E = typename ListElement<L>::Type;
+        auto& items = value.get_ref<Json::array_t&>();
+        Charge(items.size() * ELEMENT_BYTES<E>);
+        std::vector<E> list(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (m_New) {
+                Into(items[i], list[i], layer + 1, key);
+            } else if constexpr (!Scalar<E>) {
+                // The older variant converts only objects, so elements of other kinds stay at their default.
+                Record(items[i], list[i], layer + 1);
+            }
+        }
+        slot = std::move(list);
+    }
+
+    void Charge(std::size_t bytes) {
+        if (bytes > MAX_DECODED_BYTES - m_Spent)
+            throw OverBudget{};
+        m_Spent += bytes;
+    }
+
+    bool m_New;
+    std::size_t m_Spent = 0;
+};
+
+template <class T>
+OrderedJson Encode(const T& value, int layer);
+
+template <class R>
+OrderedJson EncodeFields(const R& record, int layer) {
+    OrderedJson object = OrderedJson::object();
+    std::apply(
+        [&](const auto&... field) {
+            ((object[std::string(field.key)] = Encode(record.*field.member, layer + 1)), ...);
+        },
+        R::Fields());
+    return object;
+}
+
+template <class T>
+OrderedJson Encode(const T& value, int layer) {
+    if (layer >= MAX_LAYER)
+        return nullptr;
+    if constexpr (std::same_as<T, NullableText>) {
+        return value ? OrderedJson(*value) : OrderedJson(nullptr);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return value;
+    } else if constexpr (std::is_enum_v<T>) {
+        CLogMgr::LogWarning("BuildJsonDict not support type: Quill.Game.CPersonalSpace_CircleGenerateType");
+        return nullptr;
+    } else if constexpr (RecordList_<T>) {
+        if (!value)
+            return nullptr;
+        OrderedJson list = OrderedJson::array();
+        for (const auto& each : *value)
+            list.push_back(Encode(each, layer + 1));
+        return list;
+    } else if constexpr (RefRecord<T>) {
+        return value ? EncodeFields(*value, layer) : OrderedJson(nullptr);
+    } else {
+        return EncodeFields(value, layer);
+    }
+}
+
+} // namespace
+
+template <class TRet>
+bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error) {
+    if (body.size() > MAX_REPLY_BYTES) {
+        error = fmt::format("the reply is larger than {} bytes", MAX_REPLY_BYTES);
+        return false;
+    }
+    std::optional<Json> parsed = ParseText(body);
+    // The reader refuses broken UTF-8, which the reply's text takes as replacement characters.
+    if (!parsed && !IsWellFormed(body))
+        parsed = ParseText(WellFormed(body));
+    if (!parsed) {
+        error = "the reply is no JSON, or nests deeper than " + std::to_string(MAX_REPLY_NESTING);
+        return false;
+    }
+    try {
+        if (Decoder(useNewVariant).Record(*parsed, out, 0))
+            return true;
+        error = "the reply is no JSON object";
+    } catch (const WholeReplyFails& failure) {
+        error = failure.reason;
+    } catch (const OverBudget&) {
+        error = fmt::format("the reply's records would take more than {} bytes", MAX_DECODED_BYTES);
+    }
+    CLogMgr::LogWarning(error);
+    return false;
+}
+
+template <class T>
+std::string EncodeRecord(const T& record) {
+    return Encode(record, 0).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+template <class TParam>
+std::optional<std::string> EncodeRequest(const TParam& obj) {
+    return EncodeRecord(obj);
+}
+
+template <class R>
+using Held = std::conditional_t<std::is_base_of_v<Object, R>, Ref<R>, R>;
+
+// Every record of the family may be a reply or a request, as scripts choose. Instantiating this defines each form
+// for each record here, where the JSON reader is.
+template <class List>
+struct Instances;
+template <class... R>
+struct Instances<RecordList<R...>> {
+    static auto All() {
+        return std::tuple{&DecodeReply<Held<R>>..., &EncodeRecord<Held<R>>..., &EncodeRequest<Held<R>>...};
+    }
+};
+template struct Instances<PersonalSpaceRecords>;
+
+} // namespace Quill::Game
