@@ -4,6 +4,8 @@
 #include "engine/log.h"
 #include "script/hotfix.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
