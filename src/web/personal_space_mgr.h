@@ -121,7 +121,8 @@ public:
     static std::optional<std::string> GetHexMd5_Internal(const std::optional<std::string>& inputStr);
     // An LZMA stream with its size known and no end marker, each byte as "%XX".
     static std::optional<std::string> CompressLZMA(const std::optional<std::string>& inputStr);
-    // Raises on text that is not such a stream, or that would unpack past "web.space_unpack_limit" bytes.
+    // Raises on text that is not such a stream, or whose output and dictionary window together would take more than
+    // "web.space_unpack_limit" bytes.
     static std::optional<std::string> DecompressLZMA(const std::optional<std::string>& inputStr);
 
     // The requests built from typed arguments, in personal_space_ops.cpp. Each posts the short form, so none sends a
