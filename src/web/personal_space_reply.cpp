@@ -479,7 +479,7 @@ OrderedJson Encode(const T& value, int layer) {
 } // namespace
 
 template <class TRet>
-bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error) {
+bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error, int layer) {
     if (body.size() > MAX_REPLY_BYTES) {
         error = fmt::format("the reply is larger than {} bytes", MAX_REPLY_BYTES);
         return false;
@@ -501,7 +501,7 @@ bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::stri
         }
         // Texts that hold records pay for their trees from what the reply's own tree left.
         decoder.emplace(useNewVariant, budget);
-        if (decoder->Record(*parsed, out, 0)) {
+        if (decoder->Record(*parsed, out, layer)) {
             decoder->WarnLeftOut();
             return true;
         }
@@ -518,8 +518,8 @@ bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::stri
 }
 
 template <class T>
-std::string EncodeRecord(const T& record) {
-    return Encode(record, 0).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+std::string EncodeRecord(const T& record, int layer) {
+    return Encode(record, layer).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 template <class TParam>

@@ -19,7 +19,7 @@ struct SpaceEnvelope {
 };
 
 template <>
-bool DecodeReply<SpaceEnvelope>(std::string_view body, SpaceEnvelope& out, bool, std::string& error) {
+bool DecodeReply<SpaceEnvelope>(std::string_view body, SpaceEnvelope& out, bool, std::string& error, int) {
     const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     if (!reply.is_object()) {
         error = "not an object";
