@@ -148,12 +148,19 @@ void CPersonalSpaceMgr::PushDataObject(const std::string& action, std::uint64_t 
                                        const Script::ClassInfo* replyType, const Script::Function& onSuccess,
                                        const Script::Function& onFail, const ExtraFields& extraContent) {
     std::optional<std::string> content;
+    bool given = true;
+    std::string_view objectName;
     if constexpr (requires { obj.Get(); }) {
-        if (obj)
-            content = EncodeRequest(obj);
+        given = static_cast<bool>(obj);
+        objectName = std::remove_cvref_t<decltype(*obj)>::NAME;
     } else {
-        content = EncodeRequest(obj);
+        objectName = TParam::NAME;
     }
+    if (given)
+        content = EncodeRequest(obj);
+    // An object's text is its record's name: what it holds never reaches the log.
+    if (given && !content)
+        WarnUnconverted(action + " " + std::string(objectName));
     PushDataNamed(action, roleId, name, content, serverId, replyType, onSuccess, onFail, extraContent);
 }
 
