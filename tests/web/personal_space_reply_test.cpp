@@ -187,6 +187,14 @@ TEST(PersonalSpaceReply, WarningsOfAReplyAreFewAndShort) {
         EXPECT_LT(warning.size(), 200u) << warning.substr(0, 200);
     EXPECT_THAT(log.warnings.back(), HasSubstr("1984 more"));
     EXPECT_THAT(log.warnings[1], HasSubstr("a list"));
+
+    // A reply that fails hands its reason back unlogged: the manager logs it, once.
+    const Testing::LogCapture quiet;
+    CPersonalSpace_UserProfile_Ret failed;
+    std::string error;
+    EXPECT_FALSE(DecodeReply(R"({"data": {"used_name": "a"}})", failed, false, error));
+    EXPECT_THAT(error, HasSubstr("used_name"));
+    EXPECT_THAT(quiet.warnings, testing::IsEmpty());
 }
 
 TEST(PersonalSpaceReply, TheOlderVariantConvertsOnlyObjects) {
