@@ -25,6 +25,7 @@
 #include "records/bindings/bindings.h"
 #include "render/bindings/bindings.h"
 #include "render/camera_follow.h"
+#include "render/image_post_effect_utils.h"
 #include "resources/bindings/bindings.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/resourced_download_mgr.h"
@@ -43,6 +44,7 @@
 #include "ui/message_box.h"
 #include "ui/middle_notice.h"
 #include "ui/press_widgets.h"
+#include "ui/ui_background_blur.h"
 #include "ui/ui_manager.h"
 #include "ui/utils.h"
 #include "voice/bindings/bindings.h"
@@ -95,6 +97,7 @@ void Wire() {
 
     Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
     Engine::CResourceMgr::s_FindHost = FindRoutineHost;
+    UI::UIBackgroundBlur::s_Blur = &UI::ImagePostEffectUtils::UIBlur;
     Plinth::Bundle::s_NamedBundleSource = Engine::ReadPatchedOrPacked;
 
     using Vellum::ToolkitLabel;

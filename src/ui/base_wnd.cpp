@@ -11,6 +11,7 @@
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
 #include "toolkit/tween.h"
+#include "ui/ui_background_blur.h"
 #include "ui/ui_common_def.h"
 #include "ui/ui_manager.h"
 
@@ -350,6 +351,9 @@ void CBaseWnd::AddBgMask(bool isBlack, bool closeWhenClick, bool blur) {
         if (blur) {
             // Drawn by the blur behind the window; it is not the window's mask, so it is neither coloured nor
             // faded in again.
+            const Ref<UIBackgroundBlur> behind = mask.AddComponent<UIBackgroundBlur>();
+            behind->baseWndBG = &Owner();
+            behind->everyFrame = false;
             widget->SetAlpha(0);
             Vellum::ToolkitTweenAlpha::Begin(mask, MASK_FADE_SECONDS, 1);
             widget->SetAnchor(&Owner());

@@ -485,6 +485,10 @@ std::vector<CUIModule*> CUIManager::LoadedUIs() const {
     return modules;
 }
 
+bool CUIManager::IsCachedView(const SceneObject& view) const {
+    return std::ranges::any_of(cachedUIs, [&](const View& cached) { return cached.object.Get() == &view; });
+}
+
 std::vector<CUIModule*> CUIManager::CachedUIs() const {
     std::vector<CUIModule*> modules;
     modules.reserve(cachedUIs.size());

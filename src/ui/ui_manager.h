@@ -3,14 +3,21 @@
 #include "core/coroutine_mgr.h"
 #include "engine/behaviour.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/scene_object.h"
+#include "records/enums/script_enums.h"
 #include "toolkit/root.h"
 #include "ui/back_key.h"
 #include "ui/ui_module.h"
 
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace Quill::Engine {
+class CRenderObject;
+}
 
 namespace Quill::UI {
 
@@ -106,6 +113,8 @@ public:
     std::vector<CUIModule*> PopupUIStack() const;
     std::vector<CUIModule*> LoadedUIs() const;
     std::vector<CUIModule*> CachedUIs() const;
+    // Whether `view` is a closed window kept for its next show.
+    bool IsCachedView(const SceneObject& view) const;
     int BaseDepth() const { return baseDepth; }
     EUIModuleGroup CurGroup() const { return mCurGroup; }
     // Empty for a group without members, or without an entry.
@@ -139,6 +148,35 @@ public:
     // Whether the UI camera takes more than one touch; false without one.
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool value);
+
+    // Told when the figure of a player preview has been made; loading it is up to the loader.
+    class IModelTextureLoader : public Object {
+    public:
+        virtual void Load(Engine::CRenderObject* renderObj) = 0;
+    };
+
+    // Model previews. Each identifier has a hidden camera below the manager's object that films only the model layers
+    // into a render texture, standing at one of 100 heights so that no preview sees another's model, with a
+    // "ModelRoot" in front of it for the model. Made again with the same identifier, a preview keeps its camera,
+    // texture and height and replaces its player figure. Null, or nothing, without a manager.
+    static constexpr unsigned MODEL_POSITIONS = 100;
+    static constexpr float MODEL_POSITION_STEP = 20;
+    static inline std::map<std::string, unsigned> identifier2posDict;
+    static inline std::map<unsigned, bool> posDict;
+    static inline unsigned increment = 0;
+    static inline std::map<std::string, Handle<Engine::CRenderObject>> s_Identifier2Ro;
+    Handle<Plinth::DirectionalLight> modelDirectionalLight;
+
+    static Plinth::RenderTexture* CreatePlayerModelTexture(const std::string& identifier, Game::EnumPlayerClass cls,
+                                                           Game::EnumGender gender, IModelTextureLoader* loader,
+                                                           int textureWidth, int textureHeight, float modelRotation);
+    // The texture stays with whoever holds it, its contents discarded.
+    static void DestroyModelTexture(const std::string& identifier);
+    static void SetModelRotation(const std::string& identifier, float modelRotation);
+    // The light of the previews, the manager's child "ModelDirectionallight".
+    static bool ModelLightEnabled();
+    static void SetModelLightEnabled(bool enabled);
+    static void UseMultiColorShader(Engine::CRenderObject* ro);
 
     static bool IsPortrait();
     static bool IsLandscape();
@@ -195,6 +233,12 @@ private:
     void ShownByLayer(CUIModule& module, SceneObject& view, bool changeLayer);
     void HiddenByLayer(CUIModule& module, SceneObject& view, bool changeLayer);
     static void AllowUIEvent(bool value);
+    static Plinth::RenderTexture* CreateModelTexture(const std::string& identifier,
+                                                     const Callback<void(SceneObject*)>& loader, int textureWidth,
+                                                     int textureHeight, float modelRotation, float rootPosX,
+                                                     float rootPosY, float rootPosZ, bool loadMultiColor);
+    static unsigned GetNextAvaliablePosition();
+    Plinth::DirectionalLight* ModelLight();
 
     View* Loaded(const CUIModule& module);
     const View* Loaded(const CUIModule& module) const;

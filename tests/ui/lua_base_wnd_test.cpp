@@ -182,8 +182,9 @@ TEST_F(ScriptWindow, ScriptTakesTheOkButtonOfAModalDialogOnly) {
         StepFrames(1);
         const bool modal = std::string_view(type) == "DialogWithBgModal";
         EXPECT_EQ(CUIManager::IsLoaded(&module), modal) << "the base's handler closes the window";
+        // The blurred background of the dialog hides and shows it again for its one capture.
         EXPECT_EQ(Calls(), modal ? "Awake OnEnable Init Start Update OK button_oktrue"
-                                 : "Awake OnEnable Init Start Update OnDisable OnDestroy");
+                                 : "Awake OnEnable Init Start Update OnDisable OnEnable OnDisable OnDestroy");
         CUIManager::CloseUI(&module, false);
         StepFrames(1);
     }

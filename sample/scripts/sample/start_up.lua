@@ -10,6 +10,7 @@ require "sample/world"
 require "sample/bag_wnd"
 require "sample/chat_wnd"
 require "sample/settings_wnd"
+require "sample/figure_wnd"
 
 local Runner = Quill.Engine.CCoroutineMgr.Inst
 local CUIManager = Quill.UI.CUIManager

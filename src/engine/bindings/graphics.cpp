@@ -2,9 +2,11 @@
 
 #include "engine/bindings/bindings.h"
 #include "engine/box_collider.h"
+#include "engine/graphics/blit.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/device_camera.h"
 #include "engine/graphics/font.h"
+#include "engine/graphics/image_effect.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -37,6 +39,7 @@ void BindTextures() {
 
     Class<RenderTexture, Texture>("Plinth.RenderTexture")
         .Constructor<int, int, bool>()
+        .Method("DiscardContents", &RenderTexture::DiscardContents)
         .Method("ReadBack", [](RenderTexture& self) { return New<PictureTexture>(self.ReadBack()); });
 
     Class<Font, Asset>("Plinth.Font");
@@ -251,7 +254,12 @@ void BindViews() {
         .Stored("nearPlane", &Camera::nearPlane)
         .Stored("farPlane", &Camera::farPlane);
 
-    Module("Plinth.Graphics").Static("CaptureScreen", [] { return New<PictureTexture>(Graphics::CaptureScreen()); });
+    Module("Plinth.Graphics")
+        .Static("CaptureScreen", [] { return New<PictureTexture>(Graphics::CaptureScreen()); })
+        .Static("Blit", &Graphics::Blit)
+        .Static("GetTemporary", &Graphics::GetTemporary)
+        .Static("ReleaseTemporary", &Graphics::ReleaseTemporary)
+        .Static("TemporariesInUse", &Graphics::TemporariesInUse);
 }
 
 } // namespace

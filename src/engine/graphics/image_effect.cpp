@@ -13,12 +13,6 @@
 namespace Plinth {
 namespace {
 
-constexpr std::string_view COPY_SHADER = R"(name = Plinth/Copy
-blend = opaque
-depth = off
-[fragment]
-void main() { o_Color = texture(u_Texture, v_Uv); })";
-
 // Over the target, blended as its pixels are: what the effects left of a camera that did not clear.
 constexpr std::string_view OVERLAY_SHADER = R"(name = Plinth/Overlay
 depth = off
@@ -40,11 +34,6 @@ Material& MaterialOf(Ref<Material>& kept, std::string_view text) {
     if (!kept || !kept->IsAlive() || !kept->Shader()->IsAlive())
         kept = New<Material>(*New<Shader>(text));
     return *kept;
-}
-
-Material& CopyMaterial() {
-    static auto& material = *new Ref<Material>;
-    return MaterialOf(material, COPY_SHADER);
 }
 
 Material& OverlayMaterial() {
@@ -77,12 +66,6 @@ constexpr std::size_t KEPT_RETURNED = 16;
 
 bool Graphics::SupportsImageEffects() {
     return true;
-}
-
-void Graphics::Blit(Texture& source, RenderTexture& destination, const Material* material, int pass) {
-    RenderPass into(destination);
-    into.Clear(Color{0, 0, 0, 0});
-    DrawWhole(into, source, material ? *material : CopyMaterial(), pass);
 }
 
 Ref<RenderTexture> Graphics::GetTemporary(int width, int height, bool withDepth) {

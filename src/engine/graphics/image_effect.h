@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/blit.h"
 #include "engine/graphics/material.h"
 
 #include <cstddef>
@@ -25,10 +26,6 @@ namespace Graphics {
 // Whether cameras can pass their pictures through image effects here. Every device that draws pixels can; the null
 // device passes them on too, so that headless runs take the same steps.
 bool SupportsImageEffects();
-
-// Writes `source` over the whole of `destination`: through the material, whose shader tells its passes apart by
-// `u_Pass` (0 when none is given), or, without one, as a plain copy. The source is the material's main texture.
-void Blit(Texture& source, RenderTexture& destination, const Material* material = nullptr, int pass = -1);
 
 // Render textures that are given back within the frame: a size asked for again takes a returned one. A size below 1
 // is taken as 1, which is logged.

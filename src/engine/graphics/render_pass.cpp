@@ -58,7 +58,7 @@ void RenderPass::Draw(Mesh& mesh, const Material& material, const Matrix4& trans
     }
     ShaderValues::Globals().AppendTo(uniforms);
 
-    const ResourceId program = material.Shader()->On(m_Device);
+    const ResourceId program = material.Shader()->On(m_Device, part.pass);
     const ResourceId geometry = mesh.On(m_Device);
     if (program && geometry)
         m_Device.Draw({program, geometry, part.firstIndex, part.indexCount, transform, uniforms, clip,

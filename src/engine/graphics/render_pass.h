@@ -15,6 +15,8 @@ public:
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         Texture* texture = nullptr;
+        // Of the material's shader.
+        int pass = 0;
     };
 
     // What lit shaders are told, in the space that the draw's transform leads from.

@@ -15,6 +15,8 @@ namespace {
 using Quill::FormatError;
 using Quill::Trim;
 
+constexpr int MAX_PASSES = 16;
+
 constexpr std::string_view COMMON_PRELUDE = R"(#version 300 es
 precision highp float;
 uniform vec4 u_Color;
@@ -88,6 +90,11 @@ constexpr std::string_view BUILT_IN[] = {
        cull = back
        [fragment]
        void main() { o_Color = vec4((texture(u_Texture, v_Uv) * v_Color).rgb, 1.0); })",
+    R"(name = Plinth/Copy
+       blend = opaque
+       depth = off
+       [fragment]
+       void main() { o_Color = texture(u_Texture, v_Uv); })",
     R"(name = Plinth/Lit
        queue = 2000
        blend = opaque
@@ -164,7 +171,10 @@ Shader::Shader(std::string_view text) {
         throw FormatError("a shader needs a name and a [fragment] section");
     m_Program.vertex =
         fmt::format("{}{}{}{}", COMMON_PRELUDE, VERTEX_PRELUDE, LIT_VERTEX, vertex.empty() ? DEFAULT_VERTEX : vertex);
-    m_Program.fragment = fmt::format("{}{}{}", COMMON_PRELUDE, FRAGMENT_PRELUDE, fragment);
+    m_Fragment = fmt::format("{}{}", FRAGMENT_PRELUDE, fragment);
+    m_Program = OfPass(0);
+    for (int pass = 1; pass < m_Passes; ++pass)
+        m_PassCopies.push_back(std::make_unique<DeviceCopy>());
 }
 
 void Shader::ApplyHeaderLine(std::string_view line) {
@@ -176,6 +186,8 @@ void Shader::ApplyHeaderLine(std::string_view line) {
         SetName(std::string(value));
     else if (key == "queue" && number)
         m_Queue = *number;
+    else if (key == "passes" && number && *number >= 1 && *number <= MAX_PASSES)
+        m_Passes = *number;
     else if (key == "blend")
         m_Program.blend = ModeNamed<BlendMode>(value, {"opaque", "alpha", "additive"});
     else if (key == "depth")
@@ -200,8 +212,25 @@ Ref<Shader> Shader::Default() {
     return BuiltIn(0);
 }
 
-ResourceId Shader::On(GraphicsDevice& device) try {
-    return m_Broken ? 0 : m_Copy.On(device, [&](ResourceId id) { device.SetProgram(id, m_Program); });
+Program Shader::OfPass(int pass) const {
+    Program program = m_Program;
+    program.fragment = m_Passes > 1 ? fmt::format("{}#define PASS {}\n{}", COMMON_PRELUDE, pass, m_Fragment)
+                                    : fmt::format("{}{}", COMMON_PRELUDE, m_Fragment);
+    return program;
+}
+
+void Shader::Dismantle() {
+    m_Copy.Release();
+    for (const std::unique_ptr<DeviceCopy>& copy : m_PassCopies)
+        copy->Release();
+}
+
+ResourceId Shader::On(GraphicsDevice& device, int pass) try {
+    if (m_Broken)
+        return 0;
+    if (pass <= 0 || pass >= m_Passes)
+        return m_Copy.On(device, [&](ResourceId id) { device.SetProgram(id, m_Program); });
+    return m_PassCopies[pass - 1]->On(device, [&](ResourceId id) { device.SetProgram(id, OfPass(pass)); });
 } catch (const FormatError& error) {
     m_Broken = true;
     Log::Error(fmt::format("The shader \"{}\" does not compile: {}", Name(), error.what()));

@@ -60,6 +60,8 @@ public:
     bool HasDepth() const { return m_WithDepth; }
     // Raises when drawing is unavailable.
     Picture ReadBack();
+    // Clear again, as if just made.
+    void DiscardContents() { MarkStale(); }
 
 private:
     void Upload(GraphicsDevice& device, ResourceId id) override;

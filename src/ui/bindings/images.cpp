@@ -2,6 +2,7 @@
 #include "ui/bindings/bindings.h"
 #include "ui/dynamic_wallpaper.h"
 #include "ui/raw_image.h"
+#include "ui/ui_background_blur.h"
 #include "ui/ui_texture.h"
 
 namespace Quill::UI {
@@ -100,6 +101,33 @@ void BindImages() {
         .Field("ori_x", &DynamicWallpaper::ori_x)
         .Field("ori_y", &DynamicWallpaper::ori_y)
         .Field("last_rot", &DynamicWallpaper::last_rot);
+    Class<UIBackgroundBlur, Plinth::Behaviour>("Quill.UI.UIBackgroundBlur")
+        .Constructor<>()
+        .StaticField("excludeList", &UIBackgroundBlur::excludeList)
+        .StaticField("s_Blur", &UIBackgroundBlur::s_Blur)
+        .Stored("baseWndBG", &UIBackgroundBlur::baseWndBG)
+        .Stored("everyFrame", &UIBackgroundBlur::everyFrame)
+        .Stored("blurSize", &UIBackgroundBlur::blurSize)
+        .Stored("iteration", &UIBackgroundBlur::iteration)
+        .Stored("doUIBlur", &UIBackgroundBlur::doUIBlur)
+        .Stored("doBlur", &UIBackgroundBlur::doBlur)
+        .Stored("UICamera", &UIBackgroundBlur::UICamera)
+        .Stored("MainCamera", &UIBackgroundBlur::MainCamera)
+        .Field("image", &UIBackgroundBlur::image)
+        .Field("rtTarget", &UIBackgroundBlur::rtTarget)
+        .Field("mRoot", &UIBackgroundBlur::mRoot)
+        .Field("mWidth", &UIBackgroundBlur::mWidth)
+        .Field("mHeight", &UIBackgroundBlur::mHeight)
+        .Field("excludedStagel", &UIBackgroundBlur::excludedStagel)
+        .Method("Screenshot", &UIBackgroundBlur::Screenshot)
+        .Method("InactivateStagel", &UIBackgroundBlur::InactivateStagel)
+        .Method("ReactivatedStagel", &UIBackgroundBlur::ReactivatedStagel)
+        .Method("InitCamera", &UIBackgroundBlur::InitCamera)
+        .Method("DoBlur", &UIBackgroundBlur::DoBlur)
+        .Method("DoBlurNext", &UIBackgroundBlur::DoBlurNext)
+        .Method("ExluceStagel", &UIBackgroundBlur::ExluceStagel)
+        .Method("UndoExluceStagel", &UIBackgroundBlur::UndoExluceStagel)
+        .Method("SaveRT2PNG", &UIBackgroundBlur::SaveRT2PNG);
 }
 
 } // namespace Quill::UI

@@ -1,8 +1,10 @@
 #include "ui/ui_manager.h"
 
+#include "render/render_object.h"
 #include "script/bind.h"
 #include "ui/bindings/bindings.h"
 
+#include <map>
 #include <optional>
 
 namespace Quill::UI {
@@ -15,6 +17,15 @@ using Group = CUIManager::EUIModuleGroup;
 std::span<const std::string> Listed(const Names& names) {
     return names ? std::span<const std::string>(*names) : std::span<const std::string>();
 }
+
+class ScriptModelTextureLoader final : public CUIManager::IModelTextureLoader {
+public:
+    explicit ScriptModelTextureLoader(Table table) : m_Table(std::move(table)) {}
+    void Load(Engine::CRenderObject* renderObj) override { m_Table.CallMethod("Load", renderObj); }
+
+private:
+    Table m_Table;
+};
 
 } // namespace
 
@@ -32,6 +43,9 @@ void BindUIManager() {
     Enum<Mode>("Quill.UI.CUIManager.ShowMode",
                {{"Normal", Mode::Normal}, {"HideExcept", Mode::HideExcept}, {"ShowExcept", Mode::ShowExcept}});
 
+    Class<CUIManager::IModelTextureLoader>("Quill.UI.CUIManager.IModelTextureLoader")
+        .ImplementedByTables<ScriptModelTextureLoader>()
+        .Method("Load", &CUIManager::IModelTextureLoader::Load);
     Class<CUIManager, Plinth::Behaviour>("Quill.UI.CUIManager")
         .StaticProperty("instance", &CUIManager::Instance)
         .StaticField("UILayer", &CUIManager::UILayer)
@@ -67,6 +81,23 @@ void BindUIManager() {
                 [](Group group, const Names& excepts, bool animated, bool changeLayer) {
                     CUIManager::HideUIGroupByChangeLayer(group, Listed(excepts), animated, changeLayer);
                 })
+        .Constant("MODEL_POSITIONS", CUIManager::MODEL_POSITIONS)
+        .StaticProperty("identifier2posDict", [] { return CUIManager::identifier2posDict; })
+        .StaticProperty("posDict", [] { return CUIManager::posDict; })
+        .StaticProperty("increment", [] { return CUIManager::increment; })
+        .StaticProperty("s_Identifier2Ro",
+                        [] {
+                            std::map<std::string, Engine::CRenderObject*> figures;
+                            for (const auto& [identifier, figure] : CUIManager::s_Identifier2Ro)
+                                figures.emplace(identifier, figure.Get());
+                            return figures;
+                        })
+        .Field("modelDirectionalLight", &CUIManager::modelDirectionalLight)
+        .Static("CreatePlayerModelTexture", &CUIManager::CreatePlayerModelTexture)
+        .Static("DestroyModelTexture", &CUIManager::DestroyModelTexture)
+        .Static("SetModelRotation", &CUIManager::SetModelRotation)
+        .StaticProperty("ModelLightEnabled", &CUIManager::ModelLightEnabled, &CUIManager::SetModelLightEnabled)
+        .Static("UseMultiColorShader", &CUIManager::UseMultiColorShader)
         .Static("IsPortrait", &CUIManager::IsPortrait)
         .Static("IsLandscape", &CUIManager::IsLandscape)
         .Static("ScreenToPortrait", &CUIManager::ScreenToPortrait)

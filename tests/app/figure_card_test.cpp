@@ -1,0 +1,205 @@
+#include "app/program.h"
+#include "engine/graphics/graphics.h"
+#include "support/frames.h"
+#include "support/scripting.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace Quill::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SampleContent() {
+    return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
+}
+
+// The post effects' blur as the sample's two materials make it: shrunk by 2^downsample, then half as many bloom steps
+// down and up as iterations. It stands in for the start-up's, so that the capture is blurred by the sample's shaders.
+constexpr std::string_view BLUR = R"lua(
+    local RT = Plinth.Graphics
+    local Blit = Plinth.Graphics.Blit
+    local V4 = Plinth.Vector4
+    blurs = 0
+    materials = {}
+    Quill.Engine.CCoroutineMgr.Inst:StartCoroutine(function()
+        for _, name in ipairs({ "downsample", "bloom" }) do
+            local load = Quill.Engine.CResourceMgr.Inst:Load(Plinth.Material, "UI/Texture/Blur/" .. name .. ".mat",
+                false, false)
+            coroutine.yield(load)
+            materials[name] = load.Resource
+        end
+    end)
+    Quill.UI.UIBackgroundBlur.s_Blur = function(source, destination, radius, iterations, downsample)
+        return function()
+            blurs = blurs + 1
+            local down, bloom = materials.downsample, materials.bloom
+            local w, h = source.Width >> downsample, source.Height >> downsample
+            local a = source.Height / source.Width
+            down.vectors._HalfTargetTexelSize = V4(0.5 / w, 0.5 / h, 0, 0)
+            local t = RT.GetTemporary(w, h, false)
+            Blit(source, t, down, -1)
+            local n = math.min(iterations, 8)
+            local f = 1
+            for _ = 1, n // 2 do
+                f = f * 2
+                bloom.vectors._HalfTargetTexelSize = V4(f * 0.5 / w, f * 0.5 / h, 0, 0)
+                local smaller = RT.GetTemporary(w // f, h // f, false)
+                Blit(t, smaller, bloom, 2)
+                RT.ReleaseTemporary(t)
+                t = smaller
+            end
+            for j = 1, n // 2 do
+                local g = radius * j / n
+                bloom.vectors._BloomParams = V4(a * g * 0.5, a * g, g * 0.5, g)
+                f = f // 2
+                local larger = RT.GetTemporary(w // f, h // f, false)
+                Blit(t, larger, bloom, 3)
+                RT.ReleaseTemporary(t)
+                t = larger
+            end
+            Blit(t, destination, nil, -1)
+            RT.ReleaseTemporary(t)
+        end
+    end
+    local Manager = Quill.UI.CUIManager
+    function Card() return Manager.instance:GetStagel(SampleFigureWnd.Module) end
+    function Background() return Card():Find("_BgMask_"):GetComponent("Quill.UI.UIBackgroundBlur") end
+    -- Open, with its figure in place and its background shown.
+    function CardReady()
+        local card = Card()
+        if card == nil or SampleFigure == nil or SampleFigure.figure == nil then
+            return false
+        end
+        local background = Background()
+        return SampleFigure.figure:IsAllFinished() and background.rtTarget ~= nil and
+            background.image.mainTexture == background.rtTarget
+    end
+    -- Light as it is blended, colour times coverage, so that pixels with nothing in them count for nothing.
+    local function Light(picture, x, y)
+        local c = picture:GetPixel(x, y)
+        return (c.r + c.g + c.b) * c.a
+    end
+    -- The squares of each pixel's steps to its right and upper neighbours, summed: a blur makes them small.
+    function Roughness(picture)
+        local sum = 0
+        for y = 0, picture.Height - 2, 2 do
+            for x = 0, picture.Width - 2, 2 do
+                local c = Light(picture, x, y)
+                sum = sum + (c - Light(picture, x + 1, y)) ^ 2 + (c - Light(picture, x, y + 1)) ^ 2
+            end
+        end
+        return sum
+    end
+    function Brightness(picture)
+        local sum = 0
+        for y = 0, picture.Height - 1, 4 do
+            for x = 0, picture.Width - 1, 4 do
+                sum = sum + Light(picture, x, y)
+            end
+        end
+        return sum
+    end
+)lua";
+
+// The sample, offline, in a window on SDL's driver that needs no display, in the world with its figures shown.
+class FigureCard : public testing::Test {
+protected:
+    FigureCard() {
+        Plinth::Clock::StepByHand();
+        Options options;
+        options.content = SampleContent();
+        options.home = home.Path();
+        options.settings = {"update.server=", "game.server=", "update.ask=false"};
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
+        StartProgram(options);
+    }
+    ~FigureCard() override { Plinth::Application::Shutdown(); }
+
+    void EnterWorld() {
+        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
+        RunScript("SampleLogin:Enter()");
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return RunScript<bool>("return SampleHome ~= nil and SampleWorld.current ~= nil and "
+                                       "SampleWorld.current:IsReady()");
+            },
+            1.0 / 30));
+        RunScript(BLUR);
+        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return materials.bloom ~= nil"); }, 1.0 / 30));
+    }
+    void Open() {
+        RunScript("Quill.UI.CUIManager.ShowUI(SampleFigureWnd.Module)");
+        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return CardReady()"); }, 1.0 / 30));
+    }
+
+    const TempDir home;
+};
+
+TEST_F(FigureCard, TheCardShowsItsFigureOverABlurredCaptureWithoutItself) {
+    EnterWorld();
+    // What the UI camera shows before the card, sharp.
+    RunScript(R"(
+        local camera = Quill.UI.CUIManager.UIMainCamera
+        local own = camera.TargetTexture
+        before = Plinth.RenderTexture(1080, 1920, false)
+        camera.TargetTexture = before
+        camera:Render()
+        camera.TargetTexture = own
+        before = before:ReadBack())");
+    Open();
+    EXPECT_EQ(RunScript<int>("return blurs"), 1);
+    RunScript(R"(
+        blurred = Background().rtTarget:ReadBack()
+        sharp = Plinth.RenderTexture(1080, 1920, false)
+        Background():Screenshot(sharp)
+        sharp = sharp:ReadBack())");
+    EXPECT_EQ(RunScript<int>("return blurred.Width"), 1080) << "the designed screen's size";
+    EXPECT_TRUE(RunScript<bool>("return Card().ActiveSelf"));
+    // Taken without the card, the capture is what lay behind it.
+    EXPECT_LT(RunScript<double>("return math.abs(Roughness(sharp) - Roughness(before)) / Roughness(before)"), 0.02);
+    EXPECT_LT(RunScript<double>("return math.abs(Brightness(sharp) - Brightness(before)) / Brightness(before)"), 0.02);
+    // Blurred, its edges are soft and its light is kept.
+    EXPECT_LT(RunScript<double>("return Roughness(blurred) / Roughness(sharp)"), 0.2);
+    EXPECT_LT(RunScript<double>("return math.abs(Brightness(blurred) - Brightness(sharp)) / Brightness(sharp)"), 0.05);
+
+    // The preview shows the figure, opaque, on the camera's nearly clear blue.
+    RunScript(R"(
+        preview = SampleFigure.texture:ReadBack()
+        figurePixels = 0
+        for y = 0, preview.Height - 1, 2 do
+            for x = 0, preview.Width - 1, 2 do
+                if preview:GetPixel(x, y).a > 0.5 then
+                    figurePixels = figurePixels + 1
+                end
+            end
+        end)");
+    const int figure = RunScript<int>("return figurePixels");
+    EXPECT_GT(figure, 800) << "a figure of thousands of pixels";
+    EXPECT_LT(figure, 440 * 440 / 4 / 2) << "with the background around it";
+    EXPECT_TRUE(RunScript<bool>(
+        "return SampleFigure.m_Preview:GetComponent('ToolkitTexture').mainTexture == SampleFigure.texture"));
+}
+
+TEST_F(FigureCard, AHundredOpeningsLeaveNoRenderTextureAndNoPreviewBehind) {
+    EnterWorld();
+    const int taken = RunScript<int>("return Plinth.Graphics.TemporariesInUse()");
+    const int children = RunScript<int>("return #Quill.UI.CUIManager.instance.Owner.Children");
+    for (int i = 0; i < 100; ++i) {
+        Open();
+        RunScript("Quill.UI.CUIManager.CloseUI(SampleFigureWnd.Module, false)");
+        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleFigure == nil"); }, 1.0 / 30));
+    }
+    StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(RunScript<int>("return blurs"), 100) << "one capture per opening";
+    EXPECT_EQ(RunScript<int>("return Plinth.Graphics.TemporariesInUse()"), taken);
+    EXPECT_EQ(RunScript<int>("return #Quill.UI.CUIManager.instance.Owner.Children"), children);
+    EXPECT_EQ(RunScript<int>("local n = 0 for _ in pairs(Quill.UI.CUIManager.posDict) do n = n + 1 end return n"), 0);
+}
+
+} // namespace
+} // namespace Quill::Testing
