@@ -160,23 +160,26 @@ Bytes ZeroBomb(std::uint32_t dictionary, std::int64_t length) {
     return Header(0x5d, dictionary, length) + coded;
 }
 
-// A bomb of the largest dictionary that the format writes: its window is counted against the limit with the output,
-// and the output never grows by copying.
+// A bomb's output never grows by copying, and its window is counted against the limit with the output, even for the
+// largest dictionary that the format writes.
 TEST(PersonalSpaceLzma, ABombWithAHugeDictionaryStaysWithinTheLimit) {
     constexpr std::int64_t LIMIT = 64 << 20;
     Settings::Set("web.space_unpack_limit", std::to_string(LIMIT));
-    EXPECT_THROW((void)M::DecompressLZMA(SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 48 << 20))), FormatError);
-
-    const std::string text = SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, LIMIT / 2));
+    // As long as the limit leaves beside the service's own window: growing by copying would hold half again.
+    constexpr std::int64_t LENGTH = LIMIT - (4 << 20);
+    const std::string text = SpaceLzma::ToPercentHex(ZeroBomb(1U << 22, LENGTH));
     EXPECT_LT(text.size(), 1U << 20);
     [[maybe_unused]] const std::int64_t before = Testing::PeakBytes();
     const std::optional<std::string> unpacked = M::DecompressLZMA(text);
     ASSERT_TRUE(unpacked);
-    EXPECT_EQ(unpacked->size(), static_cast<std::size_t>(LIMIT / 2));
+    EXPECT_EQ(unpacked->size(), static_cast<std::size_t>(LENGTH));
     EXPECT_EQ(unpacked->find_first_not_of('\0'), std::string::npos);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    EXPECT_LT(Testing::PeakBytes() - before, LIMIT + (4 << 20));
+    EXPECT_LT(Testing::PeakBytes() - before, LIMIT);
 #endif
+    // After the peak is read: the largest dictionary, whose window and output together pass the limit, is refused.
+    EXPECT_THROW((void)M::DecompressLZMA(SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 48 << 20))), FormatError);
+    EXPECT_EQ(M::DecompressLZMA(SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 8 << 20)))->size(), 8U << 20);
 }
 
 } // namespace
