@@ -14,7 +14,8 @@ namespace {
 constexpr std::uint8_t PROPERTIES = 0x5d; // (pb * 5 + lp) * 9 + lc with lc 3, lp 0, pb 2
 constexpr std::uint32_t FAST_BYTES = 32;
 constexpr int PROPERTY_COMBINATIONS = 9 * 5 * 5;
-// Output grows by what the data yields, from this much, so that a length from outside costs nothing by itself.
+// Output is filled in pieces from this much, so that the pages of a length from outside are touched only as the data
+// really yields them.
 constexpr std::size_t FIRST_PIECE = 64 << 10;
 
 struct StreamEnd {
@@ -107,15 +108,19 @@ Bytes Unpack(ByteView stream, std::uint64_t limit) {
         throw FormatError("the packed data's length is out of bounds");
     if (!IsWrittenDictionarySize(dictionary))
         throw FormatError("the packed data's dictionary is not a size that the format writes");
+    // No distance reaches back further than the data is long, so a smaller dictionary decodes the same.
+    const auto size = static_cast<std::uint64_t>(length);
+    const auto window = std::max<std::uint32_t>(LZMA_DICT_SIZE_MIN, static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                                                                        dictionary, std::max<std::uint64_t>(size, 1))));
+    // The decoder's window and the output are alive together, so the limit is on both.
+    if (window > limit || size > limit - window)
+        throw FormatError("the packed data's length and dictionary together would take more memory than allowed");
 
     lzma_options_lzma options{};
     options.lc = properties % 9;
     options.lp = (properties / 9) % 5;
     options.pb = properties / 45;
-    // No distance reaches back further than the data is long, so a smaller dictionary decodes the same.
-    const auto size = static_cast<std::uint64_t>(length);
-    options.dict_size = std::max<std::uint32_t>(LZMA_DICT_SIZE_MIN, static_cast<std::uint32_t>(std::min<std::uint64_t>(
-                                                                        dictionary, std::max<std::uint64_t>(size, 1))));
+    options.dict_size = window;
     options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     lzma_set_ext_size(options, size);
     const std::array<lzma_filter, 2> filters = {
@@ -127,7 +132,10 @@ Bytes Unpack(ByteView stream, std::uint64_t limit) {
     const ByteView coded = reader.Take(reader.Remaining());
     decoder->next_in = reinterpret_cast<const std::uint8_t*>(coded.data());
     decoder->avail_in = coded.size();
+    // The whole length is set aside once, so growing never holds an old buffer and a new one together; pages that
+    // nothing is written to cost nothing.
     Bytes unpacked;
+    unpacked.reserve(size);
     unpacked.resize(std::min<std::size_t>(size, FIRST_PIECE));
     std::size_t written = 0;
     for (;;) {

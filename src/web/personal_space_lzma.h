@@ -16,10 +16,11 @@ inline constexpr std::uint32_t DICTIONARY_SIZE = 1U << 22;
 
 // Raises `std::runtime_error` when the encoder fails.
 Bytes Pack(ByteView data);
-// Decodes as it goes, so that memory follows what the data really yields. Raises `FormatError` for a stream whose
-// properties are unknown, whose length is negative or above `limit`, whose dictionary is not 2^n or 2^n + 2^(n-1),
-// that ends early or that yields something else than its length says. Bytes after the
-// stream's end are not read.
+// Decodes as it goes, so that memory follows what the data really yields. `limit` bounds the output and the decoder's
+// window together, the window being the smaller of the dictionary and the length. Raises `FormatError` for a stream
+// whose properties are unknown, whose length is negative or, with its window, above `limit`, whose dictionary is not
+// 2^n or 2^n + 2^(n-1), that ends early or that yields something else than its length says. Bytes after the stream's
+// end are not read.
 Bytes Unpack(ByteView stream, std::uint64_t limit);
 
 std::string ToPercentHex(ByteView bytes);

@@ -16,6 +16,7 @@
 #include "web/personal_space_lzma.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace Quill::Game {
@@ -38,9 +39,15 @@ Plinth::Behaviour& Host() {
 }
 
 // Whole seconds of the server's clock, as milliseconds: the service reads the last three digits as "000".
+// A clock too far ahead to write in milliseconds stops at the last second that fits; one that is no number reads 0.
 std::uint64_t ServerMilliseconds() {
+    constexpr std::uint64_t LAST_SECOND = std::numeric_limits<std::uint64_t>::max() / 1000;
     const double seconds = std::trunc(CServerTimeMgr::Inst().timeStamp());
-    return seconds > 0 ? static_cast<std::uint64_t>(seconds) * 1000 : 0;
+    if (!(seconds > 0))
+        return 0;
+    if (seconds >= static_cast<double>(LAST_SECOND))
+        return LAST_SECOND * 1000;
+    return static_cast<std::uint64_t>(seconds) * 1000;
 }
 
 bool IsUtf8Name(std::string_view encoding) {
@@ -100,6 +107,9 @@ std::int32_t CPersonalSpaceMgr::EnterPersonalSpaceMiniLevel() {
     if (!tables)
         throw std::runtime_error("the design data is not loaded");
     const double level = tables->Item("GameSetting_Common")->Item("CAN_ENTER_OMBREL_LEVEL")->Item("numVal")->NumValue();
+    // A level that is no number reads as 0; out of range ones stop at the ends.
+    if (std::isnan(level))
+        return 0;
     return static_cast<std::int32_t>(std::clamp(std::trunc(level), -2147483648.0, 2147483647.0));
 }
 

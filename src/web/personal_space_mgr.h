@@ -20,6 +20,7 @@
 namespace Quill::Script {
 class ClassInfo;
 class Function;
+class Value;
 } // namespace Quill::Script
 
 namespace Quill::Game {
@@ -121,7 +122,8 @@ public:
     static std::optional<std::string> GetHexMd5_Internal(const std::optional<std::string>& inputStr);
     // An LZMA stream with its size known and no end marker, each byte as "%XX".
     static std::optional<std::string> CompressLZMA(const std::optional<std::string>& inputStr);
-    // Raises on text that is not such a stream, or that would unpack past "web.space_unpack_limit" bytes.
+    // Raises on text that is not such a stream, or whose output and dictionary window together would take more than
+    // "web.space_unpack_limit" bytes.
     static std::optional<std::string> DecompressLZMA(const std::optional<std::string>& inputStr);
 
     // The requests built from typed arguments, in personal_space_ops.cpp. Each posts the short form, so none sends a
@@ -149,13 +151,22 @@ public:
                        const std::optional<std::string>& content, std::int32_t serverId,
                        const Script::ClassInfo* replyType, const Script::Function& onSuccess,
                        const Script::Function& onFail, const ExtraFields& extraContent);
-    // The object form, for the records that requests carry: the role, its equipment, its friends, a signature voice
-    // and the privacy switches.
+    // The object form, for every record of the family.
     template <class TParam>
     void PushDataObject(const std::string& action, std::uint64_t roleId, const std::optional<std::string>& name,
                         std::int32_t serverId, const TParam& obj, const Script::ClassInfo* replyType,
                         const Script::Function& onSuccess, const Script::Function& onFail,
                         const ExtraFields& extraContent);
+
+    // A record of the family as the writer's tree (tables and values, null as nil) and as JSON text; both null for a
+    // null record or at a depth of 100 or more.
+    template <class T>
+    Script::Value BuildJsonStruct(const T& obj, int layer);
+    template <class T>
+    std::optional<std::string> Object2Json(const T& jsonStruct);
+    // A record of `type` read from JSON text at depth `layer`, as replies are; nil when the text gives no record, or
+    // when the source is no text. Raises for a type that is not of the family.
+    Script::Value Json2Object(const Script::ClassInfo* type, const Script::Value& sourceObj, int layer);
 
     // A fresh role record for scripts to fill before they push it.
     Ref<CPersonalSpace_RoleInfo> GetRoleInfo();

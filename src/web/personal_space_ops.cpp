@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "core/local_string.h"
+#include "core/log_mgr.h"
 #include "game/server_time_mgr.h"
 #include "script/convert.h"
 #include "script/hotfix.h"
@@ -7,6 +8,7 @@
 #include "web/personal_space_reply.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <unordered_map>
@@ -146,22 +148,116 @@ void CPersonalSpaceMgr::PushDataObject(const std::string& action, std::uint64_t 
                                        const Script::ClassInfo* replyType, const Script::Function& onSuccess,
                                        const Script::Function& onFail, const ExtraFields& extraContent) {
     std::optional<std::string> content;
+    bool given = true;
+    std::string_view objectName;
     if constexpr (requires { obj.Get(); }) {
-        if (obj)
-            content = EncodeRequest(obj);
+        given = static_cast<bool>(obj);
+        objectName = std::remove_cvref_t<decltype(*obj)>::NAME;
     } else {
-        content = EncodeRequest(obj);
+        objectName = TParam::NAME;
     }
+    if (given)
+        content = EncodeRequest(obj);
+    // An object's text is its record's name: what it holds never reaches the log.
+    if (given && !content)
+        WarnUnconverted(action + " " + std::string(objectName));
     PushDataNamed(action, roleId, name, content, serverId, replyType, onSuccess, onFail, extraContent);
 }
 
-// Defines the object form for each record that a request carries.
+namespace {
+
+// The writer's tree as script values: objects become tables under their keys, lists sequences from 1; null is nil.
+Script::Value ScriptValueOf(const nlohmann::ordered_json& value) {
+    if (value.is_object()) {
+        const Script::Table table = Script::Table::Create();
+        for (const auto& [key, member] : value.items())
+            table.Set(key, ScriptValueOf(member));
+        return Script::Value::From(table);
+    }
+    if (value.is_array()) {
+        const Script::Table table = Script::Table::Create();
+        for (std::size_t i = 0; i < value.size(); ++i)
+            table.Set(static_cast<std::int64_t>(i + 1), ScriptValueOf(value[i]));
+        return Script::Value::From(table);
+    }
+    if (value.is_string())
+        return Script::Value::From(value.get_ref<const std::string&>());
+    if (value.is_boolean())
+        return Script::Value::From(value.get<bool>());
+    if (value.is_number_unsigned())
+        return Script::Value::From(value.get<std::uint64_t>());
+    if (value.is_number_integer())
+        return Script::Value::From(value.get<std::int64_t>());
+    if (value.is_number_float())
+        return Script::Value::From(value.get<double>());
+    return {};
+}
+
+template <class R>
+Script::Value FromJsonAs(const std::string& text, int layer) {
+    Held<R> record{};
+    std::string error;
+    if (!DecodeReply(text, record, CPersonalSpaceMgr::s_UseNewDeserializeJson, error, layer)) {
+        CLogMgr::LogWarning(error);
+        return {};
+    }
+    return Script::Value::From(record);
+}
+
+template <class T>
+std::optional<std::string> RecordText(const T& record, int layer) {
+    if constexpr (requires { record.Get(); }) {
+        if (!record)
+            return std::nullopt;
+    }
+    if (layer >= 100)
+        return std::nullopt;
+    return EncodeRecord(record, layer);
+}
+
+using FromJson = Script::Value (*)(const std::string& text, int layer);
+
+template <class... R>
+std::unordered_map<const Script::ClassInfo*, FromJson> MakeReaders(RecordList<R...>) {
+    return {{ScriptClassOf<R>(), &FromJsonAs<R>}...};
+}
+
+} // namespace
+
+template <class T>
+Script::Value CPersonalSpaceMgr::BuildJsonStruct(const T& obj, int layer) {
+    const std::optional<std::string> text = RecordText(obj, layer);
+    return text ? ScriptValueOf(nlohmann::ordered_json::parse(*text)) : Script::Value();
+}
+
+template <class T>
+std::optional<std::string> CPersonalSpaceMgr::Object2Json(const T& jsonStruct) {
+    return RecordText(jsonStruct, 0);
+}
+
+Script::Value CPersonalSpaceMgr::Json2Object(const Script::ClassInfo* type, const Script::Value& sourceObj, int layer) {
+    static const auto readers = MakeReaders(PersonalSpaceRecords{});
+    const auto found = type ? readers.find(type) : readers.end();
+    if (found == readers.end())
+        throw std::invalid_argument(
+            fmt::format("{} is no record of the personal space", type ? type->Name() : std::string("nil")));
+    const std::string* text = sourceObj.IfText();
+    if (!text)
+        return {};
+    return found->second(*text, layer);
+}
+
+// Defines the object form for every record of the family.
+template <class List>
+struct RequestForms;
 template <class... P>
-struct RequestForms {
-    static auto All() { return std::tuple{&CPersonalSpaceMgr::PushDataObject<P>...}; }
+struct RequestForms<RecordList<P...>> {
+    static auto All() {
+        return std::tuple{&CPersonalSpaceMgr::PushDataObject<Held<P>>..., &CPersonalSpaceMgr::Object2Json<Held<P>>...,
+                          &CPersonalSpaceMgr::BuildJsonStruct<Held<P>>...};
+    }
 };
-template struct RequestForms<Ref<CPersonalSpace_RoleInfo>, CPersonalSpace_RoleEquip, CPersonalSpace_SyncFriend,
-                             CPersonalSpace_SignatureVoice, CPersonalSpace_Privacy>;
+template struct RequestForms<PersonalSpaceRecords>;
 
 Ref<CPersonalSpace_RoleInfo> CPersonalSpaceMgr::GetRoleInfo() {
     HOTFIX(CPersonalSpaceMgr, GetRoleInfo);

@@ -51,7 +51,42 @@ struct WholeReplyFails {
     std::string reason;
 };
 // A reply that would take more memory than it is allowed.
-struct OverBudget {};
+struct OverBudget {
+    bool records = false;
+};
+
+// The warnings of one reply, and how much of a value each may quote.
+constexpr int MAX_WARNINGS = 16;
+constexpr std::size_t MAX_QUOTED = 64;
+
+// What the reader's tree of a reply may take: near the reply's own size, with room for small replies.
+constexpr std::size_t PARSED_BYTES_PER_BYTE = 16;
+constexpr std::size_t MIN_PARSED_BYTES = 1u << 20;
+// What each piece of the tree costs: the value, its allocations with their bookkeeping, and a list's spare room.
+constexpr std::size_t ALLOCATION = 16;
+constexpr std::size_t VALUE_BYTES = 2 * sizeof(Json);
+constexpr std::size_t OBJECT_BYTES = sizeof(Json::object_t) + ALLOCATION;
+constexpr std::size_t ARRAY_BYTES = sizeof(Json::array_t) + ALLOCATION;
+constexpr std::size_t MEMBER_BYTES = sizeof(Json::object_t::value_type) + 4 * sizeof(void*) + ALLOCATION;
+constexpr std::size_t SHORT_TEXT = 15;
+
+std::size_t TextBytes(const std::string& text) {
+    return text.size() > SHORT_TEXT ? text.size() + 1 + ALLOCATION : 0;
+}
+
+// A value as a warning quotes it: lists and objects by their kind alone, long texts cut short.
+std::string Quote(const Json& value) {
+    if (value.is_object())
+        return "an object";
+    if (value.is_array())
+        return "a list";
+    if (value.is_string() && value.get_ref<const std::string&>().size() > MAX_QUOTED) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return Json(WellFormed(text.substr(0, MAX_QUOTED))).dump(-1, ' ', false, Json::error_handler_t::replace) +
+               "...";
+    }
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // Counts the deepest nesting of objects and arrays, outside strings; stops once past the limit.
 bool NestsWithin(std::string_view text, int limit) {
@@ -76,9 +111,53 @@ bool NestsWithin(std::string_view text, int limit) {
     return true;
 }
 
-// Null for text that is not JSON or nests too deep.
-std::optional<Json> ParseText(std::string_view text) {
+// Adds up what the reader's tree of a text would take, without building it; stops once past the budget.
+class TreeCost {
+public:
+    explicit TreeCost(std::size_t budget) : m_Left(budget) {}
+
+    bool OverBudget() const { return m_Over; }
+    std::size_t Left() const { return m_Left; }
+
+    bool null() { return Pay(VALUE_BYTES); }
+    bool boolean(bool) { return Pay(VALUE_BYTES); }
+    bool number_integer(Json::number_integer_t) { return Pay(VALUE_BYTES); }
+    bool number_unsigned(Json::number_unsigned_t) { return Pay(VALUE_BYTES); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return Pay(VALUE_BYTES); }
+    bool string(Json::string_t& text) { return Pay(VALUE_BYTES + TextBytes(text)); }
+    bool binary(Json::binary_t& bytes) { return Pay(VALUE_BYTES + bytes.size() + ALLOCATION); }
+    bool start_object(std::size_t) { return Pay(VALUE_BYTES + OBJECT_BYTES); }
+    bool key(Json::string_t& text) { return Pay(MEMBER_BYTES + TextBytes(text)); }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return Pay(VALUE_BYTES + ARRAY_BYTES); }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    bool Pay(std::size_t bytes) {
+        if (bytes > m_Left) {
+            m_Over = true;
+            return false;
+        }
+        m_Left -= bytes;
+        return true;
+    }
+
+    std::size_t m_Left;
+    bool m_Over = false;
+};
+
+// Null for text that is not JSON or nests too deep. The tree is paid for from `budget` by a first pass that builds
+// nothing, and `OverBudget` raised when it would not fit, so that a hostile text never gets its tree built.
+std::optional<Json> ParseText(std::string_view text, std::size_t& budget) {
     if (!NestsWithin(text, MAX_REPLY_NESTING))
+        return std::nullopt;
+    TreeCost cost(budget);
+    const bool whole = Json::sax_parse(text.begin(), text.end(), &cost);
+    if (cost.OverBudget())
+        throw OverBudget{};
+    budget = cost.Left();
+    if (!whole)
         return std::nullopt;
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded())
@@ -159,7 +238,7 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
         default:
             break;
         }
-        why = fmt::format("{} is no boolean", value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        why = fmt::format("{} is no boolean", Quote(value));
         return false;
     } else if constexpr (std::floating_point<T>) {
         switch (kind) {
@@ -182,7 +261,7 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
         default:
             break;
         }
-        why = fmt::format("{} is no number", value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        why = fmt::format("{} is no number", Quote(value));
         return false;
     } else {
         bool fits = false;
@@ -213,16 +292,22 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
             break;
         }
         if (!fits)
-            why = fmt::format(
-                "{} does not fit a {}-bit {} integer", value.dump(-1, ' ', false, Json::error_handler_t::replace),
-                std::numeric_limits<T>::digits + std::is_signed_v<T>, std::is_signed_v<T> ? "signed" : "unsigned");
+            why = fmt::format("{} does not fit a {}-bit {} integer", Quote(value),
+                              std::numeric_limits<T>::digits + std::is_signed_v<T>,
+                              std::is_signed_v<T> ? "signed" : "unsigned");
         return fits;
     }
 }
 
 class Decoder {
 public:
-    explicit Decoder(bool newVariant) : m_New(newVariant) {}
+    Decoder(bool newVariant, std::size_t parseBudget) : m_New(newVariant), m_ParseBudget(parseBudget) {}
+
+    // Says how many warnings were left out; once, after the reply.
+    void WarnLeftOut() const {
+        if (m_Warnings > MAX_WARNINGS)
+            CLogMgr::LogWarning(fmt::format("{} more warnings of this reply were left out", m_Warnings - MAX_WARNINGS));
+    }
 
     // Fills `out` from an object, or a text holding one. False leaves `out` alone: the source converts to null.
     template <class R>
@@ -232,7 +317,7 @@ public:
         std::optional<Json> parsed;
         Json* map = &source;
         if (source.is_string()) {
-            parsed = ParseText(source.get_ref<const std::string&>());
+            parsed = ParseText(source.get_ref<const std::string&>(), m_ParseBudget);
             if (!parsed)
                 return false;
             map = &*parsed;
@@ -268,7 +353,7 @@ private:
             return;
         T& slot = record.*field.member;
         if constexpr (std::is_enum_v<T>) {
-            CLogMgr::LogWarning("DeserializeJson2Object Type Not Match");
+            Warn("DeserializeJson2Object Type Not Match");
         } else if constexpr (RecordList_<T>) {
             if (m_New) {
                 Into(value, slot, layer + 1, field.key);
@@ -281,7 +366,7 @@ private:
             if constexpr (!Scalar<T>) {
                 if (!m_New) {
                     if (!Record(value, slot, layer + 1))
-                        CLogMgr::LogWarning(fmt::format("InnerObject Type Not Match: \"{}\"", field.key));
+                        Warn("InnerObject Type Not Match");
                     return;
                 }
             }
@@ -298,17 +383,17 @@ private:
             std::string why;
             T converted{};
             if (!ConvertScalar(value, converted, why)) {
-                CLogMgr::LogWarning(fmt::format("\"{}\": {}", key, why));
+                Warn(fmt::format("\"{}\": {}", key, why));
                 return false;
             }
             slot = std::move(converted);
             return true;
         } else if constexpr (std::is_enum_v<T>) {
-            CLogMgr::LogWarning("DeserializeJson2Object Type Not Match");
+            Warn("DeserializeJson2Object Type Not Match");
             return false;
         } else if constexpr (RecordList_<T>) {
             if (!value.is_array()) {
-                CLogMgr::LogWarning(fmt::format("\"{}\" is no list", key));
+                Warn(fmt::format("\"{}\" is no list", key));
                 return false;
             }
             List(value, slot, layer, key);
@@ -335,14 +420,21 @@ private:
         slot = std::move(list);
     }
 
+    void Warn(const std::string& text) {
+        if (++m_Warnings <= MAX_WARNINGS)
+            CLogMgr::LogWarning(text);
+    }
+
     void Charge(std::size_t bytes) {
         if (bytes > MAX_DECODED_BYTES - m_Spent)
-            throw OverBudget{};
+            throw OverBudget{.records = true};
         m_Spent += bytes;
     }
 
     bool m_New;
+    std::size_t m_ParseBudget;
     std::size_t m_Spent = 0;
+    int m_Warnings = 0;
 };
 
 template <class T>
@@ -387,35 +479,47 @@ OrderedJson Encode(const T& value, int layer) {
 } // namespace
 
 template <class TRet>
-bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error) {
+bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error, int layer) {
     if (body.size() > MAX_REPLY_BYTES) {
         error = fmt::format("the reply is larger than {} bytes", MAX_REPLY_BYTES);
         return false;
     }
-    std::optional<Json> parsed = ParseText(body);
-    // The reader refuses broken UTF-8, which the reply's text takes as replacement characters.
-    if (!parsed && !IsWellFormed(body))
-        parsed = ParseText(WellFormed(body));
-    if (!parsed) {
-        error = "the reply is no JSON, or nests deeper than " + std::to_string(MAX_REPLY_NESTING);
-        return false;
-    }
+    std::size_t budget = 0;
+    const auto parse = [&budget](std::string_view text) {
+        budget = std::max(MIN_PARSED_BYTES, text.size() * PARSED_BYTES_PER_BYTE);
+        return ParseText(text, budget);
+    };
+    std::optional<Decoder> decoder;
     try {
-        if (Decoder(useNewVariant).Record(*parsed, out, 0))
+        std::optional<Json> parsed = parse(body);
+        // The reader refuses broken UTF-8, which the reply's text takes as replacement characters.
+        if (!parsed && !IsWellFormed(body))
+            parsed = parse(WellFormed(body));
+        if (!parsed) {
+            error = "the reply is no JSON, or nests deeper than " + std::to_string(MAX_REPLY_NESTING);
+            return false;
+        }
+        // Texts that hold records pay for their trees from what the reply's own tree left.
+        decoder.emplace(useNewVariant, budget);
+        if (decoder->Record(*parsed, out, layer)) {
+            decoder->WarnLeftOut();
             return true;
+        }
         error = "the reply is no JSON object";
     } catch (const WholeReplyFails& failure) {
         error = failure.reason;
-    } catch (const OverBudget&) {
-        error = fmt::format("the reply's records would take more than {} bytes", MAX_DECODED_BYTES);
+    } catch (const OverBudget& over) {
+        error = over.records ? fmt::format("the reply's records would take more than {} bytes", MAX_DECODED_BYTES)
+                             : std::string("the reply's JSON would take more than its size allows");
     }
-    CLogMgr::LogWarning(error);
+    if (decoder)
+        decoder->WarnLeftOut();
     return false;
 }
 
 template <class T>
-std::string EncodeRecord(const T& record) {
-    return Encode(record, 0).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+std::string EncodeRecord(const T& record, int layer) {
+    return Encode(record, layer).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 template <class TParam>

@@ -26,13 +26,14 @@ inline constexpr int MAX_REPLY_NESTING = 200;
 // holding one), is over a limit, or, in the older variant, carries a non-list where an array belongs. The older
 // variant (`useNewVariant` false) converts only objects at every level, so arrays of numbers or texts come out as
 // default elements, and a JSON null present for a number field logs a warning.
+// `layer` is the depth that `out` stands at: records stop converting at depth 100.
 template <class TRet>
-bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error);
+bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::string& error, int layer = 0);
 
 // The JSON text of a record, its fields in order: null texts, arrays and records write null, enumerations null
 // with a warning. Broken UTF-8 in a text is replaced, never sent.
 template <class T>
-std::string EncodeRecord(const T& record);
+std::string EncodeRecord(const T& record, int layer = 0);
 
 // A request's content: `EncodeRecord`, which every record of the family converts.
 template <class TParam>

@@ -71,5 +71,41 @@ TEST_F(PersonalSpaceBindings, AReplacedSignatureReachesCompiledSendersAndBadArgu
     EXPECT_THAT(ScriptError("Quill.Game.CPersonalSpaceMgr.Inst:PushDataRaw('p', 'x')"), HasSubstr("PushDataRaw"));
 }
 
+// Any record of the family converts from scripts and goes out as a push's content, not only those that compiled
+// requests carry.
+TEST_F(PersonalSpaceBindings, ScriptsConvertAndPushEveryRecordOfTheFamily) {
+    SetGlobal("base", spaceServer.Url());
+    RunScript(R"(
+        local G = Quill.Game
+        local M = G.CPersonalSpaceMgr
+        M.BASE_URL = base
+        M.Inst:StartUp("space-session-key")
+        local item = G.CPersonalSpace_GetMomentItem()
+        item.id = 9007199254740993
+        item.rolename = "Wanderer"
+        local text = M.Inst:Object2Json(item)
+        assert(text:sub(1, 47) == '{"id":9007199254740993,"roleid":0,"photo":null,', text)
+        local tree = M.Inst:BuildJsonStruct(item, 0)
+        assert(tree.id == 9007199254740993 and tree.rolename == "Wanderer" and tree.photo == nil)
+        assert(M.Inst:BuildJsonStruct(item, 100) == nil)
+        assert(M.Inst:Object2Json(G.CPersonalSpace_RoleInfo()):find('"gender":"0"'))
+
+        local back = M.Inst:Json2Object(G.CPersonalSpace_GetMomentItem, text, 0)
+        assert(back.id == 9007199254740993 and back.rolename == "Wanderer")
+        assert(M.Inst:Json2Object(G.CPersonalSpace_GetMomentItem, "[1]", 0) == nil)
+        assert(M.Inst:Json2Object(G.CPersonalSpace_GetMomentItem, text, 100) == nil)
+        assert(M.Inst:Json2Object(G.CPersonalSpace_GetMomentItem, 5, 0) == nil)
+        assert(not pcall(M.Inst.Json2Object, M.Inst, G.CPersonalSpaceMgr, text, 0))
+
+        pushed = false
+        M.Inst:PushData("gdc/tarn.do", 77, "moment", 5, item, G.CPersonalSpace_BaseRet,
+            function(reply) pushed = reply.code == 0 end, nil, {})
+    )");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return pushed"); }));
+    ASSERT_EQ(space->Pushes().size(), 1U);
+    EXPECT_THAT(space->Pushes()[0].content.value_or(""),
+                testing::StartsWith(R"({"id":9007199254740993,"roleid":0,"photo":null,"rolename":"Wanderer",)"));
+}
+
 } // namespace
 } // namespace Quill::Game

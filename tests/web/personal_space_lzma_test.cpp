@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <lzma.h>
 
+#include <array>
+
 namespace Quill::Game {
 namespace {
 
@@ -114,12 +116,70 @@ TEST(PersonalSpaceLzma, HostileStreamsFailWithoutTakingTheirNumbersForMemory) {
 #endif
 }
 
+// The output and a window as long as the output: 5000 bytes each.
 TEST(PersonalSpaceLzma, TheLimitIsASetting) {
     const std::optional<std::string> packed = M::CompressLZMA(std::string(5000, 'y'));
-    Settings::Set("web.space_unpack_limit", "4999");
+    Settings::Set("web.space_unpack_limit", "9999");
     EXPECT_THROW((void)M::DecompressLZMA(packed), FormatError);
-    Settings::Set("web.space_unpack_limit", "5000");
+    Settings::Set("web.space_unpack_limit", "10000");
     EXPECT_EQ(M::DecompressLZMA(packed)->size(), 5000U);
+}
+
+// `length` zeros coded with a small window, under a header that asks for `dictionary`: a few kilobytes that unpack to
+// as much as the header allows.
+Bytes ZeroBomb(std::uint32_t dictionary, std::int64_t length) {
+    lzma_options_lzma options{};
+    EXPECT_FALSE(lzma_lzma_preset(&options, 0));
+    options.dict_size = 1U << 16;
+    const std::array<lzma_filter, 2> filters = {
+        {{.id = LZMA_FILTER_LZMA1, .options = &options}, {.id = LZMA_VLI_UNKNOWN, .options = nullptr}}};
+    lzma_stream encoder = LZMA_STREAM_INIT;
+    EXPECT_EQ(lzma_raw_encoder(&encoder, filters.data()), LZMA_OK);
+    const std::string zeros(1 << 20, '\0');
+    Bytes coded(1 << 20, '\0');
+    std::size_t written = 0;
+    for (std::int64_t fed = 0;;) {
+        const bool last = fed == length;
+        if (encoder.avail_in == 0 && !last) {
+            encoder.next_in = reinterpret_cast<const std::uint8_t*>(zeros.data());
+            encoder.avail_in = static_cast<std::size_t>(std::min<std::int64_t>(length - fed, zeros.size()));
+            fed += static_cast<std::int64_t>(encoder.avail_in);
+        }
+        encoder.next_out = reinterpret_cast<std::uint8_t*>(coded.data() + written);
+        encoder.avail_out = coded.size() - written;
+        const lzma_ret result = lzma_code(&encoder, fed == length ? LZMA_FINISH : LZMA_RUN);
+        written = coded.size() - encoder.avail_out;
+        if (result == LZMA_STREAM_END)
+            break;
+        EXPECT_EQ(result, LZMA_OK);
+        if (result != LZMA_OK)
+            break;
+    }
+    lzma_end(&encoder);
+    coded.resize(written);
+    return Header(0x5d, dictionary, length) + coded;
+}
+
+// A bomb's output never grows by copying, and its window is counted against the limit with the output, even for the
+// largest dictionary that the format writes.
+TEST(PersonalSpaceLzma, ABombWithAHugeDictionaryStaysWithinTheLimit) {
+    constexpr std::int64_t LIMIT = 64 << 20;
+    Settings::Set("web.space_unpack_limit", std::to_string(LIMIT));
+    // As long as the limit leaves beside the service's own window: growing by copying would hold half again.
+    constexpr std::int64_t LENGTH = LIMIT - (4 << 20);
+    const std::string text = SpaceLzma::ToPercentHex(ZeroBomb(1U << 22, LENGTH));
+    EXPECT_LT(text.size(), 1U << 20);
+    [[maybe_unused]] const std::int64_t before = Testing::PeakBytes();
+    const std::optional<std::string> unpacked = M::DecompressLZMA(text);
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(unpacked->size(), static_cast<std::size_t>(LENGTH));
+    EXPECT_EQ(unpacked->find_first_not_of('\0'), std::string::npos);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(Testing::PeakBytes() - before, LIMIT);
+#endif
+    // After the peak is read: the largest dictionary, whose window and output together pass the limit, is refused.
+    EXPECT_THROW((void)M::DecompressLZMA(SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 48 << 20))), FormatError);
+    EXPECT_EQ(M::DecompressLZMA(SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 8 << 20)))->size(), 8U << 20);
 }
 
 } // namespace

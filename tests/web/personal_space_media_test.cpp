@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "core/log_mgr.h"
 #include "engine/graphics/picture.h"
 #include "game/server_time_mgr.h"
 #include "services.h"
@@ -435,6 +436,20 @@ TEST_F(SpaceMediaOverLoopback, AVoiceStoredWithTheSpacesTokenBecomesTheSignature
     StepFrames(8);
     EXPECT_EQ(space->Tarn().TokenTypes(), (std::vector<std::string>{"tape", "photo"}));
     EXPECT_FALSE(handedBack);
+}
+
+// An upload that the storage takes, with no callback to hand its address to, ends quietly.
+TEST_F(SpaceMediaOverLoopback, AStoredPictureWithoutACallbackEndsQuietly) {
+    CLogMgr::EnableLog = true;
+    const Testing::LogCapture log;
+    const std::string path = (root.Path() / "p.png").string();
+    WriteFileAtomically(path, Plinth::Picture(8, 8).EncodePng());
+    M::Inst()->UploadPic(M::Upload_PortraitPhotoType, path, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Uploads() == 1; }));
+    StepFrames(8);
+    // The service's first token is one the storage takes, as the voice above shows.
+    EXPECT_EQ(space->Tarn().TokenTypes(), std::vector<std::string>{"photo"});
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 } // namespace

@@ -43,9 +43,12 @@ protected:
         return [this] { ++failures; };
     }
 
-    // The last form that reached a tarn path, its boundary written as "B".
-    std::string SentForm(std::string_view path) const {
-        const auto requests = space->Tarn().Requests();
+    // The last form that reached a tarn path, its boundary written as "B"; with `among`, the last that reached
+    // `path` whatever came after it.
+    std::string SentForm(std::string_view path, bool among = false) const {
+        auto requests = space->Tarn().Requests();
+        if (among)
+            std::erase_if(requests, [&](const auto& request) { return request.target != path; });
         if (requests.empty() || requests.back().target != path)
             return {};
         const std::string& type = requests.back().contentType;
@@ -175,6 +178,16 @@ TEST_F(PersonalSpaceOps, ScriptsReadTheProfileThatTheRequestsSet) {
     )");
     ASSERT_TRUE(
         StepUntil([] { return RunScript<bool>("return replies.profile ~= nil and replies.moments ~= nil"); }, 0.05));
+    // The frames stepped move the server's clock on: the time is whatever whole second it read then.
+    const auto atStart = [](std::string form) {
+        const std::string head = Part("time", "").substr(0, Part("time", "").size() - 2);
+        const std::size_t end = form.find("\r\n", head.size());
+        if (form.starts_with(head) && end != std::string::npos && form.substr(end - 3, 3) == "000")
+            form.replace(head.size(), end - head.size(), "1700000000000");
+        return form;
+    };
+    EXPECT_EQ(atStart(SentForm("/tarn/getprofile", true)), Head() + "--B--");
+    EXPECT_EQ(atStart(SentForm("/tarn/getmoments", true)), Head() + Part("page", "1") + "--B--");
     RunScript(R"(
         local ret = replies.profile
         local profile = ret.data

@@ -1,3 +1,5 @@
+#include "core/log_mgr.h"
+#include "support/frames.h"
 #include "support/memory.h"
 #include "web/personal_space_records.h"
 #include "web/personal_space_reply.h"
@@ -149,6 +151,50 @@ TEST(PersonalSpaceReply, AHugeListFailsBeforeItsRecordsAreMade) {
     EXPECT_FALSE(DecodeReply(body, record, true, error));
     EXPECT_THAT(error, HasSubstr("more than"));
     EXPECT_LT(Testing::PeakBytes() - before, std::int64_t{200} << 20);
+}
+
+// Small objects cost the reader's tree many times their text: the tree is paid for as it is read, so the reply fails
+// near its own size, long before its whole tree is built.
+TEST(PersonalSpaceReply, AReplyOfEmptyObjectsFailsWhileItIsRead) {
+    std::string body = "[{}";
+    while (body.size() < (4u << 20))
+        body += ",{}";
+    body += "]";
+    const std::int64_t before = Testing::PeakBytes();
+    CPersonalSpace_GetMoments_Ret record;
+    std::string error;
+    EXPECT_FALSE(DecodeReply(body, record, true, error));
+    EXPECT_THAT(error, HasSubstr("more than"));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(Testing::PeakBytes() - before, static_cast<std::int64_t>(18 * body.size()));
+#endif
+}
+
+// A reply cannot fill the log: a few warnings, each quoting a little of its value, then how many were left out.
+TEST(PersonalSpaceReply, WarningsOfAReplyAreFewAndShort) {
+    const std::string huge(1 << 20, 'x');
+    std::string body = R"({"data": {"list": [)";
+    for (int i = 0; i < 1000; ++i)
+        body +=
+            std::string(i ? "," : "") + R"({"id": ")" + (i == 0 ? huge : std::string("x")) + R"(", "roleid": [1, 2]})";
+    body += "]}}";
+    CLogMgr::EnableLog = true;
+    const Testing::LogCapture log;
+    const auto record = Decoded<CPersonalSpace_GetMoments_Ret>(body);
+    EXPECT_EQ(record.data.list->size(), 1000u);
+    ASSERT_EQ(log.warnings.size(), 17u);
+    for (const std::string& warning : log.warnings)
+        EXPECT_LT(warning.size(), 200u) << warning.substr(0, 200);
+    EXPECT_THAT(log.warnings.back(), HasSubstr("1984 more"));
+    EXPECT_THAT(log.warnings[1], HasSubstr("a list"));
+
+    // A reply that fails hands its reason back unlogged: the manager logs it, once.
+    const Testing::LogCapture quiet;
+    CPersonalSpace_UserProfile_Ret failed;
+    std::string error;
+    EXPECT_FALSE(DecodeReply(R"({"data": {"used_name": "a"}})", failed, false, error));
+    EXPECT_THAT(error, HasSubstr("used_name"));
+    EXPECT_THAT(quiet.warnings, testing::IsEmpty());
 }
 
 TEST(PersonalSpaceReply, TheOlderVariantConvertsOnlyObjects) {

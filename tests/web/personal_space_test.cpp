@@ -19,7 +19,7 @@ struct SpaceEnvelope {
 };
 
 template <>
-bool DecodeReply<SpaceEnvelope>(std::string_view body, SpaceEnvelope& out, bool, std::string& error) {
+bool DecodeReply<SpaceEnvelope>(std::string_view body, SpaceEnvelope& out, bool, std::string& error, int) {
     const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
     if (!reply.is_object()) {
         error = "not an object";
@@ -215,6 +215,41 @@ TEST_F(PersonalSpace, TheLevelToEnterComesFromTheDesignData) {
     EXPECT_EQ(M::EnterPersonalSpaceMiniLevel(), 35);
     LoadDesignTables(R"({GameSetting_Common = { CAN_ENTER_OMBREL_LEVEL = { numVal = -1e12 } }})");
     EXPECT_EQ(M::EnterPersonalSpaceMiniLevel(), std::numeric_limits<std::int32_t>::min());
+    LoadDesignTables(R"({GameSetting_Common = { CAN_ENTER_OMBREL_LEVEL = { numVal = 0/0 } }})");
+    EXPECT_EQ(M::EnterPersonalSpaceMiniLevel(), 0);
+}
+
+// The development service keeps the last requests and pushes only, so that a long session cannot grow it.
+TEST_F(PersonalSpace, TheDevelopmentServiceKeepsItsLastRequests) {
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(Push("gdc/tarn.do", static_cast<std::uint64_t>(i), std::nullopt, std::nullopt, 0));
+    EXPECT_EQ(space->Requests().size(), 256U);
+    const auto pushes = space->Pushes();
+    ASSERT_EQ(pushes.size(), 256U);
+    EXPECT_EQ(pushes.front().fields.at("roleid"), "44");
+    EXPECT_EQ(pushes.back().fields.at("roleid"), "299");
+}
+
+// The time of a form is whole seconds written as milliseconds, whatever the server's clock says.
+TEST_F(PersonalSpace, AnyServerTimeWritesMillisecondsEndingInThreeZeros) {
+    const struct {
+        double seconds;
+        const char* time;
+    } rows[] = {
+        {1e300, "18446744073709551000"},
+        {18446744073709551.0, "18446744073709551000"},
+        {-5, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {1234.9, "1234000"},
+    };
+    for (const auto& row : rows) {
+        CServerTimeMgr::Inst().UpdateServerTime(row.seconds);
+        const auto form = M::Inst()->MakeForm(1, std::nullopt, "{}", 1, {});
+        ASSERT_TRUE(form);
+        const auto time = (*form)->DataFields().find(std::string("time"));
+        ASSERT_NE(time, (*form)->DataFields().end());
+        EXPECT_EQ(time->second, row.time) << row.seconds;
+    }
 }
 
 TEST_F(PersonalSpace, FailuresOfTransportOrReplyCallTheFailureCallbackOnce) {

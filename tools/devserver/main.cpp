@@ -74,6 +74,10 @@ int main(int argc, char** argv) try {
     app.add_option("--space-port", spacePort, "The port for the personal-space service; 0 takes a free one")
         ->check(anyPort)
         ->needs(spaceFlag);
+    SpaceService::Options spaceOptions;
+    app.add_option("--space-session-key", spaceOptions.sessionKey, "The session key that the personal space takes")
+        ->needs(spaceFlag);
+    app.add_option("--space-salt", spaceOptions.salt, "The salt of the personal space's signatures")->needs(spaceFlag);
     app.add_flag("--sdk", sdk, "Answer a desktop SDK's logins and sandbox orders beside the files");
     app.add_option("--files-port", filePort, "The port for the files; 0 takes a free one")->check(anyPort);
     app.add_option("--game-port", gameOptions.port, "The port for the game; 0 takes a free one")->check(anyPort);
@@ -149,10 +153,11 @@ int main(int argc, char** argv) try {
             services.emplace("", FileServer::Options{.port = webPort, .webServices = std::make_shared<WebServices>()})
                 .Url());
     if (space)
-        fmt::print("space {}\n", spaceServer
-                                     .emplace("", FileServer::Options{.port = spacePort,
-                                                                      .spaceService = std::make_shared<SpaceService>()})
-                                     .Url());
+        fmt::print("space {}\n",
+                   spaceServer
+                       .emplace("", FileServer::Options{.port = spacePort,
+                                                        .spaceService = std::make_shared<SpaceService>(spaceOptions)})
+                       .Url());
     if (useTls)
         fmt::print("game-key {}\n", game->PublicKey());
     std::fflush(stdout);

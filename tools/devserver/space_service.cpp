@@ -76,6 +76,20 @@ std::optional<std::string> SpaceService::Unpack(std::string_view packed, std::ui
     return whole ? std::optional(std::move(unpacked)) : std::nullopt;
 }
 
+namespace {
+
+// What the service keeps, so that a long session cannot grow it without end.
+constexpr std::size_t KEPT_REQUESTS = 256;
+
+template <class T>
+void KeepLast(std::vector<T>& list, T entry) {
+    if (list.size() == KEPT_REQUESTS)
+        list.erase(list.begin());
+    list.push_back(std::move(entry));
+}
+
+} // namespace
+
 void SpaceService::Route(httplib::Server& server) {
     server.set_payload_max_length(WebServices::MAX_BODY);
     m_Tarn.Route(server, m_Options.sessionKey);
@@ -83,7 +97,7 @@ void SpaceService::Route(httplib::Server& server) {
         const std::optional<std::map<std::string, std::string>> form = WebServices::FormOf(request);
         {
             const std::scoped_lock lock(m_Mutex);
-            m_Requests.push_back({request.target, request.get_header_value("X-Sent-Content-Type"), request.body});
+            KeepLast(m_Requests, {request.target, request.get_header_value("X-Sent-Content-Type"), request.body});
         }
         const auto field = [&](const std::string& name) -> std::optional<std::string> {
             if (!form || !form->contains(name))
@@ -103,7 +117,7 @@ void SpaceService::Route(httplib::Server& server) {
             return Answer(response, SIGNATURE_REFUSED, "the signature is refused");
         {
             const std::scoped_lock lock(m_Mutex);
-            m_Pushes.push_back(std::move(push));
+            KeepLast(m_Pushes, std::move(push));
         }
         Answer(response, 0, "ok");
     });

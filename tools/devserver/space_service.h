@@ -25,7 +25,8 @@ namespace Quill::DevServer {
 //
 // The session key must be the one the service was given, and content must come with the signature that the salt
 // makes of it; a refusal is an envelope with a code other than 0 ({"code":1} for the key, 2 for the signature, 3 for
-// content that does not unpack). Every answer says it is canned. Any thread may use it.
+// content that does not unpack). Every answer says it is canned; the last 256 requests and pushes are kept. Any
+// thread may use it.
 class SpaceService {
 public:
     struct Options {

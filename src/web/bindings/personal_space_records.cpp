@@ -26,6 +26,19 @@ void BindRecords(RecordList<R...>) {
     (BindRecord<R>(), ...);
 }
 
+template <class R>
+using Held = std::conditional_t<std::is_base_of_v<Object, R>, Ref<R>, R>;
+
+// What takes any record of the family: the object form of the push and the conversions to JSON.
+template <class... R>
+void BindRecordForms(RecordList<R...>) {
+    using M = CPersonalSpaceMgr;
+    Class<M> manager;
+    (manager.Method("PushData", &M::PushDataObject<Held<R>>), ...);
+    (manager.Method("Object2Json", &M::Object2Json<Held<R>>), ...);
+    (manager.Method("BuildJsonStruct", &M::BuildJsonStruct<Held<R>>), ...);
+}
+
 } // namespace
 
 void BindPersonalSpaceRecords() {
@@ -54,6 +67,7 @@ void BindPersonalSpaceRecords() {
         .StaticField("ROLE_EQUIP", &Name::ROLE_EQUIP);
 
     BindRecords(PersonalSpaceRecords{});
+    BindRecordForms(PersonalSpaceRecords{});
 
     using M = CPersonalSpaceMgr;
     Class<M>()
@@ -63,11 +77,7 @@ void BindPersonalSpaceRecords() {
         .Method("PushData", Pick<const std::string&, std::uint64_t, const std::optional<std::string>&,
                                  const std::optional<std::string>&, std::int32_t, const ClassInfo*, const Function&,
                                  const Function&, const M::ExtraFields&>(&M::PushDataNamed))
-        .Method("PushData", &M::PushDataObject<Ref<CPersonalSpace_RoleInfo>>)
-        .Method("PushData", &M::PushDataObject<CPersonalSpace_RoleEquip>)
-        .Method("PushData", &M::PushDataObject<CPersonalSpace_SyncFriend>)
-        .Method("PushData", &M::PushDataObject<CPersonalSpace_SignatureVoice>)
-        .Method("PushData", &M::PushDataObject<CPersonalSpace_Privacy>)
+        .Method("Json2Object", &M::Json2Object)
         .Method("SetPhoto", &M::SetPhoto)
         .Method("SetSignatureVoice", &M::SetSignatureVoice)
         .Method("GetFileUploadToken", &M::GetFileUploadToken)
