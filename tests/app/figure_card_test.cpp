@@ -21,9 +21,9 @@ fs::path SampleContent() {
 // Counts the blurs, which the start-up's post effects still make with the sample's two materials.
 constexpr std::string_view BLUR = R"lua(
     blurs = 0
-    local Background = Quill.UI.UIBackgroundBlur
-    local blur = Background.s_Blur
-    Background.s_Blur = function(source, destination, radius, iterations, downsample)
+    local Blur = Quill.UI.UIBackgroundBlur
+    local blur = Blur.s_Blur
+    Blur.s_Blur = function(source, destination, radius, iterations, downsample)
         blurs = blurs + 1
         return blur(source, destination, radius, iterations, downsample)
     end
