@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "core/coroutine_mgr.h"
 #include "engine/application.h"
+#include "engine/bindings/bindings.h"
 #include "engine/bundle.h"
 #include "engine/graphics/blit.h"
 #include "engine/graphics/image_effect.h"
@@ -51,6 +52,7 @@ void Open() {
 
 // The sample's two blur materials, on the sample's shaders, as the post effects load them.
 void LoadSampleMaterials() {
+    BindEngine();
     const std::string res = std::string(QUILL_SAMPLE_DIR) + "/assets/res/";
     std::vector<ZipEntry> files;
     for (const char* shader : {"blur_downsample.shader", "blur_bloom.shader"})
@@ -87,6 +89,8 @@ void Capture(benchmark::State& state) {
     renderer->material->mainTexture = picture;
 
     LoadSampleMaterials();
+    if (!UI::ImagePostEffectUtils::downSampleMaterial || !UI::ImagePostEffectUtils::bloomMaterial)
+        state.SkipWithError("the sample's blur materials did not load");
     UI::UIBackgroundBlur::s_Blur = &UI::ImagePostEffectUtils::UIBlur;
     SceneObject& background = SceneObject::Create("Background");
     const Ref<UI::UIBackgroundBlur> blur = background.AddComponent<UI::UIBackgroundBlur>();
