@@ -1,5 +1,6 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/window.h"
 #include "manager_stage.h"
 #include "render/image_post_effect_utils.h"
 #include "toolkit/texture.h"
@@ -143,6 +144,28 @@ TEST_F(BackgroundBlur, ItsRoutineAndTextureEndWithIt) {
     EXPECT_EQ(steps->disabled, 0) << "no capture hid the window";
     EXPECT_TRUE(card.ActiveSelf());
     EXPECT_EQ(Plinth::Graphics::TemporariesInUse(), 0U);
+}
+
+// Drawn off screen: the scene camera is filmed into the capture and keeps its own target, and one that is switched off
+// is passed over, leaving the capture clear rather than what the pool's texture last held.
+TEST_F(BackgroundBlur, TheSceneCameraIsFilmedIntoTheCaptureOnlyWhileItIsOn) {
+    Plinth::Window::OpenOffScreen();
+    const Ref<Plinth::Camera> scene = SceneObject::Create("Scene").AddComponent<Plinth::Camera>();
+    scene->backgroundColor = {1, 0, 0, 1};
+    const Ref<Plinth::RenderTexture> own = New<Plinth::RenderTexture>(4, 4, false);
+    scene->SetTargetTexture(own.Get());
+    OpenCard();
+    blur->MainCamera = scene.Get();
+    blur->doUIBlur = false;
+    const Ref<Plinth::RenderTexture> capture = New<Plinth::RenderTexture>(8, 8, false);
+
+    blur->Screenshot(capture.Get());
+    EXPECT_EQ(capture->ReadBack().At(3, 3), (Plinth::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(scene->TargetTexture(), own);
+
+    scene->SetEnabled(false);
+    blur->Screenshot(capture.Get());
+    EXPECT_EQ(capture->ReadBack().At(3, 3), (Plinth::Pixel{0, 0, 0, 0}));
 }
 
 } // namespace
