@@ -133,6 +133,15 @@ public:
                 listener(args...);
         }
     }
+    // The same round, with each listener handed to `call`, which may guard it so that one failing costs the others
+    // nothing.
+    template <class Call>
+    void Each(const Call& call) const {
+        if (const Ref<List> round = m_List) {
+            for (const Listener& listener : round->listeners)
+                call(listener);
+        }
+    }
 
 private:
     struct List : Object {

@@ -97,8 +97,9 @@ Ref<Gesture> Recogniser::Make(GestureKind kind, const Finger& finger) {
     return gesture;
 }
 
+// A listener or receiver that fails is logged, and the gesture goes on to the rest.
 void Recogniser::Deliver(Gesture& gesture) {
-    listeners(gesture);
+    listeners.Each([&](const auto& listener) { Frame::Guard([&] { listener(gesture); }); });
     SceneObject* picked = gesture.pickedObject.Get();
     if (!picked)
         return;

@@ -59,8 +59,11 @@ void CameraRotate::PutBack() {
     isRotate = false;
 }
 
-// The orbit stops with the behaviour, and would leave the camera out on its way.
+// The orbit stops with the behaviour, and would leave the camera out on its way. A routine outlives a disable, so
+// it is stopped here: left running, it would move the camera while disabled and, with an orbit begun after a
+// re-enable, have the camera put back to where the first orbit had taken it.
 void CameraRotate::OnDisable() {
+    StopAllRoutines();
     if (isRotate)
         PutBack();
 }

@@ -7,7 +7,8 @@
 namespace Quill::Engine {
 
 // Plays one orbit of its camera around a target, 1.5 seconds at 30 degrees a second, and then puts the camera back
-// where it was. A second orbit asked for during one is ignored. The orbit ends with the behaviour.
+// where it was. A second orbit asked for during one is ignored. The orbit ends when the behaviour is
+// disabled, with the camera put back.
 class CameraRotate final : public Plinth::Behaviour {
 public:
     void BeginRotate(Plinth::SceneObject* target);

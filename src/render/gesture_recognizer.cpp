@@ -1,5 +1,6 @@
 #include "render/gesture_recognizer.h"
 
+#include "engine/frame.h"
 #include "script/hotfix.h"
 
 namespace Quill::Engine {
@@ -75,7 +76,8 @@ void GestureRecognizer::OnGesture(Plinth::Gesture& gesture) {
         generic->swipeVector = gesture.swipeVector;
     if (type == GestureType::OnPinchIn || type == GestureType::OnPinchOut || type == GestureType::OnPinchEnd)
         generic->deltaPinch = gesture.deltaPinch;
-    (*list)(generic.Get());
+    // A script's listener that fails is logged, and the later ones still hear the gesture.
+    list->Each([&](const auto& listener) { Plinth::Frame::Guard([&] { listener(generic.Get()); }); });
 }
 
 } // namespace Quill::Engine

@@ -1,9 +1,14 @@
 #include "render/scene_behaviours.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/log.h"
 #include "script/hotfix.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Quill::Engine {
 
@@ -82,7 +87,16 @@ void ParentConstraint::UpdateConstraint() {
         if (!parent)
             continue;
         const float sum = total + weights[i];
-        const float s = sum != 0 ? std::clamp(weights[i] / sum, 0.0F, 1.0F) : 0.0F;
+        // A weight that is not a number, or a running sum of zero, has no share to give: the parent is left out,
+        // since its NaN would stay in the position for good.
+        if (!std::isfinite(weights[i]) || !std::isfinite(sum) || sum == 0) {
+            if (!std::exchange(m_WarnedOfWeights, true))
+                Plinth::Log::Warning(fmt::format("{}: a parent constraint with weights that do not add up ({} and {}); "
+                                                 "that parent is left out",
+                                                 own->Name(), total, weights[i]));
+            continue;
+        }
+        const float s = std::clamp(weights[i] / sum, 0.0F, 1.0F);
         p = p + (parent->TransformPoint(pos[i]) - p) * s;
         f = f + (parent->Rotation() * forward[i] - f) * s;
         u = u + (parent->Rotation() * up[i] - u) * s;

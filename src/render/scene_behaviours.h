@@ -45,7 +45,8 @@ private:
 };
 
 // Holds its object at the weighted average of where its parents would carry it: each parent moves and turns a copy
-// of the object as if it were its child since the start. Only near the main camera, where it can be seen.
+// of the object as if it were its child since the start. Only near the main camera, where it can be seen. A parent
+// whose weight is not a number, or brings the running sum to zero, is left out, with a warning the first time.
 class ParentConstraint final : public Plinth::Behaviour {
 public:
     bool IsNeedUpdate() const;
@@ -68,6 +69,8 @@ private:
     void OnStart() override;
     void OnUpdate() override { SetWantsUpdate(false); }
     void OnLateUpdate() override;
+
+    bool m_WarnedOfWeights = false;
 };
 
 } // namespace Quill::Engine

@@ -45,7 +45,13 @@ std::string MaterialPath(std::string_view prefix, const NullableText& name) {
 
 } // namespace
 
+// A side of zero, as a widget has before its layout or a script may give the design, would make the rectangle
+// infinite or not a number; such a side counts as 1.
 Plinth::Rect CropToShape(TextureAlign align, Plinth::Vector2 design, Plinth::Vector2 size) {
+    for (float* side : {&design.x, &design.y, &size.x, &size.y}) {
+        if (!(*side > 0))
+            *side = 1;
+    }
     Plinth::Rect uv;
     if (design.x / design.y < size.x / size.y) {
         uv.width = 1;

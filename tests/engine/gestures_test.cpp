@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace Plinth {
 namespace {
 
@@ -168,6 +170,32 @@ TEST_F(GesturesTest, WhatTheInterfaceTakesMakesNoGestureAndAGestureReachesTheObj
     EXPECT_EQ(heard->gestures[0]->pickedObject.Get(), &box);
     EXPECT_EQ(heard->gestures[1]->pickedObject.Get(), nullptr);
     EXPECT_THAT(target->handlers, ElementsAre(std::string(Gestures::HandlerName(SimpleTap))));
+}
+
+TEST_F(GesturesTest, AListenerThatFailsIsLoggedAndTheLaterListenersAndTheObjectStillHaveTheGesture) {
+    Screen::width = 200;
+    Screen::height = 200;
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    const auto camera = eye.AddComponent<Camera>();
+    camera->fieldOfView = 90;
+    Gestures::SetPickingCamera(camera.Get());
+    SceneObject& box = SceneObject::Create("Box");
+    box.AddComponent<BoxCollider>()->size = {2, 2, 2};
+    const auto target = box.AddComponent<Target>();
+    const Quill::Event<Gesture&>::Listener failing = [](Gesture& /*gesture*/) {
+        throw std::runtime_error("listener failed");
+    };
+    Gestures::AddListener(failing);
+    const auto later = New<Heard>();
+    const auto log = New<LogCapture>();
+    StepFrames(1);
+
+    Play({{1, Began, {100, 100}}, {1, Ended, {100, 100}}});
+    Gestures::RemoveListener(failing);
+    EXPECT_THAT(later->Kinds(), ElementsAre(SimpleTap));
+    EXPECT_THAT(target->handlers, ElementsAre(std::string(Gestures::HandlerName(SimpleTap))));
+    EXPECT_THAT(log->errors, ElementsAre(testing::HasSubstr("listener failed")));
 }
 
 } // namespace

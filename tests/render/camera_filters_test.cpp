@@ -9,6 +9,7 @@
 #include "render/camera_filters.h"
 #include "render/pass_recorder.h"
 #include "support/frames.h"
+#include "support/scripting.h"
 
 #include <gmock/gmock.h>
 
@@ -108,6 +109,20 @@ TEST_F(ScreenFilters, AWaterWaveRunsOutFromWhereItWasLastEnabled) {
     Frame();
     StepFrames(1);
     EXPECT_FALSE(water);
+}
+
+TEST_F(ScreenFilters, ScriptsCancelATimedFiltersRemovalThroughItsTickAction) {
+    const Handle<CameraFilterDistortionShockWave> wave = eye.AddComponent<CameraFilterDistortionShockWave>();
+    const Handle<WaterWaveFilter> water = eye.AddComponent<WaterWaveFilter>();
+    StepFrames(1);
+    SetGlobal("wave", wave.Get());
+    SetGlobal("water", water.Get());
+    RunScript("wave._tickAction() water._tickAction()");
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    StepFrames(1);
+    EXPECT_TRUE(wave);
+    EXPECT_TRUE(water);
 }
 
 TEST_F(ScreenFilters, ABlurWithItsDefaultsSetsRadiusTwoAndSizeTwoHundredFiftySixAndLetsItsMaterialGoWhenDisabled) {

@@ -231,6 +231,22 @@ TEST_F(Follow, ScriptsListenReplaceAndAreToldOfWrongArguments) {
                 testing::HasSubstr("Angle360Y"));
 }
 
+TEST_F(Follow, AScriptListenerThatRaisesIsLoggedAndTheLaterOnesStillHearThePinch) {
+    BindRender();
+    const auto log = New<LogCapture>();
+    RunScript(R"(
+        local Recognizer, Type = Quill.Engine.GestureRecognizer, Quill.Engine.GestureType
+        heard = 0
+        Recognizer.AddGestureListener(Type.OnPinchOut, function() error("the listener raised") end)
+        Recognizer.AddGestureListener(Type.OnPinchOut, function() heard = heard + 1 end)
+        Plinth.Input.InjectMouse(Plinth.Vector2(5, 5))
+        Plinth.Input.InjectWheel(Plinth.Vector2(0, 1))
+    )");
+    StepFrames(1);
+    EXPECT_EQ(RunScript<int>("return heard"), 1);
+    EXPECT_THAT(log->errors, ElementsAre(testing::HasSubstr("the listener raised")));
+}
+
 TEST(CameraRotate, AnOrbitPlaysForOneAndAHalfSecondsPutsTheCameraBackAndEndsWithTheBehaviour) {
     Plinth::Clock::StepByHand();
     SceneObject& eye = SceneObject::Create("Eye");
@@ -259,6 +275,14 @@ TEST(CameraRotate, AnOrbitPlaysForOneAndAHalfSecondsPutsTheCameraBackAndEndsWith
     rotate->BeginRotate(&target);
     StepFrames(3);
     rotate->SetEnabled(false);
+    EXPECT_FALSE(rotate->isRotate);
+    ExpectNear(eye.Position(), {0, 2, -10});
+    // The orbit stopped with the behaviour, and one begun after it keeps the true place.
+    StepFrames(2);
+    ExpectNear(eye.Position(), {0, 2, -10});
+    rotate->SetEnabled(true);
+    rotate->BeginRotate(&target);
+    StepFrames(16, 0.125);
     EXPECT_FALSE(rotate->isRotate);
     ExpectNear(eye.Position(), {0, 2, -10});
 

@@ -1,9 +1,14 @@
 #include "core/coroutine_mgr.h"
+#include "core/tick_mgr.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/shader.h"
+#include "engine/scene_object.h"
 #include "render/image_post_effect_utils.h"
 #include "render/pass_recorder.h"
+#include "resources/resource_loaders.h"
+#include "resources/resource_mgr.h"
+#include "support/frames.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +23,18 @@ using Testing::PassRecorder;
 constexpr std::string_view PASSES = R"(name = Test/Passes
 [fragment]
 void main() { o_Color = texture(u_Texture, v_Uv); })";
+
+// Finds nothing, as when the materials are missing from the game's assets.
+class NoAssets final : public Engine::IResourceLoader {
+public:
+    Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string /*path*/,
+                         Ref<Engine::WaitForResourceLoad> /*ret*/) override {
+        co_return;
+    }
+    Routine LoadScene(std::string /*sceneName*/, Ref<Engine::WaitForSceneLoad> /*ret*/) override { co_return; }
+    Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
+    std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
+};
 
 // The two materials as if loaded, so that a blur runs at once.
 class Blur : public testing::Test {
@@ -85,6 +102,30 @@ TEST_F(Blur, APictureSmallerThanItsStepsIsBlurredAtOnePixelRatherThanAtNone) {
     EXPECT_EQ(Targets(),
               (std::vector<PixelSize>{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {4, 4}}));
     EXPECT_EQ(device->draws[0].Input("_HalfTargetTexelSize"), (Vector4{0.5F, 0.5F, 0, 0}));
+    EXPECT_EQ(Plinth::Graphics::TemporariesInUse(), 0U);
+}
+
+// A material that is gone, or failed to load, makes the blur a plain copy: one draw straight into the destination, no
+// step taken with the one that is left and no texture kept.
+TEST_F(Blur, WithoutBothMaterialsThePictureIsCopiedAsItIs) {
+    Engine::CTickMgr::Init(33);
+    Plinth::SceneObject& root = Plinth::SceneObject::Create("Resources");
+    Engine::CResourceMgr::s_FindHost =
+        [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] { return host.Get(); };
+    Engine::CResourceMgr::Inst().StartUp();
+    const auto nowhere = New<NoAssets>();
+    Engine::CResourceMgr::Inst().RegisterLoader(*nowhere);
+    const auto source = New<Plinth::RenderTexture>(64, 128, false);
+    const auto destination = New<Plinth::RenderTexture>(64, 128, false);
+    Utils::bloomMaterial->DestroyImmediate();
+    const Ref<Engine::CCoroutine> routine =
+        Engine::CCoroutineMgr::Inst().StartCoroutine(Utils::UIBlur(source, destination, 1, 4, 2));
+    for (int frame = 0; frame < 4 && !routine->IsReady(); ++frame) {
+        Testing::StepFrames(1);
+        Engine::CCoroutineMgr::Inst().Update();
+    }
+    ASSERT_TRUE(routine->IsReady());
+    EXPECT_EQ(Targets(), (std::vector<PixelSize>{{64, 128}}));
     EXPECT_EQ(Plinth::Graphics::TemporariesInUse(), 0U);
 }
 

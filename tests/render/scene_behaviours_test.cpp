@@ -9,12 +9,16 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Quill::Engine {
 namespace {
 
 using namespace Testing;
 using Plinth::SceneObject;
 using Plinth::Vector3;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 MATCHER_P(Near, expected, "") {
     return (arg - expected).Length() < 1e-4F;
@@ -133,6 +137,32 @@ TEST_F(SceneBehaviours, AConstraintReadsOnlyWhatAllItsArraysHold) {
             if (SceneObject* leftover = Plinth::Scene::Find(name))
                 leftover->DestroyImmediate();
         }
+    }
+}
+
+// Weights that give no share leave their parent out, with one warning, and never put NaN in the position.
+TEST_F(SceneBehaviours, AConstraintLeavesOutAParentWhoseWeightGivesNoShareAndSaysSoOnce) {
+    MainCamera({0, 0, -5});
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"both zero", {0, 0}},
+        {"summing to zero", {1, -1}},
+        {"a second that is not a number", {1, NOT_A_NUMBER}},
+        {"a first that is not a number", {NOT_A_NUMBER, 3}},
+        {"an endless second", {1, std::numeric_limits<float>::infinity()}},
+    };
+    for (const auto& [name, weights] : cases) {
+        ParentConstraint& constraint = Between();
+        constraint.weights = weights;
+        const auto log = New<LogCapture>();
+        Plinth::Scene::Find("B")->SetPosition({14, 0, 0});
+        Plinth::Scene::Find("A")->SetPosition({0, 2, 0});
+        constraint.UpdateConstraint();
+        constraint.UpdateConstraint();
+        EXPECT_THAT(constraint.Owner().Position(), Near(Vector3{0, 2, 0})) << name;
+        EXPECT_THAT(log->warnings, ElementsAre(HasSubstr("weights"))) << name;
+        for (const char* leftover : {"A", "B", "Held"})
+            Plinth::Scene::Find(leftover)->DestroyImmediate();
     }
 }
 

@@ -179,6 +179,35 @@ TEST_F(UITextureTest, CroppingKeepsTheNamedSideOfTheDesignShapeAndFollowsResizes
     EXPECT_EQ(widget->UvRect(), (Plinth::Rect{0, 0, 1, 1}));
 }
 
+// A side of zero, a widget's before its layout or a design's set by a script, counts as 1: the rectangle stays a
+// real one inside the image.
+TEST_F(UITextureTest, CroppingToASideOfZeroCountsItAsOne) {
+    struct Case {
+        Plinth::Vector2 design, size;
+        Plinth::Vector2 asIfDesign, asIfSize;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {0, 0}, {1080, 1920}, {1, 1}},
+        {{1080, 1920}, {400, 0}, {1080, 1920}, {400, 1}},
+        {{1080, 1920}, {0, 400}, {1080, 1920}, {1, 400}},
+        {{1080, 0}, {200, 200}, {1080, 1}, {200, 200}},
+        {{0, 0}, {0, 0}, {1, 1}, {1, 1}},
+    };
+    for (const Case& each : cases) {
+        for (const TextureAlign align : {TextureAlign::LeftOrTop, TextureAlign::Center, TextureAlign::RightOrBottom}) {
+            const Plinth::Rect uv = CropToShape(align, each.design, each.size);
+            EXPECT_EQ(uv, CropToShape(align, each.asIfDesign, each.asIfSize)) << each.size.x << "x" << each.size.y;
+            for (const float value : {uv.x, uv.y, uv.width, uv.height}) {
+                EXPECT_GE(value, 0) << each.size.x << "x" << each.size.y;
+                EXPECT_LE(value, 1) << each.size.x << "x" << each.size.y;
+            }
+        }
+    }
+    image->_textureAlign = TextureAlign::Center;
+    widget->SetDimensions(200, 0);
+    EXPECT_GT(widget->UvRect().height, 0) << "a widget laid out to no height";
+}
+
 TEST_F(UITextureTest, GreyModeMovesTheWidgetBehindItsPanelAndBack) {
     loader->Material(Skill("fire"));
     loader->Release(Skill("fire"));

@@ -7,6 +7,7 @@ namespace Quill::Engine {
 
 using namespace Script;
 
+// Scripts get each timed filter's removal as the action that cancels it, as they get every tick.
 void BindCameraFilters() {
     using CameraControl::CameraFilterDistortionShockWave;
     using CameraControl::WaterWaveFilter;
@@ -19,7 +20,8 @@ void BindCameraFilters() {
         .Stored("PosX", &CameraFilterDistortionShockWave::PosX)
         .Stored("PosY", &CameraFilterDistortionShockWave::PosY)
         .Stored("Speed", &CameraFilterDistortionShockWave::Speed)
-        .Stored("Size", &CameraFilterDistortionShockWave::Size);
+        .Stored("Size", &CameraFilterDistortionShockWave::Size)
+        .Property("_tickAction", [](CameraFilterDistortionShockWave& self) { return Action(self._tickAction); });
     Class<WaterWaveFilter, Plinth::Behaviour>("Quill.Engine.CameraControl.WaterWaveFilter")
         .Property("_Material", &WaterWaveFilter::_Material)
         .Static("GenerateMaterial", &WaterWaveFilter::GenerateMaterial)
@@ -31,7 +33,8 @@ void BindCameraFilters() {
         .Stored("totalFactor", &WaterWaveFilter::totalFactor)
         .Stored("waveWidth", &WaterWaveFilter::waveWidth)
         .Stored("waveSpeed", &WaterWaveFilter::waveSpeed)
-        .Stored("waveStartTime", &WaterWaveFilter::waveStartTime);
+        .Stored("waveStartTime", &WaterWaveFilter::waveStartTime)
+        .Property("_tickAction", [](WaterWaveFilter& self) { return Action(self._tickAction); });
     Class<CameraFilterGaussianBlur, Plinth::Behaviour>("CameraFilterGaussianBlur")
         .Stored("SCShader", &CameraFilterGaussianBlur::SCShader)
         .Stored("BlurRadius", &CameraFilterGaussianBlur::BlurRadius)
