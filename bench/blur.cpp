@@ -1,5 +1,8 @@
 #include "base/files.h"
+#include "core/coroutine_mgr.h"
 #include "engine/application.h"
+#include "engine/bindings/bindings.h"
+#include "engine/bundle.h"
 #include "engine/graphics/blit.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -8,6 +11,7 @@
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "measure.h"
+#include "render/image_post_effect_utils.h"
 #include "ui/ui_background_blur.h"
 
 #include <GLES3/gl3.h>
@@ -46,48 +50,19 @@ void Open() {
     (void)opened;
 }
 
-Ref<Material> SampleMaterial(const char* file) {
-    const Bytes text = ReadFile(std::string(QUILL_SAMPLE_DIR) + "/assets/res/shader.assetbundle/" + file);
-    return New<Material>(*New<Shader>(std::string_view(reinterpret_cast<const char*>(text.data()), text.size())));
+// The sample's two blur materials, on the sample's shaders, as the post effects load them.
+void LoadSampleMaterials() {
+    BindEngine();
+    const std::string res = std::string(QUILL_SAMPLE_DIR) + "/assets/res/";
+    std::vector<ZipEntry> files;
+    for (const char* shader : {"blur_downsample.shader", "blur_bloom.shader"})
+        files.push_back({shader, ReadFile(res + "shader.assetbundle/" + shader)});
+    for (const char* material : {"downsample.mat", "bloom.mat"})
+        files.push_back({material, ReadFile(res + "ui/texture/blur/" + material)});
+    const Ref<Bundle> bundle = Bundle::LoadFromMemory(WriteBundle(files));
+    UI::ImagePostEffectUtils::downSampleMaterial = bundle->LoadAsset<Material>("downsample.mat");
+    UI::ImagePostEffectUtils::bloomMaterial = bundle->LoadAsset<Material>("bloom.mat");
 }
-
-// The post effects' steps, through the engine's blits and its temporary pool, with the sample's two materials.
-struct Chain {
-    Ref<Material> down = SampleMaterial("blur_downsample.shader");
-    Ref<Material> bloom = SampleMaterial("blur_bloom.shader");
-
-    Routine Blur(Ref<RenderTexture> source, Ref<RenderTexture> destination, float radius, int iterations,
-                 int downsample) {
-        const int w = source->Width() >> downsample;
-        const int h = source->Height() >> downsample;
-        const float a = static_cast<float>(source->Height()) / static_cast<float>(source->Width());
-        const int n = std::min(iterations, 8);
-        down->vectors.insert_or_assign("_HalfTargetTexelSize", Vector4{0.5F / w, 0.5F / h, 0, 0});
-        Ref<RenderTexture> t = Graphics::GetTemporary(w, h);
-        Graphics::Blit(*source, *t, down.Get());
-        int f = 1;
-        for (int k = 0; k < n / 2; ++k) {
-            f *= 2;
-            bloom->vectors.insert_or_assign("_HalfTargetTexelSize", Vector4{f * 0.5F / w, f * 0.5F / h, 0, 0});
-            Ref<RenderTexture> smaller = Graphics::GetTemporary(w / f, h / f);
-            Graphics::Blit(*t, *smaller, bloom.Get(), 2);
-            Graphics::ReleaseTemporary(t.Get());
-            t = smaller;
-        }
-        for (int j = 1; j <= n / 2; ++j) {
-            const float g = radius * static_cast<float>(j) / static_cast<float>(n);
-            bloom->vectors.insert_or_assign("_BloomParams", Vector4{a * g * 0.5F, a * g, g * 0.5F, g});
-            f /= 2;
-            Ref<RenderTexture> larger = Graphics::GetTemporary(w / f, h / f);
-            Graphics::Blit(*t, *larger, bloom.Get(), 3);
-            Graphics::ReleaseTemporary(t.Get());
-            t = larger;
-        }
-        Graphics::Blit(*t, *destination);
-        Graphics::ReleaseTemporary(t.Get());
-        co_return;
-    }
-};
 
 // A camera filming the frame on a quad that fills its view, and a window background that captures and blurs it.
 void Capture(benchmark::State& state) {
@@ -113,11 +88,10 @@ void Capture(benchmark::State& state) {
     picture->SetFilter(TextureFilter::Bilinear);
     renderer->material->mainTexture = picture;
 
-    Chain chain;
-    UI::UIBackgroundBlur::s_Blur = [&chain](Ref<RenderTexture> source, Ref<RenderTexture> destination, float radius,
-                                            int iterations, int downsample) {
-        return chain.Blur(std::move(source), std::move(destination), radius, iterations, downsample);
-    };
+    LoadSampleMaterials();
+    if (!UI::ImagePostEffectUtils::downSampleMaterial || !UI::ImagePostEffectUtils::bloomMaterial)
+        state.SkipWithError("the sample's blur materials did not load");
+    UI::UIBackgroundBlur::s_Blur = &UI::ImagePostEffectUtils::UIBlur;
     SceneObject& background = SceneObject::Create("Background");
     const Ref<UI::UIBackgroundBlur> blur = background.AddComponent<UI::UIBackgroundBlur>();
     blur->MainCamera = camera.Get();
@@ -127,9 +101,10 @@ void Capture(benchmark::State& state) {
     const Ref<RenderTexture> target = Graphics::GetTemporary(WIDTH, HEIGHT);
     const auto once = [&] {
         blur->Screenshot(target.Get());
-        for (const Routine routine = UI::UIBackgroundBlur::s_Blur(target, target, RADIUS, ITERATIONS, DOWNSAMPLE);
-             routine.Step();) {
-        }
+        const Ref<Engine::CCoroutine> blurring = Engine::CCoroutineMgr::Inst().StartCoroutine(
+            UI::UIBackgroundBlur::s_Blur(target, target, RADIUS, ITERATIONS, DOWNSAMPLE));
+        if (!blurring->IsReady())
+            state.SkipWithError("the blur waited for its materials");
         glFinish();
     };
     once();
@@ -138,6 +113,7 @@ void Capture(benchmark::State& state) {
     if (glGetError() != GL_NO_ERROR)
         state.SkipWithError("the driver refused a call");
     UI::UIBackgroundBlur::s_Blur = nullptr;
+    UI::ImagePostEffectUtils::ClearLoadData();
     Graphics::ReleaseTemporary(target.Get());
     background.DestroyImmediate();
     scene.DestroyImmediate();

@@ -122,6 +122,11 @@ Plinth::RenderTexture* CUIManager::CreatePlayerModelTexture(const std::string& i
     const Ref<IModelTextureLoader> told = loader;
     const auto place = [identifier, cls, gender, told](SceneObject* root) {
         Engine::CRenderObject* figure = Game::CModelManager::Inst().CreateModel(cls, gender, root);
+        // A replaced model table may make none; the preview then stays empty.
+        if (!figure) {
+            CLogMgr::LogError("CreatePlayerModelTexture: no figure was made for " + identifier);
+            return;
+        }
         figure->SetLayer(Engine::LayerDefine::Inst().ModelForVellum_3D);
         s_Identifier2Ro[identifier] = figure;
         figure->SetEnableDelayLoad(false);

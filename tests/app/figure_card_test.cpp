@@ -18,53 +18,14 @@ fs::path SampleContent() {
     return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
 }
 
-// The post effects' blur as the sample's two materials make it: shrunk by 2^downsample, then half as many bloom steps
-// down and up as iterations. It stands in for the start-up's, so that the capture is blurred by the sample's shaders.
+// Counts the blurs, which the start-up's post effects still make with the sample's two materials.
 constexpr std::string_view BLUR = R"lua(
-    local RT = Plinth.Graphics
-    local Blit = Plinth.Graphics.Blit
-    local V4 = Plinth.Vector4
     blurs = 0
-    materials = {}
-    Quill.Engine.CCoroutineMgr.Inst:StartCoroutine(function()
-        for _, name in ipairs({ "downsample", "bloom" }) do
-            local load = Quill.Engine.CResourceMgr.Inst:Load(Plinth.Material, "UI/Texture/Blur/" .. name .. ".mat",
-                false, false)
-            coroutine.yield(load)
-            materials[name] = load.Resource
-        end
-    end)
-    Quill.UI.UIBackgroundBlur.s_Blur = function(source, destination, radius, iterations, downsample)
-        return function()
-            blurs = blurs + 1
-            local down, bloom = materials.downsample, materials.bloom
-            local w, h = source.Width >> downsample, source.Height >> downsample
-            local a = source.Height / source.Width
-            down.vectors._HalfTargetTexelSize = V4(0.5 / w, 0.5 / h, 0, 0)
-            local t = RT.GetTemporary(w, h, false)
-            Blit(source, t, down, -1)
-            local n = math.min(iterations, 8)
-            local f = 1
-            for _ = 1, n // 2 do
-                f = f * 2
-                bloom.vectors._HalfTargetTexelSize = V4(f * 0.5 / w, f * 0.5 / h, 0, 0)
-                local smaller = RT.GetTemporary(w // f, h // f, false)
-                Blit(t, smaller, bloom, 2)
-                RT.ReleaseTemporary(t)
-                t = smaller
-            end
-            for j = 1, n // 2 do
-                local g = radius * j / n
-                bloom.vectors._BloomParams = V4(a * g * 0.5, a * g, g * 0.5, g)
-                f = f // 2
-                local larger = RT.GetTemporary(w // f, h // f, false)
-                Blit(t, larger, bloom, 3)
-                RT.ReleaseTemporary(t)
-                t = larger
-            end
-            Blit(t, destination, nil, -1)
-            RT.ReleaseTemporary(t)
-        end
+    local Blur = Quill.UI.UIBackgroundBlur
+    local blur = Blur.s_Blur
+    Blur.s_Blur = function(source, destination, radius, iterations, downsample)
+        blurs = blurs + 1
+        return blur(source, destination, radius, iterations, downsample)
     end
     local Manager = Quill.UI.CUIManager
     function Card() return Manager.instance:GetStagel(SampleFigureWnd.Module) end
@@ -129,8 +90,8 @@ protected:
                                        "SampleWorld.current:IsReady()");
             },
             1.0 / 30));
+        ASSERT_TRUE(RunScript<bool>("return Quill.UI.UIBackgroundBlur.s_Blur ~= nil")) << "the start-up gave a blur";
         RunScript(BLUR);
-        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return materials.bloom ~= nil"); }, 1.0 / 30));
     }
     void Open() {
         RunScript("Quill.UI.CUIManager.ShowUI(SampleFigureWnd.Module)");

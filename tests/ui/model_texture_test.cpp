@@ -162,5 +162,26 @@ TEST_F(ModelTextures, ScriptsLoadTheirFiguresThroughATable) {
                 testing::HasSubstr("CreatePlayerModelTexture"));
 }
 
+// The slot bookkeeping is the manager's own, seen and set from scripts; a preview whose model table makes no figure
+// stays empty rather than failing the window.
+TEST_F(ModelTextures, ScriptsSeeAndSetTheSlotsAndAPreviewWithoutAFigureStaysEmpty) {
+    Testing::RunScript(R"(
+        local Manager = Quill.UI.CUIManager
+        Manager.CreatePlayerModelTexture("A", EnumPlayerClass.eClass1, EnumGender.eMale, nil, 8, 8, 0)
+        assert(Manager.posDict[1] == true and Manager.identifier2posDict.A == 1 and Manager.increment == 1)
+        Manager.increment = 41
+        hotfix(Quill.Game.CModelManager, "CreateModel", function() return nil end))");
+    Plinth::RenderTexture* texture = Create("B");
+    Testing::RunScript("hotfix(Quill.Game.CModelManager, 'CreateModel')");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(CUIManager::identifier2posDict.at("B"), 42U);
+    EXPECT_FLOAT_EQ(Height("B"), 20 * 42);
+    EXPECT_TRUE(loader->told.empty());
+    EXPECT_FALSE(CUIManager::s_Identifier2Ro.contains("B"));
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("no figure was made for B")));
+    CUIManager::DestroyModelTexture("B");
+    EXPECT_FALSE(CUIManager::posDict.contains(42));
+}
+
 } // namespace
 } // namespace Quill::UI

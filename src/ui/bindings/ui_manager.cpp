@@ -82,9 +82,9 @@ void BindUIManager() {
                     CUIManager::HideUIGroupByChangeLayer(group, Listed(excepts), animated, changeLayer);
                 })
         .Constant("MODEL_POSITIONS", CUIManager::MODEL_POSITIONS)
-        .StaticProperty("identifier2posDict", [] { return CUIManager::identifier2posDict; })
-        .StaticProperty("posDict", [] { return CUIManager::posDict; })
-        .StaticProperty("increment", [] { return CUIManager::increment; })
+        .StaticField("identifier2posDict", &CUIManager::identifier2posDict)
+        .StaticField("posDict", &CUIManager::posDict)
+        .StaticField("increment", &CUIManager::increment)
         .StaticProperty("s_Identifier2Ro",
                         [] {
                             std::map<std::string, Engine::CRenderObject*> figures;
