@@ -10,6 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace Quill::Game {
 namespace {
@@ -88,49 +90,36 @@ std::string Quote(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Counts the deepest nesting of objects and arrays, outside strings; stops once past the limit.
-bool NestsWithin(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > limit)
-                return false;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-// Adds up what the reader's tree of a text would take, without building it; stops once past the budget.
-class TreeCost {
+// Builds the reader's tree of a text, paying for each value from a budget as it is made, and stops the read once
+// the tree would go past the budget or nest deeper than the limit. Values are filled where the stack's top says:
+// the root, the end of a list, or the member a key has just made.
+class TreeBuilder {
 public:
-    explicit TreeCost(std::size_t budget) : m_Left(budget) {}
+    TreeBuilder(std::size_t budget, int nesting) : m_Left(budget), m_Nesting(nesting) {}
 
     bool OverBudget() const { return m_Over; }
     std::size_t Left() const { return m_Left; }
+    Json& Root() { return m_Root; }
 
-    bool null() { return Pay(VALUE_BYTES); }
-    bool boolean(bool) { return Pay(VALUE_BYTES); }
-    bool number_integer(Json::number_integer_t) { return Pay(VALUE_BYTES); }
-    bool number_unsigned(Json::number_unsigned_t) { return Pay(VALUE_BYTES); }
-    bool number_float(Json::number_float_t, const Json::string_t&) { return Pay(VALUE_BYTES); }
-    bool string(Json::string_t& text) { return Pay(VALUE_BYTES + TextBytes(text)); }
-    bool binary(Json::binary_t& bytes) { return Pay(VALUE_BYTES + bytes.size() + ALLOCATION); }
-    bool start_object(std::size_t) { return Pay(VALUE_BYTES + OBJECT_BYTES); }
-    bool key(Json::string_t& text) { return Pay(MEMBER_BYTES + TextBytes(text)); }
-    bool end_object() { return true; }
-    bool start_array(std::size_t) { return Pay(VALUE_BYTES + ARRAY_BYTES); }
-    bool end_array() { return true; }
+    bool null() { return Pay(VALUE_BYTES) && Put(nullptr); }
+    bool boolean(bool value) { return Pay(VALUE_BYTES) && Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Pay(VALUE_BYTES) && Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Pay(VALUE_BYTES) && Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Pay(VALUE_BYTES) && Put(value); }
+    bool string(Json::string_t& text) { return Pay(VALUE_BYTES + TextBytes(text)) && Put(std::move(text)); }
+    bool binary(Json::binary_t& bytes) {
+        return Pay(VALUE_BYTES + bytes.size() + ALLOCATION) && Put(Json::binary(std::move(bytes)));
+    }
+    bool start_object(std::size_t) { return Open(Json::value_t::object, OBJECT_BYTES); }
+    bool key(Json::string_t& text) {
+        if (!Pay(MEMBER_BYTES + TextBytes(text)))
+            return false;
+        m_Member = &m_Stack.back()->get_ref<Json::object_t&>()[std::move(text)];
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array, ARRAY_BYTES); }
+    bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
@@ -143,26 +132,55 @@ private:
         return true;
     }
 
+    template <class V>
+    Json* Place(V&& value) {
+        if (m_Stack.empty()) {
+            m_Root = Json(std::forward<V>(value));
+            return &m_Root;
+        }
+        if (m_Stack.back()->is_array())
+            return &m_Stack.back()->get_ref<Json::array_t&>().emplace_back(std::forward<V>(value));
+        *m_Member = Json(std::forward<V>(value));
+        return m_Member;
+    }
+
+    template <class V>
+    bool Put(V&& value) {
+        Place(std::forward<V>(value));
+        return true;
+    }
+
+    bool Open(Json::value_t kind, std::size_t bytes) {
+        if (static_cast<int>(m_Stack.size()) >= m_Nesting || !Pay(VALUE_BYTES + bytes))
+            return false;
+        m_Stack.push_back(Place(kind));
+        return true;
+    }
+
+    bool Close() {
+        m_Stack.pop_back();
+        return true;
+    }
+
+    Json m_Root;
+    std::vector<Json*> m_Stack;
+    Json* m_Member = nullptr;
     std::size_t m_Left;
+    int m_Nesting;
     bool m_Over = false;
 };
 
-// Null for text that is not JSON or nests too deep. The tree is paid for from `budget` by a first pass that builds
-// nothing, and `OverBudget` raised when it would not fit, so that a hostile text never gets its tree built.
+// Null for text that is not JSON or nests too deep. The tree is paid for from `budget` as it is read, and
+// `OverBudget` raised once it would not fit, so that a hostile text never gets more of its tree built than that.
 std::optional<Json> ParseText(std::string_view text, std::size_t& budget) {
-    if (!NestsWithin(text, MAX_REPLY_NESTING))
-        return std::nullopt;
-    TreeCost cost(budget);
-    const bool whole = Json::sax_parse(text.begin(), text.end(), &cost);
-    if (cost.OverBudget())
+    TreeBuilder tree(budget, MAX_REPLY_NESTING);
+    const bool whole = Json::sax_parse(text.begin(), text.end(), &tree);
+    if (tree.OverBudget())
         throw OverBudget{};
-    budget = cost.Left();
+    budget = tree.Left();
     if (!whole)
         return std::nullopt;
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded())
-        return std::nullopt;
-    return parsed;
+    return std::move(tree.Root());
 }
 
 template <std::integral T>

@@ -122,6 +122,26 @@ TEST(PersonalSpaceReply, SharedRecordsArriveAsObjects) {
     EXPECT_FALSE(Decoded<CPersonalSpace_UserProfile_Ret>(R"({"code": 1})").data);
 }
 
+// The reader builds its tree as it reads: nesting up to the limit decodes and one level more fails, and a key given
+// twice keeps its last value, at the top and inside lists.
+TEST(PersonalSpaceReply, NestingStopsAtItsLimitAndARepeatedKeyKeepsItsLastValue) {
+    const auto nested = [](int levels) {
+        return "{\"code\": 3, \"x\": " + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>(nested(MAX_REPLY_NESTING)).code, 3);
+    CPersonalSpace_BaseRet record;
+    std::string error;
+    EXPECT_FALSE(DecodeReply(nested(MAX_REPLY_NESTING + 1), record, true, error));
+    EXPECT_THAT(error, HasSubstr("nests deeper"));
+
+    EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>(R"({"code": 1, "msg": "a", "code": 2})").code, 2);
+    const auto profile = Decoded<CPersonalSpace_UserProfile_Ret>(
+        R"({"data": {"roleid": 1, "used_name": [{"x": 1, "x": [2]}, "b"], "roleid": 9}})");
+    ASSERT_TRUE(profile.data);
+    EXPECT_EQ(profile.data->roleid, 9u);
+    EXPECT_EQ(profile.data->used_name->size(), 2u);
+}
+
 TEST(PersonalSpaceReply, RepliesThatGiveNoRecordFail) {
     const std::string deep = "{\"code\":" + std::string(300, '[') + std::string(300, ']') + "}";
     const std::string large = "{\"msg\":\"" + std::string(MAX_REPLY_BYTES, 'x') + "\"}";
