@@ -10,6 +10,7 @@
 #include "engine/graphics/window.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "gpu.h"
 #include "measure.h"
 #include "render/image_post_effect_utils.h"
 #include "ui/ui_background_blur.h"
@@ -105,13 +106,8 @@ void Capture(benchmark::State& state) {
             UI::UIBackgroundBlur::s_Blur(target, target, RADIUS, ITERATIONS, DOWNSAMPLE));
         if (!blurring->IsReady())
             state.SkipWithError("the blur waited for its materials");
-        glFinish();
     };
-    once();
-    for (auto _ : state)
-        once();
-    if (glGetError() != GL_NO_ERROR)
-        state.SkipWithError("the driver refused a call");
+    MeasureFinishedFrames(state, 1, once);
     UI::UIBackgroundBlur::s_Blur = nullptr;
     UI::ImagePostEffectUtils::ClearLoadData();
     Graphics::ReleaseTemporary(target.Get());
@@ -124,15 +120,8 @@ GLuint Program(const char* fragment) {
         layout(location = 0) in vec2 corner;
         out vec2 uv;
         void main() { gl_Position = vec4(corner, 0.0, 1.0); uv = corner * 0.5 + 0.5; })";
-    const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glLinkProgram(program);
-    return program;
+    const std::pair<GLenum, const char*> stages[] = {{GL_VERTEX_SHADER, vertex}, {GL_FRAGMENT_SHADER, fragment}};
+    return LinkProgram(stages);
 }
 
 struct Target {
@@ -241,13 +230,8 @@ void HandWritten(benchmark::State& state) {
         pass(fourTaps, quarter, eighth);
         pass(tent, eighth, back);
         pass(copy, back, capture);
-        glFinish();
     };
-    once();
-    for (auto _ : state)
-        once();
-    if (glGetError() != GL_NO_ERROR)
-        state.SkipWithError("the driver refused a call");
+    MeasureFinishedFrames(state, 1, once);
     for (const Target& each : {picture, capture, quarter, eighth, back}) {
         glDeleteFramebuffers(1, &each.framebuffer);
         glDeleteTextures(1, &each.texture);

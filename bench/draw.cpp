@@ -5,6 +5,7 @@
 #include "engine/graphics/window.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "gpu.h"
 #include "measure.h"
 
 #include <GLES3/gl3.h>
@@ -39,28 +40,11 @@ Picture AtlasPicture() {
     return picture;
 }
 
-// Both sides draw into it, in one context.
-RenderTexture& Target() {
-    static RenderTexture& target = []() -> RenderTexture& {
-        Window::OpenOffScreen();
-        return *new RenderTexture(Screen::width, Screen::height, false);
-    }();
-    return target;
-}
-
 // The first frame loads the driver and compiles the shaders, and is not counted. From one frame to the next an image
 // moves by `shift`, so that neither side can draw its old buffers again.
 void MeasureFrames(benchmark::State& state, FunctionRef<void(float shift)> draw) {
     int frame = 0;
-    const auto drawAndWait = [&] {
-        draw(static_cast<float>(++frame % 2));
-        glFinish();
-    };
-    drawAndWait();
-    for (auto _ : state)
-        drawAndWait();
-    if (glGetError() != GL_NO_ERROR)
-        state.SkipWithError("the driver refused a call");
+    MeasureFinishedFrames(state, 1, [&] { draw(static_cast<float>(++frame % 2)); });
 }
 
 void CanvasFrame(benchmark::State& state) {
@@ -85,7 +69,7 @@ void CanvasFrame(benchmark::State& state) {
     MeasureFrames(state, [&](float shift) {
         root.Children().front()->SetLocalPosition({shift, 0, 0});
         Application::Step(0);
-        RenderPass pass(Target());
+        RenderPass pass(ScreenTarget());
         order.Begin(pass);
         order.Clear(Color{0, 0, 0, 1});
         canvas->Submit(order);
@@ -109,15 +93,7 @@ GLuint PlainProgram() {
             in vec4 tint;
             out vec4 color;
             void main() { color = texture(atlas, uv) * tint; })"}};
-    const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : STAGES) {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glLinkProgram(program);
-    return program;
+    return LinkProgram(STAGES);
 }
 
 struct Corner {
@@ -126,7 +102,7 @@ struct Corner {
 };
 
 void SetUpHandBatching() {
-    const RenderPass pass(Target());
+    const RenderPass pass(ScreenTarget());
     static const GLuint program = PlainProgram();
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "halfScreen"), Screen::width / 2.0F, Screen::height / 2.0F);

@@ -7,6 +7,7 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/window.h"
 #include "engine/scene_object.h"
+#include "gpu.h"
 #include "measure.h"
 
 #include <GLES3/gl3.h>
@@ -151,15 +152,7 @@ Stage& TheStage() {
 // The first frame loads the driver and compiles the shaders, and is not counted. A side whose figures did not reach
 // the pixels measured nothing.
 void MeasureFrames(benchmark::State& state, RenderTexture& target, FunctionRef<void()> frame) {
-    const auto frameAndWait = [&] {
-        frame();
-        glFinish();
-    };
-    frameAndWait();
-    for (auto _ : state)
-        frameAndWait();
-    if (glGetError() != GL_NO_ERROR)
-        state.SkipWithError("the driver refused a call");
+    MeasureFinishedFrames(state, 1, frame);
     const Picture drawn = target.ReadBack();
     const auto lit = std::ranges::count_if(drawn.Pixels(), [](Pixel pixel) { return pixel.r + pixel.g + pixel.b > 0; });
     if (lit == 0)
@@ -225,15 +218,7 @@ GLuint SkinningProgram() {
             in vec3 tint;
             out vec4 color;
             void main() { color = vec4(tint, 1.0); })"}};
-    const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : STAGES) {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glLinkProgram(program);
-    return program;
+    return LinkProgram(STAGES);
 }
 
 struct SkinnedVertex {

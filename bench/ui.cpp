@@ -6,6 +6,7 @@
 #include "engine/graphics/window.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "gpu.h"
 #include "measure.h"
 #include "toolkit/atlas.h"
 #include "toolkit/label.h"
@@ -59,32 +60,14 @@ Font& SharedFont() {
     return font;
 }
 
-// Both sides draw into it, in one context.
-RenderTexture& Target() {
-    static RenderTexture& target = []() -> RenderTexture& {
-        Window::OpenOffScreen();
-        return *new RenderTexture(Screen::width, Screen::height, false);
-    }();
-    return target;
-}
-
 // The first frames load the driver, compile the shaders and fill the glyph atlas, and are not counted.
 void MeasureFrames(benchmark::State& state, FunctionRef<void(int frame)> draw) {
     int frame = 0;
-    const auto drawAndWait = [&] {
-        draw(++frame);
-        glFinish();
-    };
-    for (int warm = 0; warm < 3; ++warm)
-        drawAndWait();
-    for (auto _ : state)
-        drawAndWait();
-    if (glGetError() != GL_NO_ERROR)
-        state.SkipWithError("the driver refused a call");
+    MeasureFinishedFrames(state, 3, [&] { draw(++frame); });
 }
 
 void ToolkitScreen(benchmark::State& state) {
-    Target();
+    ScreenTarget();
     // A root whose units are the screen's pixels, with the screen's bottom left at the origin of its panels.
     SceneObject& root = SceneObject::Create("Root");
     const Ref<ToolkitRoot> uiRoot = root.AddComponent<ToolkitRoot>();
@@ -147,7 +130,7 @@ void ToolkitScreen(benchmark::State& state) {
     MeasureFrames(state, [&](int frame) {
         changing->SetText(LabelText(0, frame));
         Application::Step(0);
-        RenderPass pass(Target());
+        RenderPass pass(ScreenTarget());
         order.Begin(pass);
         camera->Submit(order);
         order.Finish();
@@ -158,7 +141,7 @@ void ToolkitScreen(benchmark::State& state) {
 // The same quads and glyphs from one mesh in two calls (icons, then glyphs), laid out by hand: a renderer that knows
 // its whole screen, writing over only the glyphs of the label that changed.
 void HandBatchedScreen(benchmark::State& state) {
-    Target();
+    ScreenTarget();
     Font& font = SharedFont();
     const Ref<PictureTexture> icons = New<PictureTexture>(IconsPicture());
     icons->SetFilter(TextureFilter::Bilinear);
@@ -223,7 +206,7 @@ void HandBatchedScreen(benchmark::State& state) {
         changed.Clear();
         layOut(LabelText(0, frame), PanelPlace(0) + LabelPlace(0), changed);
         mesh.Overwrite(changingFirstVertex, changed.vertices, 0, {});
-        RenderPass pass(Target());
+        RenderPass pass(ScreenTarget());
         pass.Clear(Color{0, 0, 0, 1});
         const std::size_t all = mesh.Triangles().size();
         pass.Draw(mesh, plain, pixelsToClip, {0, iconIndices});

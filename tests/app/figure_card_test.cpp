@@ -1,22 +1,12 @@
-#include "app/program.h"
+#include "app/sample_world.h"
 #include "engine/graphics/graphics.h"
 #include "support/frames.h"
 #include "support/scripting.h"
-#include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace Quill::Testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path SampleContent() {
-    return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
-}
 
 // Counts the blurs, which the start-up's post effects still make with the sample's two materials.
 constexpr std::string_view BLUR = R"lua(
@@ -68,28 +58,12 @@ constexpr std::string_view BLUR = R"lua(
 )lua";
 
 // The sample, offline, in a window on SDL's driver that needs no display, in the world with its figures shown.
-class FigureCard : public testing::Test {
+class FigureCard : public SampleOnScreen {
 protected:
-    FigureCard() {
-        Plinth::Clock::StepByHand();
-        Options options;
-        options.content = SampleContent();
-        options.home = home.Path();
-        options.settings = {"update.server=", "game.server=", "update.ask=false"};
-        setenv("SDL_VIDEODRIVER", "offscreen", true);
-        StartProgram(options);
-    }
-    ~FigureCard() override { Plinth::Application::Shutdown(); }
-
     void EnterWorld() {
-        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
-        RunScript("SampleLogin:Enter()");
-        ASSERT_TRUE(StepUntil(
-            [] {
-                return RunScript<bool>("return SampleHome ~= nil and SampleWorld.current ~= nil and "
-                                       "SampleWorld.current:IsReady()");
-            },
-            1.0 / 30));
+        SampleOnScreen::EnterWorld(false);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(RunScript<bool>("return Quill.UI.UIBackgroundBlur.s_Blur ~= nil")) << "the start-up gave a blur";
         RunScript(BLUR);
     }
@@ -97,8 +71,6 @@ protected:
         RunScript("Quill.UI.CUIManager.ShowUI(SampleFigureWnd.Module)");
         ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return CardReady()"); }, 1.0 / 30));
     }
-
-    const TempDir home;
 };
 
 TEST_F(FigureCard, TheCardShowsItsFigureOverABlurredCaptureWithoutItself) {

@@ -1,20 +1,13 @@
 #include "app/program.h"
+#include "app/sample_world.h"
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 namespace Quill::Testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path SampleContent() {
-    return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
-}
 
 // Strokes of a finger across the row of recent items, from one side of the screen to the other, each let go at speed
 // so that the row glides on; then the row is left to come to rest.
@@ -46,11 +39,8 @@ void Stroke(int direction) {
 TEST(RecentItems, TheRowIsFlungToBothEndsOnAFewReusedCells) {
     const TempDir home;
     Plinth::Clock::StepByHand();
-    Options options;
-    options.content = SampleContent();
-    options.home = home.Path();
+    Options options = OfflineSample(home.Path());
     options.headless = true;
-    options.settings = {"update.server=", "game.server=", "update.ask=false"};
     StartProgram(options);
     ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
     RunScript("SampleLogin:Enter()");

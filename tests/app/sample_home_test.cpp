@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/sample_world.h"
 #include "base/files.h"
 #include "engine/asset_types.h"
 #include "engine/bundle.h"
@@ -20,11 +21,6 @@ namespace Quill::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The content that the build packed from the sample.
-fs::path SampleContent() {
-    return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
-}
 
 TEST(SampleContent, HoldsEachFontOnceAsItIs) {
     std::map<std::string, int> copies;
@@ -55,11 +51,8 @@ constexpr bool COUNTS_EVERY_MALLOC = false;
 void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
     const TempDir home;
     Plinth::Clock::StepByHand();
-    Options options;
-    options.content = SampleContent();
-    options.home = home.Path();
+    Options options = OfflineSample(home.Path());
     options.headless = !inWindow;
-    options.settings = {"update.server=", "game.server=", "update.ask=false"};
     if (inWindow)
         setenv("SDL_VIDEODRIVER", "offscreen", true);
     StartProgram(options);
@@ -98,11 +91,8 @@ void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
 TEST(SampleHome, TheLoginButtonEntersTheWorldBehindTheLoadingScreen) {
     const TempDir home;
     Plinth::Clock::StepByHand();
-    Options options;
-    options.content = SampleContent();
-    options.home = home.Path();
+    Options options = OfflineSample(home.Path());
     options.headless = true;
-    options.settings = {"update.server=", "game.server=", "update.ask=false"};
     StartProgram(options);
 
     ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));

@@ -1,46 +1,20 @@
-#include "app/program.h"
+#include "app/sample_world.h"
 #include "support/frames.h"
 #include "support/scripting.h"
-#include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace Quill::Testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path SampleContent() {
-    return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
-}
-
 // The sample, offline and off screen, entered into the world as a player does, with a script that puts gestures in
 // the middle of the screen, where the world shows through the windows, and counts what the camera tells.
-class WorldCamera : public testing::Test {
+class WorldCamera : public SampleOnScreen {
 protected:
-    WorldCamera() {
-        Plinth::Clock::StepByHand();
-        Options options;
-        options.content = SampleContent();
-        options.home = home.Path();
-        options.settings = {"update.server=", "game.server=", "update.ask=false"};
-        setenv("SDL_VIDEODRIVER", "offscreen", true);
-        StartProgram(options);
-    }
-    ~WorldCamera() override { Plinth::Application::Shutdown(); }
-
     void EnterWorld() {
-        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
-        RunScript("SampleLogin:Enter()");
-        ASSERT_TRUE(StepUntil(
-            [] {
-                return RunScript<bool>("return SampleHome ~= nil and SampleWorld.current ~= nil and "
-                                       "SampleWorld.current:IsReady()");
-            },
-            1.0 / 30));
+        SampleOnScreen::EnterWorld(false);
+        if (HasFatalFailure())
+            return;
         // Gestures come only where no window takes the pointer: the loading screen must have gone, and the windows'
         // tweens ended.
         ASSERT_TRUE(StepUntil(
@@ -83,8 +57,6 @@ protected:
         StepFrames(1, 1.0 / 30);
     }
     static void Settle() { StepFrames(30, 1.0 / 30); }
-
-    const TempDir home;
 };
 
 TEST_F(WorldCamera, TheWheelAndTwoFingersZoomTheFollowingCameraAndLeavingTheBandOnEitherSideHidesTheWindows) {

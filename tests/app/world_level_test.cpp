@@ -1,66 +1,24 @@
-#include "app/program.h"
+#include "app/sample_world.h"
 #include "engine/graphics/graphics.h"
 #include "support/frames.h"
 #include "support/scripting.h"
-#include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace Quill::Testing {
 namespace {
-
-namespace fs = std::filesystem;
 using Plinth::Picture;
 
-fs::path SampleContent() {
-    return fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
-}
-
-// The sample, offline, in a window on SDL's driver that needs no display, entered into the world as a player does,
-// with the world's waiting figure held back until a test shows it. Time steps by hand, so a frame's pose stays put
-// between two captures of the screen.
-class WorldLevel : public testing::Test {
+// The sample on screen, entered into the world as a player does, with the world's waiting figure held back until a
+// test shows it.
+class WorldLevel : public SampleOnScreen {
 protected:
-    WorldLevel() {
-        Plinth::Clock::StepByHand();
-        Options options;
-        options.content = SampleContent();
-        options.home = home.Path();
-        options.settings = {"update.server=", "game.server=", "update.ask=false"};
-        setenv("SDL_VIDEODRIVER", "offscreen", true);
-        StartProgram(options);
-    }
-    ~WorldLevel() override { Plinth::Application::Shutdown(); }
-
     void EnterWorld() {
-        ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
-        RunScript("SampleWorld.holdBack = true; SampleLogin:Enter()");
-        ASSERT_TRUE(StepUntil(
-            [] {
-                return RunScript<bool>("return SampleHome ~= nil and SampleWorld.current ~= nil and "
-                                       "SampleWorld.current:IsReady()");
-            },
-            1.0 / 30));
+        SampleOnScreen::EnterWorld(true);
+        if (HasFatalFailure())
+            return;
         RunScript("world = SampleWorld.current; root = Quill.Game.CClientObjectRoot.Inst");
     }
-
-    // How many pixels differ between two captures of one frame.
-    static int Changed(const Picture& before, const Picture& after) {
-        int changed = 0;
-        for (int y = 0; y < before.Height(); ++y) {
-            for (int x = 0; x < before.Width(); ++x) {
-                const Plinth::Pixel a = before.At(x, y);
-                const Plinth::Pixel b = after.At(x, y);
-                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
-            }
-        }
-        return changed;
-    }
-
-    const TempDir home;
 };
 
 TEST_F(WorldLevel, FiguresDrawUnderTheWindowsAndACategoryHiddenThroughTheMainCameraLeavesThePixels) {

@@ -39,6 +39,15 @@ private:
     void Hear(Gesture& gesture) { gestures.emplace_back(&gesture); }
 };
 
+// Takes the gestures made over its object.
+class Target final : public Behaviour, public GestureReceiver {
+public:
+    std::vector<std::string> handlers;
+
+private:
+    void OnGesture(Gesture& gesture) override { handlers.push_back(gesture.luaFuncName.value_or("none")); }
+};
+
 struct Step {
     int finger;
     TouchPhase phase;
@@ -61,6 +70,23 @@ protected:
             Input::InjectTouch({step.finger, step.phase, step.position});
             StepFrames(step.frames);
         }
+    }
+
+    // A box of side 2 at `at`, with a target that hears its handlers, on a screen of 200 by 200 that the picking
+    // camera, 10 in front of the origin with a field of 90, spans from -10 to 10 across.
+    static SceneObject& BoxInView(Vector3 at) {
+        Screen::width = 200;
+        Screen::height = 200;
+        SceneObject& eye = SceneObject::Create("Eye");
+        eye.SetPosition({0, 0, -10});
+        const auto camera = eye.AddComponent<Camera>();
+        camera->fieldOfView = 90;
+        Gestures::SetPickingCamera(camera.Get());
+        SceneObject& box = SceneObject::Create("Box");
+        box.SetPosition(at);
+        box.AddComponent<BoxCollider>()->size = {2, 2, 2};
+        box.AddComponent<Target>();
+        return box;
     }
 
     Ref<Heard> heard;
@@ -137,29 +163,11 @@ class LeftHalf final : public Quill::Object, public PointerTester {
     void OnPointer(const PointerEvent& /*event*/, Object& /*hit*/) override {}
 };
 
-// Takes the gestures made over its object.
-class Target final : public Behaviour, public GestureReceiver {
-public:
-    std::vector<std::string> handlers;
-
-private:
-    void OnGesture(Gesture& gesture) override { handlers.push_back(gesture.luaFuncName.value_or("none")); }
-};
-
 TEST_F(GesturesTest, WhatTheInterfaceTakesMakesNoGestureAndAGestureReachesTheObjectUnderTheFinger) {
     const auto window = New<LeftHalf>();
     PointerDispatcher::Register(*window, PointerDispatcher::USER_INTERFACE);
-    Screen::width = 200;
-    Screen::height = 200;
-    SceneObject& eye = SceneObject::Create("Eye");
-    eye.SetPosition({0, 0, -10});
-    const auto camera = eye.AddComponent<Camera>();
-    camera->fieldOfView = 90;
-    Gestures::SetPickingCamera(camera.Get());
-    SceneObject& box = SceneObject::Create("Box");
-    box.SetPosition({5, 0, 0});
-    box.AddComponent<BoxCollider>()->size = {2, 2, 2};
-    const auto target = box.AddComponent<Target>();
+    SceneObject& box = BoxInView({5, 0, 0});
+    const auto target = box.GetComponent<Target>();
     StepFrames(1);
 
     Play({{1, Began, {50, 100}}, {1, Ended, {50, 100}}});
@@ -173,16 +181,7 @@ TEST_F(GesturesTest, WhatTheInterfaceTakesMakesNoGestureAndAGestureReachesTheObj
 }
 
 TEST_F(GesturesTest, AListenerThatFailsIsLoggedAndTheLaterListenersAndTheObjectStillHaveTheGesture) {
-    Screen::width = 200;
-    Screen::height = 200;
-    SceneObject& eye = SceneObject::Create("Eye");
-    eye.SetPosition({0, 0, -10});
-    const auto camera = eye.AddComponent<Camera>();
-    camera->fieldOfView = 90;
-    Gestures::SetPickingCamera(camera.Get());
-    SceneObject& box = SceneObject::Create("Box");
-    box.AddComponent<BoxCollider>()->size = {2, 2, 2};
-    const auto target = box.AddComponent<Target>();
+    const auto target = BoxInView({0, 0, 0}).GetComponent<Target>();
     const Quill::Event<Gesture&>::Listener failing = [](Gesture& /*gesture*/) {
         throw std::runtime_error("listener failed");
     };

@@ -1,4 +1,5 @@
 #include "game/server_time_mgr.h"
+#include "multipart.h"
 #include "services.h"
 #include "support/scripting.h"
 #include "web/bindings/bindings.h"
@@ -51,16 +52,7 @@ protected:
             std::erase_if(requests, [&](const auto& request) { return request.target != path; });
         if (requests.empty() || requests.back().target != path)
             return {};
-        const std::string& type = requests.back().contentType;
-        const std::string boundary = type.substr(type.find("boundary=") + 9);
-        std::string body = requests.back().body;
-        for (std::size_t at = body.find(boundary); at != std::string::npos; at = body.find(boundary, at))
-            body.replace(at, boundary.size(), "B");
-        return body;
-    }
-    static std::string Part(std::string_view name, std::string_view value) {
-        return "--B\r\nContent-Disposition: form-data; name=\"" + std::string(name) + "\"\r\n\r\n" +
-               std::string(value) + "\r\n";
+        return WithBoundaryB(requests.back().contentType, requests.back().body);
     }
     // What every typed request begins with: the server's whole seconds, no role, no server, the key.
     static std::string Head() {

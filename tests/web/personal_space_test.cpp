@@ -2,6 +2,7 @@
 #include "core/log_mgr.h"
 #include "game/message_mgr.h"
 #include "game/server_time_mgr.h"
+#include "multipart.h"
 #include "services.h"
 #include "support/design_data.h"
 #include "web/personal_space_mgr.h"
@@ -88,17 +89,7 @@ protected:
         const auto requests = space->Requests();
         if (requests.empty())
             return {};
-        const std::string& type = requests.back().contentType;
-        const std::string boundary = type.substr(type.find("boundary=") + 9);
-        std::string body = requests.back().body;
-        for (std::size_t at = body.find(boundary); at != std::string::npos; at = body.find(boundary, at))
-            body.replace(at, boundary.size(), "B");
-        return body;
-    }
-
-    static std::string Part(std::string_view name, std::string_view value) {
-        return "--B\r\nContent-Disposition: form-data; name=\"" + std::string(name) + "\"\r\n\r\n" +
-               std::string(value) + "\r\n";
+        return WithBoundaryB(requests.back().contentType, requests.back().body);
     }
 
     const std::shared_ptr<DevServer::SpaceService> space = std::make_shared<DevServer::SpaceService>();
