@@ -1,54 +1,18 @@
-#include "app/program.h"
-#include "engine/graphics/graphics.h"
-#include "support/frames.h"
-#include "support/scripting.h"
-#include "support/temp_dir.h"
-
-#include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include "app/sample_world.h"
 
 namespace Quill::Testing {
 namespace {
 
-namespace fs = std::filesystem;
 using Plinth::Picture;
 
-// The sample, offline, drawn for real on SDL's driver that needs no display, at its login window. Time steps by hand,
-// so nothing on that window moves between two captures of the screen.
-class UIImages : public testing::Test {
+// The sample at its login window; nothing on that window moves between two captures of the screen.
+class UIImages : public SampleOnScreen {
 protected:
-    UIImages() {
-        Plinth::Clock::StepByHand();
-        Options options;
-        options.content = fs::path(QUILL_SAMPLE_SITE).parent_path().parent_path() / "bin/content";
-        options.home = home.Path();
-        options.settings = {"update.server=", "game.server=", "update.ask=false"};
-        setenv("SDL_VIDEODRIVER", "offscreen", true);
-        StartProgram(options);
-    }
-    ~UIImages() override { Plinth::Application::Shutdown(); }
-
     // Steps frames until neither image has a load running.
     static bool Settle() {
         return StepUntil([] { return RunScript<bool>("return image.LoadingCount == 0 and raw.LoadingCount == 0"); },
                          1.0 / 30);
     }
-
-    static int Changed(const Picture& before, const Picture& after) {
-        int changed = 0;
-        for (int y = 0; y < before.Height(); ++y) {
-            for (int x = 0; x < before.Width(); ++x) {
-                const Plinth::Pixel a = before.At(x, y);
-                const Plinth::Pixel b = after.At(x, y);
-                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
-            }
-        }
-        return changed;
-    }
-
-    const TempDir home;
 };
 
 // The login window's feather takes the skill icons; a raw image beside it takes the same materials by path. A load
