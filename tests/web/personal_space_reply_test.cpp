@@ -180,7 +180,7 @@ TEST(PersonalSpaceReply, AReplyOfEmptyObjectsFailsWhileItIsRead) {
     while (body.size() < (4u << 20))
         body += ",{}";
     body += "]";
-    const std::int64_t before = Testing::PeakBytes();
+    [[maybe_unused]] const std::int64_t before = Testing::PeakBytes();
     CPersonalSpace_GetMoments_Ret record;
     std::string error;
     EXPECT_FALSE(DecodeReply(body, record, true, error));
