@@ -86,11 +86,13 @@ TEST_F(SpaceMediaTest, APictureIsWidenedToTheLeastWidthThenKeptWithinTheGreatest
         EXPECT_EQ(widget->Height(), c.shownHeight);
     }
 
-    // The portrait keeps the widget's own size; the bare texture needs no widget.
+    // The portrait keeps the widget's own size; the bare texture needs no widget. One after the other, so that the
+    // order of their arrival is known.
     arrived.clear();
     const Handle<Vellum::ToolkitTexture> portrait = Widget();
     portrait->SetDimensions(64, 64);
     M::Inst()->DownLoadPortraitPic(Serve("face.png", 200, 100), portrait, Keep());
+    Settle();
     M::DownLoadTexture(server.Url("face.png"), Keep());
     Settle();
     ASSERT_EQ(arrived.size(), 2U);
