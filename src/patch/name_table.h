@@ -24,22 +24,22 @@ namespace Quill::Engine {
 
 // A file name whose text every copy shares, so that tables that hold the same files, such as a build and the build
 // merged with a patch, hold each name once, and copying an entry copies no text. It knows its length and hash, so
-// that names that differ are told apart without reading their text, and the text lies right after the count of its
-// holders, so that reading it costs one trip to memory. Reads as the text it holds, and is made from any text.
+// that names that differ are told apart without reading their text. Reads as the text it holds, and is made from any
+// text.
+//
+// Texts are laid one after another into blocks, and a block counts the holders of all of its names, so that copying or
+// dropping a name writes only its block's count, which many names share, and never touches its text. A block lives
+// as long as any of its names.
 class SharedName {
 public:
     SharedName() : m_Hash(EmptyHash()) {}
     SharedName(const char* text) : SharedName(std::string_view(text)) {}
     SharedName(const std::string& text) : SharedName(std::string_view(text)) {}
-    SharedName(std::string_view text) : m_Size(SizeOf(text)), m_Hash(HashOf(text)) {
-        void* block = ::operator new(sizeof(Text) + text.size());
-        m_Text = new (block) Text{{1}};
-        if (!text.empty())
-            std::memcpy(static_cast<char*>(block) + sizeof(Text), text.data(), text.size());
-    }
+    SharedName(std::string_view text)
+        : m_Text(Store(text)), m_Size(static_cast<std::uint32_t>(text.size())), m_Hash(HashOf(text)) {}
     SharedName(const SharedName& other) noexcept : m_Text(other.m_Text), m_Size(other.m_Size), m_Hash(other.m_Hash) {
         if (m_Text)
-            m_Text->holders.fetch_add(1, std::memory_order_relaxed);
+            BlockOf(m_Text)->holders.fetch_add(1, std::memory_order_relaxed);
     }
     SharedName(SharedName&& other) noexcept
         : m_Text(std::exchange(other.m_Text, nullptr)),
@@ -52,19 +52,15 @@ public:
         return *this;
     }
     ~SharedName() {
-        if (m_Text && m_Text->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            m_Text->~Text();
-            ::operator delete(m_Text);
-        }
+        if (m_Text)
+            Release(BlockOf(m_Text));
     }
 
     // What tables hash names with.
     static std::uint32_t HashOf(std::string_view text) { return static_cast<std::uint32_t>(TextHash()(text)); }
     std::uint32_t Hash() const { return m_Hash; }
 
-    std::string_view View() const {
-        return m_Text ? std::string_view(reinterpret_cast<const char*>(m_Text + 1), m_Size) : std::string_view();
-    }
+    std::string_view View() const { return std::string_view(m_Text, m_Size); }
     operator std::string_view() const { return View(); }
     operator std::string() const { return std::string(View()); }
 
@@ -91,10 +87,28 @@ public:
     }
 
 private:
-    struct Text {
-        std::atomic<std::uint32_t> holders;
+    // Lies at the start of a block, whose address is a multiple of its size, so that any text in it finds it. A text
+    // too long for a block gets a block of its own, which starts at the same kind of address.
+    struct Block {
+        static constexpr std::size_t SIZE = 16 << 10;
+
+        // The names that are held, and one more while the block is being filled.
+        std::atomic<std::uint64_t> holders;
     };
-    static_assert(alignof(Text) <= alignof(std::max_align_t));
+
+    static Block* BlockOf(const char* text) {
+        return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(text) & ~(Block::SIZE - 1));
+    }
+    static void Release(Block* block) noexcept {
+        if (block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            block->~Block();
+            ::operator delete(block, std::align_val_t{Block::SIZE});
+        }
+    }
+    struct Filling;
+
+    // Where a copy of `text` now lies, with one holder more for its block; null for no text.
+    static const char* Store(std::string_view text);
 
     static std::uint32_t EmptyHash() {
         static const std::uint32_t hash = HashOf({});
@@ -106,7 +120,7 @@ private:
         return static_cast<std::uint32_t>(text.size());
     }
 
-    Text* m_Text = nullptr;
+    const char* m_Text = nullptr;
     std::uint32_t m_Size = 0;
     std::uint32_t m_Hash;
 };

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Quill::Engine {
 namespace {
 
@@ -226,6 +228,36 @@ TEST(NameTable, SharesNamesWithOtherTablesAndFindsThemByText) {
     EXPECT_EQ(second.find(SharedName(nameOf(300))), second.end());
     EXPECT_EQ(SharedName(), SharedName(""));
     EXPECT_EQ(SharedName(), "");
+}
+
+// Names share blocks of memory that live as long as any name in them: a name outlives the others of its block, the
+// thread that made it and the block that a longer name could not fit in.
+TEST(SharedName, KeepsItsTextWhileAnyCopyLives) {
+    const auto nameOf = [](int i) { return "assets/res/" + std::to_string(i) + std::string(i % 5 * 40, 'y'); };
+    const std::string longest(100 << 10, 'z');
+    std::vector<SharedName> kept;
+    std::thread([&] {
+        std::vector<SharedName> made;
+        for (int i = 0; i < 2000; ++i) {
+            made.emplace_back(nameOf(i));
+            if (i == 1000)
+                made.emplace_back(longest);
+        }
+        for (std::size_t at = 0; at < made.size(); at += 97)
+            kept.push_back(made[at]);
+    }).join();
+    std::vector<SharedName> later(kept.begin(), kept.end());
+    kept.clear();
+    for (int i = 0; i < 2000; ++i)
+        later.emplace_back(nameOf(i));
+
+    for (std::size_t at = 0; at < 21; ++at) {
+        const std::size_t made = at * 97;
+        EXPECT_EQ(later[at], made == 1001 ? longest : nameOf(static_cast<int>(made > 1001 ? made - 1 : made)));
+    }
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_EQ(later[21 + i].View(), nameOf(i));
+    EXPECT_EQ(SharedName(longest).View(), longest);
 }
 
 TEST(Versions, LineNeedsThreeNumbersThatAreNotNegative) {
