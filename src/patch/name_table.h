@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -130,6 +131,8 @@ private:
 // Unlike `OrderedMap` it lies in two arrays, so that comparing builds of hundreds of thousands of files walks through
 // memory instead of jumping about in it. In return a change ends all iterators, and erasing takes linear time.
 // Copies share their arrays until one of them changes, so that a build that is merged with no patch costs nothing.
+// A table that is made whole is indexed at its first lookup, since many, such as a build that is only walked, never
+// are.
 template <class Value>
 class NameTable {
 public:
@@ -144,8 +147,10 @@ public:
         if (entries.empty())
             return table;
         const std::size_t count = entries.size();
-        table.Own().entries = std::move(entries);
-        table.Index(std::bit_ceil(count * 2));
+        Tables& own = table.Own();
+        own.entries = std::move(entries);
+        own.slotCount = std::bit_ceil(count * 2);
+        own.isIndexed.store(false, std::memory_order_relaxed);
         return table;
     }
 
@@ -209,6 +214,14 @@ public:
     }
 
     void reserve(std::size_t count) {
+        if (m_Tables && !m_Tables->isIndexed.load(std::memory_order_acquire)) {
+            if (count * 2 > m_Tables->slotCount) {
+                Tables& own = Own();
+                own.entries.reserve(std::max(count, size() * 2));
+                own.slotCount = std::bit_ceil(count * 2);
+            }
+            return;
+        }
         if (count * 2 > Slots().size()) {
             Own().entries.reserve(std::max(count, size() * 2));
             Index(std::bit_ceil(count * 2));
@@ -224,9 +237,22 @@ private:
     };
 
     struct Tables {
+        Tables() = default;
+        // Another thread may be indexing `other`, whose slots are taken only once they are whole.
+        Tables(const Tables& other) : entries(other.entries), slotCount(other.slotCount) {
+            if (other.isIndexed.load(std::memory_order_acquire))
+                slots = other.slots;
+            else
+                isIndexed.store(false, std::memory_order_relaxed);
+        }
+
         std::vector<value_type> entries;
         // A power of two of them, at most half of which are taken.
         std::vector<Slot> slots;
+        // How many slots the index gets when it is made.
+        std::size_t slotCount = 0;
+        std::atomic<bool> isIndexed{true};
+        std::once_flag indexing;
     };
 
     static constexpr std::uint32_t DOOMED = UINT32_MAX - 1;
@@ -261,7 +287,18 @@ private:
     }
 
     const std::vector<value_type>& Entries() const { return (m_Tables ? *m_Tables : Empty()).entries; }
-    const std::vector<Slot>& Slots() const { return (m_Tables ? *m_Tables : Empty()).slots; }
+    const std::vector<Slot>& Slots() const {
+        if (!m_Tables)
+            return Empty().slots;
+        Tables& tables = *m_Tables;
+        if (!tables.isIndexed.load(std::memory_order_acquire)) {
+            std::call_once(tables.indexing, [&] {
+                IndexInto(tables, tables.slotCount);
+                tables.isIndexed.store(true, std::memory_order_release);
+            });
+        }
+        return tables.slots;
+    }
 
     Tables& Own() {
         if (!m_Tables)
@@ -300,8 +337,9 @@ private:
 
     // The names differ, so each takes the first free slot from its own. They are placed in the order of those slots,
     // which writes a large index from front to back instead of all over.
-    void Index(std::size_t slotCount) {
-        Tables& own = Own();
+    void Index(std::size_t slotCount) { IndexInto(Own(), slotCount); }
+
+    static void IndexInto(Tables& own, std::size_t slotCount) {
         own.slots.assign(slotCount, {});
         const std::size_t mask = slotCount - 1;
         const int bucketBits = std::min(std::countr_zero(slotCount), 12);

@@ -230,6 +230,33 @@ TEST(NameTable, SharesNamesWithOtherTablesAndFindsThemByText) {
     EXPECT_EQ(SharedName(), "");
 }
 
+// A table made whole is indexed when it is first needed, which must come before a copy of it changes in any way.
+TEST(NameTable, MadeWholeActsAsIfIndexedAtOnce) {
+    std::vector<NameTable<int>::value_type> entries;
+    for (int i = 0; i < 1000; ++i)
+        entries.emplace_back(std::to_string(i), i);
+    const NameTable<int> whole = NameTable<int>::OfDistinct(std::move(entries));
+
+    NameTable<int> grown = whole;
+    grown.reserve(3000);
+    EXPECT_FALSE(grown.insert_or_assign("500", -500));
+    EXPECT_TRUE(grown.insert_or_assign("1000", 1000));
+    NameTable<int> shrunk = whole;
+    std::vector<bool> doomed(1000);
+    for (int i = 0; i < 1000; i += 3)
+        doomed[i] = true;
+    shrunk.erase_at(doomed);
+
+    EXPECT_EQ(grown.size(), 1001u);
+    EXPECT_EQ(grown.find("500")->second, -500);
+    EXPECT_EQ(grown.find("1000") - grown.begin(), 1000);
+    EXPECT_EQ(whole.find("500")->second, 500);
+    EXPECT_EQ(whole.find("1000"), whole.end());
+    EXPECT_EQ(shrunk.size(), 666u);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(shrunk.contains(std::to_string(i)), i % 3 != 0) << i;
+}
+
 // Names share blocks of memory that live as long as any name in them: a name outlives the others of its block, the
 // thread that made it and the block that a longer name could not fit in.
 TEST(SharedName, KeepsItsTextWhileAnyCopyLives) {
