@@ -20,9 +20,12 @@ struct Member {
     bool isDeletion;
 };
 using Group = std::vector<Member>;
+using Placed = NameTable<FilePackageInfo>::value_type;
 
-// Newest first, and each group by name.
-std::map<std::int32_t, Group, std::greater<>> GroupByVersion(const Manifest& manifest, bool isPatch) {
+// Newest first, and each group by name. Names the places in `named`, when given, by the entry's position while the
+// entry is at hand.
+std::map<std::int32_t, Group, std::greater<>> GroupByVersion(const Manifest& manifest, bool isPatch,
+                                                             std::vector<Placed>* named) {
     const auto byName = [&](const Member& a, const Member& b) {
         return manifest.begin()[a.position].second.CompareTo(manifest.begin()[b.position].second) < 0;
     };
@@ -31,6 +34,8 @@ std::map<std::int32_t, Group, std::greater<>> GroupByVersion(const Manifest& man
     std::uint32_t position = 0;
     for (auto entry = manifest.begin(); entry != manifest.end(); ++entry, ++position) {
         const CheckSumData& file = entry->second;
+        if (named)
+            (*named)[position].first = entry->first;
         if (entry->first == CODE_BUNDLE_PATH)
             continue;
         const std::int32_t version = isPatch ? file.patchVersion : file.version;
@@ -100,7 +105,6 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
     // Places are kept by the entry's position and recorded in the manifest's order, which reads the names in turn.
     // The release's names, which are many and all new, are placed straight into the entries of the table that is made
     // of them, so that a large manifest's places are not held twice.
-    using Placed = NameTable<FilePackageInfo>::value_type;
     const bool isFirst = filePackages.size() == 0;
     std::vector<Placed> placedFirst(isFirst ? manifest.size() : 0);
     std::vector<FilePackageInfo> places(isFirst ? 0 : manifest.size());
@@ -110,7 +114,7 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
     std::vector<bool> isPlaced(manifest.size());
     Ref<PackageBuilder> builder;
     std::int32_t age = 0;
-    for (const auto& [version, group] : GroupByVersion(manifest, isPatch)) {
+    for (const auto& [version, group] : GroupByVersion(manifest, isPatch, isFirst ? &placedFirst : nullptr)) {
         if (age < limits.recentPatchCount) {
             builder = New<PackageBuilder>(isPatch ? fmt::format("patch-{}p{}", gameVersion, version)
                                                   : fmt::format("release-{}", version),
@@ -142,9 +146,8 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         for (std::size_t position = 0; position < placedFirst.size(); ++position) {
             if (!isPlaced[position])
                 continue;
-            placedFirst[kept].first = manifest.begin()[static_cast<std::ptrdiff_t>(position)].first;
             if (kept != position)
-                placedFirst[kept].second = std::move(placedFirst[position].second);
+                placedFirst[kept] = std::move(placedFirst[position]);
             ++kept;
         }
         placedFirst.resize(kept);
