@@ -109,9 +109,9 @@ void PushTableUserdata(Stack stack, std::uint32_t handle) {
         lua_pop(state, 2);
         stack.PushGlobal(METATABLE);
     } else {
-        lua_pushstring(state, METATABLE);
-        lua_rawget(state, -2);
-        lua_remove(state, -2);
+        // Without a metatable, the global table is read as it lies.
+        lua_pop(state, 1);
+        lua_getglobal(state, METATABLE);
     }
     if (lua_type(state, -1) != LUA_TTABLE)
         throw BddError("the scripts define no table _bdd_common_metatable");
