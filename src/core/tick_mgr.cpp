@@ -13,7 +13,7 @@
 
 namespace Quill::Engine {
 
-void CTick::Run() {
+void CTick::Run(TickTable& table) {
     const std::uint32_t generation = m_Generation;
     LogFailureOf(m_Action);
     if (m_Generation != generation)
@@ -21,10 +21,12 @@ void CTick::Run() {
     // Advance from the due time, not from the clock, so that a looping tick never drifts.
     m_NextTickTime += m_Interval;
     if (m_NextTickTime > m_Expire)
-        Cancel();
+        Cancel(table);
 }
 
 void TickTable::Grow() {
+    if (!m_Open)
+        throw std::logic_error("a tick cannot be registered before CTickMgr.Init");
     constexpr std::size_t TICKS_PER_CHUNK = 1024;
     CTick* chunk = new CTick[TICKS_PER_CHUNK];
     for (CTick& tick : std::span(chunk, TICKS_PER_CHUNK) | std::views::reverse)
@@ -37,11 +39,10 @@ void TimingWheel::Step(TickTable& table) {
     ++m_Earliest;
     m_Fine[m_Now & FINE_MASK].Drain([this, &table](CTick& tick) {
         const std::uint32_t generation = tick.Generation();
-        tick.Run();
+        tick.Run(table);
+        // Otherwise the tick ended, and its slot is free or already serves another tick.
         if (tick.Generation() == generation)
             Place(tick);
-        else
-            table.Give(tick);
     });
     ++m_Now;
 }
@@ -85,8 +86,10 @@ Updates g_Updates;
 } // namespace
 
 void CTickMgr::Init(std::uint32_t interval) {
-    if (!std::exchange(g_TickScheduler.inited, true))
+    if (!g_TickScheduler.ticks.IsOpen()) {
+        g_TickScheduler.ticks.Open();
         g_TickScheduler.interval = interval;
+    }
 }
 
 std::uint64_t CTickMgr::Now() {
@@ -95,10 +98,6 @@ std::uint64_t CTickMgr::Now() {
 
 std::uint32_t CTickMgr::Interval() {
     return g_TickScheduler.interval;
-}
-
-void CTickMgr::FailUninited() {
-    throw std::logic_error("a tick cannot be registered before CTickMgr.Init");
 }
 
 TickHandle CTickMgr::RegisterTickWithDuration(Action action, std::uint32_t interval, std::uint32_t duration,
@@ -132,7 +131,7 @@ void CTickMgr::OnTick(std::uint32_t deltaTime) {
             g_Updates.list.Append(*update);
         }
     });
-    for (std::uint32_t step = 0; g_TickScheduler.inited && step < deltaTime; ++step)
+    for (std::uint32_t step = 0; g_TickScheduler.ticks.IsOpen() && step < deltaTime; ++step)
         g_TickScheduler.wheel.Step(g_TickScheduler.ticks);
 }
 

@@ -24,8 +24,8 @@ public:
     void operator()() const {
         // The action that cancelling destroys may hold this handle.
         CTick* slot = m_Slot;
-        if (slot && slot->Generation() == m_Generation && slot->Cancel())
-            g_TickScheduler.ticks.Give(*slot);
+        if (slot && slot->Generation() == m_Generation)
+            slot->Cancel(g_TickScheduler.ticks);
     }
     bool operator==(const TickHandle&) const = default;
 
@@ -70,21 +70,19 @@ private:
     // Inlined, so that registering costs its caller no more than the slot and the wheel ask.
     static TickHandle Schedule(Action&& action, std::uint32_t interval, std::uint32_t duration, ETickType type) {
         TickScheduler& scheduler = g_TickScheduler;
-        if (!scheduler.inited) [[unlikely]]
-            FailUninited();
-        // Taken first, so that what follows stays in registers when the table must grow.
+        // Taken first, so that what follows stays in registers when the table must grow; taking fails before `Init`.
         CTick& tick = scheduler.ticks.Take();
         const std::uint64_t now = scheduler.wheel.Now();
         const bool once = type == ETickType::Once;
         const std::uint32_t period = std::max(interval, 1u);
-        const std::uint64_t first = std::max(now + (once ? interval : period), scheduler.wheel.Earliest());
+        const std::uint32_t delay = once ? interval : period;
+        // Only a delay of 0 can fall before the earliest free millisecond, which is the next one while one runs.
+        const std::uint64_t first = delay != 0 ? now + delay : scheduler.wheel.Earliest();
         const std::uint64_t last = once ? first : duration != 0 ? now + duration : UINT64_MAX;
         tick.Start(std::move(action), period, first, last);
         scheduler.wheel.Place(tick);
         return {tick, tick.Generation()};
     }
-
-    [[noreturn, gnu::cold]] static void FailUninited();
 };
 
 inline TickHandle CTickMgr::Register(Action action, ETickType type) {

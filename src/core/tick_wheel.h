@@ -2,9 +2,7 @@
 
 #include "core/tick_list.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +10,8 @@
 // The parts of the tick manager that registering and cancelling touch, in a header so that both are inlined into
 // their callers. Only `CTickMgr` and `TickHandle` use them.
 namespace Quill::Engine {
+
+class TickTable;
 
 // A timer in its slot of the tick table. A registration takes a free slot and the slot's generation, and cancelling
 // moves the slot on to the next generation at once, so that every handle to it is stale from then on. The action
@@ -33,20 +33,13 @@ public:
         m_Expire = last;
     }
 
-    void Run();
+    // Gives the slot to `table` if this was its last run.
+    void Run(TickTable& table);
 
-    // Answers whether the slot is free to be taken again; a running tick is off every list, and its slot is freed
-    // once it returns. The action may be the one that is running, which keeps itself alive. A freed slot is linked
-    // again before anything looks at its links.
-    bool Cancel() {
-        m_Generation += GENERATION_STEP;
-        const bool listed = IsLinked();
-        if (listed)
-            Leave();
-        // Last, as the action's destruction may register or cancel ticks.
-        std::destroy_at(&m_Action);
-        return listed;
-    }
+    // Frees the slot at once, even while its action runs: the running action keeps itself alive, and whoever runs it
+    // learns from the generation that the slot is no longer its own. A running tick is a ring of one, which leaving
+    // does not change. A freed slot is linked again before anything looks at its links.
+    void Cancel(TickTable& table);
 
 private:
     friend class TickTable;
@@ -67,10 +60,14 @@ private:
 
 // Every tick, in chunks that never move and are never given back, so that the wheel can thread its lists through
 // them and a handle can always look at its slot. A slot that is freed is the next to be taken, so the count of live
-// ticks, not the rate of registrations, sets what is asked of the heap. Its destruction does nothing, so a tick may
-// still be cancelled while the program's statics are destroyed.
+// ticks, not the rate of registrations, sets what is asked of the heap. Until it is opened it has no slot and refuses
+// to grow, so that taking a slot is the only check that the manager has started. Its destruction does nothing, so a
+// tick may still be cancelled while the program's statics are destroyed.
 class TickTable {
 public:
+    bool IsOpen() const { return m_Open; }
+    void Open() { m_Open = true; }
+
     CTick& Take() {
         if (!m_Free) [[unlikely]]
             Grow();
@@ -83,7 +80,16 @@ private:
     [[gnu::noinline]] void Grow();
 
     CTick* m_Free = nullptr;
+    bool m_Open = false;
 };
+
+inline void CTick::Cancel(TickTable& table) {
+    m_Generation += GENERATION_STEP;
+    Leave();
+    // The action's destruction may register or cancel ticks, and must not be handed its own slot.
+    std::destroy_at(&m_Action);
+    table.Give(*this);
+}
 
 // A tick waits on the finest level that reaches its due time, and moves down as that time comes nearer: one level of
 // milliseconds and four coarser ones, which together span 32 bits.
@@ -109,29 +115,15 @@ private:
     static constexpr int ShiftOf(int level) { return FINE_BITS + level * COARSE_BITS; }
     static std::size_t IndexOf(std::uint64_t time, int level) { return time >> ShiftOf(level) & COARSE_MASK; }
 
-    // Where the coarse slots of a distance lie, by the distance's highest bit: the coarsest level whose unit it
-    // reaches.
-    struct CoarseLevel {
-        std::uint8_t shift;
-        std::uint8_t first;
-    };
-
-    static constexpr std::array<CoarseLevel, 64> COARSE_BY_BIT = [] {
-        std::array<CoarseLevel, 64> levels{};
-        for (int bit = FINE_BITS; bit < 64; ++bit) {
-            const int level = std::min((bit - FINE_BITS) / COARSE_BITS, COARSE_LEVELS - 1);
-            levels[bit] = {static_cast<std::uint8_t>(FINE_BITS + level * COARSE_BITS),
-                           static_cast<std::uint8_t>(level << COARSE_BITS)};
-        }
-        return levels;
-    }();
-
+    // Nearer levels are asked first, as most ticks are due within seconds; the coarsest also takes what lies beyond.
     TickList<CTick>& SlotFor(std::uint64_t time) {
         const std::uint64_t distance = time - m_Now;
         if (distance <= FINE_MASK)
             return m_Fine[time & FINE_MASK];
-        const CoarseLevel level = COARSE_BY_BIT[std::bit_width(distance) - 1];
-        return m_Coarse[level.first + (time >> level.shift & COARSE_MASK)];
+        int level = 0;
+        while (level + 1 < COARSE_LEVELS && distance >> ShiftOf(level + 1) != 0)
+            ++level;
+        return m_Coarse[(level << COARSE_BITS) + IndexOf(time, level)];
     }
 
     void Cascade();
@@ -148,7 +140,6 @@ struct TickScheduler {
     TimingWheel wheel;
     TickTable ticks;
     std::uint32_t interval = 0;
-    bool inited = false;
 };
 
 extern TickScheduler g_TickScheduler;

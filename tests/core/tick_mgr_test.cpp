@@ -9,6 +9,13 @@ namespace {
 using testing::ElementsAre;
 using enum ETickType;
 
+// Each test has a process of its own, so nothing has started the manager here.
+TEST(TickMgrUnstarted, RegisteringFailsAndTheClockStandsStill) {
+    EXPECT_THROW(CTickMgr::Register([] {}, 5, Once), std::logic_error);
+    CTickMgr::OnTick(10);
+    EXPECT_EQ(CTickMgr::Now(), 0u);
+}
+
 class TickMgr : public testing::Test {
 protected:
     TickMgr() { CTickMgr::Init(33); }
@@ -87,6 +94,27 @@ TEST_F(TickMgr, CancellingTakesEffectAtOnceAndReleasesTheCallback) {
     EXPECT_EQ(m_Order, "a");
     EXPECT_EQ(*held, 1);
     EXPECT_EQ(held.use_count(), 1);
+}
+
+TEST_F(TickMgr, ATickThatEndsItselfHandsItsSlotToWhatItRegisters) {
+    TickHandle self;
+    TickHandle successor;
+    self = CTickMgr::Register(
+        [&] {
+            m_Order += 's';
+            self();
+            successor = CTickMgr::Register(Note('n'), 10, Loop);
+            self();
+        },
+        10, Loop);
+    CTickMgr::OnTick(35);
+    // The successor runs in the slot that was freed last: neither the stale handle nor the next tick disturbs it.
+    self();
+    CTickMgr::Register(Note('a'), 1, Once);
+    CTickMgr::OnTick(10);
+    successor();
+    CTickMgr::OnTick(20);
+    EXPECT_EQ(m_Order, "snnan");
 }
 
 TEST_F(TickMgr, AHandleThatOnlyItsActionKeepsCancelsSafely) {
