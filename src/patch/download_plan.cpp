@@ -80,10 +80,15 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
     NameCursor installed(local);
     NameCursor places(layout.filePackages);
     StoreProbe stored(store);
+    // The files of the old build that the new one names, so that finding what it drops reads no name again.
+    std::vector<bool> isNamed(local.size());
     for (const auto& [name, entry] : remote) {
+        const auto found = installed.find(name);
+        if (found != local.end())
+            isNamed[static_cast<std::size_t>(found - local.begin())] = true;
         if (entry.IsDeleted())
             continue;
-        if (const auto found = installed.find(name); found != local.end() && found->second.HasVersionOf(entry))
+        if (found != local.end() && found->second.HasVersionOf(entry))
             continue;
         if (stored.Holds(entry))
             continue;
@@ -94,10 +99,9 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
             AddToPackage(plan, name, entry, layout, places);
         }
     }
-    NameCursor newest(remote);
-    for (const auto& [name, entry] : local) {
-        if (newest.find(name) == remote.end())
-            plan.dropped.push_back(name);
+    for (std::size_t position = 0; position < local.size(); ++position) {
+        if (!isNamed[position])
+            plan.dropped.push_back(local.begin()[static_cast<std::ptrdiff_t>(position)].first);
     }
     return plan;
 }

@@ -54,7 +54,9 @@ Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
     }
     if (changes.empty() && added.empty())
         return base;
-    std::ranges::sort(changes);
+    // A patch in its base's order needs no sort, which one look at its changes tells.
+    if (!std::ranges::is_sorted(changes))
+        std::ranges::sort(changes);
 
     std::vector<Named> merged;
     merged.reserve(base.size() + added.size());

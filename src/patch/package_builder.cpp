@@ -98,7 +98,15 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         filePackages.reserve(std::max(filePackages.size(), manifest.size()));
 
     // Places are kept by the entry's position and recorded in the manifest's order, which reads the names in turn.
-    std::vector<FilePackageInfo> places(manifest.size());
+    // The release's names, which are many and all new, are placed straight into the entries of the table that is made
+    // of them, so that a large manifest's places are not held twice.
+    using Placed = NameTable<FilePackageInfo>::value_type;
+    const bool isFirst = filePackages.size() == 0;
+    std::vector<Placed> placedFirst(isFirst ? manifest.size() : 0);
+    std::vector<FilePackageInfo> places(isFirst ? 0 : manifest.size());
+    const auto placeAt = [&](std::uint32_t position) -> FilePackageInfo& {
+        return isFirst ? placedFirst[position].second : places[position];
+    };
     std::vector<bool> isPlaced(manifest.size());
     Ref<PackageBuilder> builder;
     std::int32_t age = 0;
@@ -116,7 +124,7 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         const SharedName* package = nullptr;
         std::int32_t* size = nullptr;
         for (const Member& member : group) {
-            FilePackageInfo& place = places[member.position];
+            FilePackageInfo& place = placeAt(member.position);
             builder->Append(member.size, place);
             isPlaced[member.position] = true;
             if (!package || place.package != *package) {
@@ -129,15 +137,18 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
                 ++markerCounts[place.package];
         }
     }
-    if (filePackages.size() == 0) {
-        // The release's names, which are many and all new, are indexed at once.
-        std::vector<NameTable<FilePackageInfo>::value_type> placed;
-        placed.reserve(places.size());
-        for (std::size_t position = 0; position < places.size(); ++position) {
-            if (isPlaced[position])
-                placed.emplace_back(manifest.begin()[position].first, std::move(places[position]));
+    if (isFirst) {
+        std::size_t kept = 0;
+        for (std::size_t position = 0; position < placedFirst.size(); ++position) {
+            if (!isPlaced[position])
+                continue;
+            placedFirst[kept].first = manifest.begin()[static_cast<std::ptrdiff_t>(position)].first;
+            if (kept != position)
+                placedFirst[kept].second = std::move(placedFirst[position].second);
+            ++kept;
         }
-        filePackages = NameTable<FilePackageInfo>::OfDistinct(std::move(placed));
+        placedFirst.resize(kept);
+        filePackages = NameTable<FilePackageInfo>::OfDistinct(std::move(placedFirst));
         return;
     }
     // A patch is mostly in the release's order, so the places that it moves are found in turn. They are all found

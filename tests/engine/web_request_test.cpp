@@ -49,6 +49,27 @@ public:
     std::optional<std::errc> failure;
 };
 
+// A loopback port that is bound and never listened on: a connection to it is refused, and while it is held no server
+// of another test can be given it.
+class RefusingPort {
+public:
+    RefusingPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        EXPECT_EQ(bind(m_Socket, reinterpret_cast<sockaddr*>(&address), length), 0);
+        getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = ntohs(address.sin_port);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    ~RefusingPort() { close(m_Socket); }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", m_Port, path); }
+
+private:
+    const int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+    int m_Port = 0;
+};
+
 // Takes one upload on the loopback address as a slow link would, a little after each of several pauses and then the
 // rest at once, and answers "ok" once it has it all; or never reads it.
 class SlowReader {
@@ -168,7 +189,8 @@ TEST_F(WebRequests, SmallFileIsThereInTheNextFrame) {
 
 TEST_F(WebRequests, BadAddressesFailWithoutRaising) {
     ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
-    const std::string closedPort = FileServer(root.Path()).Url("a.txt");
+    const RefusingPort refusing;
+    const std::string closedPort = refusing.Url("a.txt");
     const std::string urls[] = {"",
                                 "a.txt",
                                 "http://",

@@ -76,9 +76,9 @@ TEST_F(Videos, AFetchedVideoLandsInTheCacheQuietly) {
         close(client);
     });
     Player("http://127.0.0.1:" + std::to_string(port) + "/clip.mp4");
-    // Short frames, so that the eight seconds of game time outlast the real time that the loopback takes.
-    const bool fetched =
-        Testing::StepUntil([] { return std::filesystem::exists(CVideoPlayer::DownloadPath()); }, 0.001);
+    // Frames of no game time while the loopback answers, so that the player's limit cannot run out however slow the
+    // run: the limit counts game time.
+    const bool fetched = Testing::StepUntil([] { return std::filesystem::exists(CVideoPlayer::DownloadPath()); }, 0);
     answer.join();
     ASSERT_TRUE(fetched);
     StepFrames(100);
@@ -114,12 +114,13 @@ TEST_F(Videos, ATimedOutVideoLeavesNoTransferRunning) {
             count += entry.path().native().ends_with(PARTIAL_FILE_SUFFIX) ? 1 : 0;
         return count;
     };
+    // Until the player has connected, in frames of no game time, so that its limit starts to run only from here.
     ASSERT_TRUE(Testing::StepUntil(
         [&] {
             pollfd waiting{.fd = silent, .events = POLLIN, .revents = 0};
             return poll(&waiting, 1, 0) == 1;
         },
-        0.001));
+        0));
     const int client = accept(silent, nullptr, nullptr);
     ASSERT_GE(client, 0);
     StepFrames(10);

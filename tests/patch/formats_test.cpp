@@ -81,6 +81,51 @@ TEST(Manifest, DifferenceMergedIntoTheBaseGivesTheTarget) {
     EXPECT_TRUE(std::ranges::equal(MergeManifests(base, Of(difference)), target));
 }
 
+// Every name is found where the merge put it, whether the patch comes in its base's order or not, and whether it adds
+// few names or more than the base's index has room for.
+TEST(Manifest, MergedTableFindsEachNameWhereItLies) {
+    const auto nameOf = [](int i) { return "assets/file" + std::to_string(i); };
+    std::vector<CheckSumData> baseEntries;
+    for (int i = 0; i < 3000; ++i)
+        baseEntries.push_back(Entry(nameOf(i), "", 1));
+    const Manifest base = Of(baseEntries);
+    for (const int added : {500, 2000}) {
+        for (const bool isReversed : {false, true}) {
+            std::vector<CheckSumData> patchEntries;
+            for (int i = 0; i < 3000 + added; ++i) {
+                if (i < 3000 && i % 5 == 0)
+                    patchEntries.push_back(CheckSumData::DeletionOf(nameOf(i)));
+                else if (i % 7 == 0 || i >= 3000)
+                    patchEntries.push_back(Entry(nameOf(i), "", 2, i));
+            }
+            patchEntries.push_back(CheckSumData::DeletionOf("never there"));
+            if (isReversed)
+                std::ranges::reverse(patchEntries);
+            const Manifest merged = MergeManifests(base, Of(patchEntries));
+
+            std::vector<int> expected;
+            for (int i = 0; i < 3000; ++i) {
+                if (i % 5 != 0)
+                    expected.push_back(i);
+            }
+            for (int i = 0; i < added; ++i)
+                expected.push_back(isReversed ? 3000 + added - 1 - i : 3000 + i);
+            ASSERT_EQ(merged.size(), expected.size()) << added << isReversed;
+            for (std::size_t position = 0; position < expected.size(); ++position) {
+                const int i = expected[position];
+                const auto found = merged.find(nameOf(i));
+                ASSERT_EQ(found - merged.begin(), std::ptrdiff_t(position)) << i << " " << added << isReversed;
+                EXPECT_EQ(found->second.patchVersion, i % 7 == 0 || i >= 3000 ? i : 0) << i;
+            }
+            for (int i = 0; i < 3000; i += 5) {
+                EXPECT_FALSE(merged.contains(nameOf(i))) << i;
+                EXPECT_EQ(base.find(nameOf(i)) - base.begin(), i);
+            }
+            EXPECT_FALSE(merged.contains("never there"));
+        }
+    }
+}
+
 TEST(NameTable, KeepsItsOrderThroughGrowthAndErasure) {
     NameTable<int> table;
     EXPECT_FALSE(table.contains(""));

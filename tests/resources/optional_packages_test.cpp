@@ -257,11 +257,14 @@ TEST_F(OptionalPackages, AListOrPartThatIsNotWhatItShouldBeFailsTheDownload) {
 
 // A download cut or stalled in any part leaves only whole files and no list; asking again completes the package.
 TEST_F(OptionalPackages, ADownloadCutInAnyPartLeavesAStoreThatTheNextRequestCompletes) {
-    Settings::Set("http.stall_timeout_ms", "300");
+    // Only a stalled part is meant to reach the short limit; under it a slow run could cut off a part that is
+    // meant to come whole.
+    const std::string usualStall = Settings::Text("http.stall_timeout_ms");
     StartUp();
     ASSERT_FALSE(fs::exists(Site("face/subpackage.package2")));
     for (int part = 0; part < 2; ++part) {
         for (const bool stall : {false, true}) {
+            Settings::Set("http.stall_timeout_ms", stall ? "300" : usualStall);
             const std::string name = fmt::format("face/subpackage.package{}", part);
             server.Fail({.path = name,
                          .times = 1,
@@ -275,6 +278,7 @@ TEST_F(OptionalPackages, ADownloadCutInAnyPartLeavesAStoreThatTheNextRequestComp
             ExpectOnlyWholeFiles();
         }
     }
+    Settings::Set("http.stall_timeout_ms", usualStall);
     events.clear();
     Download("face");
     EXPECT_THAT(events, ElementsAre("begin face", "done face", "done all"));

@@ -152,16 +152,20 @@ TEST_F(HttpHelperTest, FileDownloadReportsProgressOnTheMainThreadInOrderBeforeCo
 }
 
 TEST_F(HttpHelperTest, FailedDownloadsLeaveNoFileAndAnswersWithoutBodyLeaveTheOldOne) {
-    Settings::Set("web.download_stall_timeout_ms", "300");
     struct Case {
         std::string path;
         bool kept;
+        // Only the stalled answer is meant to reach the limit. The others end on their own, and a short limit could
+        // cut them off before a slow run has answered.
+        const char* stallMs = "100000";
     };
     const Case cases[] = {
-        {"missing", false},          {"fault/status/500", false}, {"fault/cut/3000", false},
-        {"fault/stall/3000", false}, {"fault/status/204", true},  {"fault/status/304", true},
+        {"missing", false},         {"fault/status/500", false},
+        {"fault/cut/3000", false},  {"fault/stall/3000", false, "300"},
+        {"fault/status/204", true}, {"fault/status/304", true},
     };
     for (const Case& c : cases) {
+        Settings::Set("web.download_stall_timeout_ms", c.stallMs);
         const fs::path target = downloads / "old.bin";
         WriteFileAtomically(target, "older");
         std::optional<bool> succeeded;

@@ -27,7 +27,6 @@
 namespace PlinthImageLoader::Cache {
 namespace {
 
-using namespace std::chrono_literals;
 using Plinth::Picture;
 using Plinth::PixelSize;
 using Quill::New;
@@ -344,16 +343,19 @@ TEST_F(ImageLoaderTest, KeepsThumbnailsAsJpegOnlyWhileSwitchedOn) {
 }
 
 TEST_F(ImageLoaderTest, TheLatestDisplayIntoAWidgetWinsAndTheEarlierPictureIsDestroyed) {
-    server.Fail(Fault{.path = "slow0", .delay = 300ms});
+    // The earlier picture is held back until the later one is shown, so that it is the last to arrive.
+    server.Fail(Fault{.path = "slow0", .pauseAfter = 0});
     Plinth::SceneObject& object = Plinth::SceneObject::Create("picture");
     const Ref<Vellum::ToolkitTexture> widget = object.AddComponent<Vellum::ToolkitTexture>();
     Plinth::SceneObject& holder = Plinth::SceneObject::Create("holder");
     holder.SetActive(false);
 
-    std::vector<Quill::Handle<Plinth::Texture>> handedOut;
     loader.DisplayImage(server.Url("slow0.png"), widget.Get(), {}, &holder, false);
     EXPECT_TRUE(holder.ActiveSelf());
     loader.DisplayImage(server.Url("a.png"), widget.Get(), {}, &holder, false);
+    ASSERT_TRUE(FramesUntil([&] { return widget->MainTexture() != nullptr; }));
+    EXPECT_EQ(loader.Running(), 1U);
+    server.ClearFaults();
     ASSERT_TRUE(Idle());
     ASSERT_NE(widget->MainTexture(), nullptr);
     EXPECT_EQ(widget->MainTexture()->Size(), (PixelSize{40, 20}));
