@@ -107,17 +107,33 @@ Script::Function ReadLoop(std::string_view table, int rows) {
     return Machine::Inst().Load(fmt::format(LOOP, table, IdOfRow(0), IdOfRow(rows - 1), 2 * ID_STEP, ID_STEP));
 }
 
-// Both sides read every row once before the clock starts, as a running game has: at the larger sizes one pass takes
-// longer than a measurement, which would otherwise time the first reads of rows alone. `design.load_read` times
-// those.
+// Both sides read every row twice before the clock starts, as a running game has: at the larger sizes one pass takes
+// longer than a measurement, which would otherwise time the first and second reads of rows alone, and a text that is
+// read again is kept from then on. `design.load_read` and `design.read_again` time those.
 template <int Rows, auto Load, const Bytes& (*Input)(), const char* Table>
 void ReadFields(benchmark::State& state) {
     Unload();
     Load(Input());
     const Script::Function loop = ReadLoop(Table, Rows);
     loop.Call();
+    loop.Call();
     while (state.KeepRunningBatch(Rows))
         loop.Call();
+}
+
+// Every row is read a second time, after the load and a first pass.
+template <int Rows, auto Load, const Bytes& (*Input)(), const char* Table>
+void ReadAgain(benchmark::State& state) {
+    const Bytes& input = Input();
+    const Script::Function loop = ReadLoop(Table, Rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Unload();
+        Load(input);
+        loop.Call();
+        state.ResumeTiming();
+        loop.Call();
+    }
 }
 
 // Every row is read once, right after the load, as a game that starts does.
@@ -149,6 +165,9 @@ const Measure g_Memory("design.memory", "50000 rows", Memory<StoredFile<ROWS>, L
 const Measure g_LoadRead("design.load_read", "50000 rows",
                          LoadAndRead<ROWS, LoadDesign, StoredFile<ROWS>, DESIGN_TABLE>,
                          LoadAndRead<ROWS, LoadChunk, PrecompiledChunk<ROWS>, PLAIN_TABLE>);
+const Measure g_ReadAgain("design.read_again", "50000 rows",
+                          ReadAgain<ROWS, LoadDesign, StoredFile<ROWS>, DESIGN_TABLE>,
+                          ReadAgain<ROWS, LoadChunk, PrecompiledChunk<ROWS>, PLAIN_TABLE>);
 const Measure g_ReadFew("design.read", "5000 rows", OursRead<FEW_ROWS>, PlainRead<FEW_ROWS>);
 const Measure g_Read("design.read", "50000 rows", OursRead<ROWS>, PlainRead<ROWS>);
 const Measure g_ReadMany("design.read", "500000 rows", OursRead<MANY_ROWS>, PlainRead<MANY_ROWS>);

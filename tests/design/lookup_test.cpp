@@ -321,6 +321,39 @@ TEST(DesignIndex, ColumnNamesAreFoundAfterAReload) {
         end)");
 }
 
+// A name that a lookup is given may be changed in place, or freed and its place taken, by one of the same length.
+TEST(DesignIndex, ANameInThePlaceOfTheOneBeforeIsNotTakenForIt) {
+    LoadDesignTables("{ Row = { Id = 1, Price = 2, ShopCategory = 3, ADescriptionOfTheRow = 4 } }");
+    const BddReader& file = BddReader::Inst();
+    const std::uint32_t keyStart =
+        file.ReadHeader(RunScript<std::uint32_t>("return _bdd_get_tbl_handle(Row)")).keyStart;
+    for (const std::string_view name : {"Id", "Price", "ShopCategory", "ADescriptionOfTheRow"}) {
+        std::string text(name);
+        const std::uint32_t entry = file.SearchKey(keyStart, text);
+        ASSERT_NE(entry, 0U) << name;
+        for (const std::size_t at : {std::size_t{0}, text.size() / 2, text.size() - 1}) {
+            text[at] = '#';
+            EXPECT_EQ(file.SearchKey(keyStart, text), 0U) << text;
+            text[at] = name[at];
+            EXPECT_EQ(file.SearchKey(keyStart, text), entry) << text;
+        }
+    }
+}
+
+// A table that a script holds reads a file loaded in its place as one looked up anew by its handle does.
+TEST(DesignIndex, AHeldTableReadsTheFileLoadedAfterIt) {
+    LoadDesignTables("{ T = { { Name = 'aa' } } }");
+    RunScript("held = T[1] assert(held.Name == 'aa') handle = _bdd_get_tbl_handle(held)");
+    BddReader::Inst()._BddLoad(PackTables("{ T = { { Name = 'aa', Price = 7, Weight = 2.5 } } }"));
+    RunScript(R"(
+        local function read(t, key) return pcall(function() return t[key] end) end
+        for _, key in ipairs({ "Name", "Price", "Weight" }) do
+            local heldOk, heldValue = read(held, key)
+            local freshOk, freshValue = read(_bdd_get_ud_by_ref(handle), key)
+            assert(heldOk == freshOk and heldValue == freshValue, key)
+        end)");
+}
+
 // A text that is read again is kept as a string, which a file loaded in place of the first must not bring back.
 TEST(DesignIndex, TextsReadAgainFollowAFileLoadedWithoutAnImport) {
     LoadDesignTables("{ T = { { Name = 'aa' } } }");

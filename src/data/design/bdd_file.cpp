@@ -15,14 +15,6 @@ using enum BddRawValueType;
 
 constexpr std::size_t KEY_BLOCK_HEAD = 13;
 
-// For the short names of columns, a loop in place beats a call of the library's comparison.
-bool SameCharacters(std::string_view text, const char* stored) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != stored[i])
-            return false;
-    }
-    return true;
-}
 constexpr auto BACKWARD = static_cast<unsigned>(bddD_DOUBLE);
 
 // An element of an unaligned array whose bounds have been checked.
@@ -152,7 +144,9 @@ BddFile::BddFile(BddFile&& other) noexcept
       m_Data(std::move(other.m_Data)),
       m_GHandle(other.m_GHandle),
       m_Colname2Addr(std::move(other.m_Colname2Addr)),
-      m_NumberIndexes(std::move(other.m_NumberIndexes)) {}
+      m_NumberIndexes(std::move(other.m_NumberIndexes)) {
+    other.m_RecentTexts.fill({});
+}
 
 BddFile& BddFile::operator=(BddFile&& other) noexcept {
     Object::operator=(other);
@@ -160,8 +154,9 @@ BddFile& BddFile::operator=(BddFile&& other) noexcept {
     m_GHandle = other.m_GHandle;
     m_Colname2Addr = std::move(other.m_Colname2Addr);
     m_NumberIndexes = std::move(other.m_NumberIndexes);
-    // They point at texts that an earlier file's lookups were given.
+    // They point at texts that an earlier file's lookups were given, and into its bytes.
     m_RecentTexts.fill({});
+    other.m_RecentTexts.fill({});
     return *this;
 }
 
@@ -210,7 +205,7 @@ std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, double key) const {
     return block.numberType.search(block.numbers, block.numberCount, key);
 }
 
-std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, std::string_view key) const {
+std::uint32_t BddFile::SearchRecentKey(std::uint32_t keyStart, std::string_view key) const {
     RecentText* recent = FindReference(key);
     if (!recent)
         return 0;
@@ -224,15 +219,15 @@ std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, std::string_view key) c
 }
 
 BddFile::RecentText* BddFile::FindReference(std::string_view text) const {
-    RecentText& recent = m_RecentTexts[(reinterpret_cast<std::uintptr_t>(text.data()) >> 4) % m_RecentTexts.size()];
+    RecentText& recent = RecentSlot(text.data());
     // The characters may have been freed and their place reused for another text, so they are compared too.
-    if (recent.data == text.data() && recent.size == text.size() && recent.reference + text.size() < m_Data.size() &&
-        m_Data[recent.reference + text.size()] == '\0' && SameCharacters(text, m_Data.data() + recent.reference))
+    if (recent.stored && recent.data == text.data() && recent.size == text.size() &&
+        SameText(text.data(), recent.stored, text.size()))
         return &recent;
     const auto known = m_Colname2Addr.find(text);
     if (known == m_Colname2Addr.end())
         return nullptr;
-    recent = {text.data(), text.size(), known->second};
+    recent = {text.data(), text.size(), known->first.data(), known->second};
     return &recent;
 }
 
@@ -277,9 +272,21 @@ BddCell BddFile::ValueAt(std::uint32_t handle, std::uint32_t index, BddRawValueT
     const bool backward = rvt >= bddD_DOUBLE;
     const std::uint64_t position = backward ? field - offset : handle + offset;
     const unsigned kind = static_cast<unsigned>(rvt) - (backward ? BACKWARD : 0);
-    if (kind < NUMBER_TYPES.size())
-        return {.type = BddValueType::NumVal, .number = NUMBER_TYPES[kind].read(Span(position, VTCode2Size[kind]), 0)};
     switch (static_cast<BddRawValueType>(kind)) {
+    case bddDOUBLE:
+        return {.type = BddValueType::NumVal, .number = ReadAt<double>(position)};
+    case bddUINT8:
+        return {.type = BddValueType::NumVal, .number = static_cast<double>(ReadAt<std::uint8_t>(position))};
+    case bddINT8:
+        return {.type = BddValueType::NumVal, .number = static_cast<double>(ReadAt<std::int8_t>(position))};
+    case bddUINT16:
+        return {.type = BddValueType::NumVal, .number = static_cast<double>(ReadAt<std::uint16_t>(position))};
+    case bddINT16:
+        return {.type = BddValueType::NumVal, .number = static_cast<double>(ReadAt<std::int16_t>(position))};
+    case bddUINT32:
+        return {.type = BddValueType::NumVal, .number = static_cast<double>(ReadAt<std::uint32_t>(position))};
+    case bddINT32:
+        return {.type = BddValueType::NumVal, .number = static_cast<double>(ReadAt<std::int32_t>(position))};
     case bddSTRING:
         return {BddValueType::StrVal, ReadAt<std::uint32_t>(position)};
     case bddTABLE:

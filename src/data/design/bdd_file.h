@@ -3,6 +3,7 @@
 #include "data/design/bdd_format.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -49,7 +50,7 @@ public:
 
     // These answer the index of the entry, or 0.
     std::uint32_t SearchKey(std::uint32_t keyStart, double key) const;
-    std::uint32_t SearchKey(std::uint32_t keyStart, std::string_view key) const;
+    inline std::uint32_t SearchKey(std::uint32_t keyStart, std::string_view key) const;
     std::uint32_t SearchKeyByStrRef(std::uint32_t keyStart, std::uint32_t strKeyRef) const;
 
     // Nil when there is no such entry.
@@ -79,6 +80,8 @@ private:
     struct RecentText {
         const char* data = nullptr;
         std::size_t size = 0;
+        // Where the file has the same text, which lasts as long as these do.
+        const char* stored = nullptr;
         std::uint32_t reference = 0;
         std::uint32_t keyStart = 0;
         std::uint32_t entry = 0;
@@ -91,6 +94,26 @@ private:
     KeyBlock ReadKeyBlock(std::uint64_t position) const;
     void IndexKeys(std::uint32_t firstBlock, std::uint32_t lastBlock);
     void IndexNumbers(std::uint32_t keyStart, const KeyBlock& block);
+    // For the short names of columns, two loads that may overlap beat a loop or a call of the library's comparison.
+    static bool SameText(const char* text, const char* stored, std::size_t size) {
+        const auto differ = [&]<class T>(T) {
+            T a[2], b[2];
+            std::memcpy(&a[0], text, sizeof(T));
+            std::memcpy(&a[1], text + size - sizeof(T), sizeof(T));
+            std::memcpy(&b[0], stored, sizeof(T));
+            std::memcpy(&b[1], stored + size - sizeof(T), sizeof(T));
+            return ((a[0] ^ b[0]) | (a[1] ^ b[1])) != 0;
+        };
+        if (size >= 4 && size <= 8)
+            return !differ(std::uint32_t{});
+        if (size > 8 && size <= 16)
+            return !differ(std::uint64_t{});
+        return std::memcmp(text, stored, size) == 0;
+    }
+    RecentText& RecentSlot(const char* data) const {
+        return m_RecentTexts[(reinterpret_cast<std::uintptr_t>(data) >> 4) % m_RecentTexts.size()];
+    }
+    std::uint32_t SearchRecentKey(std::uint32_t keyStart, std::string_view key) const;
     // Where `text` is remembered, or null if it is no key of any table.
     RecentText* FindReference(std::string_view text) const;
 
@@ -101,5 +124,17 @@ private:
     std::unordered_map<std::uint32_t, NumberIndex> m_NumberIndexes;
     mutable std::array<RecentText, 64> m_RecentTexts{};
 };
+
+// A column's name that the last read of a table with the same keys also gave is answered here, which is what nearly
+// every read of a row does.
+std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, std::string_view key) const {
+    const RecentText& recent = RecentSlot(key.data());
+    if (recent.data == key.data() && recent.size == key.size() && recent.keyStart == keyStart && recent.searched) {
+        // The characters may have been freed and their place reused for another text of the same length.
+        if (SameText(key.data(), recent.stored, key.size()))
+            return recent.entry;
+    }
+    return SearchRecentKey(keyStart, key);
+}
 
 } // namespace Quill

@@ -138,8 +138,7 @@ TextsRead g_TextsRead;
 // neither hash it nor leave garbage behind, for which the collector would walk every kept row. A text read once, as
 // when a starting game reads every row, is not kept. Texts are kept by reference and by the generation of the file,
 // so that one of an earlier file is never taken for one of this file.
-void PushKeptText(lua_State* state, std::uint32_t reference) {
-    const BddReader& reader = BddReader::Inst();
+void PushKeptText(lua_State* state, const BddReader& reader, std::uint32_t reference) {
     const lua_Integer key = static_cast<lua_Integer>(std::uint64_t{reader.Generation()} << 32 | reference);
     if (lua_rawgeti(state, TEXTS, key) == LUA_TSTRING)
         return;
@@ -152,9 +151,13 @@ void PushKeptText(lua_State* state, std::uint32_t reference) {
 }
 
 // A value as the script sees it: a text as itself, and a table as the one userdata that scripts hold for it.
-void PushResolved(lua_State* state, const BddCell& cell) {
+void PushResolved(lua_State* state, const BddReader& file, const BddCell& cell) {
     if (cell.type == BddValueType::StrVal) {
-        PushKeptText(state, cell.word);
+        PushKeptText(state, file, cell.word);
+        return;
+    }
+    if (cell.type == BddValueType::NumVal) {
+        Stack(state).PushNumber(cell.number);
         return;
     }
     if (cell.type != BddValueType::TblVal) {
@@ -177,10 +180,22 @@ int Index(lua_State* state) {
         return 0;
     if (keyType != LUA_TNUMBER && keyType != LUA_TSTRING)
         throw BddError("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!");
-    const std::uint32_t* handle = TableHandleLeavingOneAt(Stack(state), 1);
-    luaL_argexpected(state, handle, 1, "design table");
-    const TableArgument table(state, *handle);
-    PushResolved(state, table.ValueAt(*table.FindKey(keyType)));
+    TableBlock* block = TableBlockLeavingOneAt(Stack(state), 1);
+    luaL_argexpected(state, block, 1, "design table");
+    const BddReader& file = BddReader::Inst();
+    if (block->generation != file.Generation()) {
+        block->header = file.ReadHeader(block->handle);
+        block->generation = file.Generation();
+    }
+    std::uint32_t index = 0;
+    if (keyType == LUA_TSTRING) {
+        std::size_t size = 0;
+        const char* text = lua_tolstring(state, 2, &size);
+        index = file.SearchKey(block->header.keyStart, std::string_view(text, size));
+    } else {
+        index = file.SearchKey(block->header.keyStart, lua_tonumber(state, 2));
+    }
+    PushResolved(state, file, file.ValueAt(block->handle, index, block->header));
     return 1;
 }
 

@@ -98,7 +98,7 @@ void BddValue2LuaValue(Stack stack, const BddValue& value, std::uint32_t strValR
 void PushTableUserdata(Stack stack, std::uint32_t handle) {
     lua_State* state = stack.State();
     stack.Reserve(4);
-    new (lua_newuserdatauv(state, sizeof handle, 1)) std::uint32_t(handle);
+    new (lua_newuserdatauv(state, sizeof(TableBlock), 1)) TableBlock{handle};
     lua_pushlightuserdata(state, &g_TableMark);
     lua_setiuservalue(state, -2, 1);
     // The machine keeps a cache of constant names by address, which spares hashing this one for every row made. A
@@ -109,9 +109,9 @@ void PushTableUserdata(Stack stack, std::uint32_t handle) {
         lua_pop(state, 2);
         stack.PushGlobal(METATABLE);
     } else {
-        lua_pushstring(state, METATABLE);
-        lua_rawget(state, -2);
-        lua_remove(state, -2);
+        // Without a metatable, the global table is read as it lies.
+        lua_pop(state, 1);
+        lua_getglobal(state, METATABLE);
     }
     if (lua_type(state, -1) != LUA_TTABLE)
         throw BddError("the scripts define no table _bdd_common_metatable");
@@ -128,13 +128,18 @@ const std::uint32_t* TableHandleAt(Stack stack, int index) {
 }
 
 const std::uint32_t* TableHandleLeavingOneAt(Stack stack, int index) {
+    const TableBlock* block = TableBlockLeavingOneAt(stack, index);
+    return block ? &block->handle : nullptr;
+}
+
+TableBlock* TableBlockLeavingOneAt(Stack stack, int index) {
     lua_State* state = stack.State();
-    const void* block = lua_touserdata(state, index);
+    void* block = lua_touserdata(state, index);
     if (!block)
         return nullptr;
     // A light userdata, or a full one without a user value, gives nil here.
     lua_getiuservalue(state, index, 1);
-    return lua_touserdata(state, -1) == &g_TableMark ? static_cast<const std::uint32_t*>(block) : nullptr;
+    return lua_touserdata(state, -1) == &g_TableMark ? static_cast<TableBlock*>(block) : nullptr;
 }
 
 std::int64_t TableAddressAt(Stack stack, int index) {

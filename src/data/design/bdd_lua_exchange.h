@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/design/bdd_file.h"
 #include "data/design/bdd_value.h"
 #include "script/convert.h"
 
@@ -22,6 +23,14 @@ int BddValue2LuaRefValue(Script::Stack stack, const BddValue& value, std::uint32
 // Pushes what the script function _bdd_ref2val makes of the reference form.
 void BddValue2LuaValue(Script::Stack stack, const BddValue& value, std::uint32_t strValRef);
 
+// What a table userdata holds: its handle, and its header as the file of `generation` has it, which spares a read
+// of the file its every lookup.
+struct TableBlock {
+    std::uint32_t handle;
+    std::uint32_t generation = UINT32_MAX;
+    BddHeader header;
+};
+
 void PushTableUserdata(Script::Stack stack, std::uint32_t handle);
 // Null for any value that `PushTableUserdata` did not make. A pointer, not an optional, so that this check, which
 // every native read of a table makes, returns in a register.
@@ -29,6 +38,8 @@ const std::uint32_t* TableHandleAt(Script::Stack stack, int index);
 // The same for a native function that answers from the top of the stack: when `index` holds a userdata, one value is
 // left above what was there, which spares taking it off.
 const std::uint32_t* TableHandleLeavingOneAt(Script::Stack stack, int index);
+// The same, for the lookups that keep the header in the block.
+TableBlock* TableBlockLeavingOneAt(Script::Stack stack, int index);
 // Nothing for any value that `PushTableUserdata` did not make.
 inline std::optional<std::uint32_t> TableUserdataAt(Script::Stack stack, int index) {
     const std::uint32_t* handle = TableHandleAt(stack, index);
