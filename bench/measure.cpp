@@ -81,7 +81,7 @@ private:
 };
 
 void Register(const std::string& name, Measure::Side side) {
-    benchmark::RegisterBenchmark(name.c_str(), side)->Repetitions(REPETITIONS)->MinTime(SECONDS_PER_RUN)->UseRealTime();
+    benchmark::RegisterBenchmark(name.c_str(), side)->MinTime(SECONDS_PER_RUN)->UseRealTime();
 }
 
 } // namespace
@@ -90,8 +90,11 @@ Measure::Measure(const char* name, Side ours, Side yardstick) : Measure(name, ""
 
 Measure::Measure(const char* name, const char* size, Side ours, Side yardstick) {
     const Row& row = Rows().emplace_back(Row{name, size});
-    Register(row.Key() + "/ours", ours);
-    Register(row.Key() + "/yardstick", yardstick);
+    // The sides take turns, so that a slow spell of the machine falls on both rather than on the runs of one.
+    for (int run = 0; run < REPETITIONS; ++run) {
+        Register(row.Key() + "/ours", ours);
+        Register(row.Key() + "/yardstick", yardstick);
+    }
 }
 
 } // namespace Quill::Bench
