@@ -17,6 +17,7 @@ struct SharedName::Filling {
 };
 
 const char* SharedName::Store(std::string_view text) {
+    // A name too long for its count is refused before anything is taken.
     SizeOf(text);
     if (text.empty())
         return nullptr;

@@ -50,6 +50,19 @@ int PushValue(Stack stack, const BddCell& cell) {
     }
 }
 
+// The entry of the table with keys at `keyStart` that a call's second argument names; nothing when that is neither a
+// number nor a text. Inline, as every field a script reads takes it.
+[[gnu::always_inline]] inline std::optional<std::uint32_t> SearchKeyOfArgument(lua_State* state, const BddFile& file,
+                                                                               std::uint32_t keyStart, int type) {
+    if (type == LUA_TNUMBER)
+        return file.SearchKey(keyStart, lua_tonumber(state, 2));
+    if (type != LUA_TSTRING)
+        return std::nullopt;
+    std::size_t size = 0;
+    const char* text = lua_tolstring(state, 2, &size);
+    return file.SearchKey(keyStart, std::string_view(text, size));
+}
+
 // The table that is a call's first argument, in which the second is looked for. It is given as its handle or, which
 // spares a script's every read a call, as its userdata.
 class TableArgument {
@@ -63,14 +76,7 @@ public:
     std::optional<std::uint32_t> FindKey() const { return FindKey(lua_type(m_Stack.State(), 2)); }
 
     std::optional<std::uint32_t> FindKey(int type) const {
-        lua_State* state = m_Stack.State();
-        if (type == LUA_TNUMBER)
-            return m_File.SearchKey(m_Header.keyStart, lua_tonumber(state, 2));
-        if (type != LUA_TSTRING)
-            return std::nullopt;
-        std::size_t size = 0;
-        const char* text = lua_tolstring(state, 2, &size);
-        return m_File.SearchKey(m_Header.keyStart, std::string_view(text, size));
+        return SearchKeyOfArgument(m_Stack.State(), m_File, m_Header.keyStart, type);
     }
 
     std::uint32_t FindReference() const {
@@ -187,14 +193,7 @@ int Index(lua_State* state) {
         block->header = file.ReadHeader(block->handle);
         block->generation = file.Generation();
     }
-    std::uint32_t index = 0;
-    if (keyType == LUA_TSTRING) {
-        std::size_t size = 0;
-        const char* text = lua_tolstring(state, 2, &size);
-        index = file.SearchKey(block->header.keyStart, std::string_view(text, size));
-    } else {
-        index = file.SearchKey(block->header.keyStart, lua_tonumber(state, 2));
-    }
+    const std::uint32_t index = *SearchKeyOfArgument(state, file, block->header.keyStart, keyType);
     PushResolved(state, file, file.ValueAt(block->handle, index, block->header));
     return 1;
 }
