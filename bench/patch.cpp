@@ -87,19 +87,22 @@ void HashWriteAndSyncOnce(benchmark::State& state) {
 }
 
 // A client that is one release and one patch behind: a tenth of the files are new in the release, and the patch
-// changes or deletes another tenth.
+// changes or deletes another tenth. As the client reads them, each manifest is read on its own, so the names of one
+// lie together.
 template <int ENTRIES>
 struct Builds {
     Builds() {
+        const auto nameOf = [](int i) {
+            return fmt::format("assets/res/folder{:04}/file{:06}.prefab.assetbundle", i / 100, i);
+        };
         std::vector<CheckSumData> installed, released, patched;
-        for (int i = 0; i < ENTRIES; ++i) {
-            const std::string name = fmt::format("assets/res/folder{:04}/file{:06}.prefab.assetbundle", i / 100, i);
-            installed.push_back({name, 20000, 1, 2, i % 7, 0});
-            released.push_back({name, 20000, 1, 2, i % 10 == 0 ? 7 : i % 7, 0});
-            if (i % 10 == 5)
-                patched.push_back(i % 100 == 5 ? CheckSumData::DeletionOf(name)
-                                               : CheckSumData{name, 20000, 3, 4, 7, 1});
-        }
+        for (int i = 0; i < ENTRIES; ++i)
+            installed.push_back({nameOf(i), 20000, 1, 2, i % 7, 0});
+        for (int i = 0; i < ENTRIES; ++i)
+            released.push_back({nameOf(i), 20000, 1, 2, i % 10 == 0 ? 7 : i % 7, 0});
+        for (int i = 5; i < ENTRIES; i += 10)
+            patched.push_back(i % 100 == 5 ? CheckSumData::DeletionOf(nameOf(i))
+                                           : CheckSumData{nameOf(i), 20000, 3, 4, 7, 1});
         packaged = ManifestOf(installed);
         release = ManifestOf(released);
         patch = ManifestOf(patched);

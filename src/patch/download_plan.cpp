@@ -4,38 +4,54 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
 namespace Quill::Engine {
 namespace {
 
-// Whether the store holds the files of a build, asked in the build's order. A folder that the store lacks is noted, so
-// that the files beside the first one that is missing from it are not looked for one by one.
+// Whether the store holds the files of a build, asked in the build's order. When a file is missing, the outermost of
+// its folders that the store lacks is noted, so that the files below it are not looked for one by one: a store that
+// holds nothing yet is asked a few times in all.
 class StoreProbe {
 public:
     explicit StoreProbe(const PatchStore& store) : m_Store(store) {}
 
     bool Holds(const CheckSumData& entry) {
         const std::string_view name = entry.filename;
-        const std::size_t slash = name.rfind('/');
-        const std::string_view folder = slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
-        if (m_IsFolderMissing && folder == m_Folder)
+        if (IsBelow(name, m_Missing))
             return false;
         if (m_Store.Holds(entry))
             return true;
-        if (!folder.empty() && folder != m_Folder) {
-            std::error_code error;
-            m_Folder = folder;
-            m_IsFolderMissing = !std::filesystem::is_directory(m_Store.PathOf(folder), error);
+        const std::string_view folder = FolderOf(name);
+        if (!folder.empty() && folder != m_Checked) {
+            m_Checked = folder;
+            m_Missing.clear();
+            for (std::string_view at = folder; !at.empty() && !IsFolder(at); at = FolderOf(at))
+                m_Missing = at;
         }
         return false;
     }
 
 private:
+    static std::string_view FolderOf(std::string_view name) {
+        const std::size_t slash = name.rfind('/');
+        return slash == std::string_view::npos ? std::string_view() : name.substr(0, slash);
+    }
+    static bool IsBelow(std::string_view name, std::string_view folder) {
+        return !folder.empty() && name.size() > folder.size() && name[folder.size()] == '/' && name.starts_with(folder);
+    }
+    bool IsFolder(std::string_view folder) const {
+        std::error_code error;
+        return std::filesystem::is_directory(m_Store.PathOf(folder), error);
+    }
+
     const PatchStore& m_Store;
-    std::string m_Folder;
-    bool m_IsFolderMissing = false;
+    // The last folder whose presence was asked, and the outermost folder of it that is missing, if any.
+    std::string m_Checked;
+    std::string m_Missing;
 };
 
 void AddToPackage(DownloadPlan& plan, const SharedName& name, const CheckSumData& entry, const PackageLayout& layout,
@@ -80,12 +96,16 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
     NameCursor installed(local);
     NameCursor places(layout.filePackages);
     StoreProbe stored(store);
-    // The files of the old build that the new one names, so that finding what it drops reads no name again.
-    std::vector<bool> isNamed(local.size());
+    // The files of the old build that the new one names, a bit each, so that finding what it drops reads no name
+    // again and passes over the named ones a word at a time.
+    constexpr std::size_t WORD_BITS = 64;
+    std::vector<std::uint64_t> isNamed((local.size() + WORD_BITS - 1) / WORD_BITS);
     for (const auto& [name, entry] : remote) {
         const auto found = installed.find(name);
-        if (found != local.end())
-            isNamed[static_cast<std::size_t>(found - local.begin())] = true;
+        if (found != local.end()) {
+            const auto position = static_cast<std::size_t>(found - local.begin());
+            isNamed[position / WORD_BITS] |= std::uint64_t{1} << position % WORD_BITS;
+        }
         if (entry.IsDeleted())
             continue;
         if (found != local.end() && found->second.HasVersionOf(entry))
@@ -99,9 +119,13 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
             AddToPackage(plan, name, entry, layout, places);
         }
     }
-    for (std::size_t position = 0; position < local.size(); ++position) {
-        if (!isNamed[position])
+    for (std::size_t word = 0; word < isNamed.size(); ++word) {
+        for (std::uint64_t unnamed = ~isNamed[word]; unnamed != 0; unnamed &= unnamed - 1) {
+            const std::size_t position = word * WORD_BITS + static_cast<std::size_t>(std::countr_zero(unnamed));
+            if (position >= local.size())
+                break;
             plan.dropped.push_back(local.begin()[static_cast<std::ptrdiff_t>(position)].first);
+        }
     }
     return plan;
 }

@@ -37,10 +37,13 @@ Manifest ManifestOf(std::span<const CheckSumData> entries) {
     return manifest;
 }
 
-// A patch is small beside its base and mostly in its order, so its names are found in turn, and the merge is one pass
-// over the base that copies each entry once. A base that no patch changes is shared rather than copied.
-Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
-    using Named = Manifest::value_type;
+namespace {
+
+using Named = Manifest::value_type;
+
+// `base` with the entries of `patch` in whatever order they come: each is found first, and the merge is one pass over
+// the base that copies each entry once.
+Manifest MergeInAnyOrder(const Manifest& base, const Manifest& patch) {
     NameCursor inBase(base);
     // The entries of the patch that stand in for those of the base, by the base's position.
     std::vector<std::pair<std::size_t, const Named*>> changes;
@@ -54,9 +57,7 @@ Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
     }
     if (changes.empty() && added.empty())
         return base;
-    // A patch in its base's order needs no sort, which one look at its changes tells.
-    if (!std::ranges::is_sorted(changes))
-        std::ranges::sort(changes);
+    std::ranges::sort(changes);
 
     std::vector<Named> merged;
     merged.reserve(base.size() + added.size());
@@ -71,6 +72,44 @@ Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
             ++change;
         }
     }
+    for (const Named* named : added)
+        merged.push_back(*named);
+    return Manifest::OfDistinct(std::move(merged));
+}
+
+} // namespace
+
+// A patch is small beside its base and mostly in its order, so its names are found in turn, and the base's entries
+// up to each are copied while the search has just read them: a large base is walked once. A patch that goes back in
+// its base's order is merged the slower way. A base that no patch changes is shared rather than copied.
+Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
+    NameCursor inBase(base);
+    std::vector<Named> merged;
+    // The base's entries before this position are merged already.
+    std::size_t copied = 0;
+    std::vector<const Named*> added;
+    for (const Named& named : patch) {
+        const auto found = inBase.find(named.first);
+        if (found == base.end()) {
+            if (!named.second.IsDeleted())
+                added.push_back(&named);
+            continue;
+        }
+        const auto position = static_cast<std::size_t>(found - base.begin());
+        // Room for the base: the files that the patch adds are only counted at its end.
+        if (copied == 0)
+            merged.reserve(base.size());
+        else if (position < copied)
+            return MergeInAnyOrder(base, patch);
+        merged.insert(merged.end(), base.begin() + static_cast<std::ptrdiff_t>(copied), found);
+        if (!named.second.IsDeleted())
+            merged.emplace_back(found->first, named.second);
+        copied = position + 1;
+    }
+    if (copied == 0 && added.empty())
+        return base;
+    merged.reserve(merged.size() + (base.size() - copied) + added.size());
+    merged.insert(merged.end(), base.begin() + static_cast<std::ptrdiff_t>(copied), base.end());
     for (const Named* named : added)
         merged.push_back(*named);
     return Manifest::OfDistinct(std::move(merged));

@@ -367,13 +367,14 @@ private:
 
 // Looks names up in a table that holds them mostly in the order in which they are asked for, such as two manifests of
 // one game, or a manifest and the few files of it that a patch changes: the entries after the last one found are tried
-// before the name is looked up, which reads memory in turn where a lookup of a large table would wait for it.
+// before the name is looked up, which reads memory in turn where a lookup of a large table would wait for it. It keeps
+// a position rather than an iterator, so the table's values may be replaced, and names added, between lookups.
 template <class Value>
 class NameCursor {
 public:
     using const_iterator = typename NameTable<Value>::const_iterator;
 
-    explicit NameCursor(const NameTable<Value>& table) : m_Table(table), m_Next(table.begin()) {}
+    explicit NameCursor(const NameTable<Value>& table) : m_Table(table) {}
 
     const_iterator find(std::string_view name) { return Find(name); }
     // The name of another table is told apart from those that differ by its length and hash alone.
@@ -383,22 +384,22 @@ public:
     }
 
 private:
-    static constexpr std::ptrdiff_t LOOK_AHEAD = 16;
+    static constexpr std::size_t LOOK_AHEAD = 16;
 
     template <class Name>
     const_iterator Find(const Name& name) {
-        const auto ahead = std::min<std::ptrdiff_t>(LOOK_AHEAD, m_Table.end() - m_Next);
-        const_iterator found =
-            std::find_if(m_Next, m_Next + ahead, [&](const auto& entry) { return entry.first == name; });
-        if (found == m_Next + ahead)
+        const const_iterator next = m_Table.begin() + static_cast<std::ptrdiff_t>(m_Next);
+        const auto last = next + static_cast<std::ptrdiff_t>(std::min(LOOK_AHEAD, m_Table.size() - m_Next));
+        const_iterator found = std::find_if(next, last, [&](const auto& entry) { return entry.first == name; });
+        if (found == last)
             found = m_Table.find(name);
         if (found != m_Table.end())
-            m_Next = found + 1;
+            m_Next = static_cast<std::size_t>(found - m_Table.begin()) + 1;
         return found;
     }
 
     const NameTable<Value>& m_Table;
-    const_iterator m_Next;
+    std::size_t m_Next = 0;
 };
 
 } // namespace Quill::Engine

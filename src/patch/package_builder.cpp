@@ -20,6 +20,13 @@ struct Member {
     bool isDeletion;
 };
 using Group = std::vector<Member>;
+// Where a member was placed: the run of files of one package that it is in, counted from 1, and its offset there.
+struct Spot {
+    std::uint32_t run = 0;
+    std::int32_t offset = 0;
+
+    bool IsPlaced() const { return run != 0; }
+};
 using Placed = NameTable<FilePackageInfo>::value_type;
 
 // Newest first, and each group by name. Names the places in `named`, when given, by the entry's position while the
@@ -66,7 +73,9 @@ std::int32_t PackageBuilder::Append(std::int32_t size, FilePackageInfo& place) {
     // The name is script-visible and may have been changed from outside, so it is compared rather than assumed.
     if (m_Placing != packageName)
         m_Placing = SharedName(packageName);
-    place.package = m_Placing;
+    // Files in a row share their package, and a place that names it already keeps its name.
+    if (place.package != m_Placing)
+        place.package = m_Placing;
     place.offset = filesize;
     filecount = WrappingAdd(filecount, 1);
     filesize += size;
@@ -102,17 +111,18 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
     if (filePackages.size() != 0)
         filePackages.reserve(std::max(filePackages.size(), manifest.size()));
 
-    // Places are kept by the entry's position and recorded in the manifest's order, which reads the names in turn.
-    // The release's names, which are many and all new, are placed straight into the entries of the table that is made
-    // of them, so that a large manifest's places are not held twice.
+    // Where each entry goes is first noted in a few bytes by its position, since the groups visit the positions in
+    // turn but far apart, and a large manifest's places would not stay in the cache between its groups. The places are
+    // then made in one pass in the manifest's order. The release's names, which are many and all new, are placed
+    // straight into the entries of the table that is made of them, so that a large manifest's places are not held
+    // twice.
     const bool isFirst = filePackages.size() == 0;
     std::vector<Placed> placedFirst(isFirst ? manifest.size() : 0);
-    std::vector<FilePackageInfo> places(isFirst ? 0 : manifest.size());
-    const auto placeAt = [&](std::uint32_t position) -> FilePackageInfo& {
-        return isFirst ? placedFirst[position].second : places[position];
-    };
-    std::vector<bool> isPlaced(manifest.size());
+    std::vector<Spot> spots(manifest.size());
+    // One for each run of files that the builders placed in one package.
+    std::vector<SharedName> packages;
     Ref<PackageBuilder> builder;
+    FilePackageInfo place;
     std::int32_t age = 0;
     for (const auto& [version, group] : GroupByVersion(manifest, isPatch, isFirst ? &placedFirst : nullptr)) {
         if (age < limits.recentPatchCount) {
@@ -124,51 +134,45 @@ void PackageLayout::Add(const Manifest& manifest, const PackageMetaInfo& limits,
         }
         ++age;
 
-        // The figures of the package being filled, so that the maps are looked up once a package.
-        const SharedName* package = nullptr;
+        // The size of the package being filled, so that the map is looked up once a package.
         std::int32_t* size = nullptr;
         for (const Member& member : group) {
-            FilePackageInfo& place = placeAt(member.position);
             builder->Append(member.size, place);
-            isPlaced[member.position] = true;
-            if (!package || place.package != *package) {
-                package = &place.package;
+            if (!size || place.package != packages.back()) {
+                packages.push_back(place.package);
                 size = &packageSizes[place.package];
             }
+            spots[member.position] = {static_cast<std::uint32_t>(packages.size()), place.offset};
             // Not the builder's answer: with markers in it, a package can close at the very size that means "open".
             *size = WrappingAdd(place.offset, member.size);
             if (member.isDeletion)
                 ++markerCounts[place.package];
         }
     }
+    const auto placeOf = [&](const Spot& spot) { return FilePackageInfo{packages[spot.run - 1], spot.offset}; };
     if (isFirst) {
         std::size_t kept = 0;
         for (std::size_t position = 0; position < placedFirst.size(); ++position) {
-            if (!isPlaced[position])
+            if (!spots[position].IsPlaced())
                 continue;
             if (kept != position)
-                placedFirst[kept] = std::move(placedFirst[position]);
-            ++kept;
+                placedFirst[kept].first = std::move(placedFirst[position].first);
+            placedFirst[kept++].second = placeOf(spots[position]);
         }
         placedFirst.resize(kept);
         filePackages = NameTable<FilePackageInfo>::OfDistinct(std::move(placedFirst));
         return;
     }
-    // A patch is mostly in the release's order, so the places that it moves are found in turn. They are all found
-    // before any changes, since adding a name may move the others.
-    std::vector<std::size_t> placedAt(places.size(), SIZE_MAX);
+    // A patch is mostly in the release's order, so the places that it moves are found in turn.
     NameCursor placedBefore(filePackages);
-    for (std::size_t position = 0; position < places.size(); ++position) {
-        if (!isPlaced[position])
+    for (std::size_t position = 0; position < spots.size(); ++position) {
+        if (!spots[position].IsPlaced())
             continue;
-        if (const auto found = placedBefore.find(manifest.begin()[position].first); found != filePackages.end())
-            placedAt[position] = static_cast<std::size_t>(found - filePackages.begin());
-    }
-    for (std::size_t position = 0; position < places.size(); ++position) {
-        if (placedAt[position] != SIZE_MAX)
-            filePackages.replace_at(placedAt[position], std::move(places[position]));
-        else if (isPlaced[position])
-            filePackages.insert_or_assign(manifest.begin()[position].first, std::move(places[position]));
+        const SharedName& name = manifest.begin()[static_cast<std::ptrdiff_t>(position)].first;
+        if (const auto found = placedBefore.find(name); found != filePackages.end())
+            filePackages.replace_at(static_cast<std::size_t>(found - filePackages.begin()), placeOf(spots[position]));
+        else
+            filePackages.insert_or_assign(name, placeOf(spots[position]));
     }
 }
 

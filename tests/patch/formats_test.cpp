@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 namespace Quill::Engine {
@@ -399,14 +400,35 @@ TEST(DownloadPlan, AsksOnceForEachPackageAndOnlyForWhatIsMissing) {
     EXPECT_THROW(DownloadPlan::Make(local, remote, PackageLayout(), PatchStore(folder.Path())), FormatError);
 }
 
+// The files that are noted as named lie in words of 64, so drops at the edges of those words, and past the last whole
+// one, are the ones to get wrong.
+TEST(DownloadPlan, DropsEveryFileThatTheNewBuildNoLongerNames) {
+    const std::set<int> gone{0, 62, 63, 64, 127, 128, 129};
+    std::vector<CheckSumData> installed, released;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 130; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        installed.push_back(Entry(name, "", 1));
+        if (gone.contains(i))
+            expected.push_back(name);
+        else
+            released.push_back(Entry(name, "", 1));
+    }
+    const Manifest remote = Of(released);
+    PackageLayout layout;
+    layout.Add(remote, {1, 10, 100, 10, 100}, false, 1);
+    const Testing::TempDir folder;
+    EXPECT_EQ(DownloadPlan::Make(Of(installed), remote, layout, PatchStore(folder.Path())).dropped, expected);
+}
+
 TEST(DownloadPlan, FindsStoredFilesBesideMissingOnesAndInFoldersThatAreFiles) {
     const Testing::TempDir folder;
     WriteFileAtomically(folder / "kept/b", "B");
     WriteFileAtomically(folder / "kept/d/e", "E");
     WriteFileAtomically(folder / "gone", "not a folder");
-    const Manifest remote =
-        Of({Entry("kept/a", "A", 2), Entry("kept/b", "B", 2), Entry("gone/a", "A", 2), Entry("gone/b", "B", 2),
-            Entry("kept/d/e", "E", 2), Entry("kept", "K", 2), Entry("top", "T", 2)});
+    const Manifest remote = Of({Entry("kept/a", "A", 2), Entry("kept/b", "B", 2), Entry("gone/a", "A", 2),
+                                Entry("gone/b", "B", 2), Entry("kept/x/y/a", "A", 2), Entry("kept/x/z", "Z", 2),
+                                Entry("kept/d/e", "E", 2), Entry("kept", "K", 2), Entry("top", "T", 2)});
     PackageLayout layout;
     layout.Add(remote, {0, 0, 0, 100, 1000}, false, 2);
 
@@ -415,7 +437,7 @@ TEST(DownloadPlan, FindsStoredFilesBesideMissingOnesAndInFoldersThatAreFiles) {
     std::vector<std::string> planned;
     for (const DownloadFileInfo& file : plan.packages.begin()->second.files)
         planned.push_back(file.fileinfo.filename);
-    EXPECT_THAT(planned, ElementsAre("kept/a", "gone/a", "gone/b", "kept", "top"));
+    EXPECT_THAT(planned, ElementsAre("kept/a", "gone/a", "gone/b", "kept/x/y/a", "kept/x/z", "kept", "top"));
 }
 
 TEST(PackageBuilder, PlacesFilesUnderTheNameThatItHasNowWhoeverChangedIt) {
