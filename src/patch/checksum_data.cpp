@@ -66,11 +66,15 @@ bool CheckSumData::IsDeleted() const {
 
 int CheckSumData::CompareTo(const CheckSumData& other) const {
     HOTFIX_AS(int, CheckSumData, "CompareTo", *this, other);
-    const std::size_t at = FirstDifference(filename, other.filename);
+    return CompareNames(filename, other.filename);
+}
+
+int CheckSumData::CompareNames(std::string_view a, std::string_view b) {
+    const std::size_t at = FirstDifference(a, b);
     const auto rankAt = [at](std::string_view name) {
         return at < name.size() ? Utf16Rank(static_cast<unsigned char>(name[at])) : -1;
     };
-    return rankAt(filename) - rankAt(other.filename);
+    return rankAt(a) - rankAt(b);
 }
 
 void CheckSumData::Verify(ByteView content) const {

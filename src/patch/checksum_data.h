@@ -30,6 +30,8 @@ struct CheckSumData {
     bool IsDeleted() const;
     // Orders by name, UTF-16 unit by unit.
     int CompareTo(const CheckSumData& other) const;
+    // The order of `CompareTo` as it is built, whatever a script put in its place.
+    static int CompareNames(std::string_view a, std::string_view b);
 
     // Raises `FormatError` unless this is the content that the entry describes.
     void Verify(ByteView content) const;

@@ -25,15 +25,23 @@ bool IsStorable(std::string_view name) {
 
 } // namespace
 
+// Published manifests are in name order, which is noted while each name is at hand, so that packing need not read
+// every name again to find out.
 Manifest ManifestOf(std::span<const CheckSumData> entries) {
     Manifest manifest;
     manifest.reserve(entries.size());
-    for (const CheckSumData& entry : entries) {
+    bool isInOrder = true;
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        const CheckSumData& entry = entries[position];
         if (!IsStorable(entry.filename))
             throw FormatError(fmt::format("a manifest may not name \"{}\"", entry.filename));
         if (!manifest.insert_or_assign(entry.filename, entry))
             throw FormatError(fmt::format("the manifest names \"{}\" twice", entry.filename));
+        isInOrder = isInOrder &&
+                    (position == 0 || CheckSumData::CompareNames(entries[position - 1].filename, entry.filename) < 0);
     }
+    if (isInOrder)
+        manifest.mark_in_order();
     return manifest;
 }
 

@@ -213,6 +213,11 @@ public:
         }
     }
 
+    // Whether whoever made the table vouched for the order of its entries, such as a manifest read in name order. Any
+    // change forgets it.
+    bool is_in_order() const { return m_Tables && m_Tables->isInOrder; }
+    void mark_in_order() { Own().isInOrder = true; }
+
     void reserve(std::size_t count) {
         if (m_Tables && !m_Tables->isIndexed.load(std::memory_order_acquire)) {
             if (count * 2 > m_Tables->slotCount) {
@@ -239,7 +244,7 @@ private:
     struct Tables {
         Tables() = default;
         // Another thread may be indexing `other`, whose slots are taken only once they are whole.
-        Tables(const Tables& other) : entries(other.entries), slotCount(other.slotCount) {
+        Tables(const Tables& other) : entries(other.entries), slotCount(other.slotCount), isInOrder(other.isInOrder) {
             if (other.isIndexed.load(std::memory_order_acquire))
                 slots = other.slots;
             else
@@ -251,6 +256,7 @@ private:
         std::vector<Slot> slots;
         // How many slots the index gets when it is made.
         std::size_t slotCount = 0;
+        bool isInOrder = false;
         std::atomic<bool> isIndexed{true};
         std::once_flag indexing;
     };
@@ -300,11 +306,13 @@ private:
         return tables.slots;
     }
 
+    // The tables, to be changed.
     Tables& Own() {
         if (!m_Tables)
             m_Tables = std::make_shared<Tables>();
         else if (m_Tables.use_count() > 1)
             m_Tables = std::make_shared<Tables>(*m_Tables);
+        m_Tables->isInOrder = false;
         return *m_Tables;
     }
 

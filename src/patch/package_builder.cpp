@@ -36,6 +36,10 @@ std::map<std::int32_t, Group, std::greater<>> GroupByVersion(const Manifest& man
     const auto byName = [&](const Member& a, const Member& b) {
         return manifest.begin()[a.position].second.CompareTo(manifest.begin()[b.position].second) < 0;
     };
+    // Each group of a manifest in name order is in order too, as long as the order is our own.
+    const bool isInOrder = manifest.is_in_order() && !Script::Detail::g_Slot<CheckSumData, "CompareTo">.IsSet();
+    // Told apart from the others by its hash, which reads no name.
+    static const SharedName codeBundle(CODE_BUNDLE_PATH);
     std::map<std::int32_t, Group, std::greater<>> groups;
     std::map<std::int32_t, bool> unsorted;
     std::uint32_t position = 0;
@@ -43,13 +47,13 @@ std::map<std::int32_t, Group, std::greater<>> GroupByVersion(const Manifest& man
         const CheckSumData& file = entry->second;
         if (named)
             (*named)[position].first = entry->first;
-        if (entry->first == CODE_BUNDLE_PATH)
+        if (entry->first == codeBundle)
             continue;
         const std::int32_t version = isPatch ? file.patchVersion : file.version;
         Group& group = groups[version];
         const Member member{position, file.filesize, file.IsDeleted()};
-        // Published manifests are in order already. Checking it here reads each name while it is at hand.
-        if (!group.empty() && byName(member, group.back()))
+        // Published manifests are in order already. Any other is checked here, reading each name while it is at hand.
+        if (!isInOrder && !group.empty() && byName(member, group.back()))
             unsorted[version] = true;
         group.push_back(member);
     }

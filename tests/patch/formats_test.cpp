@@ -342,6 +342,41 @@ TEST(PatchedList, AnotherObjectIsEmptyAndDamageIsAnError) {
     EXPECT_THROW(ReadPatchedList(HandWrittenList("ffffff7f", "ffffff7f", "")), FormatError);
 }
 
+// A manifest read in name order is packed without its names being compared again, unless a script has replaced the
+// comparison, which then orders every group.
+TEST(PackageLayout, PacksByTheComparisonInPlace) {
+    BindPatch();
+    const Manifest release = Of({{"a", 10, 0, 0, 5}, {"b", 20, 0, 0, 5}, {"c", 30, 0, 0, 5}});
+    const auto offsets = [&] {
+        PackageLayout layout;
+        layout.Add(release, {1, 10, 1000, 10, 1000}, false, 5);
+        std::vector<int> offsets;
+        for (const char* name : {"a", "b", "c"})
+            offsets.push_back(layout.filePackages.find(name)->second.offset);
+        return offsets;
+    };
+    EXPECT_THAT(offsets(), ElementsAre(7, 17, 37));
+    Testing::RunScript(R"(hotfix(CheckSumData, "CompareTo", function(self, other)
+        return self.filename < other.filename and 1 or self.filename > other.filename and -1 or 0
+    end))");
+    EXPECT_THAT(offsets(), ElementsAre(57, 37, 7));
+    Testing::RunScript(R"(hotfix(CheckSumData, "CompareTo"))");
+    EXPECT_THAT(offsets(), ElementsAre(7, 17, 37));
+}
+
+TEST(Manifest, KnowsItWasReadInNameOrderUntilItChanges) {
+    // As UTF-16 has them: U+10000 before U+E000.
+    const Manifest ordered = Of({{"a"}, {"b/c"}, {"b\xF0\x90\x80\x80"}, {"b\xEE\x80\x80"}});
+    EXPECT_FALSE(Of({{"a"}, {"b\xEE\x80\x80"}, {"b\xF0\x90\x80\x80"}}).is_in_order());
+    EXPECT_FALSE(Of({{"b"}, {"a"}}).is_in_order());
+    EXPECT_TRUE(ordered.is_in_order());
+    Manifest changed = ordered;
+    changed.replace_at(0, {"a", 1});
+    EXPECT_FALSE(changed.is_in_order());
+    EXPECT_TRUE(ordered.is_in_order());
+    EXPECT_TRUE(MergeManifests(ordered, {}).is_in_order());
+}
+
 TEST(PackageLayout, NewestVersionsHaveTheirOwnPackagesAndOlderOnesShare) {
     const Manifest release = Of({{"e", 40, 0, 0, 2},
                                  {"c", 10, 0, 0, 5},
