@@ -105,10 +105,13 @@ Manifest MergeManifests(const Manifest& base, const Manifest& patch) {
         }
         const auto position = static_cast<std::size_t>(found - base.begin());
         // Room for the base: the files that the patch adds are only counted at its end.
-        if (copied == 0)
+        if (copied == 0) {
             merged.reserve(base.size());
-        else if (position < copied)
+        } else if (position < copied) {
+            // What was merged so far is let go before the merge starts over.
+            merged = std::vector<Named>();
             return MergeInAnyOrder(base, patch);
+        }
         merged.insert(merged.end(), base.begin() + static_cast<std::ptrdiff_t>(copied), found);
         if (!named.second.IsDeleted())
             merged.emplace_back(found->first, named.second);

@@ -396,6 +396,8 @@ private:
 
     template <class Name>
     const_iterator Find(const Name& name) {
+        // The table may have lost entries since the last lookup.
+        m_Next = std::min(m_Next, m_Table.size());
         const const_iterator next = m_Table.begin() + static_cast<std::ptrdiff_t>(m_Next);
         const auto last = next + static_cast<std::ptrdiff_t>(std::min(LOOK_AHEAD, m_Table.size() - m_Next));
         const_iterator found = std::find_if(next, last, [&](const auto& entry) { return entry.first == name; });
