@@ -66,10 +66,10 @@ bool CheckSumData::IsDeleted() const {
 
 int CheckSumData::CompareTo(const CheckSumData& other) const {
     HOTFIX_AS(int, CheckSumData, "CompareTo", *this, other);
-    return CompareNames(filename, other.filename);
+    return CompareFileNames(filename, other.filename);
 }
 
-int CheckSumData::CompareNames(std::string_view a, std::string_view b) {
+int CompareFileNames(std::string_view a, std::string_view b) {
     const std::size_t at = FirstDifference(a, b);
     const auto rankAt = [at](std::string_view name) {
         return at < name.size() ? Utf16Rank(static_cast<unsigned char>(name[at])) : -1;

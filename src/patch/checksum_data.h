@@ -30,8 +30,6 @@ struct CheckSumData {
     bool IsDeleted() const;
     // Orders by name, UTF-16 unit by unit.
     int CompareTo(const CheckSumData& other) const;
-    // The order of `CompareTo` as it is built, whatever a script put in its place.
-    static int CompareNames(std::string_view a, std::string_view b);
 
     // Raises `FormatError` unless this is the content that the entry describes.
     void Verify(ByteView content) const;
@@ -40,6 +38,9 @@ struct CheckSumData {
 
     bool operator==(const CheckSumData&) const = default;
 };
+
+// The order of `CheckSumData::CompareTo` as it is built, whatever a script put in its place.
+int CompareFileNames(std::string_view a, std::string_view b);
 
 // The limits by which the files of a manifest are packed. Sizes count the package's header.
 struct PackageMetaInfo {

@@ -37,8 +37,8 @@ Manifest ManifestOf(std::span<const CheckSumData> entries) {
             throw FormatError(fmt::format("a manifest may not name \"{}\"", entry.filename));
         if (!manifest.insert_or_assign(entry.filename, entry))
             throw FormatError(fmt::format("the manifest names \"{}\" twice", entry.filename));
-        isInOrder = isInOrder &&
-                    (position == 0 || CheckSumData::CompareNames(entries[position - 1].filename, entry.filename) < 0);
+        isInOrder =
+            isInOrder && (position == 0 || CompareFileNames(entries[position - 1].filename, entry.filename) < 0);
     }
     if (isInOrder)
         manifest.mark_in_order();
