@@ -28,7 +28,7 @@ constexpr Pixel LOGO{31, 43, 71, 255};
 constexpr Pixel WHITE{255, 255, 255, 255};
 
 // Answers the launcher's questions in turn, once the logos are over and the question has been drawn: "ok",
-// "cancel", or "leave", which ends the run with the question on the screen. Then waits for the login window.
+// "cancel", or "leave", which ends the run with the question on the screen. Then waits for the login window to be seen.
 constexpr const char* ANSWER = R"(
     local box = CLaunchCtrl.Inst.m_LaunchWnd.m_MessageBox
     local frames = 0
@@ -50,8 +50,9 @@ constexpr const char* ANSWER = R"(
             coroutine.yield()
         end
     end
-    WaitUntil(function() return SampleLogin end)
-    -- The frame that the screenshot keeps is the one drawn after the window came.
+    -- The login window comes under the loading screen, which the player sees until the launch has succeeded.
+    WaitUntil(function() return SampleLogin and Launcher.Inst.Status == EnumLauncherStatus.Done end)
+    -- The frame that the screenshot keeps is the one drawn after that.
     coroutine.yield()
 )";
 
