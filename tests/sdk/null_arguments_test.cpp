@@ -45,6 +45,12 @@ TEST_F(SdkNil, DoWhatTheMemberSaysForNil) {
         R"(assert(OxloOrderInfo.getProduct("none") == nil))",
         R"(assert(SdkPlinth.Report(nil) == 0 and SdkPlinthInternal.Report(nil) == 0))",
         R"(assert(SdkPlinthCallbackInternal.GetInstance() == nil))",
+        // No relay at start, and nil takes a relay away again.
+        R"(assert(SdkPlinthCallbackInternal.OnSdkCallBack == nil)
+           SdkPlinthCallbackInternal.OnSdkCallBack = function(text) end
+           assert(SdkPlinthCallbackInternal.OnSdkCallBack ~= nil)
+           SdkPlinthCallbackInternal.OnSdkCallBack = nil
+           assert(SdkPlinthCallbackInternal.OnSdkCallBack == nil))",
     };
     for (const std::string_view source : cases)
         EXPECT_EQ(ScriptError(source), "") << source;
