@@ -33,6 +33,9 @@ TEST(VoiceNilArguments, DoWhatTheMemberSaysForNil) {
         {"VoiceListener.Instance:OnResumeFmod('1') VoiceListener.Instance:OnResumeFmod(nil)", MixerRuns},
         {"assert(Game.VoiceMsg.Parse(nil) == nil)", {}},
         {"assert(Game.VoiceMgr.GetDownloadFilePath(nil) == nil)", {}},
+        {R"(local info = Game.VoicePlayInfo()
+            assert(info.UrlPath == nil and info.LocalPath == nil and info.PasueOtherSound == true))",
+         {}},
         {R"(local info = Game.VoicePlayInfo(nil, Panel.Team, false)
             assert(info.UrlPath == nil and info.LocalPath == nil)
             assert(info.BelongToPanel == Panel.Team and info.PasueOtherSound == false))",
