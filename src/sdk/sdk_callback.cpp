@@ -237,7 +237,7 @@ void SdkPlinthCallbackMessage::OnSdkMsgCallback(std::string_view jsonstr) {
         message = ReadSdkCallbackMessage(jsonstr);
     } catch (const FormatError& e) {
         // A message that cannot be read is dropped without an error, which would file a crash report for each one.
-        // The reason stays out of the line: the parser's quotes the text, which may hold a session or a receipt.
+        // The reason stays out of the line: the parser's reason quotes the text, which may hold a session or a receipt.
         SdkPlinthCallbackInternal::s_LastError = e.what();
         log("json parse error ");
         return;
