@@ -232,13 +232,22 @@ void SdkPlinthCallbackMessage::OnStart() {
 
 void SdkPlinthCallbackMessage::OnSdkMsgCallback(std::string_view jsonstr) {
     HOTFIX(SdkPlinthCallbackMessage, OnSdkMsgCallback, jsonstr);
+    SdkCallbackMessage message;
     try {
-        const SdkCallbackMessage message = ReadSdkCallbackMessage(jsonstr);
+        message = ReadSdkCallbackMessage(jsonstr);
+    } catch (const FormatError& e) {
+        // A message that cannot be read is dropped without an error, which would file a crash report for each one.
+        // The reason stays out of the line: the parser's reason quotes the text, which may hold a session or a receipt.
+        SdkPlinthCallbackInternal::s_LastError = e.what();
+        log("json parse error ");
+        return;
+    }
+    try {
         log("OnSdkMsgCallback: " + Summarize(message));
         Dispatch(message);
     } catch (const FormatError& e) {
         SdkPlinthCallbackInternal::s_LastError = e.what();
-        Refuse(fmt::format("json parse error {}", e.what()), "SdkPlinthCallbackMessage");
+        Refuse(e.what(), "SdkPlinthCallbackMessage");
     }
 }
 

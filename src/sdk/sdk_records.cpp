@@ -73,6 +73,10 @@ void CallOrderRegistry(std::string_view method, const auto&... args) {
     AppSide::Class(OxloOrderInfo::SDK_JAVA_CLASS_ORDERINFO).Call(method, args...);
 }
 
+SdkJson TextOrNull(const NullableText& text) {
+    return text ? SdkJson(*text) : SdkJson(nullptr);
+}
+
 } // namespace
 
 SdkJson ParseSdkJson(std::string_view text) {
@@ -109,19 +113,19 @@ OxloOrderInfo::OxloOrderInfo() {
 
 SdkJson OxloOrderInfo::ToJsonData() const {
     return {
-        {ORDER_ID, orderId},
-        {ORDER_SDK_ID, sdkOrderId},
-        {PRODUCT_ID, productId},
+        {ORDER_ID, TextOrNull(orderId)},
+        {ORDER_SDK_ID, TextOrNull(sdkOrderId)},
+        {PRODUCT_ID, TextOrNull(productId)},
         {PRODUCT_PRICE, static_cast<double>(productCurrentPrice)},
         {PRODUCT_COUNT, productCount},
-        {ORDER_DESC, orderDesc},
+        {ORDER_DESC, TextOrNull(orderDesc)},
         {ORDER_STATUS, static_cast<std::int32_t>(orderStatus)},
-        {ORDER_ERR_REASON, orderErrReason},
-        {ORDER_ETC, orderEtc},
-        {SIGNATURE, signature},
-        {ORDER_CHANNEL, orderChannel},
-        {TRANSACTION_RECEIPT, transactionReceipt},
-        {USER_DATA, userData},
+        {ORDER_ERR_REASON, TextOrNull(orderErrReason)},
+        {ORDER_ETC, TextOrNull(orderEtc)},
+        {SIGNATURE, TextOrNull(signature)},
+        {ORDER_CHANNEL, TextOrNull(orderChannel)},
+        {TRANSACTION_RECEIPT, TextOrNull(transactionReceipt)},
+        {USER_DATA, TextOrNull(userData)},
     };
 }
 
@@ -131,7 +135,7 @@ std::string OxloOrderInfo::ToJsonText() const {
 
 Ref<OxloOrderInfo> OxloOrderInfo::FromJsonData(const SdkJson& json) {
     Ref<OxloOrderInfo> order = New<OxloOrderInfo>();
-    const std::pair<std::string_view, std::string OxloOrderInfo::*> texts[] = {
+    const std::pair<std::string_view, NullableText OxloOrderInfo::*> texts[] = {
         {ORDER_ID, &OxloOrderInfo::orderId},
         {ORDER_SDK_ID, &OxloOrderInfo::sdkOrderId},
         {PRODUCT_ID, &OxloOrderInfo::productId},
@@ -142,11 +146,11 @@ Ref<OxloOrderInfo> OxloOrderInfo::FromJsonData(const SdkJson& json) {
         {ORDER_CHANNEL, &OxloOrderInfo::orderChannel},
         {TRANSACTION_RECEIPT, &OxloOrderInfo::transactionReceipt},
         {USER_DATA, &OxloOrderInfo::userData},
-        {CURRENCY_FOR_LOG, &OxloOrderInfo::currencyForLog},
-        {PRICE_FOR_LOG, &OxloOrderInfo::priceForLog},
     };
     for (const auto& [key, field] : texts)
         (*order).*field = TextOf(json, key);
+    order->currencyForLog = TextOf(json, CURRENCY_FOR_LOG);
+    order->priceForLog = TextOf(json, PRICE_FOR_LOG);
     order->productCurrentPrice = PriceOf(json, PRODUCT_PRICE);
     order->productCount = NumberOf<std::int32_t>(json, PRODUCT_COUNT);
     order->orderStatus = static_cast<OrderStatus>(NumberOf<std::int32_t>(json, ORDER_STATUS));
@@ -159,7 +163,7 @@ Ref<OxloOrderInfo> OxloOrderInfo::FromJsonText(std::string_view text) {
 }
 
 std::string OxloOrderInfo::Summary() const {
-    return fmt::format("order {} status {}", orderId, static_cast<std::int32_t>(orderStatus));
+    return fmt::format("order {} status {}", orderId.value_or(""), static_cast<std::int32_t>(orderStatus));
 }
 
 void OxloOrderInfo::regProduct(std::string pId, std::string pName, float pPrice, std::int32_t eRatio) {
@@ -203,8 +207,8 @@ SkuDetailsInfo::SkuDetailsInfo() = default;
 
 Ref<SkuDetailsInfo> SkuDetailsInfo::FromJsonData(const SdkJson& json) {
     Ref<SkuDetailsInfo> sku = New<SkuDetailsInfo>();
+    sku->productId = TextOf(json, PRODUCT_ID);
     const std::pair<std::string_view, std::string SkuDetailsInfo::*> texts[] = {
-        {PRODUCT_ID, &SkuDetailsInfo::productId},
         {TYPE, &SkuDetailsInfo::type},
         {PRICE, &SkuDetailsInfo::price},
         {PRICE_AMOUNT_MICROS, &SkuDetailsInfo::priceAmountMicros},
@@ -222,8 +226,8 @@ Ref<SkuDetailsInfo> SkuDetailsInfo::FromJsonText(std::string_view text) {
 }
 
 void SkuDetailsInfo::addSkuDetail(const Ref<SkuDetailsInfo>& sku) {
-    if (sku)
-        skuDetailsInfoList.insert_or_assign(sku->productId, sku);
+    if (sku && sku->productId)
+        skuDetailsInfoList.insert_or_assign(*sku->productId, sku);
 }
 
 Ref<SkuDetailsInfo> SkuDetailsInfo::getSkuDetail(std::string_view productId) {
@@ -283,19 +287,18 @@ std::string AccountInfo::toJsonText() const {
 ShareInfo::ShareInfo() = default;
 
 SdkJson ShareInfo::ToJsonData() const {
-    const auto orNull = [](const NullableText& value) { return value ? SdkJson(*value) : SdkJson(nullptr); };
-    return {{"toUser", orNull(toUser)},
-            {"title", orNull(title)},
-            {"desc", orNull(desc)},
-            {"image", orNull(image)},
-            {"text", orNull(text)},
-            {"link", orNull(link)},
+    return {{"toUser", TextOrNull(toUser)},
+            {"title", TextOrNull(title)},
+            {"desc", TextOrNull(desc)},
+            {"image", TextOrNull(image)},
+            {"text", TextOrNull(text)},
+            {"link", TextOrNull(link)},
             {"toUserList", SdkJsonText(SdkJson(toUserList))},
             {"shareChannel", shareChannel},
-            {"plinthshareThumb", orNull(plinthshareThumb)},
-            {"plinthShareBitmap", orNull(plinthShareBitmap)},
-            {"scope", orNull(shareScope)},
-            {"type", orNull(shareType)}};
+            {"plinthshareThumb", TextOrNull(plinthshareThumb)},
+            {"plinthShareBitmap", TextOrNull(plinthShareBitmap)},
+            {"scope", TextOrNull(shareScope)},
+            {"type", TextOrNull(shareType)}};
 }
 
 std::string ShareInfo::ToJsonText() const {

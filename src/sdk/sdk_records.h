@@ -63,19 +63,20 @@ public:
 
     OxloOrderInfo();
 
-    std::string orderId;
-    std::string sdkOrderId;
-    std::string productId;
+    // The texts that travel; one that a script sets to nil travels as JSON null.
+    NullableText orderId = "";
+    NullableText sdkOrderId = "";
+    NullableText productId = "";
     float productCurrentPrice = -1;
     std::int32_t productCount = 1;
-    std::string orderDesc;
+    NullableText orderDesc = "";
     OrderStatus orderStatus = OrderStatus::OS_PREPARING;
-    std::string orderErrReason;
-    std::string orderEtc;
-    std::string signature;
-    std::string orderChannel;
-    std::string transactionReceipt;
-    std::string userData;
+    NullableText orderErrReason = "";
+    NullableText orderEtc = "";
+    NullableText signature = "";
+    NullableText orderChannel = "";
+    NullableText transactionReceipt = "";
+    NullableText userData = "";
     std::vector<std::string> arrPriceLocaleId;
     std::string currencyForLog;
     std::string priceForLog;
@@ -110,7 +111,8 @@ public:
 
     SkuDetailsInfo();
 
-    std::string productId;
+    // Details without a product id are never stored.
+    NullableText productId = "";
     std::string type;
     std::string price;
     std::string priceAmountMicros;

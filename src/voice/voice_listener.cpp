@@ -29,7 +29,9 @@ void VoiceListener::OnCreate() {
 }
 
 void VoiceListener::OnDestroy() {
-    s_Instance = nullptr;
+    // An older listener that goes away must not unregister the newest one.
+    if (s_Instance.Get() == this)
+        s_Instance = nullptr;
 }
 
 void VoiceListener::OnRecordStart(std::string_view arg) {
@@ -76,13 +78,12 @@ void VoiceListener::OnAvaterCallBack(std::string_view arg) {
     Forward(VoiceManager::onPicMsg, arg);
 }
 
-void VoiceListener::OnResumeFmod(std::string_view arg) {
+void VoiceListener::OnResumeFmod(const NullableText& arg) {
     if (!RuntimeManager::IsInitialized())
         return;
-    const auto number = ParseNumber<std::int32_t>(arg);
+    const std::optional<std::int32_t> number = arg ? ParseNumber<std::int32_t>(*arg) : 0;
     if (!number)
-        throw std::invalid_argument("OnResumeFmod takes a whole number, not \"" + std::string(arg.substr(0, 64)) +
-                                    "\"");
+        throw std::invalid_argument("OnResumeFmod takes a whole number, not \"" + arg->substr(0, 64) + "\"");
     RuntimeManager::StopOrResumeFmod(*number > 0);
 }
 

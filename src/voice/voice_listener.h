@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text.h"
 #include "engine/behaviour.h"
 
 #include <string_view>
@@ -9,7 +10,7 @@ namespace Quill {
 // The receiver of the voice service's messages, on the object "Main/VoiceListener": each message goes unchanged to
 // its slot of `VoiceManager`, and is lost while the slot is empty. It also takes the photo picker's answer, the
 // request to suspend or resume sound output, and the notices of a share and an invitation. Every listener forwards
-// what is sent to its own object; `Instance` is the newest one.
+// what is sent to its own object; `Instance` is the newest one, until that one is destroyed.
 class VoiceListener final : public Plinth::Behaviour {
 public:
     static VoiceListener* Instance() { return s_Instance.Get(); }
@@ -27,9 +28,9 @@ public:
     void OnPlayError(std::string_view arg);
     void LogMsg(std::string_view arg);
     void OnAvaterCallBack(std::string_view arg);
-    // A whole number: above 0 suspends the sound output, else resumes it. Ignored until sound is set up; anything
-    // else raises and leaves the output as it was.
-    void OnResumeFmod(std::string_view arg);
+    // A whole number: above 0 suspends the sound output, else resumes it; nil resumes it too. Ignored until sound
+    // is set up; anything else raises and leaves the output as it was.
+    void OnResumeFmod(const NullableText& arg);
     void OnShareSuccess();
     void OnInviteSuccess();
 

@@ -2,6 +2,7 @@
 #include "base/settings.h"
 #include "core/log_mgr.h"
 #include "device/app_side.h"
+#include "device/zembla_mgr.h"
 #include "devserver/file_server.h"
 #include "engine/paths.h"
 #include "engine/scene_object.h"
@@ -33,6 +34,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 // Records every call that crosses to the Java side, but for the fetching of singletons.
@@ -368,6 +370,32 @@ TEST_F(Sdk, MalformedMessagesAreKeptAsErrorsAndNeverRaise) {
         EXPECT_FALSE(SdkPlinthCallbackInternal::LastError().empty());
         EXPECT_THAT(log.errors, ElementsAre(HasSubstr("refused an SDK message"))) << bad;
     }
+}
+
+TEST_F(Sdk, TheDispatcherDropsAnUnreadableMessageWithADebugLineAndFilesNoCrashReport) {
+    StartReceivers();
+    SdkPlinthCallbackMessage& dispatcher = SdkPlinthCallbackMessage::GetInstance();
+    std::vector<std::string> reports;
+    AppSide::Activity()->Define("PostToDump",
+                                [&](std::string, std::string category, std::string) { reports.push_back(category); });
+    Plinth::Log::SetEnabled(true);
+    ZemblaMgr::Inst().start();
+    LogCapture log;
+    for (const std::string_view bad : {"{\"SESSION", "[\"SESSION\"]", R"({"code":0,"data":"SESSION"})",
+                                       R"({"callbackType":"OnShare","data":"SESSION"})",
+                                       R"({"callbackType":"OnShare","code":"0","data":"SESSION"})"}) {
+        log.lines.clear();
+        EXPECT_NO_THROW(dispatcher.OnSdkMsgCallback(bad)) << bad;
+        EXPECT_THAT(log.lines, ElementsAre("json parse error ")) << bad;
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(reports, IsEmpty());
+
+    // A message that was read but carries the wrong kind of payload is still refused as an error.
+    dispatcher.OnSdkMsgCallback(R"({"callbackType":"OnShare","code":0,"data":"true"})");
+    ZemblaMgr::Inst().stop();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("refused an SDK message")));
+    EXPECT_THAT(reports, ElementsAre("PLINTH_ERROR"));
 }
 
 TEST_F(Sdk, MessagesAreLoggedByTypeCodeAndOrderAlone) {

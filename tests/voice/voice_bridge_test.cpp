@@ -163,12 +163,12 @@ TEST(VoiceListenerMessages, ResumeFmodSuspendsForAPositiveNumberOnly) {
     Plinth::SoundSystem& sound = Plinth::SoundSystem::Inst();
     const std::pair<std::string_view, bool> cases[] = {{"1", true}, {" 0 ", false}, {"+7", true}, {"-3", false}};
     for (const auto& [text, suspended] : cases) {
-        listener.OnResumeFmod(text);
+        listener.OnResumeFmod(std::string(text));
         EXPECT_EQ(sound.MixerSuspended(), suspended) << text;
     }
     listener.OnResumeFmod("5");
     for (const std::string_view bad : {"on", "", "1.5", "99999999999", "0x1"})
-        EXPECT_THROW(listener.OnResumeFmod(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(listener.OnResumeFmod(std::string(bad)), std::invalid_argument) << bad;
     EXPECT_TRUE(sound.MixerSuspended());
 
     // Before sound is set up, or once it is shut down, nothing is read.
@@ -178,7 +178,7 @@ TEST(VoiceListenerMessages, ResumeFmodSuspendsForAPositiveNumberOnly) {
     EXPECT_TRUE(sound.MixerSuspended());
 }
 
-TEST(VoiceListenerMessages, TheNewestListenerIsTheInstanceUntilAnyIsDestroyed) {
+TEST(VoiceListenerMessages, TheNewestListenerIsTheInstanceUntilItIsDestroyed) {
     Testing::VoiceAnswers answers;
     VoiceListener* first = VoiceListener::Instance();
     ASSERT_NE(first, nullptr);
@@ -193,7 +193,10 @@ TEST(VoiceListenerMessages, TheNewestListenerIsTheInstanceUntilAnyIsDestroyed) {
     Plinth::Scene::SendMessageNow(first->Owner(), "LogMsg", std::string("still here"));
     EXPECT_THAT(answers.Take(), ElementsAre("onLogMsg:still here"));
 
+    // An older listener going away leaves the newest one registered.
     first->Owner().DestroyImmediate();
+    EXPECT_EQ(VoiceListener::Instance(), second.Get());
+    other.DestroyImmediate();
     EXPECT_EQ(VoiceListener::Instance(), nullptr);
 }
 
