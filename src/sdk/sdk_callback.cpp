@@ -190,8 +190,12 @@ void SdkPlinthCallbackInternal::OnSdkMsgCallback(std::string_view jsonstr) {
     try {
         message = ReadSdkCallbackMessage(jsonstr);
     } catch (const FormatError& e) {
+        // Unreadable text from outside files no crash report: the dispatcher drops it with its debug line.
         s_LastError = e.what();
-        Refuse(e.what(), "SarvoCallback");
+        if (OnSdkCallBack)
+            OnSdkCallBack(jsonstr);
+        else
+            Info("json parse error ");
         return;
     }
     Info("OnSdkMsgCallback " + Summarize(message));

@@ -359,9 +359,17 @@ TEST_F(Sdk, MalformedMessagesAreKeptAsErrorsAndNeverRaise) {
     StartReceivers();
     SdkPlinthCallbackInternal& receiver = *SdkPlinthCallbackInternal::GetInstance();
     LogCapture log;
-    for (const std::string_view bad : {"{not json", R"({"code":0,"data":""})", R"({"callbackType":"OnShare","data":1})",
-                                       R"({"callbackType":"OnShare","code":"0","data":true})",
-                                       R"({"callbackType":"OnShare","code":0,"data":"true"})",
+    // What cannot be read at all passes the launch's receiver to the dispatcher, which drops it with a debug line.
+    for (const std::string_view unreadable :
+         {"{not json", R"({"code":0,"data":""})", R"({"callbackType":"OnShare","data":1})",
+          R"({"callbackType":"OnShare","code":"0","data":true})"}) {
+        log.lines.clear();
+        EXPECT_NO_THROW(receiver.OnSdkMsgCallback(unreadable)) << unreadable;
+        EXPECT_FALSE(SdkPlinthCallbackInternal::LastError().empty());
+        EXPECT_THAT(log.lines, Contains("json parse error ")) << unreadable;
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+    for (const std::string_view bad : {R"({"callbackType":"OnShare","code":0,"data":"true"})",
                                        R"({"callbackType":"OnSuccess","code":0,"data":{"code":1}})",
                                        R"({"callbackType":"OnOrderCheck","code":0,"data":{"productCount":"x"}})",
                                        R"({"callbackType":"OnWebViewNativeCall","code":0,"data":"finish"})"}) {
