@@ -42,6 +42,24 @@ T& FirstOf(const WaitForResourceLoad& load) {
     return *found;
 }
 
+// A label's font, or a popup list's: a TrueType font, or the first bitmap font of a template.
+Ref<WaitForResourceLoad> FontLoad(const std::string& path, bool trueType) {
+    return trueType ? Strong<Plinth::Font>(path) : Strong<SceneObject>(path);
+}
+
+// A missing template or font component raises even when the target has gone, as a rebuild's failures do.
+template <class Target>
+void SetFont(Target* target, const WaitForResourceLoad& load, bool trueType) {
+    if (trueType) {
+        if (target)
+            target->SetTrueTypeFont(Result<Plinth::Font>(load).Get());
+    } else {
+        Vellum::BitmapFont* font = FirstOf<Vellum::ToolkitBitmapFont>(load).Font();
+        if (target)
+            target->SetBitmapFont(font);
+    }
+}
+
 // Our materials have one main texture; the property that stands for it is known by this name.
 constexpr std::string_view MAIN_TEXTURE = "_MainTex";
 
@@ -272,17 +290,24 @@ Ref<CCoroutine> CUILabelRef::RebuildRef() {
 }
 
 Routine CUILabelRef::Rebuild() {
-    const Ref<WaitForResourceLoad> load = m_IsTrueTypeFont ? Strong<Plinth::Font>(m_Path) : Strong<SceneObject>(m_Path);
+    const Ref<WaitForResourceLoad> load = FontLoad(m_Path, m_IsTrueTypeFont);
     co_yield load;
-    Vellum::ToolkitLabel* label = m_UILabel.Get();
-    if (m_IsTrueTypeFont) {
-        if (label)
-            label->SetTrueTypeFont(Result<Plinth::Font>(*load).Get());
-    } else {
-        Vellum::BitmapFont* font = FirstOf<Vellum::ToolkitBitmapFont>(*load).Font();
-        if (label)
-            label->SetBitmapFont(font);
-    }
+    SetFont(m_UILabel.Get(), *load, m_IsTrueTypeFont);
+}
+
+Ref<CCoroutine> CUIPopupListRef::RebuildRef() {
+    return StartRebuild(Rebuild());
+}
+
+Routine CUIPopupListRef::Rebuild() {
+    const Ref<WaitForResourceLoad> atlasLoad = Strong<SceneObject>(m_AtlasPath);
+    co_yield atlasLoad;
+    Vellum::ToolkitAtlas& atlas = FirstOf<Vellum::ToolkitAtlas>(*atlasLoad);
+    if (Vellum::ToolkitPopupList* popup = m_UIPopupList.Get())
+        popup->SetAtlas(&atlas);
+    const Ref<WaitForResourceLoad> fontLoad = FontLoad(m_FontPath, m_IsTrueTypeFont);
+    co_yield fontLoad;
+    SetFont(m_UIPopupList.Get(), *fontLoad, m_IsTrueTypeFont);
 }
 
 Ref<CCoroutine> CUISpriteRef::RebuildRef() {

@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "resources/component_ref.h"
 #include "toolkit/label.h"
+#include "toolkit/popup_list.h"
 #include "toolkit/sprite.h"
 #include "toolkit/texture.h"
 
@@ -145,6 +146,20 @@ public:
 
     Handle<Vellum::ToolkitLabel> m_UILabel;
     std::string m_Path;
+    bool m_IsTrueTypeFont = false;
+
+private:
+    Routine Rebuild();
+};
+
+// A popup list's atlas, the first of a template, then its font as a label's.
+class CUIPopupListRef final : public CComponentRef {
+public:
+    Ref<CCoroutine> RebuildRef() override;
+
+    Handle<Vellum::ToolkitPopupList> m_UIPopupList;
+    std::string m_AtlasPath;
+    std::string m_FontPath;
     bool m_IsTrueTypeFont = false;
 
 private:

@@ -7,6 +7,7 @@
 #include "resources/component_refs.h"
 #include "resources/resource_mgr.h"
 #include "support/frames.h"
+#include "toolkit/bitmap_font_component.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -311,6 +312,37 @@ TEST_F(ComponentRefs, AWidgetWhoseTemplateLacksWhatItNeedsIsLoggedAndTheRebuildS
     spriteRef->m_UISprite = sprite;
     Rebuild(*spriteRef);
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("request load empty resource")));
+}
+
+TEST_F(ComponentRefs, APopupListTakesTheAtlasOfOneTemplateThenTheFontOfAnother) {
+    const Ref<SceneObject> atlasTemplate = SceneObject::CreateTemplate("ui/common.prefab");
+    Vellum::ToolkitAtlas& atlas = *atlasTemplate->AddComponent<Vellum::ToolkitAtlas>();
+    Put("ui/common.prefab", atlasTemplate);
+    const Ref<SceneObject> fontTemplate = SceneObject::CreateTemplate("fonts/title.prefab");
+    Vellum::ToolkitBitmapFont& font = *fontTemplate->AddComponent<Vellum::ToolkitBitmapFont>();
+    Put("fonts/title.prefab", fontTemplate);
+    // The font is asked for only once the atlas is set.
+    shelf->held.insert("ui/common.prefab");
+
+    auto popup = object.AddComponent<Vellum::ToolkitPopupList>();
+    auto reference = object.AddComponent<CUIPopupListRef>();
+    reference->m_UIPopupList = popup;
+    reference->m_AtlasPath = "ui/common.prefab";
+    reference->m_FontPath = "fonts/title.prefab";
+    const Ref<CCoroutine> rebuild = reference->RebuildRef();
+    StepFrames(10);
+    EXPECT_FALSE(rebuild->IsReady());
+    EXPECT_EQ(popup->GetBitmapFont(), nullptr);
+    shelf->held.clear();
+    ASSERT_TRUE(StepUntil([&] { return rebuild->IsReady(); }));
+    EXPECT_EQ(popup->Atlas(), &atlas);
+    EXPECT_EQ(popup->GetBitmapFont(), font.Font());
+
+    auto lost = object.AddComponent<CUIPopupListRef>();
+    lost->m_UIPopupList = popup;
+    lost->m_AtlasPath = "fonts/title.prefab";
+    Rebuild(*lost);
+    EXPECT_THAT(log.errors, testing::Contains(HasSubstr("fonts/title.prefab has no")));
 }
 
 TEST_F(ComponentRefs, ATextureWidgetTakesItsTextureThenItsMaterial) {

@@ -56,6 +56,11 @@ void BindComponentRefs() {
         .Stored("m_UILabel", &CUILabelRef::m_UILabel)
         .Stored("m_Path", &CUILabelRef::m_Path)
         .Stored("m_IsTrueTypeFont", &CUILabelRef::m_IsTrueTypeFont);
+    Class<CUIPopupListRef, CComponentRef>("Quill.Engine.CUIPopupListRef")
+        .Stored("m_UIPopupList", &CUIPopupListRef::m_UIPopupList)
+        .Stored("m_AtlasPath", &CUIPopupListRef::m_AtlasPath)
+        .Stored("m_FontPath", &CUIPopupListRef::m_FontPath)
+        .Stored("m_IsTrueTypeFont", &CUIPopupListRef::m_IsTrueTypeFont);
     Class<CUISpriteRef, CComponentRef>("Quill.Engine.CUISpriteRef")
         .Stored("m_UISprite", &CUISpriteRef::m_UISprite)
         .Stored("m_Path", &CUISpriteRef::m_Path);

@@ -6,6 +6,7 @@
 #include "toolkit/input.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/label.h"
+#include "toolkit/popup_list.h"
 #include "toolkit/sprite.h"
 #include "toolkit/texture.h"
 #include "toolkit/toggle.h"
@@ -153,6 +154,31 @@ void BindToggle() {
         .Method("OnClick", &ToolkitToggle::OnClick);
 }
 
+void BindPopupList() {
+    Class<ToolkitPopupList, Plinth::Behaviour>("ToolkitPopupList")
+        .StaticProperty("current", &ToolkitPopupList::Current)
+        .Stored("items", &ToolkitPopupList::items)
+        .Stored("textLabel", &ToolkitPopupList::textLabel)
+        .Stored("backgroundSprite", &ToolkitPopupList::backgroundSprite)
+        .Stored("highlightSprite", &ToolkitPopupList::highlightSprite)
+        .Stored("fontSize", &ToolkitPopupList::fontSize)
+        .Stored("textColor", &ToolkitPopupList::textColor)
+        .Stored("padding", &ToolkitPopupList::padding)
+        .Stored("atlas", &ToolkitPopupList::Atlas, &ToolkitPopupList::SetAtlas)
+        .Stored("bitmapFont", &ToolkitPopupList::GetBitmapFont, &ToolkitPopupList::SetBitmapFont)
+        .Stored("trueTypeFont", &ToolkitPopupList::TrueTypeFont, &ToolkitPopupList::SetTrueTypeFont)
+        .Stored("value", &ToolkitPopupList::Value, &ToolkitPopupList::SetValue)
+        .Field("onChange", &ToolkitPopupList::onChange)
+        .Property("isOpen", &ToolkitPopupList::IsOpen)
+        .Method("Show", &ToolkitPopupList::Show)
+        .Method("Close", &ToolkitPopupList::Close)
+        .Method("OnClick", &ToolkitPopupList::OnClick);
+
+    Class<ToolkitPopupOption, Plinth::Behaviour>("ToolkitPopupOption")
+        .Field("popup", &ToolkitPopupOption::popup)
+        .Field("index", &ToolkitPopupOption::index);
+}
+
 template <class T>
 void BindTween(std::string_view name) {
     Class<T, ToolkitTweener>(name)
@@ -202,6 +228,7 @@ void BindEvents() {
     BindRelay();
     BindButtons();
     BindToggle();
+    BindPopupList();
     BindTweens();
 }
 
