@@ -37,6 +37,32 @@ const Row ROWS[] = {
      "return f:IsAllFinished() and f.WeaponObject == nil and f.ModelAnimator ~= nil"},
     {"GetWeaponInfo", "info = Quill.Game.CWeaponManager.Inst:GetWeaponInfo(EnumPlayerClass.eClass1, 5)",
      "return #info == 3 and info[0] == nil and info[1] == nil and info[2] == nil"},
+    {"onMainLoaded", "f.onMainLoaded = function() error('dropped') end f.onMainLoaded = nil f:LoadMain(false)",
+     "return f:IsAllFinished() and f.onMainLoaded == nil"},
+    // Without a mount the weapon is hidden and let go.
+    {"ModelAnimator.MountWeaponTo", R"(
+        weapon = Plinth.SceneObject("weapon")
+        weapon:SetParent(f.Owner)
+        local animator = f.Owner:AddComponent(Quill.Game.ModelAnimator)
+        animator.WeaponTransform = weapon
+        animator:MountWeaponTo(nil))",
+     "return not weapon.ActiveSelf and weapon.Parent == nil"},
+    {"CMainCamera.Inst, CMainCamera.Main", "",
+     "return Quill.Engine.CMainCamera.Inst == nil and Quill.Engine.CMainCamera.Main == nil"},
+    {"CameraFollow.SetFollowObj", R"(
+        follow = Plinth.SceneObject("rig"):AddComponent(Quill.Engine.CameraControl.CameraFollow)
+        follow:SetFollowObj(f.Owner, 0)
+        follow:SetFollowObj(nil, 0))",
+     "return follow.FollowObj == f.Owner"},
+    {"CameraRotate.BeginRotate", R"(
+        rotate = Plinth.SceneObject("eye"):AddComponent(Quill.Engine.CameraControl.CameraRotate)
+        rotate.enableRotate = true
+        rotate:BeginRotate(nil))",
+     "return not rotate.isRotate"},
+    // No source ends the blur at once, before its materials are asked for.
+    {"ImagePostEffectUtils.UIBlur",
+     "blur = Quill.Engine.CCoroutineMgr.Inst:StartCoroutine(Quill.UI.ImagePostEffectUtils.UIBlur(nil, nil, 1, 1, 1))",
+     "assert(blur:IsReady() and Quill.UI.ImagePostEffectUtils.downSampleMaterial == nil) return true"},
     {"WaterWaveFilter.GenerateMaterial", "",
      "return Quill.Engine.CameraControl.WaterWaveFilter.GenerateMaterial(nil) == nil"},
     {"GlobalShaderCommandBuffer.RemoveBlock", "GlobalShaderCommandBuffer.RemoveBlock(nil)", "return true"},
