@@ -67,8 +67,8 @@ private:
 // A figure drawn from a model asset, taken from the pool. It loads, in a fixed order, its model and then its
 // weapon, and any number of named parts under model nodes or under slots of its own, all through the pools; keeps
 // the model's nodes by name; gives its whole tree one layer; can hold every load back while its owner says it is
-// unseen; and tells listeners once everything is in place. Paths and names are null for none, and an empty one means
-// none too. Main thread only; a call may complete loads, and call back, before it returns.
+// unseen; and tells listeners once everything is in place. A model, weapon, controller, mount or slot that is null or
+// empty is none. Main thread only; a call may complete loads, and call back, before it returns.
 class CRenderObject final : public Plinth::Behaviour {
 public:
     using SceneObject = Plinth::SceneObject;
