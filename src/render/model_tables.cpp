@@ -111,11 +111,11 @@ CWeaponManager::CWeaponManager() {
         Insert(_clazzController, row.clazz, std::array<std::string, 3>{row.weapon[0], row.weapon[1], row.weapon[2]});
 }
 
-std::vector<std::string> CWeaponManager::GetWeaponInfo(EnumPlayerClass clazz, EnumGender gender) const {
+std::vector<std::optional<std::string>> CWeaponManager::GetWeaponInfo(EnumPlayerClass clazz, EnumGender gender) const {
     HOTFIX(CWeaponManager, GetWeaponInfo, clazz, gender);
     const std::array<std::string, 3>& row = Row(_clazzController, clazz);
     if (gender != EnumGender::Inst["eMale"] && gender != EnumGender::Inst["eFemale"])
-        return std::vector<std::string>(3);
+        return std::vector<std::optional<std::string>>(3);
     return {row.begin(), row.end()};
 }
 
@@ -152,7 +152,9 @@ Engine::CRenderObject* CModelManager::CreateModel(EnumPlayerClass clazz, EnumGen
     Engine::CRenderObject* figure = CreateModel(GetModelPath(clazz, gender), parent);
     figure->SetController(_controllerManager.GetControllerPath(clazz, gender),
                           *_controllerManager.GetAnimatorByClass(clazz, gender));
-    std::vector<std::string> weapon = _weaponManager.GetWeaponInfo(clazz, gender);
+    std::vector<std::optional<std::string>> weapon = _weaponManager.GetWeaponInfo(clazz, gender);
+    // A replacement from a script may answer fewer than three; what it leaves out is none.
+    weapon.resize(3);
     figure->SetWeaponPath(std::move(weapon[0]));
     figure->SetDefaultWeaponMountName(std::move(weapon[1]));
     figure->SetAttackWeaponMountName(std::move(weapon[2]));

@@ -48,8 +48,8 @@ class CWeaponManager final : public Object {
 public:
     static CWeaponManager& Inst();
 
-    // Three empty texts for a gender that is neither male nor female. Raises for a class outside the table.
-    std::vector<std::string> GetWeaponInfo(EnumPlayerClass clazz, EnumGender gender) const;
+    // Three nulls for a gender that is neither male nor female. Raises for a class outside the table.
+    std::vector<std::optional<std::string>> GetWeaponInfo(EnumPlayerClass clazz, EnumGender gender) const;
 
 private:
     CWeaponManager();

@@ -28,6 +28,11 @@ const std::string WEAPON_PARTS[] = {"weapon01", "weapon02"};
 // The trigger capsule's height by the beginning of the model's name, tried in this order.
 const std::pair<std::string_view, float> MODEL_HEIGHTS[] = {{"230", 4.2F}, {"235", 3.8F}, {"223", 3.6F}};
 
+// Null and empty alike name nothing.
+bool IsSet(const std::optional<std::string>& text) {
+    return text && !text->empty();
+}
+
 bool IsNumber(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -122,7 +127,7 @@ CRenderObjectResource::CRenderObjectResource() : WaitForResourceLoad("__CRenderO
 
 CRenderObject::CRenderObject() : m_Layer(LayerDefine::Inst().Default) {}
 
-CRenderObject* CRenderObject::CreateRenderObject(const std::string& path, SceneObject* parent,
+CRenderObject* CRenderObject::CreateRenderObject(const std::optional<std::string>& path, SceneObject* parent,
                                                  const std::string& name) {
     HOTFIX_STATIC(CRenderObject, CreateRenderObject, path, parent, name);
     const Ref<SceneObject> object =
@@ -204,7 +209,8 @@ void CRenderObject::StartMainLoad(bool forceReload) {
 Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
     if (!m_MainObject || forceReload) {
         CLogMgr::Log("------------->LoadMainCoroutine");
-        const std::string path = m_MainModelPath;
+        // Without a model path the load raises, and the runner logs the failure.
+        const std::string path = m_MainModelPath.value_or("");
         const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(path, true, false);
         co_yield load;
         const Ref<SceneObject> model =
@@ -227,9 +233,9 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
         InitTransformDict(*model);
     }
 
-    if (!m_ControllerPath.empty() && m_ModelAnimator) {
+    if (IsSet(m_ControllerPath) && m_ModelAnimator) {
         const Ref<WaitForResourceLoad> load =
-            CResourceMgr::Inst().Load<Plinth::RuntimeAnimatorController>(m_ControllerPath, true, false);
+            CResourceMgr::Inst().Load<Plinth::RuntimeAnimatorController>(*m_ControllerPath, true, false);
         co_yield load;
         if (load->Resource) {
             if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
@@ -237,8 +243,8 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
         }
     }
 
-    if (!m_WeaponPath.empty()) {
-        const std::string path = m_WeaponPath;
+    if (IsSet(m_WeaponPath)) {
+        const std::string path = *m_WeaponPath;
         const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(path, true, false);
         co_yield load;
         const Ref<SceneObject> weapon =
@@ -253,13 +259,13 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
         for (auto [name, node] : {std::pair(&m_DefaultWeaponMountName, &m_DefaultWeaponTransform),
                                   std::pair(&m_AttackWeaponMountName, &m_AttackWeaponTransform)}) {
             *node = nullptr;
-            if (name->empty())
+            if (!IsSet(*name))
                 continue;
-            if (const Handle<SceneObject>* found = m_TransformDict.Find(*name))
+            if (const Handle<SceneObject>* found = m_TransformDict.Find(**name))
                 *node = *found;
             else
-                CLogMgr::LogError(
-                    fmt::format("CRenderObject: the model {} has no node {} for its weapon", m_MainModelPath, *name));
+                CLogMgr::LogError(fmt::format("CRenderObject: the model {} has no node {} for its weapon",
+                                              m_MainModelPath.value_or(""), **name));
         }
         if (Game::ModelAnimator* animator = m_ModelAnimator.Get()) {
             animator->WeaponTransform = weapon;
@@ -316,7 +322,8 @@ void CRenderObject::PutWeaponBonesBack() {
         animator->PutWeaponBonesBack();
 }
 
-void CRenderObject::SetController(const std::string& controllerPath, const Script::ClassInfo& modelAnimatorClass) {
+void CRenderObject::SetController(const std::optional<std::string>& controllerPath,
+                                  const Script::ClassInfo& modelAnimatorClass) {
     HOTFIX_AS(void, CRenderObject, "SetController", this, controllerPath, &modelAnimatorClass);
     m_ControllerPath = controllerPath;
     const Ref<Plinth::Component> added = Owner().AddComponent(modelAnimatorClass);
@@ -360,16 +367,17 @@ void CRenderObject::AddSlot(const std::string& slotName, const std::string& pare
     m_TransformDict.Set(slotName, &slot);
 }
 
-SceneObject* CRenderObject::GetSlotTransform(const std::string& slot) {
+SceneObject* CRenderObject::GetSlotTransform(const std::optional<std::string>& slot) {
     HOTFIX(CRenderObject, GetSlotTransform, slot);
-    if (!slot.empty()) {
-        if (const Handle<SceneObject>* found = m_TransformDict.Find(slot); found && *found)
+    if (IsSet(slot)) {
+        if (const Handle<SceneObject>* found = m_TransformDict.Find(*slot); found && *found)
             return found->Get();
     }
     return &Owner();
 }
 
-void CRenderObject::AddChild(const std::string& path, const std::string& childName, const std::string& slot) {
+void CRenderObject::AddChild(const std::string& path, const std::string& childName,
+                             const std::optional<std::string>& slot) {
     HOTFIX(CRenderObject, AddChild, path, childName, slot);
     if (path.empty() || childName.empty())
         return CLogMgr::LogError("CRenderObject.AddChild needs a path and a name: " + childName + "," + path);
@@ -387,13 +395,14 @@ void CRenderObject::AddChild(const std::string& path, const std::string& childNa
         m_IsChildDelayLoad = true;
 }
 
-void CRenderObject::StartChildLoad(const std::string& path, const std::string& childName, const std::string& slot) {
+void CRenderObject::StartChildLoad(const std::string& path, const std::string& childName,
+                                   const std::optional<std::string>& slot) {
     Ref<CCoroutine> routine = CCoroutineMgr::Inst().StartCoroutine(AddChildCoroutine(path, childName, slot));
     if (!routine->IsReady())
         m_ChildName2ChildCoroutine.insert_or_assign(childName, std::move(routine));
 }
 
-Routine CRenderObject::AddChildCoroutine(std::string path, std::string childName, std::string slot) {
+Routine CRenderObject::AddChildCoroutine(std::string path, std::string childName, std::optional<std::string> slot) {
     if (m_LoadMainCoroutine)
         co_yield m_LoadMainCoroutine;
     const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(path, true, false);
@@ -553,7 +562,7 @@ void CRenderObject::SetVisible(bool visible) {
                 LoadMain(m_MainForceReload);
         }
         if (std::exchange(m_IsChildDelayLoad, false)) {
-            std::vector<std::tuple<std::string, std::string, std::string>> requests;
+            std::vector<std::tuple<std::string, std::string, std::optional<std::string>>> requests;
             for (const auto& [name, request] : std::exchange(m_ChildName2ResPath, {}))
                 requests.emplace_back(request.path, name, request.slot);
             for (const auto& [path, name, slot] : requests)
@@ -603,14 +612,14 @@ void CRenderObject::Destroy() {
     m_Visible = true;
     onMainLoaded = nullptr;
     // What the last user chose for the weapon does not carry over to the next one.
-    m_WeaponPath.clear();
-    m_DefaultWeaponMountName.clear();
-    m_AttackWeaponMountName.clear();
-    m_ControllerPath.clear();
+    m_WeaponPath.reset();
+    m_DefaultWeaponMountName.reset();
+    m_AttackWeaponMountName.reset();
+    m_ControllerPath.reset();
     m_IsHideWeapon = false;
     CResourceMgr::Inst().Destroy(&Owner());
 
-    m_MainModelPath.clear();
+    m_MainModelPath.reset();
     m_MainForceReload = false;
     m_IsMainDelayLoad = false;
     m_IsChildDelayLoad = false;

@@ -11,6 +11,7 @@
 #include "render/model_animator.h"
 #include "script/class_info.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,8 +67,8 @@ private:
 // A figure drawn from a model asset, taken from the pool. It loads, in a fixed order, its model and then its
 // weapon, and any number of named parts under model nodes or under slots of its own, all through the pools; keeps
 // the model's nodes by name; gives its whole tree one layer; can hold every load back while its owner says it is
-// unseen; and tells listeners once everything is in place. Empty paths and names mean none. Main thread only; a
-// call may complete loads, and call back, before it returns.
+// unseen; and tells listeners once everything is in place. A model, weapon, controller, mount or slot that is null or
+// empty is none. Main thread only; a call may complete loads, and call back, before it returns.
 class CRenderObject final : public Plinth::Behaviour {
 public:
     using SceneObject = Plinth::SceneObject;
@@ -80,16 +81,17 @@ public:
     CRenderObject();
 
     // Nothing is loaded yet.
-    static CRenderObject* CreateRenderObject(const std::string& path, SceneObject* parent, const std::string& name);
+    static CRenderObject* CreateRenderObject(const std::optional<std::string>& path, SceneObject* parent,
+                                             const std::string& name);
 
-    const std::string& MainModelPath() const { return m_MainModelPath; }
-    void SetMainModelPath(std::string path) { m_MainModelPath = std::move(path); }
-    const std::string& WeaponPath() const { return m_WeaponPath; }
-    void SetWeaponPath(std::string path) { m_WeaponPath = std::move(path); }
-    const std::string& DefaultWeaponMountName() const { return m_DefaultWeaponMountName; }
-    void SetDefaultWeaponMountName(std::string name) { m_DefaultWeaponMountName = std::move(name); }
-    const std::string& AttackWeaponMountName() const { return m_AttackWeaponMountName; }
-    void SetAttackWeaponMountName(std::string name) { m_AttackWeaponMountName = std::move(name); }
+    const std::optional<std::string>& MainModelPath() const { return m_MainModelPath; }
+    void SetMainModelPath(std::optional<std::string> path) { m_MainModelPath = std::move(path); }
+    const std::optional<std::string>& WeaponPath() const { return m_WeaponPath; }
+    void SetWeaponPath(std::optional<std::string> path) { m_WeaponPath = std::move(path); }
+    const std::optional<std::string>& DefaultWeaponMountName() const { return m_DefaultWeaponMountName; }
+    void SetDefaultWeaponMountName(std::optional<std::string> name) { m_DefaultWeaponMountName = std::move(name); }
+    const std::optional<std::string>& AttackWeaponMountName() const { return m_AttackWeaponMountName; }
+    void SetAttackWeaponMountName(std::optional<std::string> name) { m_AttackWeaponMountName = std::move(name); }
     Plinth::Vector3 LocalRotation() const { return m_LocalRotation; }
     // A turn or a scale that is not a number is refused, and logged.
     void SetLocalRotation(Plinth::Vector3 degrees);
@@ -99,8 +101,9 @@ public:
     void SetEnableDelayLoad(bool enable) { m_EnableDelayLoad = enable; }
     bool IsHideWeapon() const { return m_IsHideWeapon; }
     void SetIsHideWeapon(bool hide) { m_IsHideWeapon = hide; }
-    // Adds an animator of that class to this object, to be given the controller once the model is in.
-    void SetController(const std::string& controllerPath, const Script::ClassInfo& modelAnimatorClass);
+    // Adds an animator of that class to this object, to be given the controller once the model is in (none for a
+    // null path).
+    void SetController(const std::optional<std::string>& controllerPath, const Script::ClassInfo& modelAnimatorClass);
     Game::ModelAnimator* GetModelAnimator() const { return m_ModelAnimator.Get(); }
     void SetModelAnimator(Game::ModelAnimator* animator) { m_ModelAnimator = animator; }
     int Layer() const { return m_Layer; }
@@ -111,12 +114,12 @@ public:
 
     void LoadMain(bool forceReload);
     // Under node or slot `slot`, or under this object for none.
-    void AddChild(const std::string& path, const std::string& childName, const std::string& slot);
+    void AddChild(const std::string& path, const std::string& childName, const std::optional<std::string>& slot);
     void RemoveChild(const std::string& childName);
     void AddSlot(const std::string& slotName, const std::string& parentSlotName, Plinth::Vector3 locPos,
                  Plinth::Vector3 locRoate);
-    // This object's own node when there is no such slot or node.
-    SceneObject* GetSlotTransform(const std::string& slot);
+    // This object's own node for none, or when there is no such slot or node.
+    SceneObject* GetSlotTransform(const std::optional<std::string>& slot);
     // Called once everything is in place, at once when it already is. An action is held once.
     void AddLoadAllFinishedListener(const Listener& action);
     void HideChild(const std::string& childName);
@@ -138,14 +141,14 @@ public:
 private:
     struct ChildRequest {
         std::string path;
-        std::string slot;
+        std::optional<std::string> slot;
     };
 
     void OnDestroy() override;
 
     void StartMainLoad(bool forceReload);
     Routine LoadMainCoroutine(bool forceReload);
-    Routine AddChildCoroutine(std::string path, std::string childName, std::string slot);
+    Routine AddChildCoroutine(std::string path, std::string childName, std::optional<std::string> slot);
     void OnMainLoaded(SceneObject* main);
     void OnChildLoaded(const std::string& childName, SceneObject* child);
     void InitTransformDict(SceneObject& go);
@@ -153,7 +156,7 @@ private:
     static void AddAnimatorEventReciver(SceneObject& go);
     void TearDownFigure();
     void PutWeaponBonesBack();
-    void StartChildLoad(const std::string& path, const std::string& childName, const std::string& slot);
+    void StartChildLoad(const std::string& path, const std::string& childName, const std::optional<std::string>& slot);
     void CallAllFinished();
     static void SetTreeLayer(SceneObject& root, int layer);
     static void SetParent(SceneObject& go, SceneObject* parent);
@@ -163,11 +166,11 @@ private:
     Handle<SceneObject> m_DefaultWeaponTransform;
     Handle<SceneObject> m_AttackWeaponTransform;
     Ref<CCoroutine> m_LoadMainCoroutine;
-    std::string m_MainModelPath;
-    std::string m_WeaponPath;
-    std::string m_DefaultWeaponMountName;
-    std::string m_AttackWeaponMountName;
-    std::string m_ControllerPath;
+    std::optional<std::string> m_MainModelPath;
+    std::optional<std::string> m_WeaponPath;
+    std::optional<std::string> m_DefaultWeaponMountName;
+    std::optional<std::string> m_AttackWeaponMountName;
+    std::optional<std::string> m_ControllerPath;
     Plinth::Vector3 m_LocalRotation;
     float m_LocalScale = 0;
     bool m_MainForceReload = false;

@@ -77,11 +77,12 @@ Plinth::Behaviour* CResourceMgr::GetCoroutineInst() const {
     return s_FindHost ? s_FindHost() : nullptr;
 }
 
-Ref<WaitForResourceLoad> CResourceMgr::Load(const Script::ClassInfo& kind, std::string_view path, bool needCache,
-                                            bool important) {
-    HOTFIX_AS(Ref<WaitForResourceLoad>, CResourceMgr, "Load", this, &kind, path, needCache, important);
-    if (path.empty())
+Ref<WaitForResourceLoad> CResourceMgr::Load(const Script::ClassInfo& kind, std::optional<std::string_view> maybePath,
+                                            bool needCache, bool important) {
+    HOTFIX_AS(Ref<WaitForResourceLoad>, CResourceMgr, "Load", this, &kind, maybePath, needCache, important);
+    if (!maybePath || maybePath->empty())
         throw std::invalid_argument("request load empty resource");
+    const std::string_view path = *maybePath;
     if (Ref<WaitForResourceLoad> shared = m_Cache.Fetch(path, needCache, important))
         return shared;
 

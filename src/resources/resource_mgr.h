@@ -7,6 +7,9 @@
 #include "resources/resource_loaders.h"
 #include "script/class_info.h"
 
+#include <optional>
+#include <string_view>
+
 namespace Quill::Engine {
 
 // The one way to the game's assets. It shares and caches loads, pools the instances of templates, and empties both when
@@ -39,8 +42,9 @@ public:
     Plinth::Behaviour* GetCoroutineInst() const;
 
     // Ready with a null `Resource` when the load has failed. With `needCache` the manager keeps it, otherwise only its
-    // users do; an `important` one outlasts the others.
-    Ref<WaitForResourceLoad> Load(const Script::ClassInfo& kind, std::string_view path, bool needCache, bool important);
+    // users do; an `important` one outlasts the others. A null or empty path raises.
+    Ref<WaitForResourceLoad> Load(const Script::ClassInfo& kind, std::optional<std::string_view> path, bool needCache,
+                                  bool important);
     template <class T>
     Ref<WaitForResourceLoad> Load(std::string_view path, bool needCache, bool important) {
         return Load(Script::ClassOf<T>(), path, needCache, important);

@@ -93,5 +93,20 @@ TEST_F(WorldLevel, AFigureWaitsUnseenAndTheMainPlayerAttacksWithItsWeaponInHandW
     EXPECT_EQ(RunScript<std::string>("return player:GetSlotTransform('HeadTop'):Find('part') and 'on' or 'off'"), "on");
 }
 
+// The world's camera is the engine's main camera, so a parent constraint near it is kept up, and one far off is not.
+TEST_F(WorldLevel, TheWorldsCameraIsTheEnginesMainCameraThatNearbyConstraintsFollow) {
+    EnterWorld();
+    RunScript(R"(
+        local at = Quill.Engine.CMainCamera.Main.Owner.Position
+        local function Held(offset)
+            local held = Plinth.SceneObject("Held")
+            held.Position = Plinth.Vector3(at.x + offset, at.y, at.z)
+            return held:AddComponent(ParentConstraint)
+        end
+        near, far = Held(3), Held(30))");
+    EXPECT_TRUE(RunScript<bool>("return near:IsNeedUpdate()"));
+    EXPECT_FALSE(RunScript<bool>("return far:IsNeedUpdate()"));
+}
+
 } // namespace
 } // namespace Quill::Testing

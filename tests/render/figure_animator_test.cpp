@@ -178,7 +178,7 @@ TEST_F(FigureAnimator, ThePlayerTablesMakeFiguresWithTheirControllerAnimatorAndW
     auto* boss = RunScript<CRenderObject*>("return boss");
     EXPECT_EQ(boss->MainModelPath(), "Character/Player/302c01/Prefab/302c01.prefab");
     EXPECT_EQ(Script::ClassInfo::Of(*boss->GetModelAnimator()).Name(), "Quill.Game.BossAnimator");
-    EXPECT_EQ(boss->WeaponPath(), "");
+    EXPECT_EQ(boss->WeaponPath(), std::nullopt);
     EXPECT_EQ(Script::ClassInfo::Of(*RunScript<CRenderObject*>("return robber")->GetModelAnimator()).Name(),
               "Quill.Game.RobberAnimator");
     EXPECT_FALSE(RunScript<CRenderObject*>("return plain")->GetModelAnimator());

@@ -44,7 +44,8 @@ TEST_F(ModelTables, EachClassAndGenderHasItsModelControllerAnimatorAndWeapon) {
                                      "MainAce_R_Wuqi"));
     EXPECT_THAT(weapons.GetWeaponInfo(Class(2), EnumGender(0)),
                 testing::ElementsAre(testing::_, "MainAce_R_Wuqi02", "MainAce_R_Wuqi02"));
-    EXPECT_THAT(weapons.GetWeaponInfo(Class(1), EnumGender(5)), testing::ElementsAre("", "", ""));
+    EXPECT_THAT(weapons.GetWeaponInfo(Class(1), EnumGender(5)),
+                testing::ElementsAre(std::nullopt, std::nullopt, std::nullopt));
 }
 
 TEST_F(ModelTables, AClassOrGenderOutsideTheTablesIsAnError) {
@@ -59,7 +60,7 @@ TEST_F(ModelTables, PlainFiguresAreNamedAlikeAndGoBackThroughTheTable) {
     RunScript(R"(
         local models = Quill.Game.CModelManager
         figure = models.Inst:CreateGeneralModel("Man.prefab", nil)
-        assert(figure.MainModelPath == "Man.prefab" and figure.WeaponPath == "")
+        assert(figure.MainModelPath == "Man.prefab" and figure.WeaponPath == nil)
         assert(#models.Inst:GetAllModelPrefabPath() == 0)
         figure:LoadMain(false))");
     auto* figure = RunScript<Engine::CRenderObject*>("return figure");

@@ -221,8 +221,8 @@ TEST_F(RenderObject, APooledFigureComesBackCleanAndWithDelayedLoadingOn) {
     ASSERT_EQ(&again, &figure) << "taken from the pool";
     EXPECT_TRUE(again.EnableDelayLoad());
     EXPECT_FALSE(again.IsHideWeapon());
-    EXPECT_EQ(again.WeaponPath(), "");
-    EXPECT_EQ(again.DefaultWeaponMountName(), "");
+    EXPECT_EQ(again.WeaponPath(), std::nullopt);
+    EXPECT_EQ(again.DefaultWeaponMountName(), std::nullopt);
     EXPECT_THAT(ChildNames(again.Owner()), IsEmpty());
     EXPECT_EQ(again.Owner().Layer(), LayerDefine::Inst().Default);
     again.LoadMain(false);

@@ -2,6 +2,8 @@
 #include "net/buffer_mgr.h"
 #include "script/bind.h"
 
+#include <optional>
+
 namespace Quill::Engine::Network {
 namespace {
 
@@ -19,10 +21,16 @@ void BindNumber(const std::string& name) {
     });
 }
 
-template <bool (CBuffer::*Get)(Bytes&, int&, int) const>
-std::tuple<bool, Bytes, int> TryGetString(CBuffer& self, int start, int len) {
+std::tuple<bool, std::string, int> TryGetText(CBuffer& self, int start, int len) {
+    std::string value;
+    return {self.TryGetText(value, start, len), value, start};
+}
+
+// Bytes that are not there are none, where a text that is not there is empty.
+std::tuple<bool, std::optional<Bytes>, int> TryGetBytes(CBuffer& self, int start, int len) {
     Bytes value;
-    return {(self.*Get)(value, start, len), value, start};
+    const bool found = self.TryGet(value, start, len);
+    return {found, found ? std::optional(std::move(value)) : std::nullopt, start};
 }
 
 void BindBuffer() {
@@ -42,8 +50,8 @@ void BindBuffer() {
         .Method("optimizeAndResize", &CBuffer::optimizeAndResize)
         .Method("Write", [](CBuffer& self, ByteView bytes) { return self.Write(bytes); })
         .Method("Write", [](CBuffer& self, ByteView bytes, int maxLen) { return self.Write(bytes, maxLen); })
-        .Method("TryGet", TryGetString<&CBuffer::TryGet>)
-        .Method("TryGetText", TryGetString<&CBuffer::TryGetText>)
+        .Method("TryGet", TryGetBytes)
+        .Method("TryGetText", TryGetText)
         .Method("Peek", Pick<int>(&CBuffer::Peek))
         .Method("Peek", [](CBuffer& self, ByteBuffer& into, int fromIndex) { return self.Peek(into.bytes, fromIndex); })
         .Method("Skip", &CBuffer::Skip)

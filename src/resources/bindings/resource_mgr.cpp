@@ -28,7 +28,7 @@ void BindResourceMgr() {
         .Method("StartUp", &Mgr::StartUp)
         .Method("RegisterLoader", &Mgr::RegisterLoader)
         .Method("GetCoroutineInst", &Mgr::GetCoroutineInst)
-        .Method("Load", [](Mgr& self, const ClassInfo& kind, std::string_view path, bool needCache,
+        .Method("Load", [](Mgr& self, const ClassInfo& kind, std::optional<std::string_view> path, bool needCache,
                            bool important) { return self.Load(kind, path, needCache, important); })
         .Method("Release", &Mgr::Release)
         .Method("LoadScene", &Mgr::LoadScene)
