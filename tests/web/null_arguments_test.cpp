@@ -114,6 +114,16 @@ TEST_F(NullArguments, NilIsTheMissingValueWhereTheServicesGiveItAMeaning) {
          "heard[1] == 'nil nil'"},
         {"CPersonalSpaceMgr.CompressLZMA: nil packs to nil", "note(Quill.Game.CPersonalSpaceMgr.CompressLZMA(nil))",
          "heard[1] == 'nil'"},
+        {"CPersonalSpaceMgr: no record converts to no JSON, and no JSON to no record", R"(
+             local space = Quill.Game.CPersonalSpaceMgr.Inst
+             note(space:Object2Json(nil), space:BuildJsonStruct(nil, 0))
+             note(space:Json2Object(Quill.Game.CPersonalSpace_GetMomentItem, nil, 0)))",
+         "heard[1] == 'nil nil' and heard[2] == 'nil'"},
+        {"CPersonalSpaceMgr.GM_Name: nil unsets it", R"(
+             local space = Quill.Game.CPersonalSpaceMgr.Inst
+             space.GM_Name = "gm"
+             space.GM_Name = nil)",
+         "Quill.Game.CPersonalSpaceMgr.Inst.GM_Name == nil"},
     };
     RunRows(rows);
 }
