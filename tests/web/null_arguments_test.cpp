@@ -91,6 +91,12 @@ TEST_F(NullArguments, NilIsTheMissingValueWhereTheServicesGiveItAMeaning) {
              form:AddField(nil, "x")
              form:AddBinaryData(nil, "bytes", "f.bin"))",
          "#form.DataFields == 0 and #form.BinaryDataFields == 0"},
+        {"CHTTPForm.AddBinaryFile: a part without a path holds no bytes", R"(
+             form = Quill.Game.CHTTPForm()
+             form:AddBinaryFile("file", nil, "f.bin")
+             local part = form.BinaryDataFields["file"]
+             note(part.FileName, part.IsDataPrepared, part.Data))",
+         "heard[1] == 'f.bin false nil'"},
         {"LRUDiscCache: no data is not kept", R"(
              disc = PlinthImageLoader.Cache.LRUDiscCache(folder, 100)
              disc:Set("k", nil))",
