@@ -127,7 +127,7 @@ void ImageLoader::Display(const std::optional<std::string>& url, Vellum::Toolkit
         throw std::invalid_argument("an image needs a texture widget to be shown in");
     if (placeHoder)
         placeHoder->SetActive(true);
-    texture->TargetName = url.value_or("");
+    texture->TargetName = url;
     if (!url || url->empty()) {
         ClearTexture(*texture);
         return;

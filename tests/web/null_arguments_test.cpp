@@ -152,7 +152,7 @@ TEST_F(NullArguments, DisplayingNoAddressClearsTheWidgetAndDestroysItsPicture) {
             continue;
         }
         EXPECT_EQ(widget->MainTexture(), nullptr) << member;
-        EXPECT_EQ(widget->TargetName, "") << member;
+        EXPECT_TRUE(RunScript<bool>("return widget.TargetName == nil")) << member;
         EXPECT_TRUE(!shown || shown->IsBeingDestroyed()) << member;
         EXPECT_EQ(PlinthImageLoader::Cache::ImageLoader::GetInstance().Waiting() +
                       PlinthImageLoader::Cache::ImageLoader::GetInstance().Running(),
