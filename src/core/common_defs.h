@@ -55,9 +55,10 @@ public:
 
     static bool IdIsRandomMap(std::uint32_t sceneTemplateId);
     static bool IdIsCopyMap(std::uint32_t sceneTemplateId);
-    static std::vector<Script::Value> GetTemplateIdFromStringUUID(ByteView itemId);
-    static std::uint32_t SceneIdToTemplateId(ByteView sceneId);
-    static std::string UuidToReadableString(ByteView binary);
+    // Without an identifier the scripts are not asked: there is no answer, and no scene template (0).
+    static std::optional<std::vector<Script::Value>> GetTemplateIdFromStringUUID(std::optional<ByteView> itemId);
+    static std::uint32_t SceneIdToTemplateId(std::optional<ByteView> sceneId);
+    static NullableText UuidToReadableString(std::optional<ByteView> binary);
 
     // With `reservedCount` 0 or less every match becomes the replacement, in which $0 to $99, ${n}, $& and $$ are
     // expanded; otherwise the first `reservedCount` matches stay and the later ones become the replacement as it

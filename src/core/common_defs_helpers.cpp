@@ -130,23 +130,30 @@ bool CommonDefs::IdIsCopyMap(std::uint32_t sceneTemplateId) {
            (sceneTemplateId >= 16100000 && sceneTemplateId <= 16199999);
 }
 
-std::vector<Script::Value> CommonDefs::GetTemplateIdFromStringUUID(ByteView itemId) {
+std::optional<std::vector<Script::Value>> CommonDefs::GetTemplateIdFromStringUUID(std::optional<ByteView> itemId) {
     HOTFIX_STATIC(CommonDefs, GetTemplateIdFromStringUUID, itemId);
-    return ScriptFunction("GetTemplateIdFromStringUUID").Call<Script::Variadic<>>(Bytes(itemId));
+    if (!itemId)
+        return std::nullopt;
+    return ScriptFunction("GetTemplateIdFromStringUUID").Call<Script::Variadic<>>(Bytes(*itemId));
 }
 
-std::uint32_t CommonDefs::SceneIdToTemplateId(ByteView sceneId) {
+std::uint32_t CommonDefs::SceneIdToTemplateId(std::optional<ByteView> sceneId) {
     HOTFIX_STATIC(CommonDefs, SceneIdToTemplateId, sceneId);
-    const std::vector<Script::Value> results = GetTemplateIdFromStringUUID(sceneId);
+    if (!sceneId)
+        return 0;
+    const std::vector<Script::Value> results =
+        GetTemplateIdFromStringUUID(sceneId).value_or(std::vector<Script::Value>());
     const std::string text = results.empty() ? std::string() : results.front().ToString();
     if (const auto id = ParseNumber<std::uint32_t>(text))
         return *id;
     throw FormatError(fmt::format("\"{}\" is not a scene template id", text));
 }
 
-std::string CommonDefs::UuidToReadableString(ByteView binary) {
+NullableText CommonDefs::UuidToReadableString(std::optional<ByteView> binary) {
     HOTFIX_STATIC(CommonDefs, UuidToReadableString, binary);
-    const auto results = ScriptFunction("UUIDToReadableString").Call<Script::Variadic<>>(Bytes(binary));
+    if (!binary)
+        return std::nullopt;
+    const auto results = ScriptFunction("UUIDToReadableString").Call<Script::Variadic<>>(Bytes(*binary));
     return results.empty() ? std::string("nil") : results.front().ToString();
 }
 

@@ -67,7 +67,8 @@ std::string GameCommonDefs::GetSceneNameById(std::uint32_t sceneId) {
 
 std::string GameCommonDefs::UuidToReadableString(const Game::Properties::VARBINARY& binary) {
     HOTFIX_AS(std::string, CommonDefs, "UuidToReadableString", &binary);
-    return CommonDefs::UuidToReadableString(binary.View());
+    // An identifier always has bytes, so the scripts always answer.
+    return CommonDefs::UuidToReadableString(binary.View()).value_or("nil");
 }
 
 Ref<Game::Properties::VARBINARY> GameCommonDefs::ReadableStringToUuid(std::string_view uuid) {

@@ -3,6 +3,9 @@
 #include "engine/graphics/texture.h"
 #include "toolkit/widget.h"
 
+#include <optional>
+#include <string>
+
 namespace Vellum {
 
 // A widget that shows one texture, or a part of it, stretched over its rectangle.
@@ -17,8 +20,8 @@ public:
     const std::string& ShaderName() const { return m_ShaderName; }
     void SetShaderName(std::string name);
 
-    // The address of the picture that the widget wants to show, for whoever loads it.
-    std::string TargetName;
+    // The address of the picture that the widget wants to show, for whoever loads it; null for none.
+    std::optional<std::string> TargetName;
     // The widget destroys its texture when it is destroyed itself.
     bool AutoRelease = false;
 

@@ -131,8 +131,8 @@ std::string ReplaceSpaceWithNewline(std::string buffer) {
     return Quill::ToUtf8(units);
 }
 
-Vector2 CalculatePrintedSize(std::string_view text) {
-    return VellumText::CalculatePrintedSize(Quill::ToUtf16(text));
+Vector2 CalculatePrintedSize(std::optional<std::string_view> text) {
+    return VellumText::CalculatePrintedSize(Quill::ToUtf16(text.value_or("")));
 }
 
 int CalculateOffsetToFit(std::string_view text) {
@@ -143,30 +143,33 @@ std::string GetEndOfLineThatFits(std::string_view text) {
     return Quill::ToUtf8(VellumText::GetEndOfLineThatFits(Quill::ToUtf16(text)));
 }
 
-bool WrapText(std::string_view text, std::string& finalText, bool wrapLineColors) {
+bool WrapText(std::optional<std::string_view> text, std::string& finalText, bool wrapLineColors) {
     return WrapTextKeeping(text, finalText, false, wrapLineColors);
 }
 
-bool WrapTextKeeping(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors) {
+bool WrapTextKeeping(std::optional<std::string_view> text, std::string& finalText, bool keepCharCount,
+                     bool wrapLineColors) {
     std::u16string wrapped;
-    const bool fits = VellumText::WrapText(Quill::ToUtf16(text), wrapped, keepCharCount, wrapLineColors);
+    const bool fits = VellumText::WrapText(Quill::ToUtf16(text.value_or("")), wrapped, keepCharCount, wrapLineColors);
     finalText = Quill::ToUtf8(wrapped);
     return fits;
 }
 
-bool WrapText_WithNoEmotion(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors) {
-    std::u16string wrapped;
-    const bool fits = VellumText::WrapText_WithNoEmotion(Quill::ToUtf16(text), wrapped, keepCharCount, wrapLineColors);
-    finalText = Quill::ToUtf8(wrapped);
-    return fits;
-}
-
-std::tuple<bool, std::string, std::vector<EmotionInfo>> WrapText_WithEmotion(std::string_view text, bool keepCharCount,
-                                                                             bool wrapLineColors,
-                                                                             std::vector<EmotionInfo> emotionInfoList) {
+bool WrapText_WithNoEmotion(std::optional<std::string_view> text, std::string& finalText, bool keepCharCount,
+                            bool wrapLineColors) {
     std::u16string wrapped;
     const bool fits =
-        VellumText::WrapText_WithEmotion(Quill::ToUtf16(text), wrapped, keepCharCount, wrapLineColors, emotionInfoList);
+        VellumText::WrapText_WithNoEmotion(Quill::ToUtf16(text.value_or("")), wrapped, keepCharCount, wrapLineColors);
+    finalText = Quill::ToUtf8(wrapped);
+    return fits;
+}
+
+std::tuple<bool, std::string, std::vector<EmotionInfo>> WrapText_WithEmotion(std::optional<std::string_view> text,
+                                                                             bool keepCharCount, bool wrapLineColors,
+                                                                             std::vector<EmotionInfo> emotionInfoList) {
+    std::u16string wrapped;
+    const bool fits = VellumText::WrapText_WithEmotion(Quill::ToUtf16(text.value_or("")), wrapped, keepCharCount,
+                                                       wrapLineColors, emotionInfoList);
     return {fits, Quill::ToUtf8(wrapped), std::move(emotionInfoList)};
 }
 
@@ -175,9 +178,9 @@ std::vector<Vector3> Align(std::vector<Vector3> verts, int indexOffset, float pr
     return verts;
 }
 
-void Print(std::string_view text, std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
+void Print(std::optional<std::string_view> text, std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
            std::vector<VellumText::Color32>& cols) {
-    VellumText::Print(Quill::ToUtf16(text), verts, &uvs, &cols);
+    VellumText::Print(Quill::ToUtf16(text.value_or("")), verts, &uvs, &cols);
 }
 
 void PrintExactCharacterPositions(std::string_view text, std::vector<Vector3>& verts, std::vector<int>& indices) {

@@ -13,7 +13,8 @@ class ToolkitInput;
 class ToolkitLabel;
 } // namespace Vellum
 
-// The text layout as scripts call it: texts are UTF-8, and offsets into them count bytes.
+// The text layout as scripts call it: texts are UTF-8, and offsets into them count bytes. Where the layout treats
+// a null text as an empty one (measuring, wrapping, printing), nil is taken for it.
 namespace Vellum::TextScript {
 
 using Vector2 = Plinth::Vector2;
@@ -39,19 +40,21 @@ int ParseEmotion(std::string_view text, int offset);
 
 std::string EndLine(std::string buffer);
 std::string ReplaceSpaceWithNewline(std::string buffer);
-Vector2 CalculatePrintedSize(std::string_view text);
+Vector2 CalculatePrintedSize(std::optional<std::string_view> text);
 int CalculateOffsetToFit(std::string_view text);
 std::string GetEndOfLineThatFits(std::string_view text);
-bool WrapText(std::string_view text, std::string& finalText, bool wrapLineColors);
-bool WrapTextKeeping(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors);
-bool WrapText_WithNoEmotion(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors);
+bool WrapText(std::optional<std::string_view> text, std::string& finalText, bool wrapLineColors);
+bool WrapTextKeeping(std::optional<std::string_view> text, std::string& finalText, bool keepCharCount,
+                     bool wrapLineColors);
+bool WrapText_WithNoEmotion(std::optional<std::string_view> text, std::string& finalText, bool keepCharCount,
+                            bool wrapLineColors);
 // The records come back as the wrap left them: placed, and cut to the codes that fit.
-std::tuple<bool, std::string, std::vector<EmotionInfo>> WrapText_WithEmotion(std::string_view text, bool keepCharCount,
-                                                                             bool wrapLineColors,
+std::tuple<bool, std::string, std::vector<EmotionInfo>> WrapText_WithEmotion(std::optional<std::string_view> text,
+                                                                             bool keepCharCount, bool wrapLineColors,
                                                                              std::vector<EmotionInfo> emotionInfoList);
 std::vector<Vector3> Align(std::vector<Vector3> verts, int indexOffset, float printedWidth, int elements);
 
-void Print(std::string_view text, std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
+void Print(std::optional<std::string_view> text, std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
            std::vector<VellumText::Color32>& cols);
 void PrintExactCharacterPositions(std::string_view text, std::vector<Vector3>& verts, std::vector<int>& indices);
 void PrintApproximateCharacterPositions(std::string_view text, std::vector<Vector3>& verts, std::vector<int>& indices);

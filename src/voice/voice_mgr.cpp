@@ -149,7 +149,8 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
     Plinth::Behaviour& host = RoutineHost();
     HTTPHelper::FileUploadCallback handler;
     if (voiceRecordInfo->BelongToPanel == EBelongToPanel::PersonalSpace) {
-        handler = [voiceRecordInfo](std::string path, bool success, std::optional<std::string> url) {
+        handler = [voiceRecordInfo](std::optional<std::string> filePath, bool success, std::optional<std::string> url) {
+            const std::string path = filePath.value_or("");
             if (!success) {
                 CLogMgr::Log("文件上传失败 path：" + path);
                 return;
@@ -159,7 +160,8 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
                 s_SetSignatureVoice(url.value_or(""), voiceRecordInfo->TimeDuration);
         };
     } else {
-        handler = [voiceRecordInfo](std::string path, bool success, std::optional<std::string> url) {
+        handler = [voiceRecordInfo](std::optional<std::string> filePath, bool success, std::optional<std::string> url) {
+            const std::string path = filePath.value_or("");
             if (!success) {
                 CLogMgr::Log("文件上传失败 path：" + path);
                 EventManager::Broadcast(EnumEventType::LoadingEnd);

@@ -23,9 +23,9 @@ bool HasBody(const Ref<CHTTPForm>& form) {
     return form && form->PostBody.has_value();
 }
 
-void AddHeader(Sending& sending, std::string_view name, const std::string& value) {
-    if (!value.empty())
-        sending.headers.emplace_back(name, value);
+void AddHeader(Sending& sending, std::string_view name, const std::optional<std::string>& value) {
+    if (value && !value->empty())
+        sending.headers.emplace_back(name, *value);
 }
 
 } // namespace

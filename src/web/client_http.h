@@ -23,8 +23,9 @@ public:
     ClientHttp(bool useWww, std::string url, Ref<CHTTPForm> form, int timeout);
     ~ClientHttp() override;
 
-    std::string UserAgent;
-    std::string ContentType;
+    // Null or empty: not sent.
+    std::optional<std::string> UserAgent;
+    std::optional<std::string> ContentType;
     bool ForcePost = false;
     bool UsePlinthWebRequest = false;
 

@@ -68,15 +68,15 @@ std::int64_t LRUDiscCache::AvailableBytes() const {
     return avaliableBytes;
 }
 
-void LRUDiscCache::Set(const std::string& url, ByteView data) {
+void LRUDiscCache::Set(const std::string& url, std::optional<ByteView> data) {
     HOTFIX(LRUDiscCache, Set, url, data);
-    if (data.empty())
+    if (!data || data->empty())
         return;
     if (IsExist(url)) {
         Access(url);
         return;
     }
-    const auto length = static_cast<std::int64_t>(data.size());
+    const auto length = static_cast<std::int64_t>(data->size());
     {
         const std::lock_guard lock(m_Mutex);
         if (avaliableBytes != -1 && length > avaliableBytes) {
@@ -86,7 +86,7 @@ void LRUDiscCache::Set(const std::string& url, ByteView data) {
         }
     }
     try {
-        Quill::WriteFileAtomically(GetPath(url), data);
+        Quill::WriteFileAtomically(GetPath(url), *data);
     } catch (const std::exception&) {
         // A full disc costs the picture its cached copy, not its display.
         return;

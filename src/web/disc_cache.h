@@ -19,7 +19,8 @@ class AbstractDiscCache : public Quill::Object {
 public:
     explicit AbstractDiscCache(std::string cachePath) : cachePath(std::move(cachePath)) {}
 
-    virtual void Set(const std::string& url, ByteView data) = 0;
+    // Null or empty data is not kept.
+    virtual void Set(const std::string& url, std::optional<ByteView> data) = 0;
     virtual std::optional<Bytes> Get(const std::string& url) = 0;
     // Told whenever a cached file is read or found present.
     virtual void Access(const std::string& url);
@@ -40,7 +41,7 @@ class LRUDiscCache final : public AbstractDiscCache {
 public:
     LRUDiscCache(std::string cachePath, std::int64_t size);
 
-    void Set(const std::string& url, ByteView data) override;
+    void Set(const std::string& url, std::optional<ByteView> data) override;
     std::optional<Bytes> Get(const std::string& url) override;
     void Delete(const std::string& url) override;
 

@@ -45,7 +45,7 @@ BinaryFormDataField::BinaryFormDataField(std::string fieldName, std::string file
     : BinaryFormDataField(std::move(fieldName), std::move(fileName), std::optional(std::move(data)), std::nullopt) {}
 
 Ref<BinaryFormDataField> BinaryFormDataField::FromFile(std::string fieldName, std::string fileName,
-                                                       std::string filePath) {
+                                                       std::optional<std::string> filePath) {
     return Ref<BinaryFormDataField>::Adopt(
         new BinaryFormDataField(std::move(fieldName), std::move(fileName), std::nullopt, std::move(filePath)));
 }
@@ -94,7 +94,7 @@ void CHTTPForm::AddBinaryData(const std::optional<std::string>& fieldName, Bytes
         AddBinary(New<BinaryFormDataField>(*fieldName, FileNameOrDefault(fileName), std::move(contents)));
 }
 
-void CHTTPForm::AddBinaryFile(const std::optional<std::string>& fieldName, const std::string& filePath,
+void CHTTPForm::AddBinaryFile(const std::optional<std::string>& fieldName, const std::optional<std::string>& filePath,
                               const std::optional<std::string>& fileName) {
     HOTFIX(CHTTPForm, AddBinaryFile, fieldName, filePath, fileName);
     if (!fieldName.value_or("").empty())

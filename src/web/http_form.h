@@ -15,7 +15,9 @@ namespace Quill::Game {
 class BinaryFormDataField final : public Object {
 public:
     BinaryFormDataField(std::string fieldName, std::string fileName, Bytes data);
-    static Ref<BinaryFormDataField> FromFile(std::string fieldName, std::string fileName, std::string filePath);
+    // A null or empty path holds no file, and the part goes out empty.
+    static Ref<BinaryFormDataField> FromFile(std::string fieldName, std::string fileName,
+                                             std::optional<std::string> filePath);
 
     std::string FieldName;
     std::string FileName;
@@ -50,7 +52,7 @@ public:
     // An empty file name is "default".
     void AddBinaryData(const std::optional<std::string>& fieldName, Bytes contents,
                        const std::optional<std::string>& fileName);
-    void AddBinaryFile(const std::optional<std::string>& fieldName, const std::string& filePath,
+    void AddBinaryFile(const std::optional<std::string>& fieldName, const std::optional<std::string>& filePath,
                        const std::optional<std::string>& fileName);
 
     const TextFields& DataFields() const { return m_DataFields; }

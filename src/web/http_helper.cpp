@@ -110,27 +110,29 @@ void HTTPHelper::ResponseToken(const std::string& token, const std::string& file
         waiter(token, fileName, bucketName);
 }
 
-Routine HTTPHelper::KestorUploadFileData(std::string filePath, std::string bucketName, std::string uploadToken,
-                                         std::string objectName, FileUploadCallback onUploadFinishCallback) {
+Routine HTTPHelper::KestorUploadFileData(std::optional<std::string> filePath, std::string bucketName,
+                                         std::string uploadToken, std::string objectName,
+                                         FileUploadCallback onUploadFinishCallback) {
     HOTFIX_STATIC_ROUTINE(HTTPHelper, KestorUploadFileData, filePath, bucketName, uploadToken, objectName,
                           onUploadFinishCallback);
     co_yield _KestorUploadFileData(filePath, bucketName, uploadToken, objectName, onUploadFinishCallback);
     co_yield nullptr;
 }
 
-Routine HTTPHelper::_KestorUploadFileData(std::string filePath, std::string bucketName, std::string uploadToken,
-                                          std::string objectName, FileUploadCallback onUploadFinishCallback) {
-    CLogMgr::Log("filePath: " + filePath);
+Routine HTTPHelper::_KestorUploadFileData(std::optional<std::string> filePath, std::string bucketName,
+                                          std::string uploadToken, std::string objectName,
+                                          FileUploadCallback onUploadFinishCallback) {
+    CLogMgr::Log("filePath: " + filePath.value_or(""));
     CLogMgr::Log("bucketName: " + bucketName);
     CLogMgr::Log("objectName: " + objectName);
     const Ref<CHTTPForm> form = UploadForm(uploadToken, objectName);
     if (!onUploadFinishCallback)
         co_return;
-    if (filePath.empty()) {
+    if (!filePath || filePath->empty()) {
         onUploadFinishCallback(filePath, false, std::nullopt);
         co_return;
     }
-    form->AddBinaryFile("file", filePath, "");
+    form->AddBinaryFile("file", *filePath, "");
     const Ref<ClientHttp> request = Upload(bucketName, form);
     co_yield request->DoRequest();
     if (request->StatusCode() == STATUS_OK)
@@ -202,28 +204,28 @@ Routine HTTPHelper::KestorUploadFileData(std::optional<Bytes> contentData, std::
     onUploadFinishCallback(url.has_value(), url);
 }
 
-Routine HTTPHelper::DownloadFileData(std::string url, BytesCallback onDownloadFinishCallback) {
+Routine HTTPHelper::DownloadFileData(std::optional<std::string> url, BytesCallback onDownloadFinishCallback) {
     HOTFIX_STATIC_ROUTINE(HTTPHelper, DownloadFileData, url, onDownloadFinishCallback);
     co_yield _DownloadByte(url, onDownloadFinishCallback);
     co_yield nullptr;
 }
 
-Routine HTTPHelper::DownloadImage(std::string url, BytesCallback onDownloadFinishCallback) {
+Routine HTTPHelper::DownloadImage(std::optional<std::string> url, BytesCallback onDownloadFinishCallback) {
     HOTFIX_STATIC_ROUTINE(HTTPHelper, DownloadImage, url, onDownloadFinishCallback);
-    if (url.empty())
+    if (!url || url->empty())
         co_return;
     co_yield _DownloadByte(url, onDownloadFinishCallback);
     co_yield nullptr;
 }
 
-Routine HTTPHelper::_DownloadByte(std::string url, BytesCallback onDownloadFinishCallback) {
-    if (url.empty())
+Routine HTTPHelper::_DownloadByte(std::optional<std::string> url, BytesCallback onDownloadFinishCallback) {
+    if (!url || url->empty())
         co_return;
     if (!onDownloadFinishCallback) {
         co_yield nullptr;
         co_return;
     }
-    const auto request = New<ClientHttp>(UseWWW, url, nullptr, REQUEST_TIMEOUT_MS);
+    const auto request = New<ClientHttp>(UseWWW, *url, nullptr, REQUEST_TIMEOUT_MS);
     co_yield request->DoRequest();
     std::optional<Bytes> bytes = request->Data();
     const std::optional<std::string> error = request->Error();

@@ -19,7 +19,8 @@ namespace Quill::Game {
 class HTTPHelper {
 public:
     using TokenCallback = Callback<void(std::string token, std::string fileName, std::string bucketName)>;
-    using FileUploadCallback = Callback<void(std::string filePath, bool success, std::optional<std::string> url)>;
+    using FileUploadCallback =
+        Callback<void(std::optional<std::string> filePath, bool success, std::optional<std::string> url)>;
     using UploadCallback = Callback<void(bool success, std::optional<std::string> url)>;
     using BytesCallback = Callback<void(bool success, std::optional<Bytes> data)>;
     using FileCallback = Callback<void(bool success, std::string localPath)>;
@@ -39,9 +40,10 @@ public:
     static void ResponseToken(const std::string& token, const std::string& fileName, const std::string& bucketName);
 
     // Succeeds on status 200 with the stored object's address, whatever the body says. Without a callback nothing
-    // is sent.
-    static Routine KestorUploadFileData(std::string filePath, std::string bucketName, std::string uploadToken,
-                                        std::string objectName, FileUploadCallback onUploadFinishCallback);
+    // is sent; a null or empty path fails at once and hands the path back as it came.
+    static Routine KestorUploadFileData(std::optional<std::string> filePath, std::string bucketName,
+                                        std::string uploadToken, std::string objectName,
+                                        FileUploadCallback onUploadFinishCallback);
     // Succeeds on status 200 with the stored object's address.
     static Routine KestorUploadFileDataByByte(std::optional<Bytes> contentData, std::string bucketName,
                                               std::string uploadToken, std::string objectName,
@@ -54,9 +56,9 @@ public:
                                         std::string uploadToken, std::string objectName,
                                         UploadCallback onUploadFinishCallback);
 
-    // An empty address never calls back; without a callback nothing is asked.
-    static Routine DownloadFileData(std::string url, BytesCallback onDownloadFinishCallback);
-    static Routine DownloadImage(std::string url, BytesCallback onDownloadFinishCallback);
+    // A null or empty address never calls back; without a callback nothing is asked.
+    static Routine DownloadFileData(std::optional<std::string> url, BytesCallback onDownloadFinishCallback);
+    static Routine DownloadImage(std::optional<std::string> url, BytesCallback onDownloadFinishCallback);
     // Streams the body into the file, which holds either what it held before or the whole body. Progress comes on
     // the main thread, in order, in steps of `PROGRESS_STEP` bytes and once more at the end, before the completion.
     // A status other than 200 (such as 204 or 304) writes nothing and fails; an error also removes the file.
@@ -88,9 +90,10 @@ public:
     static inline bool s_RepaceJinHao = true;
 
 private:
-    static Routine _KestorUploadFileData(std::string filePath, std::string bucketName, std::string uploadToken,
-                                         std::string objectName, FileUploadCallback onUploadFinishCallback);
-    static Routine _DownloadByte(std::string url, BytesCallback onDownloadFinishCallback);
+    static Routine _KestorUploadFileData(std::optional<std::string> filePath, std::string bucketName,
+                                         std::string uploadToken, std::string objectName,
+                                         FileUploadCallback onUploadFinishCallback);
+    static Routine _DownloadByte(std::optional<std::string> url, BytesCallback onDownloadFinishCallback);
     static Routine _DownloadFile(std::string url, std::string localPath, FileCallback onDownloadFinishCallback,
                                  ProgressCallback onProgressCallback);
 

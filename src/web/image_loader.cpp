@@ -109,26 +109,26 @@ PixelSize ImageLoader::FitAspect(PixelSize widget, PixelSize picture) {
     return {Quill::RoundHalfToEven<int>(width), Quill::RoundHalfToEven<int>(height)};
 }
 
-void ImageLoader::DisplayImage(const std::string& url, Vellum::ToolkitTexture* texture, const Value& tag,
+void ImageLoader::DisplayImage(const std::optional<std::string>& url, Vellum::ToolkitTexture* texture, const Value& tag,
                                Plinth::SceneObject* placeHoder, bool isThumbnail) {
     HOTFIX(ImageLoader, DisplayImage, url, texture, tag, placeHoder, isThumbnail);
     Display(url, texture, tag, placeHoder, isThumbnail, false);
 }
 
-void ImageLoader::DisplayImageWithAspect(const std::string& url, Vellum::ToolkitTexture* texture, const Value& tag,
-                                         Plinth::SceneObject* placeHoder, bool isThumbnail) {
+void ImageLoader::DisplayImageWithAspect(const std::optional<std::string>& url, Vellum::ToolkitTexture* texture,
+                                         const Value& tag, Plinth::SceneObject* placeHoder, bool isThumbnail) {
     HOTFIX(ImageLoader, DisplayImageWithAspect, url, texture, tag, placeHoder, isThumbnail);
     Display(url, texture, tag, placeHoder, isThumbnail, true);
 }
 
-void ImageLoader::Display(const std::string& url, Vellum::ToolkitTexture* texture, const Value& tag,
+void ImageLoader::Display(const std::optional<std::string>& url, Vellum::ToolkitTexture* texture, const Value& tag,
                           Plinth::SceneObject* placeHoder, bool isThumbnail, bool withAspect) {
     if (!texture)
         throw std::invalid_argument("an image needs a texture widget to be shown in");
     if (placeHoder)
         placeHoder->SetActive(true);
     texture->TargetName = url;
-    if (url.empty()) {
+    if (!url || url->empty()) {
         ClearTexture(*texture);
         return;
     }
@@ -155,7 +155,7 @@ void ImageLoader::Display(const std::string& url, Vellum::ToolkitTexture* textur
         target->AutoRelease = true;
         target->SetMainTexture(arrived.Get());
     };
-    LoadImage(url, texture->Width(), texture->Height(), shown, tag, isThumbnail);
+    LoadImage(*url, texture->Width(), texture->Height(), shown, tag, isThumbnail);
 }
 
 void ImageLoader::LoadImage(const std::string& url, std::int32_t width, std::int32_t height, Completion callback,

@@ -9,6 +9,7 @@
 #include "web/disc_cache.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,10 @@ public:
 
     static ImageLoader& GetInstance();
 
-    void DisplayImage(const std::string& url, Vellum::ToolkitTexture* texture, const Quill::Script::Value& tag,
-                      Plinth::SceneObject* placeHoder, bool isThumbnail);
+    void DisplayImage(const std::optional<std::string>& url, Vellum::ToolkitTexture* texture,
+                      const Quill::Script::Value& tag, Plinth::SceneObject* placeHoder, bool isThumbnail);
     // As `DisplayImage`, and gives the widget the picture's proportions within its present size.
-    void DisplayImageWithAspect(const std::string& url, Vellum::ToolkitTexture* texture,
+    void DisplayImageWithAspect(const std::optional<std::string>& url, Vellum::ToolkitTexture* texture,
                                 const Quill::Script::Value& tag, Plinth::SceneObject* placeHoder, bool isThumbnail);
     void LoadImage(const std::string& url, std::int32_t width, std::int32_t height, Completion callback,
                    const Quill::Script::Value& tag, bool isThumbnail);
@@ -75,8 +76,8 @@ public:
 private:
     ImageLoader();
 
-    void Display(const std::string& url, Vellum::ToolkitTexture* texture, const Quill::Script::Value& tag,
-                 Plinth::SceneObject* placeHoder, bool isThumbnail, bool withAspect);
+    void Display(const std::optional<std::string>& url, Vellum::ToolkitTexture* texture,
+                 const Quill::Script::Value& tag, Plinth::SceneObject* placeHoder, bool isThumbnail, bool withAspect);
     void TryLoadImage();
     void DoTask(Quill::Ref<FutureTask> task);
     void Finish(FutureTask& task);

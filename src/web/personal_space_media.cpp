@@ -94,12 +94,13 @@ void Download(const std::string& path, Fit fit, const Handle<Vellum::ToolkitText
 void UploadFile(const CPersonalSpace_GetFileTokenRet& reply, const std::string& path,
                 CPersonalSpaceMgr::UrlCallback backFunction) {
     const CPersonalSpace_PicToken& token = reply.data;
-    MainBehaviour().StartRoutine(HTTPHelper::KestorUploadFileData(
-        path, *token.bucketname, *token.token, token.objectname.value_or(""),
-        [backFunction = std::move(backFunction)](std::string, bool success, std::optional<std::string> url) {
-            if (success && url && backFunction)
-                backFunction(*url);
-        }));
+    MainBehaviour().StartRoutine(
+        HTTPHelper::KestorUploadFileData(path, *token.bucketname, *token.token, token.objectname.value_or(""),
+                                         [backFunction = std::move(backFunction)](
+                                             std::optional<std::string>, bool success, std::optional<std::string> url) {
+                                             if (success && url && backFunction)
+                                                 backFunction(*url);
+                                         }));
 }
 
 void UploadBytes(const CPersonalSpace_GetFileTokenRet& reply, Bytes bytes, HTTPHelper::UploadCallback done) {

@@ -65,13 +65,13 @@ std::string WebMgr::currentTitle() const {
 }
 
 void WebMgr::OpenURL(const std::string& url, const std::string& title, const std::string& text,
-                     const std::string& thumbPath) {
+                     const std::optional<std::string>& thumbPath) {
     HOTFIX(WebMgr, OpenURL, url, title, text, thumbPath);
     if (!IsWebPage(url)) {
         CLogMgr::LogWarning("only web pages are opened, not " + url);
         return;
     }
-    shareThumb = thumbPath.empty() ? defaultThumb() : thumbPath;
+    shareThumb = thumbPath && !thumbPath->empty() ? *thumbPath : defaultThumb();
     if (!title.empty())
         shareTitle = title;
     if (!text.empty())

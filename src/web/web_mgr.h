@@ -3,6 +3,7 @@
 #include "base/object.h"
 #include "web/web_view.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::Game {
@@ -15,7 +16,7 @@ public:
     static WebMgr& Inst();
 
     void OpenURL(const std::string& url, const std::string& title, const std::string& text,
-                 const std::string& thumbPath);
+                 const std::optional<std::string>& thumbPath);
     std::string currentTitle() const;
     std::string currentText() const { return shareText; }
     const std::string& ShareThumb() const { return shareThumb; }

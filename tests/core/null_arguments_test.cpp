@@ -3,6 +3,8 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
+#include <gtest/gtest.h>
+
 namespace Quill::Engine {
 namespace {
 
@@ -33,3 +35,56 @@ TEST(NullArguments, EachMemberDoesWhatNilMeansThere) {
 
 } // namespace
 } // namespace Quill::Engine
+
+namespace Quill {
+namespace {
+
+// The shared helpers do nothing with a nil collection or identifier, or answer nil, false or 0, without asking
+// the scripts' own functions.
+TEST(NullArguments, TheHelpersLeaveANilCollectionOrIdentifierAlone) {
+    Engine::BindCore();
+    Testing::RunScript(R"(
+        asked = 0
+        function UUIDToReadableString() asked = asked + 1 return "id" end
+        function GetTemplateIdFromStringUUID() asked = asked + 1 return 17000000 end)");
+    const std::pair<const char*, const char*> rows[] = {
+        {"UuidToReadableString", "return CommonDefs.UuidToReadableString(nil) == nil"},
+        {"GetTemplateIdFromStringUUID", "return CommonDefs.GetTemplateIdFromStringUUID(nil) == nil"},
+        {"SceneIdToTemplateId", "return CommonDefs.SceneIdToTemplateId(nil) == 0"},
+        {"list helpers", R"(
+             CommonDefs.ListAdd(nil, "int32", 1)
+             CommonDefs.ListRemove(nil, "int32", 1)
+             CommonDefs.ListRemoveAt(nil, 0)
+             CommonDefs.ListClear(nil)
+             CommonDefs.HashSetAddInt(nil, 1)
+             CommonDefs.HashSetRemoveString(nil, "a")
+             return true)"},
+        {"dictionary helpers", R"(
+             local called = false
+             CommonDefs.DictIterate(nil, function() called = true end)
+             CommonDefs.DictAdd(nil, "int32", 1, "string", "a")
+             CommonDefs.DictRemove(nil, "int32", 1)
+             CommonDefs.DictClear(nil)
+             return not called and CommonDefs.DictGetValue(nil, "int32", 1) == nil
+                 and not CommonDefs.DictContains(nil, "int32", 1) and CommonDefs.DictGetAllKeys(nil) == nil)"},
+        {"listeners", R"(
+             CommonDefs.AddOnDoubleClickListener(nil, print, false)
+             CommonDefs.AddOnPressListener(nil, print, true)
+             return true)"},
+        {"text filters", R"(
+             return CommonDefs.GenericStringFilter(nil, "a", 0, "*") == nil and CommonDefs.DecodeUnicode(nil) == nil
+                 and not CommonDefs.ConstainsInvalidCharsInName(nil))"},
+        {"IsEncryptBytes", "return CommonDefs.IsEncryptBytes(nil) == false"},
+    };
+    for (const auto& [member, check] : rows) {
+        try {
+            EXPECT_TRUE(Testing::RunScript<bool>(check)) << member;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << member << ": " << error.what();
+        }
+    }
+    EXPECT_EQ(Testing::RunScript<int>("return asked"), 0);
+}
+
+} // namespace
+} // namespace Quill

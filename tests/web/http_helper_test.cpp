@@ -55,8 +55,8 @@ TEST_F(HttpHelperTest, UploadsAFileAndTheStoredObjectCanBeRead) {
     WriteFileAtomically(root / "v.amr", "#!AMR voice");
     std::optional<std::string> stored;
     Run(H::KestorUploadFileData("file://" + (root / "v.amr").native(), "voice", credentials.storageToken, "v/1.amr",
-                                [&](std::string path, bool success, std::optional<std::string> url) {
-                                    trace.push_back(path + (success ? " ok" : " failed"));
+                                [&](std::optional<std::string> path, bool success, std::optional<std::string> url) {
+                                    trace.push_back(path.value_or("null") + (success ? " ok" : " failed"));
                                     stored = url;
                                 }));
     EXPECT_THAT(trace, ElementsAre("file://" + (root / "v.amr").native() + " ok"));
@@ -72,12 +72,13 @@ TEST_F(HttpHelperTest, UploadsAFileAndTheStoredObjectCanBeRead) {
 
 TEST_F(HttpHelperTest, FileUploadFailsOnAWrongTokenAndSendsNothingForAnEmptyPath) {
     WriteFileAtomically(root / "v.amr", "voice");
-    const auto note = [this](std::string path, bool success, std::optional<std::string> url) {
-        trace.push_back(path + (success ? " ok " : " failed ") + url.value_or("null"));
+    const auto note = [this](std::optional<std::string> path, bool success, std::optional<std::string> url) {
+        trace.push_back(path.value_or("null") + (success ? " ok " : " failed ") + url.value_or("null"));
     };
     Run(H::KestorUploadFileData((root / "v.amr").native(), "voice", "stolen", "v.amr", note));
     Run(H::KestorUploadFileData("", "voice", credentials.storageToken, "v.amr", note));
-    Run(H::KestorUploadFileData((root / "v.amr").native(), "voice", credentials.storageToken, "v.amr", nullptr));
+    Run(H::KestorUploadFileData((root / "v.amr").native(), "voice", credentials.storageToken, "v.amr",
+                                H::FileUploadCallback()));
     EXPECT_THAT(trace, ElementsAre((root / "v.amr").native() + " failed null", " failed null"));
     EXPECT_EQ(services->Requests().size(), 1U);
 }

@@ -275,10 +275,10 @@ public:
     bool raiseOnSet = false;
     std::map<std::string, Quill::Bytes> files;
 
-    void Set(const std::string& url, Quill::ByteView data) override {
+    void Set(const std::string& url, std::optional<Quill::ByteView> data) override {
         if (raiseOnSet)
             throw std::runtime_error("the save raised");
-        files[url] = Quill::Bytes(data);
+        files[url] = Quill::Bytes(data.value_or(""));
     }
     RaisingDiscCache() : AbstractDiscCache("") {}
 

@@ -51,8 +51,9 @@ void BindHttp() {
         .StaticField("s_RepaceJinHao", &H::s_RepaceJinHao)
         .Static("RequireToken", &H::RequireToken)
         .Static("ResponseToken", &H::ResponseToken)
-        .Static("KestorUploadFileData", Pick<std::string, std::string, std::string, std::string, H::FileUploadCallback>(
-                                            &H::KestorUploadFileData))
+        .Static("KestorUploadFileData",
+                Pick<std::optional<std::string>, std::string, std::string, std::string, H::FileUploadCallback>(
+                    &H::KestorUploadFileData))
         .Static("KestorUploadFileData",
                 [](const ByteBuffer& contentData, std::string bucketName, std::string uploadToken,
                    std::string objectName, H::UploadCallback callback) {
