@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace Quill {
 namespace fs = std::filesystem;
@@ -91,6 +95,56 @@ void MakeFolderOf(const fs::path& path) {
     fs::create_directory(folder);
     SyncFolderOf(folder);
 }
+
+// Closes the descriptors that hold the last references to removed files, so that the disc's work of freeing them is
+// done on its own thread. It lives as long as the process.
+class Releaser {
+public:
+    static void Release(int descriptor) {
+        static Releaser& releaser = *new Releaser;
+        releaser.Add(descriptor);
+    }
+
+private:
+    Releaser() {
+        try {
+            std::thread([this] { Run(); }).detach();
+            m_Running = true;
+        } catch (const std::system_error&) {
+            // Without a thread, the caller pays as it would without this.
+        }
+    }
+
+    void Add(int descriptor) {
+        if (!m_Running) {
+            close(descriptor);
+            return;
+        }
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Waiting.push_back(descriptor);
+        }
+        m_Wake.notify_one();
+    }
+
+    [[noreturn]] void Run() {
+        for (;;) {
+            std::vector<int> due;
+            {
+                std::unique_lock lock(m_Mutex);
+                m_Wake.wait(lock, [this] { return !m_Waiting.empty(); });
+                due.swap(m_Waiting);
+            }
+            for (const int descriptor : due)
+                close(descriptor);
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::vector<int> m_Waiting;
+    bool m_Running = false;
+};
 
 std::string Escaped(std::string_view text) {
     return ReplaceAll(text, {"\0", 1}, "\\0");
@@ -184,8 +238,39 @@ void FileBatch::Commit() {
     m_FirstOpen = m_Renamed = 0;
 }
 
+bool RemoveLargeFile(const fs::path& path, std::error_code& error) noexcept {
+    error.clear();
+    if (path.native().find('\0') != std::string::npos) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    // While a descriptor holds the file, removing its name frees nothing, and costs nothing.
+    const int held = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    int result = unlink(path.c_str());
+    if (result != 0 && errno == EISDIR)
+        result = rmdir(path.c_str());
+    const int cause = errno;
+    if (held >= 0 && result == 0)
+        Releaser::Release(held);
+    else if (held >= 0)
+        close(held);
+    if (result == 0)
+        return true;
+    if (cause != ENOENT)
+        error.assign(cause, std::generic_category());
+    return false;
+}
+
+bool RemoveLargeFile(const fs::path& path) {
+    std::error_code error;
+    const bool removed = RemoveLargeFile(RequireWholePath(path), error);
+    if (error)
+        throw fs::filesystem_error("cannot remove", path, error);
+    return removed;
+}
+
 void RemoveFileDurably(const fs::path& path) {
-    if (fs::remove(RequireWholePath(path)))
+    if (RemoveLargeFile(path))
         SyncFolderOf(path);
 }
 

@@ -52,7 +52,12 @@ private:
 
 // Added to the name of a file while it is being written.
 inline constexpr std::string_view PARTIAL_FILE_SUFFIX = ".partial";
-// The file stays gone even if the power fails right afterwards. One that does not exist is no error.
+// Removes a file, or an empty folder. The name is free when this returns, and a new file may take it at once; the room
+// that the file took is given back on a thread of its own, since for a large file that the disc has written this takes
+// seconds. One that does not exist is no error, and the answer says whether one was there.
+bool RemoveLargeFile(const std::filesystem::path& path);
+bool RemoveLargeFile(const std::filesystem::path& path, std::error_code& error) noexcept;
+// As `RemoveLargeFile`, and the file stays gone even if the power fails right afterwards.
 void RemoveFileDurably(const std::filesystem::path& path);
 
 // Whether a name from outside stays below any folder: not empty, not absolute, without ".." steps and NUL.

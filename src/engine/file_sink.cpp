@@ -71,7 +71,7 @@ void FileSink::Discard() {
         close(std::exchange(m_Descriptor, -1));
     if (!std::exchange(m_Kept, true)) {
         std::error_code ignored;
-        fs::remove(m_Temporary, ignored);
+        Quill::RemoveLargeFile(m_Temporary, ignored);
     }
 }
 

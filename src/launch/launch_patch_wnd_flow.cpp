@@ -66,9 +66,13 @@ Routine CLaunchPatchWnd::StartLaunchCoroutine() {
         StartRoutine(patcher.CopySyncLoadResource(this));
         while (patcher.CopySyncLoadFileStatus != EnumCopySyncLoadFileStatus::Done)
             co_yield nullptr;
-        if (patcher.CopySyncLoadFileResult == EnumCopySyncLoadFileResult::Failed)
+        if (patcher.CopySyncLoadFileResult == EnumCopySyncLoadFileResult::Failed) {
+            // Room on the disc is the player's to make; a copy that fails otherwise has a broken installation.
+            if (patcher.CopySyncLoadNoSpace)
+                co_return ShowFailure("存储空间不足，请清理后重试", {this, &CLaunchPatchWnd::StartLaunch});
             co_return ShowFailure("安装包数据损坏，请重新下载并安装程序...",
                                   {this, &CLaunchPatchWnd::TryDownLoadNewVersion});
+        }
     }
     co_yield nullptr;
     StartRoutine(CheckPatchCoroutine());

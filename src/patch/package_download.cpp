@@ -1,5 +1,6 @@
 #include "patch/package_download.h"
 
+#include "base/files.h"
 #include "base/scope_exit.h"
 
 #include <fcntl.h>
@@ -28,7 +29,7 @@ bool IsInside(const DownloadFileInfo& file, std::int64_t bodySize) {
 PackageDownload::PackageDownload(fs::path file, PlannedPackage package)
     : m_File(std::move(file)), m_Package(std::move(package)) {
     // A transfer that was given up may still be writing to the file that was here; it keeps that one to itself.
-    fs::remove(m_File);
+    RemoveLargeFile(m_File);
     m_Descriptor = open(m_File.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (m_Descriptor < 0)
         Fail("cannot open", m_File);

@@ -1,5 +1,6 @@
 #include "patch/patch_mgr.h"
 
+#include "base/files.h"
 #include "base/settings.h"
 #include "core/log_mgr.h"
 #include "device/native_utility.h"
@@ -121,7 +122,7 @@ void PatchMgr::Commit() {
 void PatchMgr::ResumeInterrupted() {
     LogFailureOf([&] { m_Store.ResumeDropping(); });
     std::error_code ignored;
-    std::filesystem::remove(DownloadPath(), ignored);
+    RemoveLargeFile(DownloadPath(), ignored);
 }
 
 void PatchMgr::FinishWell() {

@@ -149,6 +149,8 @@ public:
     EnumCopySyncLoadFileStatus CopySyncLoadFileStatus{};
     EnumCopySyncLoadFileResult CopySyncLoadFileResult{};
     float CopySyncLoadFileProgress = 0;
+    // Whether the last copy failed for want of room on the disc.
+    bool CopySyncLoadNoSpace = false;
     DateTime StartGameTime;
     bool IsUpdateSucceeded = false;
 
@@ -205,6 +207,7 @@ private:
     void ResumeInterrupted();
     void NoteCause(std::error_code cause);
     Routine CopyPackagedFiles();
+    Routine NotingLackOfSpace(Routine copy);
     bool ExpectsPatchedList() const;
     Manifest ReadStoredList() const;
     void StoreFile(const std::string& name, ByteView content);

@@ -111,7 +111,7 @@ Routine PatchMgr::DownloadPackage(Urls urls, PlannedPackage package) {
     };
     co_yield DownloadItem(std::move(urls), package.bodySize, unpack);
     std::error_code ignored;
-    std::filesystem::remove(file, ignored);
+    RemoveLargeFile(file, ignored);
 }
 
 void PatchMgr::MakeWayInStore(const std::string& name) {

@@ -7,6 +7,8 @@
 #include "patch/plugin_common_info.h"
 #include "script/hotfix.h"
 
+#include <system_error>
+
 // Packaged files can only be had by a request, so those that are read without waiting are copied out beforehand.
 namespace Quill::Engine {
 namespace {
@@ -30,10 +32,25 @@ Routine PatchMgr::CopySyncLoadResource(Owner owner) {
     HOTFIX_ROUTINE(PatchMgr, CopySyncLoadResource, owner);
     CopySyncLoadFileStatus = EnumCopySyncLoadFileStatus::CopyFile;
     CopySyncLoadFileProgress = 0;
+    CopySyncLoadNoSpace = false;
     // This stands if the copy raises, which the engine logs.
     CopySyncLoadFileResult = EnumCopySyncLoadFileResult::Failed;
-    co_yield CopyPackagedFiles();
+    co_yield NotingLackOfSpace(CopyPackagedFiles());
     CopySyncLoadFileStatus = EnumCopySyncLoadFileStatus::Done;
+}
+
+// Runs the copy, and notes whether what it raises is a full disc.
+Routine PatchMgr::NotingLackOfSpace(Routine copy) {
+    for (bool goesOn = true; goesOn;) {
+        try {
+            goesOn = copy.Step();
+        } catch (const std::system_error& error) {
+            CopySyncLoadNoSpace = error.code() == std::errc::no_space_on_device;
+            throw;
+        }
+        if (goesOn)
+            co_yield copy.Current();
+    }
 }
 
 Routine PatchMgr::CopyPackagedFiles() {

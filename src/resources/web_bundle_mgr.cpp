@@ -79,7 +79,7 @@ bool WebBundleMgr::HasDownloaded(const std::string& path) {
         return false;
     if (!_fileSize.contains(path) || std::cmp_equal(GetFileSize(path), std::filesystem::file_size(file)))
         return true;
-    std::filesystem::remove(file);
+    RemoveLargeFile(file);
     return false;
 }
 
@@ -121,7 +121,7 @@ Routine WebBundleMgr::DownloadBundleFromWeb(std::string path) {
         CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
         std::error_code ignored;
         if (!file.empty())
-            std::filesystem::remove(file, ignored);
+            RemoveLargeFile(file, ignored);
     }
     request->Dispose();
 }

@@ -286,7 +286,7 @@ Routine HTTPHelper::_DownloadFile(std::string url, std::string localPath, FileCa
     // A failure leaves no file; an answer without a body, such as 204 or 304, leaves the file as it was.
     if (failed) {
         std::error_code ignored;
-        std::filesystem::remove(localPath, ignored);
+        RemoveLargeFile(localPath, ignored);
     }
     if (onDownloadFinishCallback)
         onDownloadFinishCallback(success, localPath);

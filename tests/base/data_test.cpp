@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -51,6 +52,7 @@ TEST(Files, APathWithANulIsRefusedWhole) {
         [&] { WriteFileAtomically(cut, "lost"); },
         [&] { WriteFileAtomically(dir / "a\0/b"sv, "lost"); },
         [&] { RemoveFileDurably(cut); },
+        [&] { RemoveLargeFile(cut); },
     };
     for (const auto& use : uses) {
         try {
@@ -71,6 +73,30 @@ TEST(Files, AFailedWriteKeepsTheOldContent) {
     std::filesystem::create_directory(dir / "a/file.partial");
     EXPECT_THROW(WriteFileAtomically(dir / "a/file", "new"), std::filesystem::filesystem_error);
     EXPECT_EQ(ReadFile(dir / "a/file"), "old");
+}
+
+// The name is free at once: a writer that still holds the old file, and the giving back of its room, never touch the
+// file that takes the name next.
+TEST(Files, ARemovedLargeFileLeavesItsNameToTheNextAtOnce) {
+    const Testing::TempDir dir;
+    WriteFileAtomically(dir / "a", "old");
+    std::ofstream writer(dir / "a", std::ios::app);
+    EXPECT_TRUE(RemoveLargeFile(dir / "a"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "a"));
+    WriteFileAtomically(dir / "a", "new");
+    writer << "late";
+    writer.close();
+    EXPECT_EQ(ReadFile(dir / "a"), "new");
+
+    std::filesystem::create_directories(dir / "full/x");
+    std::error_code error;
+    EXPECT_FALSE(RemoveLargeFile(dir / "missing", error));
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(RemoveLargeFile(dir / "full", error));
+    EXPECT_TRUE(error);
+    EXPECT_THROW(RemoveLargeFile(dir / "full"), std::filesystem::filesystem_error);
+    EXPECT_TRUE(RemoveLargeFile(dir / "full/x"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "full/x"));
 }
 
 TEST(Files, ABatchReplacesItsFilesOnlyWhenCommitted) {

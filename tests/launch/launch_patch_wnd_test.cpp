@@ -6,13 +6,17 @@
 #include "engine/scene_object.h"
 #include "launch/bindings/bindings.h"
 #include "launch/launch_patch_wnd.h"
+#include "patch/patch_mgr.h"
+#include "support/file_faults.h"
 #include "support/frames.h"
+#include "support/published_game.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace Quill {
 namespace {
@@ -183,6 +187,53 @@ TEST_F(PatchWindow, EachFailureHasItsBoxAndItsAnswers) {
     }
     EXPECT_EQ(RunScript<int>("return launches"), 0);
 }
+
+#ifdef QUILL_FILE_FAULTS
+// The first start of a build copies packaged files out of the package. A disc without room says so and lets the
+// player try again; any other failure of the copy points to a new installation.
+TEST(FirstLaunch, ACopyThatFindsNoRoomAsksForRoomAndOthersForAReinstall) {
+    using FileFaults::Effect;
+    const PublishedGame game{{{"files/assets/res/syncload/one", "1"}, {"files/assets/res/syncload/two", "2"}}};
+    BindDevice();
+    BindLaunch();
+    RunScript(FAKE_PATCHER);
+    RunScript("status, result = Quill.Engine.EnumPatchStatus.Done, Quill.Engine.EnumPatchResult.Succeeded");
+    const Handle<CLaunchPatchWnd> window = Bundle::LoadFromMemory(WriteBundle({{"w.prefab", WINDOW}}))
+                                               ->LoadAsset<SceneObject>("w.prefab")
+                                               ->Instantiate()
+                                               ->GetComponent<CLaunchPatchWnd>();
+    const CLaunchMessageBox& box = *window->m_MessageBox;
+
+    const fs::path packaged = game.Content() / "assets/res/syncload/two";
+    const fs::path aside = game.Content() / "aside";
+    struct Case {
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        const char* text;
+        const char* okCounter;
+    };
+    const Case cases[] = {
+        {[&] { fs::rename(packaged, aside); }, [&] { fs::rename(aside, packaged); },
+         "安装包数据损坏，请重新下载并安装程序...", "reinstalls"},
+        {[&] { FileFaults::Arm(game.Home(), 1, Effect::NoSpace); }, FileFaults::Disarm, "存储空间不足，请清理后重试",
+         "checks"},
+    };
+    for (const Case& failure : cases) {
+        failure.spoil();
+        window->StartLaunch();
+        ASSERT_TRUE(StepUntil([&] { return box.IsActiveAndEnabled(); })) << failure.text;
+        failure.mend();
+        EXPECT_EQ(box.m_MessageText->Text(), failure.text);
+        EXPECT_EQ(RunScript<int>("return checks"), 0) << failure.text;
+
+        window->m_MessageBox->OkButtonClick(nullptr);
+        const std::string count = fmt::format("return {}", failure.okCounter);
+        EXPECT_TRUE(StepUntil([&] { return RunScript<int>(count) == 1; })) << failure.text;
+    }
+    EXPECT_EQ(RunScript<int>("return launches"), 1);
+    EXPECT_EQ(ReadFile(Engine::PatchMgr::Inst().SyncLoadPath() + "assets/res/syncload/two"), "2");
+}
+#endif
 
 TEST_F(PatchWindow, ADevelopmentBuildLaunchesWithoutAskingTheUpdateService) {
     Settings::Set("client.version", "Development Build");

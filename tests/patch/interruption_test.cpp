@@ -1,8 +1,8 @@
 #include "base/scope_exit.h"
-#include "file_faults.h"
 #include "patch/file_names.h"
 #include "patch/patched_list.h"
 #include "patch_run.h"
+#include "support/file_faults.h"
 #include "support/published_game.h"
 
 #include <gmock/gmock.h>

@@ -1,9 +1,12 @@
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "engine/application.h"
 #include "services.h"
+#include "support/file_faults.h"
 #include "support/memory.h"
 #include "web/http_helper.h"
 
+#include <chrono>
 #include <thread>
 
 namespace Quill::Game {
@@ -213,6 +216,49 @@ TEST_F(HttpHelperTest, LargeDownloadStreamsToDiscWithFlatMemory) {
     EXPECT_LT(PeakBytes() - before, 32 << 20);
     fs::remove(target);
 }
+
+#ifdef QUILL_FILE_FAULTS
+// A server that never stops is cut off at the setting's limit, and the disc's work of giving back what the partial
+// file took never holds up a frame. A download of the same name right afterwards keeps its file.
+TEST_F(HttpHelperTest, AnEndlessDownloadIsCutAtTheLimitWithoutHoldingAFrame) {
+    WriteFileAtomically(root / "endless.bin", Blob(64 << 10));
+    server.Fail({.path = "endless.bin", .endless = true});
+    const std::int64_t limit = Settings::Integer("web.download_max_size");
+    const std::int64_t before = PeakBytes();
+    Testing::FileFaults::Arm(downloads.native(), 1, Testing::FileFaults::Effect::SlowFree);
+    const ScopeExit disarm(Testing::FileFaults::Disarm);
+
+    std::optional<bool> succeeded;
+    std::int64_t last = 0;
+    const Ref<Plinth::RunningRoutine> running = host->StartRoutine(H::DownloadFile(
+        server.Url("endless.bin"), (downloads / "endless.bin").native(),
+        [&](bool success, std::string) { succeeded = success; },
+        [&](std::int64_t received, std::int64_t) { last = received; }));
+    std::chrono::steady_clock::duration worst{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!running->IsDone() && std::chrono::steady_clock::now() < deadline) {
+        const auto start = std::chrono::steady_clock::now();
+        StepFrames();
+        worst = std::max(worst, std::chrono::steady_clock::now() - start);
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(running->IsDone());
+    EXPECT_EQ(succeeded, false);
+    EXPECT_GT(last, limit / 2);
+    EXPECT_LE(last, limit);
+    EXPECT_THAT(FilesIn(downloads), ElementsAre());
+    EXPECT_LT(worst, std::chrono::milliseconds(100));
+    // The memory is for the record only: the address sanitizer holds on to what the server's pieces took.
+    RecordProperty("worst_frame_ms", std::to_string(worst / std::chrono::milliseconds(1)));
+    RecordProperty("peak_growth_bytes", std::to_string(PeakBytes() - before));
+
+    Run(H::DownloadFile(
+        server.Url("blob/3000"), (downloads / "endless.bin").native(),
+        [&](bool success, std::string) { succeeded = success; }, nullptr));
+    EXPECT_EQ(succeeded, true);
+    EXPECT_EQ(ReadFile(downloads / "endless.bin"), Blob(3000));
+}
+#endif
 
 TEST_F(HttpHelperTest, QuittingAbortsADownloadAndLeavesNoPartialFile) {
     std::optional<bool> succeeded;

@@ -80,6 +80,7 @@ void BindPatchMgr() {
         .Field("CopySyncLoadFileStatus", &PatchMgr::CopySyncLoadFileStatus)
         .Field("CopySyncLoadFileResult", &PatchMgr::CopySyncLoadFileResult)
         .Field("CopySyncLoadFileProgress", &PatchMgr::CopySyncLoadFileProgress)
+        .Field("CopySyncLoadNoSpace", &PatchMgr::CopySyncLoadNoSpace)
         .Field("StartGameTime", &PatchMgr::StartGameTime)
         .Field("IsUpdateSucceeded", &PatchMgr::IsUpdateSucceeded)
         .Property("PatchPath", &PatchMgr::PatchPath)
