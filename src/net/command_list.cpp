@@ -5,8 +5,16 @@
 namespace Quill::Engine::Network {
 
 void CommandList::AddCommand(std::unique_ptr<ICommand> command) {
-    const std::lock_guard lock(m_Lock);
-    m_Commands.push_back(std::move(command));
+    {
+        const std::lock_guard lock(m_Lock);
+        m_Commands.push_back(std::move(command));
+    }
+    m_Added.notify_one();
+}
+
+void CommandList::Await(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_Lock);
+    m_Added.wait_for(lock, timeout, [this] { return !m_Commands.empty(); });
 }
 
 void CommandList::Execute() {

@@ -2,6 +2,8 @@
 
 #include "base/function_ref.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -26,12 +28,15 @@ public:
     void Execute();
     // Asks `stop` first and after each command.
     void ExecuteUntil(CommandExecuteAbortCondition stop);
+    // Returns once a command has been added since the last run, or after `timeout`.
+    void Await(std::chrono::milliseconds timeout);
 
 private:
     // False when it was stopped.
     bool RunBatch(CommandExecuteAbortCondition stop, bool isCatchingUp);
 
     std::mutex m_Lock;
+    std::condition_variable m_Added;
     std::vector<std::unique_ptr<ICommand>> m_Commands;
 
     // What the running thread has taken. The commands from `m_Next` on have yet to run.

@@ -48,7 +48,8 @@ using ForMainThread = StreamCommand<NetworkMgr_MainThread, OPERATION, Arguments.
 using OnConnected_MainThread = ForMainThread<&NetworkStream_MainThread::OnConnected>;
 using OnConnectFailed_MainThread = ForMainThread<&NetworkStream_MainThread::OnConnectFailed>;
 using OnDisconnected_MainThread = ForMainThread<&NetworkStream_MainThread::OnDisconnected>;
-using OnDataReceived_MainThread = ForMainThread<&NetworkStream_MainThread::OnDataReceived, RPC::LuaRPC>;
+using OnDataReceived_MainThread =
+    ForMainThread<&NetworkStream_MainThread::OnDataReceived, RPC::LuaRPC, RecvBacklog::Share>;
 
 // Opens the network thread's half of a stream: over TLS when there is a certificate to present.
 class CreateClient_NetworkThread final : public ICommand {

@@ -1,10 +1,12 @@
 #include "net/network_mgr_main_thread.h"
 
+#include "base/settings.h"
 #include "core/event_manager.h"
 #include "core/setting.h"
 #include "engine/bundle.h"
 #include "net/commands.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Quill::Engine::Network {
@@ -40,7 +42,14 @@ void NetworkMgr_MainThread::Loop() {
     const auto test = !s_OptimizeSceneLoad ? &NetworkMgr_MainThread::IsBusyOld
                       : m_IsLoadingScene   ? &NetworkMgr_MainThread::IsMainPlayerCreated
                                            : &NetworkMgr_MainThread::IsBusy;
-    m_CommandList.ExecuteUntil([&](bool isCatchingUp) { return (this->*test)(isCatchingUp); });
+    m_FrameMessages = m_FrameBytes = 0;
+    // A frame handles one message at least, whatever the settings say.
+    m_FrameMessageLimit = std::max<std::int64_t>(1, Settings::Integer("net.frame_messages"));
+    m_FrameByteLimit = std::max<std::int64_t>(1, Settings::Integer("net.frame_bytes"));
+    m_CommandList.ExecuteUntil([&](bool isCatchingUp) {
+        return (this->*test)(isCatchingUp) || m_FrameMessages >= m_FrameMessageLimit ||
+               m_FrameBytes >= m_FrameByteLimit;
+    });
 }
 
 Ref<NetworkStream_MainThread> NetworkMgr_MainThread::CreateTCPClient(StreamTarget target,

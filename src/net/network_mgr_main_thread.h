@@ -13,6 +13,8 @@ class NetworkMgr_MainThread final : public Object {
 public:
     static NetworkMgr_MainThread& Inst();
 
+    // Handles what the network thread has reported, up to the frame's share of received messages
+    // ("net.frame_messages", and "net.frame_bytes" of them); the rest waits for the next frames, in order.
     void Loop();
     void AddCommand(std::unique_ptr<ICommand> command) { m_CommandList.AddCommand(std::move(command)); }
 
@@ -27,10 +29,16 @@ public:
     Ref<NetworkStream_MainThread> GetNetworkStreamByStreamId(int streamId) const;
 
     // The reasons to put reports off until the next frame: while a scene loads, otherwise, and without
-    // `s_OptimizeSceneLoad`. The game has none.
+    // `s_OptimizeSceneLoad`. The game has none; `Loop` also stops at the frame's share of work.
     bool IsMainPlayerCreated(bool /*isCatchingUp*/) const { return false; }
     bool IsBusy(bool /*isCatchingUp*/) const { return false; }
     bool IsBusyOld(bool /*isCatchingUp*/) const { return false; }
+
+    // A received message that the drain under way is handling.
+    void CountWork(std::int64_t bytes) {
+        ++m_FrameMessages;
+        m_FrameBytes += bytes;
+    }
 
     void OnStartLoadScene(std::string_view sceneName);
     void OnLoadSceneFinished() { m_IsLoadingScene = false; }
@@ -48,6 +56,11 @@ private:
     Ref<NetworkStream_MainThread> CreateClient(StreamTarget target, std::optional<ClientCertificate> certificate,
                                                INetworkStreamHandler_MainThread& handler);
 
+    // This frame's work so far, and how much it may have.
+    std::int64_t m_FrameMessages = 0;
+    std::int64_t m_FrameBytes = 0;
+    std::int64_t m_FrameMessageLimit = 0;
+    std::int64_t m_FrameByteLimit = 0;
     bool m_IsLoadingScene = false;
     int m_NextStreamId = 1;
     std::unordered_map<int, Ref<NetworkStream_MainThread>> m_Id2Stream;

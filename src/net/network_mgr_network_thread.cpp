@@ -36,8 +36,9 @@ void NetworkMgr_NetworkThread::Stop() {
 void NetworkMgr_NetworkThread::Loop() {
     while (!m_Stopping) {
         try {
+            // What the main thread sends is taken at once, so that it never piles up in commands.
             if (!RunPass())
-                std::this_thread::sleep_for(IDLE_SLEEP);
+                m_CommandList.Await(IDLE_SLEEP);
         } catch (const std::exception& failure) {
             CLogMgr::LogError(fmt::format("Network Thread Exception !!!\n{}", failure.what()));
         }

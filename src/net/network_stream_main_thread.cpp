@@ -1,13 +1,22 @@
 #include "net/network_stream_main_thread.h"
 
 #include "base/scope_exit.h"
+#include "net/buffer_mgr.h"
 #include "net/commands.h"
 
 namespace Quill::Engine::Network {
 
 void NetworkStream_MainThread::Send(CBuffer data) {
-    if (m_Connected && !m_SendClosed && !m_DropSend)
-        Send_NetworkThread::Post(m_StreamId, std::move(data));
+    if (!m_Connected || m_SendClosed || m_DropSend)
+        return;
+    // A short message crosses in a copy of its own length and its pooled buffer is used again at once, so that what
+    // waits for the network thread costs about what it holds.
+    if (static_cast<std::size_t>(data.DataLength()) <= data.Data().size() / 4) {
+        CBuffer copy(data.DataLength());
+        copy.Write(data.Unread());
+        Common::CBufferMgr::Inst().ReleaseBuffer(std::exchange(data, std::move(copy)));
+    }
+    Send_NetworkThread::Post(m_StreamId, std::move(data));
 }
 
 void NetworkStream_MainThread::Shutdown() {
@@ -39,6 +48,11 @@ void NetworkStream_MainThread::StartDecrypt() {
 void NetworkStream_MainThread::OnConnected() {
     m_Connected = true;
     Handler()->OnConnected(*this);
+}
+
+void NetworkStream_MainThread::OnDataReceived(const RPC::LuaRPC& message, const RecvBacklog::Share& share) {
+    NetworkMgr_MainThread::Inst().CountWork(share.Bytes());
+    Handler()->OnDataReceived(*this, message);
 }
 
 void NetworkStream_MainThread::OnDisconnected() {

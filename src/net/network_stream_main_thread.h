@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/network_stream.h"
+#include "net/recv_backlog.h"
 
 namespace Quill::Engine::Network {
 
@@ -38,7 +39,8 @@ public:
     void OnConnected();
     void OnConnectFailed() { Handler()->OnConnectFailed(*this); }
     void OnDisconnected();
-    void OnDataReceived(const RPC::LuaRPC& message) { Handler()->OnDataReceived(*this, message); }
+    // Counts against the frame's share of network work. `share` comes off the backlog once the message is let go.
+    void OnDataReceived(const RPC::LuaRPC& message, const RecvBacklog::Share& share);
 
 private:
     // Keeps the handler for the length of a report, which may destroy the stream.

@@ -13,6 +13,23 @@ namespace Quill::Engine::Network {
 
 using std::chrono::steady_clock;
 
+namespace {
+
+constexpr int READ_SIZE = 65536;
+// Short messages that wait are gathered in buffers of this length.
+constexpr int SEND_CHUNK = 16384;
+
+// What a message holds until the main thread is done with it: its bytes, its values, its command, its place in the
+// command list and the heads of those allocations.
+std::int64_t HeldBytes(const RPC::LuaRPC& message) {
+    constexpr std::size_t HEADS = 3 * 16;
+    const std::size_t values = message.datas ? message.datas->capacity() * sizeof(TaggedValue) : 0;
+    return static_cast<std::int64_t>(static_cast<std::size_t>(message.len) + values +
+                                     sizeof(OnDataReceived_MainThread) + sizeof(void*) + HEADS);
+}
+
+} // namespace
+
 NetworkStreamTcp_NetworkThread::Deadline::Deadline(const char* what)
     : m_What(what), m_End(steady_clock::now() + std::chrono::milliseconds(Settings::Integer("net.timeout_ms"))) {}
 
@@ -25,6 +42,7 @@ void NetworkStreamTcp_NetworkThread::Connect(const std::string& ip, std::uint16_
     m_Target = fmt::format("{}:{}", ip, port);
     const bool started = LogFailureOf([&] {
         m_SendLimit = Settings::Integer("net.send_limit_bytes");
+        m_BacklogLimit = Settings::Integer("net.recv_backlog_bytes");
         m_Connecting.emplace("connecting");
         m_Lookup.emplace(ip, port);
     });
@@ -63,7 +81,7 @@ bool NetworkStreamTcp_NetworkThread::Poll() {
     }
     bool active = false;
     try {
-        active = !IsDestroyed() && !m_RecvClosed && OnRead();
+        active = !IsDestroyed() && !m_RecvClosed && m_Backlog.Bytes() <= m_BacklogLimit && OnRead();
         if (!IsDestroyed()) {
             active |= OnWrite();
             TryDestroy();
@@ -76,15 +94,17 @@ bool NetworkStreamTcp_NetworkThread::Poll() {
 }
 
 bool NetworkStreamTcp_NetworkThread::OnRead() {
-    // A layer may hold bytes that the socket knows nothing of.
-    const int ready = std::max(m_Socket->Available(), m_Layer ? CBuffer::DEFAULT_BUFFER_SIZE : 1);
+    // A layer may hold bytes that the socket knows nothing of. A read is kept short, so that the messages of one
+    // read take the backlog only a little past its limit.
+    const int ready = std::clamp(m_Socket->Available(), m_Layer ? CBuffer::DEFAULT_BUFFER_SIZE : 1, READ_SIZE);
     // Near the ceiling there may be room for less than is ready.
     for (int wanted = ready; m_RecvBuffer.writeableBytes() < wanted; wanted /= 2)
         m_RecvBuffer.optimizeAndResize(wanted);
     if (m_RecvBuffer.Room().empty())
         throw FormatError(fmt::format("a message on stream {} is too long to receive", m_StreamId));
 
-    const std::optional<std::size_t> count = Wire().Read(m_RecvBuffer.Room());
+    const std::optional<std::size_t> count = Wire().Read(
+        m_RecvBuffer.Room().first(std::min(m_RecvBuffer.Room().size(), static_cast<std::size_t>(READ_SIZE))));
     if (count == 0u) {
         CloseRecv();
         OnDisconnected_MainThread::Post(m_StreamId);
@@ -103,8 +123,10 @@ void NetworkStreamTcp_NetworkThread::DoParse() {
         CLogMgr::LogError(fmt::format("NETWORKCHECK:DoParse OnError, {}", m_StreamId));
         return OnError();
     }
-    for (RPC::LuaRPC& message : *messages)
-        OnDataReceived_MainThread::Post(m_StreamId, std::move(message));
+    for (RPC::LuaRPC& message : *messages) {
+        RecvBacklog::Share share = m_Backlog.Add(HeldBytes(message));
+        OnDataReceived_MainThread::Post(m_StreamId, std::move(message), std::move(share));
+    }
 }
 
 void NetworkStreamTcp_NetworkThread::Send(CBuffer data) {
@@ -120,6 +142,9 @@ void NetworkStreamTcp_NetworkThread::Send(CBuffer data) {
         Common::CBufferMgr::Inst().ReleaseBuffer(std::move(data));
         return OnError();
     }
+    if (!m_SendList.empty() && m_SendList.back().writeableBytes() < data.DataLength() &&
+        data.DataLength() < SEND_CHUNK / 4)
+        m_SendList.emplace_back(SEND_CHUNK);
     if (!m_SendList.empty() && m_SendList.back().writeableBytes() >= data.DataLength()) {
         m_SendList.back().Write(data.Unread());
         return Common::CBufferMgr::Inst().ReleaseBuffer(std::move(data));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/network_stream.h"
+#include "net/recv_backlog.h"
 #include "net/socket.h"
 
 #include <chrono>
@@ -71,6 +72,10 @@ private:
     std::optional<Deadline> m_Connecting;
 
     CBuffer m_RecvBuffer;
+    // Nothing is read while the main thread has more than "net.recv_backlog_bytes" of this stream's messages to
+    // handle, so that a peer that sends faster than the game handles is slowed down to the game's pace.
+    RecvBacklog m_Backlog;
+    std::int64_t m_BacklogLimit = 0;
     // Enciphered already, where they are to be. Small messages share a buffer, so that what waits costs about what it
     // holds.
     std::deque<CBuffer> m_SendList;

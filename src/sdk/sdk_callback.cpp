@@ -1,6 +1,7 @@
 #include "sdk/sdk_callback.h"
 
 #include "base/bytes.h"
+#include "base/settings.h"
 #include "core/client_version.h"
 #include "core/event_manager.h"
 #include "core/log_mgr.h"
@@ -184,8 +185,19 @@ std::int64_t SdkPlinthCallbackInternal::ConvertToTimestamp(DateTime value) {
     return static_cast<std::int64_t>(std::trunc(LocalToUnixSeconds(value)));
 }
 
+bool SdkPlinthCallbackInternal::Oversized(std::string_view text, std::string_view receiver) {
+    const std::int64_t limit = Settings::Integer("sdk.max_message_bytes");
+    if (static_cast<std::int64_t>(text.size()) <= limit)
+        return false;
+    s_LastError = fmt::format("an SDK message of {} bytes is longer than the {} that one may have", text.size(), limit);
+    Plinth::Log::Error(fmt::format("{} dropped {}", receiver, s_LastError));
+    return true;
+}
+
 void SdkPlinthCallbackInternal::OnSdkMsgCallback(std::string_view jsonstr) {
     HOTFIX(SdkPlinthCallbackInternal, OnSdkMsgCallback, jsonstr);
+    if (Oversized(jsonstr, "SarvoCallback"))
+        return;
     SdkCallbackMessage message;
     try {
         message = ReadSdkCallbackMessage(jsonstr);
@@ -236,6 +248,8 @@ void SdkPlinthCallbackMessage::OnStart() {
 
 void SdkPlinthCallbackMessage::OnSdkMsgCallback(std::string_view jsonstr) {
     HOTFIX(SdkPlinthCallbackMessage, OnSdkMsgCallback, jsonstr);
+    if (SdkPlinthCallbackInternal::Oversized(jsonstr, "SdkPlinthCallbackMessage"))
+        return;
     SdkCallbackMessage message;
     try {
         message = ReadSdkCallbackMessage(jsonstr);

@@ -36,6 +36,9 @@ public:
 private:
     friend class SdkPlinthCallbackMessage;
 
+    // Logs and keeps the reason when `text` is longer than "sdk.max_message_bytes".
+    static bool Oversized(std::string_view text, std::string_view receiver);
+
     static inline Handle<SdkPlinthCallbackInternal> m_instance;
     static inline std::string s_LastError;
 };

@@ -137,11 +137,18 @@ TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
     }
     [[maybe_unused]] const std::int64_t before = PeakMemoryKilobytes();
     // A thousand pings a pass at most, and the log's lines let go of, so that what grows is what waits to be sent.
+    // The client hears of the end after the pings that it took before, while the server finds its socket reset.
     ByteView pending;
+    bool reset = false;
     PumpUntil([&] {
         if (pending.empty())
             pending = ping.Unread();
-        pending.remove_prefix(server.Write(pending));
+        try {
+            if (!reset)
+                pending.remove_prefix(server.Write(pending));
+        } catch (const std::system_error&) {
+            reset = true;
+        }
         log.lines.clear();
         return client.events != "connected ";
     });

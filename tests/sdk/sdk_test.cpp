@@ -406,6 +406,41 @@ TEST_F(Sdk, TheDispatcherDropsAnUnreadableMessageWithADebugLineAndFilesNoCrashRe
     EXPECT_THAT(reports, ElementsAre("PLINTH_ERROR"));
 }
 
+// Reading a message of tens of megabytes held the frame for seconds; past the limit one is not read at all.
+TEST_F(Sdk, AMessageLongerThanTheLimitIsDroppedUnreadByEitherReceiver) {
+    StartReceivers();
+    RunScript(R"(
+        logins = 0
+        hotfix(SdkPlinthCallbackMessage, "OnLoginDone", function(self, code, data) logins = logins + 1 end)
+    )");
+    const auto message = [](std::int64_t length) {
+        const std::string frame = R"({"callbackType":"OnLoginDone","code":0,"data":""})";
+        return frame.substr(0, frame.size() - 2) + std::string(length - frame.size(), 'x') + R"("})";
+    };
+    const std::int64_t limit = Settings::Integer("sdk.max_message_bytes");
+    const std::pair<std::int64_t, int> cases[] = {{limit, 1}, {limit + 1, 0}, {50 << 20, 0}};
+    LogCapture log;
+    for (const auto& [length, logins] : cases) {
+        const std::string text = message(length);
+        ASSERT_EQ(std::ssize(text), length);
+        for (const bool direct : {false, true}) {
+            RunScript("logins = 0");
+            log.errors.clear();
+            const auto start = std::chrono::steady_clock::now();
+            if (direct)
+                SdkPlinthCallbackMessage::GetInstance().OnSdkMsgCallback(text);
+            else
+                SdkPlinthCallbackInternal::GetInstance()->OnSdkMsgCallback(text);
+            EXPECT_EQ(RunScript<int>("return logins"), logins) << length;
+            if (logins == 0) {
+                EXPECT_THAT(log.errors,
+                            ElementsAre(HasSubstr(fmt::format("dropped an SDK message of {} bytes", length))));
+                EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+            }
+        }
+    }
+}
+
 TEST_F(Sdk, MessagesAreLoggedByTypeCodeAndOrderAlone) {
     StartReceivers();
     Plinth::Log::SetEnabled(true);
