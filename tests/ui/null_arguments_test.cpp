@@ -1,7 +1,10 @@
 #include "support/scripting.h"
+#include "ui/bexa_button.h"
 #include "ui/manager_stage.h"
 #include "ui/middle_notice.h"
 #include "ui/raw_image.h"
+#include "ui/tab_bar.h"
+#include "ui/tab_button.h"
 #include "ui/ui_texture.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +19,11 @@ using namespace Testing;
 TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
     SetGlobal("image", Ref<CUITexture>(Plinth::SceneObject::Create("Image", &root).AddComponent<CUITexture>()).Get());
     SetGlobal("raw", Ref<CRawImage>(Plinth::SceneObject::Create("Raw", &root).AddComponent<CRawImage>()).Get());
+    // Widgets without the label or the table that they would fill.
+    Plinth::SceneObject& bare = Plinth::SceneObject::Create("Bare", &root);
+    SetGlobal("button", Ref<BexaButton>(bare.AddComponent<BexaButton>()).Get());
+    SetGlobal("tab", Ref<CButton>(bare.AddComponent<CButton>()).Get());
+    SetGlobal("bar", Ref<UIBottomBar>(bare.AddComponent<UIBottomBar>()).Get());
     const std::string failed = RunScript<std::string>(R"(
         local Manager, Def, Utils = Quill.UI.CUIManager, Quill.UI.CUICommonDef, Quill.UI.Utils
         local Texture, Notices = Quill.UI.CUITexture, Quill.UI.CMiddleNoticeMgr
@@ -56,6 +64,10 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
                 image:LoadSkillIcon(nil, false)
                 image:LoadMaterial(nil, false, false)
                 return fresh and image.lastPath == nil end },
+            { "Text", function() return button.Text == nil and tab.Text == nil end },
+            { "InitWithLabels", function()
+                bar:InitWithLabels(nil, nil, 0, false)
+                return bar.SelectedIndex == -1 and #bar.tabButtons == 0 end },
             { "CRawImage.lastPath", function()
                 local fresh = raw.lastPath == nil
                 raw:LoadMaterial("dir/", nil, false)
