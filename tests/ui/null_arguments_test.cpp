@@ -45,6 +45,12 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
                 Manager.ShowUIGroupByChangeLayer(Manager.EUIModuleGroup.EGameUI, nil, false, false)
                 Manager.HideUIGroupByChangeLayer(Manager.EUIModuleGroup.EGameUI, nil, false, false)
                 return true end },
+            { "ShowOKCancelMessage", function()
+                local Boxes = Quill.UI.MessageWndManager
+                Boxes.ShowOKCancelMessage("t", nil, nil, nil, nil, false, false)
+                local plain = Boxes.MessageBoxInfo.okLabel == "确定" and Boxes.MessageBoxInfo.cancelLabel == "取消"
+                Boxes.ShowOKCancelMessageWithTitle("title", "t", nil, nil, nil, "no")
+                return plain and Boxes.MessageBoxInfo.okLabel == "进入" and Boxes.MessageBoxInfo.cancelLabel == "no" end },
             { "Display", function()
                 local before = #Notices.notices
                 Notices.Inst:Display(1, nil)
