@@ -1,5 +1,6 @@
 #include "support/scripting.h"
 #include "ui/bexa_button.h"
+#include "ui/lua_base_wnd.h"
 #include "ui/manager_stage.h"
 #include "ui/middle_notice.h"
 #include "ui/raw_image.h"
@@ -24,6 +25,8 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
     SetGlobal("button", Ref<BexaButton>(bare.AddComponent<BexaButton>()).Get());
     SetGlobal("tab", Ref<CButton>(bare.AddComponent<CButton>()).Get());
     SetGlobal("bar", Ref<UIBottomBar>(bare.AddComponent<UIBottomBar>()).Get());
+    SetGlobal("scripted",
+              Ref<LuaBaseWnd>(Plinth::SceneObject::Create("Scripted", &root).AddComponent<LuaBaseWnd>()).Get());
     const std::string failed = RunScript<std::string>(R"(
         local Manager, Def, Utils = Quill.UI.CUIManager, Quill.UI.CUICommonDef, Quill.UI.Utils
         local Texture, Notices = Quill.UI.CUITexture, Quill.UI.CMiddleNoticeMgr
@@ -70,6 +73,12 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
                 image:LoadSkillIcon(nil, false)
                 image:LoadMaterial(nil, false, false)
                 return fresh and image.lastPath == nil end },
+            { "luaClassName", function()
+                local unnamed = scripted.luaClassName == nil and scripted:GetLuaObj() == nil
+                scripted.luaClassName = ""
+                scripted:CreateLuaEnv()
+                scripted.luaClassName = nil
+                return unnamed and scripted:GetLuaObj() == nil end },
             { "Text", function() return button.Text == nil and tab.Text == nil end },
             { "InitWithLabels", function()
                 bar:InitWithLabels(nil, nil, 0, false)
