@@ -4,6 +4,8 @@
 #include "ui/manager_stage.h"
 #include "ui/middle_notice.h"
 #include "ui/raw_image.h"
+#include "ui/simple_grid_view.h"
+#include "ui/simple_table_view.h"
 #include "ui/tab_bar.h"
 #include "ui/tab_button.h"
 #include "ui/ui_texture.h"
@@ -25,6 +27,8 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
     SetGlobal("button", Ref<BexaButton>(bare.AddComponent<BexaButton>()).Get());
     SetGlobal("tab", Ref<CButton>(bare.AddComponent<CButton>()).Get());
     SetGlobal("bar", Ref<UIBottomBar>(bare.AddComponent<UIBottomBar>()).Get());
+    SetGlobal("list", Ref<UISimpleTableView>(bare.AddComponent<UISimpleTableView>()).Get());
+    SetGlobal("grid", Ref<UISimpleGridView>(bare.AddComponent<UISimpleGridView>()).Get());
     SetGlobal("scripted",
               Ref<LuaBaseWnd>(Plinth::SceneObject::Create("Scripted", &root).AddComponent<LuaBaseWnd>()).Get());
     const std::string failed = RunScript<std::string>(R"(
@@ -73,6 +77,13 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
                 image:LoadSkillIcon(nil, false)
                 image:LoadMaterial(nil, false, false)
                 return fresh and image.lastPath == nil end },
+            { "UISimpleTableView", function()
+                list:UpdateLayout(nil)
+                list.eventDelegate = nil
+                return list:GetCellByIndex(0) == nil and list:DequeueReusableCellWithIdentifier("cell") == nil end },
+            { "UISimpleGridView", function()
+                grid.EventDelegate = nil
+                return grid:GetVisibleCell(0) == nil and grid:DequeueReusableCellWithIdentifier("cell") == nil end },
             { "luaClassName", function()
                 local unnamed = scripted.luaClassName == nil and scripted:GetLuaObj() == nil
                 scripted.luaClassName = ""
