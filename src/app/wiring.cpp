@@ -157,9 +157,9 @@ void Wire() {
     ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
     Desktop::DefineContentReview();
     SoundManager::FollowSettings();
-    Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject&) {
-        if (SoundManager* sound = SoundManager::Inst())
-            sound->PlayOneShot(SoundManager::UISoundEvents::DisabledButtonClick, {}, std::nullopt);
+    // Through the member that scripts see, so that a script that replaces it is what a dead click reaches.
+    Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject& go) {
+        CMiscMgr::Inst().DisabledButtonExtraProcess(&go);
     };
     CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
         if (SoundManager* sound = SoundManager::Inst())

@@ -17,9 +17,11 @@ DefaultMsgCmp& DefaultMsgCmp::Inst() {
     return inst;
 }
 
-void DefaultMsgCmp::Display(std::uint32_t messageId, const std::string& message) {
+void DefaultMsgCmp::Display(std::uint32_t messageId, const NullableText& message) {
     HOTFIX(DefaultMsgCmp, Display, messageId, message);
-    CLogMgr::Log(fmt::format("{}:{}", messageId, message));
+    if (!message)
+        throw std::invalid_argument("DefaultMsgCmp.Display: the message is nil");
+    CLogMgr::Log(fmt::format("{}:{}", messageId, *message));
 }
 
 MsgDisplayerHolder& MsgDisplayerHolder::Inst() {

@@ -14,7 +14,8 @@ namespace Quill {
 // Something that shows a message in its own way: a notice, a box, a log line.
 class MessageComponent : public Object {
 public:
-    virtual void Display(std::uint32_t messageId, const std::string& message) = 0;
+    // A component that gives null no meaning raises for it.
+    virtual void Display(std::uint32_t messageId, const NullableText& message) = 0;
 };
 
 // The component of a message that names no registered one: it writes the message to the log as "id:message".
@@ -22,7 +23,7 @@ class DefaultMsgCmp final : public MessageComponent {
 public:
     static DefaultMsgCmp& Inst();
 
-    void Display(std::uint32_t messageId, const std::string& message) override;
+    void Display(std::uint32_t messageId, const NullableText& message) override;
 
 private:
     DefaultMsgCmp() = default;

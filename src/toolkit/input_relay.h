@@ -24,7 +24,7 @@ public:
     // Seconds of game time.
     static inline float CLICK_INTERVAL_DURATION = 0.3F;
 
-    // What plays the negative click feedback for an object; the sound floor fills it.
+    // What plays the negative click feedback for an object; the game's miscellaneous services fill it.
     static inline Quill::Callback<void(SceneObject&)> s_NegativeClick;
 
     // Its relay, added when it has none.

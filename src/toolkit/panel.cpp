@@ -222,6 +222,19 @@ void ToolkitPanel::OnDisable() {
     }
 }
 
+void ToolkitPanel::OnStart() {
+    ToolkitRect::OnStart();
+    _temParticleSystems.clear();
+    for (const Ref<Plinth::ParticleSystem>& system :
+         Owner().GetComponents<Plinth::ParticleSystem>(SceneObject::Reach::AllChildren)) {
+        SceneObject& object = system->Owner();
+        // The manager finds the nearest panel itself when it starts, which may be one nested below this one.
+        if (!object.GetComponent<RenderQueueManage>())
+            object.AddComponent<RenderQueueManage>();
+        _temParticleSystems.emplace_back(system.Get());
+    }
+}
+
 void ToolkitPanel::OnAnchor(float left, float bottom, float right, float top) {
     if (!HasClipping())
         return;

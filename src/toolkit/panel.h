@@ -2,6 +2,7 @@
 
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
 #include "toolkit/widget.h"
 
 #include <span>
@@ -74,6 +75,9 @@ public:
     void addRenderQueueManage(RenderQueueManage& manager);
     void removeRenderQueueManage(RenderQueueManage& manager);
     std::span<const Handle<RenderQueueManage>> RenderQueueManagers() const { return listRenderQueueManage; }
+    // The particle systems below it when it started, inactive ones too; each was given a render-queue manager, so
+    // that effects among its widgets take their queues without one placed by hand.
+    std::span<const Handle<Plinth::ParticleSystem>> ParticleSystems() const { return _temParticleSystems; }
 
     // Its widgets are placed and filled again.
     void Invalidate(bool includeChildren) override;
@@ -92,6 +96,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnStart() override;
     void OnAnchor(float left, float bottom, float right, float top) override;
 
     // Brings its mesh up to date.
@@ -121,6 +126,7 @@ private:
 
     std::vector<Handle<RenderQueueManage>> listRenderQueueManage;
     bool m_HadRenderQueueManage = false;
+    std::vector<Handle<Plinth::ParticleSystem>> _temParticleSystems;
     std::vector<Handle<ToolkitWidget>> m_Widgets;
     // The widgets drawn in the last update, in order; only read while they are alive.
     std::vector<ToolkitWidget*> m_Shown;

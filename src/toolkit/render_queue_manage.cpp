@@ -1,6 +1,6 @@
 #include "toolkit/render_queue_manage.h"
 
-#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene_object.h"
 #include "script/hotfix.h"
 #include "toolkit/panel.h"
@@ -12,14 +12,27 @@ namespace Vellum {
 void RenderQueueManage::OnStart() {
     HOTFIX(RenderQueueManage, OnStart);
     listMaterial.clear();
-    if (auto* renderer = Owner().GetComponent<Plinth::MeshRenderer>(); renderer && renderer->material) {
-        // Its own copy, so that numbering it leaves the other users of a shared material alone.
-        renderer->material = Quill::New<Plinth::Material>(*renderer->material);
-        listMaterial.push_back(renderer->material);
+    if (auto* renderer = Owner().GetComponent<Plinth::Renderer>()) {
+        std::vector<Quill::Ref<Plinth::Material>> materials = renderer->SharedMaterials();
+        // A renderer that was given no material draws with the default one, which is not its own to number.
+        if (materials.size() == 1 && !materials.front())
+            materials.clear();
+        // Its own copies, so that numbering them leaves the other users of a shared material alone. An empty slot
+        // stays empty and keeps its place.
+        for (Quill::Ref<Plinth::Material>& material : materials) {
+            if (material)
+                material = Quill::New<Plinth::Material>(*material);
+        }
+        if (!materials.empty())
+            renderer->SetSharedMaterials(materials);
+        listMaterial = std::move(materials);
     }
-    std::ranges::stable_sort(listMaterial, {},
-                             [](const Quill::Ref<Plinth::Material>& each) { return each->RenderQueue(); });
-    if (!listMaterial.empty())
+    // Empty slots go last, so that the first entry gives the lowest queue.
+    std::ranges::stable_sort(listMaterial,
+                             [](const Quill::Ref<Plinth::Material>& a, const Quill::Ref<Plinth::Material>& b) {
+                                 return a && (!b || a->RenderQueue() < b->RenderQueue());
+                             });
+    if (!listMaterial.empty() && listMaterial.front())
         _minRenderQueueValue = listMaterial.front()->RenderQueue();
     if (!panel)
         panel = ToolkitPanel::Find(Owner());

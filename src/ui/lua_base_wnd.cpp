@@ -16,9 +16,9 @@ constexpr std::string_view ENTRY_NAMES[] = {
 } // namespace
 
 void LuaBaseWnd::CreateLuaEnv() {
-    if (m_ScriptEnv || luaClassName.empty())
+    if (m_ScriptEnv || !luaClassName || luaClassName->empty())
         return;
-    const Script::Table instance = Engine::NewScriptInstance(luaClassName, Script::Value::From(this), injections);
+    const Script::Table instance = Engine::NewScriptInstance(*luaClassName, Script::Value::From(this), injections);
     m_ScriptEnv = instance;
     static_assert(std::size(ENTRY_NAMES) == ENTRY_COUNT);
     for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)

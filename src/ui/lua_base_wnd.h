@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text.h"
 #include "core/lua_behaviour.h"
 #include "script/value.h"
 #include "toolkit/input_relay.h"
@@ -39,7 +40,8 @@ public:
         Engine::RunGestureHandler(gesture, m_ScriptEnv, luaFuncName2luaGestureCallback, gestureLua);
     }
 
-    std::string luaClassName;
+    // Null or empty makes no script object.
+    NullableText luaClassName;
     std::vector<Injection> injections;
     Engine::GestureHandlers luaFuncName2luaGestureCallback;
     Script::Table gestureLua;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace Quill::UI {
 namespace {
@@ -209,9 +210,11 @@ void MessageWndManager::CloseMessageBox(std::uint32_t id) {
         CUIManager::CloseUI(s_CurrentMessageBoxModule.Get(), false);
 }
 
-void MessageWndManager::Display(std::uint32_t messageId, const std::string& message) {
+void MessageWndManager::Display(std::uint32_t messageId, const NullableText& message) {
     HOTFIX(MessageWndManager, Display, messageId, message);
-    ShowOKMessage(message, nullptr, false);
+    if (!message)
+        throw std::invalid_argument("MessageWndManager.Display: the message is nil");
+    ShowOKMessage(*message, nullptr, false);
 }
 
 Vellum::ToolkitLabel* CMessageBox::Caption(SceneObject* button) {

@@ -90,7 +90,7 @@ public:
     static void CloseMessageBox(std::uint32_t id);
 
     // Shows the message as an OK box.
-    void Display(std::uint32_t messageId, const std::string& message) override;
+    void Display(std::uint32_t messageId, const NullableText& message) override;
 
     static inline CMessageBoxInfo MessageBoxInfo;
     static inline std::uint32_t s_NextMessageBoxID = 0;

@@ -63,10 +63,10 @@ std::optional<CMiddleNoticeMgr::NoticeData> CMiddleNoticeMgr::GetNotice() {
     return std::nullopt;
 }
 
-void CMiddleNoticeMgr::Display(std::uint32_t messageId, const std::string& message) {
+void CMiddleNoticeMgr::Display(std::uint32_t messageId, const NullableText& message) {
     HOTFIX(CMiddleNoticeMgr, Display, messageId, message);
-    if (!message.empty())
-        ShowMiddleNotice(message, DEFAULT_SECONDS, false, false);
+    if (message && !message->empty())
+        ShowMiddleNotice(*message, DEFAULT_SECONDS, false, false);
 }
 
 void CPopupNoticeItem::OnStart() {

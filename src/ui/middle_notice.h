@@ -36,7 +36,8 @@ public:
     static std::optional<NoticeData> GetNotice();
 
     // Queues a non-empty message for 3 seconds.
-    void Display(std::uint32_t messageId, const std::string& message) override;
+    // Null or empty shows nothing.
+    void Display(std::uint32_t messageId, const NullableText& message) override;
 
     static constexpr std::size_t MAX_QUEUED = 256;
     static inline std::deque<NoticeData> notices;

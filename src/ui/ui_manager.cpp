@@ -497,9 +497,10 @@ std::vector<CUIModule*> CUIManager::CachedUIs() const {
     return modules;
 }
 
-SceneObject* CUIManager::GetViewGo(std::string_view path) const {
-    if (path.empty())
+SceneObject* CUIManager::GetViewGo(const NullableText& viewPath) const {
+    if (!viewPath || viewPath->empty())
         return nullptr;
+    const std::string_view path = *viewPath;
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     std::vector<std::string_view> segments;
@@ -537,9 +538,10 @@ SceneObject* CUIManager::GetViewGo(std::string_view path) const {
     return nullptr;
 }
 
-SceneObject* CUIManager::GetGuideGo(std::string_view methodPath) const {
-    if (methodPath.empty())
+SceneObject* CUIManager::GetGuideGo(const NullableText& guidePath) const {
+    if (!guidePath || guidePath->empty())
         return nullptr;
+    const std::string_view methodPath = *guidePath;
     const std::size_t dot = methodPath.find('.');
     const std::string_view name = methodPath.substr(0, dot);
     std::string method;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text.h"
 #include "core/coroutine_mgr.h"
 #include "engine/behaviour.h"
 #include "engine/graphics/camera.h"
@@ -102,10 +103,11 @@ public:
     SceneObject* GetBgUIRoot() const { return BgUIRoot.Get(); }
     SceneObject* GetBaseUIRoot() const { return BaseUIRoot.Get(); }
     SceneObject* GetPopUIRoot() const { return PopUIRoot.Get(); }
-    // "Window/Child/#2/Leaf": a window's name, then child names or "#" and a child's index.
-    SceneObject* GetViewGo(std::string_view path) const;
-    // "Window.Method(...)": what the window's base answers for that method.
-    SceneObject* GetGuideGo(std::string_view methodPath) const;
+    // "Window/Child/#2/Leaf": a window's name, then child names or "#" and a child's index. Null or empty finds
+    // nothing.
+    SceneObject* GetViewGo(const NullableText& viewPath) const;
+    // "Window.Method(...)": what the window's base answers for that method. Null or empty finds nothing.
+    SceneObject* GetGuideGo(const NullableText& guidePath) const;
     bool IsRelatedWithGuide(const CUIModule* module) const { return module != nullptr; }
     void HideOverlayUI() {}
 

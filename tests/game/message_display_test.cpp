@@ -15,8 +15,8 @@ class Recorder final : public MessageComponent {
 public:
     Recorder(std::string name, std::vector<std::string>& seen) : m_Name(std::move(name)), m_Seen(seen) {}
 
-    void Display(std::uint32_t messageId, const std::string& message) override {
-        m_Seen.push_back(fmt::format("{} {}:{}", m_Name, messageId, message));
+    void Display(std::uint32_t messageId, const NullableText& message) override {
+        m_Seen.push_back(fmt::format("{} {}:{}", m_Name, messageId, message.value_or("nil")));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "drawing/stage.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/skinned_mesh_renderer.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/panel.h"
 #include "toolkit/render_queue_manage.h"
@@ -165,6 +167,51 @@ TEST_F(PanelTest, RenderersAmongAPanelsWidgetsTakeTheQueuesAfterItsCalls) {
     Drawn();
     EXPECT_TRUE(back.RenderQueueManagers().empty());
     EXPECT_EQ(front.FirstRenderQueue(), 3003);
+}
+
+// Each material of a renderer takes a queue of its own, whatever kind of renderer it is, in order of their queues.
+TEST_F(PanelTest, EveryMaterialOfARendererTakesAQueueAndTheNextPanelFollowsThemAll) {
+    shown = &Show(TwoPanels(R"(, { "name": "Effect" })"));
+    auto& front = *shown->Find("Front")->GetComponent<ToolkitPanel>();
+    std::vector<Ref<Plinth::Material>> shared;
+    for (const int queue : {3600, 3100, 3300}) {
+        shared.push_back(New<Plinth::Material>());
+        shared.back()->SetRenderQueue(queue);
+    }
+    auto* renderer = shown->Find("Back/Effect")->AddComponent<Plinth::SkinnedMeshRenderer>().Get();
+    renderer->SetSharedMaterials(shared);
+    auto manager = renderer->Owner().AddComponent<RenderQueueManage>();
+    Drawn();
+    Drawn();
+    EXPECT_EQ(manager->getAddMaxRenderQueueValue(), 3);
+    EXPECT_EQ(manager->getMinRenderQueueValue(), 3100);
+    std::vector<int> given;
+    for (const Ref<Plinth::Material>& material : renderer->SharedMaterials())
+        given.push_back(material->RenderQueue());
+    EXPECT_THAT(given, testing::ElementsAre(3004, 3002, 3003)) << "numbered in order of their own queues";
+    EXPECT_EQ(shared[0]->RenderQueue(), 3600) << "the renderer numbers copies of its own";
+    EXPECT_EQ(front.FirstRenderQueue(), 3006);
+}
+
+// A panel gives the particle systems below it, inactive ones too, a manager each, unless they have one.
+TEST_F(PanelTest, APanelAdoptsTheParticleSystemsBelowIt) {
+    shown = &Show(TwoPanels(R"(, { "name": "Sparks", "components": [{ "class": "ParticleSystem" },
+                                                                   { "class": "ParticleSystemRenderer" }] },
+                               { "name": "Idle", "active": false, "components": [{ "class": "ParticleSystem" }] },
+                               { "name": "Own", "components": [{ "class": "ParticleSystem" },
+                                                               { "class": "RenderQueueManage" }] })"));
+    auto& back = *shown->Find("Back")->GetComponent<ToolkitPanel>();
+    auto& front = *shown->Find("Front")->GetComponent<ToolkitPanel>();
+    Plinth::SceneObject& sparks = *shown->Find("Back/Sparks");
+    sparks.GetComponent<Plinth::ParticleSystemRenderer>()->material = New<Plinth::Material>();
+    Drawn();
+    Drawn();
+    EXPECT_EQ(back.ParticleSystems().size(), 3u);
+    for (const char* name : {"Back/Sparks", "Back/Idle", "Back/Own"})
+        EXPECT_EQ(shown->Find(name)->GetComponents<RenderQueueManage>().size(), 1u) << name;
+    EXPECT_EQ(sparks.GetComponent<Plinth::ParticleSystemRenderer>()->material->RenderQueue(), 3002);
+    EXPECT_EQ(back.RenderQueueManagers().size(), 2u) << "the inactive one has not started";
+    EXPECT_EQ(front.FirstRenderQueue(), 3004);
 }
 
 } // namespace
