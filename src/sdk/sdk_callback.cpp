@@ -163,6 +163,7 @@ void SdkPlinthCallbackInternal::StartGame() {
 }
 
 void SdkPlinthCallbackInternal::AddBasicInfo(OrderedMap<std::string, Script::Value>& data) {
+    HOTFIX_STATIC(SdkPlinthCallbackInternal, AddBasicInfo, Script::Out(data));
     const std::pair<std::string_view, std::string> fields[] = {
         {"project", ProjectName},
         {"source", SourceName},
