@@ -382,8 +382,10 @@ private:
 namespace Detail {
 
 [[noreturn]] void RaiseReadOnly();
+[[noreturn]] void RaiseOutOfRange(std::size_t position, std::size_t count);
 
-// The views convert their arguments before they touch the container: a conversion may run script code.
+// The views convert their arguments before they reach the container, and reach it once per use: a conversion, and
+// the getter of a property, may run script code, which may change or replace the container.
 template <class Access>
 class ListOf final : public ListView {
     using Held = std::remove_reference_t<decltype(std::declval<Access&>().Get())>;
@@ -400,15 +402,25 @@ public:
         else
             return Form::Array;
     }
+    void* Changeable(const std::type_info& type) override {
+        if constexpr (WRITABLE)
+            return type == typeid(Held) ? &m_Access.Get() : nullptr;
+        else
+            return nullptr;
+    }
     std::size_t Count() override { return m_Access.Get().size(); }
     void Push(Stack stack, std::size_t position) override {
-        Convert<Element>::Push(stack, Element(m_Access.Get()[position]));
+        Held& list = m_Access.Get();
+        Convert<Element>::Push(stack, Element(list[Within(list, position)]));
     }
     void Set([[maybe_unused]] std::size_t position, [[maybe_unused]] Stack stack, [[maybe_unused]] int value) override {
-        if constexpr (WRITABLE)
-            m_Access.Get().at(position) = Convert<Element>::Get(stack, value);
-        else
+        if constexpr (WRITABLE) {
+            Element element = Convert<Element>::Get(stack, value);
+            Held& list = m_Access.Get();
+            list[Within(list, position)] = std::move(element);
+        } else {
             RaiseReadOnly();
+        }
     }
     void Insert(std::size_t position, Stack stack, int value) override {
         if constexpr (RESIZABLE) {
@@ -422,6 +434,8 @@ public:
     void Erase(std::size_t position, std::size_t count) override {
         if constexpr (RESIZABLE) {
             Held& list = m_Access.Get();
+            if (position > list.size() || count > list.size() - position)
+                RaiseOutOfRange(position + count, list.size());
             list.erase(list.begin() + position, list.begin() + position + count);
         } else {
             ListView::Erase(position, count);
@@ -429,22 +443,43 @@ public:
     }
 
 private:
+    static std::size_t Within(const Held& list, std::size_t position) {
+        if (position >= list.size())
+            RaiseOutOfRange(position, list.size());
+        return position;
+    }
+
     Access m_Access;
 };
 
 template <class Map>
 constexpr bool IS_SET = !requires { typename Map::mapped_type; };
 
+// An entry of a map, or an element of a set with whether it stays, converted before the map is touched.
 template <class Map>
-void Assign(Map& map, Stack stack, int key, int value) {
-    auto converted = Convert<typename Map::key_type>::Get(stack, key);
-    if constexpr (!IS_SET<Map>)
-        map.insert_or_assign(std::move(converted), Convert<typename Map::mapped_type>::Get(stack, value));
-    else if (stack.ToBool(value))
-        map.insert(std::move(converted));
-    else
-        map.erase(converted);
-}
+struct EntryOf {
+    static auto Read(Stack stack, int value) {
+        if constexpr (IS_SET<Map>)
+            return stack.ToBool(value);
+        else
+            return Convert<typename Map::mapped_type>::Get(stack, value);
+    }
+
+    typename Map::key_type key;
+    decltype(Read(std::declval<Stack>(), 0)) value;
+
+    EntryOf(Stack stack, int key, int value)
+        : key(Convert<typename Map::key_type>::Get(stack, key)), value(Read(stack, value)) {}
+
+    void AssignTo(Map& map) {
+        if constexpr (!IS_SET<Map>)
+            map.insert_or_assign(std::move(key), std::move(value));
+        else if (value)
+            map.insert(std::move(key));
+        else
+            map.erase(key);
+    }
+};
 
 template <class Access>
 class MapOf final : public MapView {
@@ -457,11 +492,18 @@ public:
     Types GetTypes() const override {
         return requires { requires std::same_as<typename Held::mapped_type, Value>; } ? UNTYPED : Types();
     }
+    void* Changeable(const std::type_info& type) override {
+        if constexpr (!std::is_const_v<Held>)
+            return type == typeid(Held) ? &m_Access.Get() : nullptr;
+        else
+            return nullptr;
+    }
     std::size_t Count() override { return m_Access.Get().size(); }
     void Push(Stack stack, int key) override {
         const Key wanted = Convert<Key>::Get(stack, key);
-        const auto found = m_Access.Get().find(wanted);
-        if (found == m_Access.Get().end())
+        const Held& map = m_Access.Get();
+        const auto found = map.find(wanted);
+        if (found == map.end())
             stack.PushNil();
         else if constexpr (IS_SET<Held>)
             stack.PushBool(true);
@@ -478,16 +520,20 @@ public:
         }
     }
     void Set([[maybe_unused]] Stack stack, [[maybe_unused]] int key, [[maybe_unused]] int value) override {
-        if constexpr (std::is_const_v<Held>)
+        if constexpr (std::is_const_v<Held>) {
             RaiseReadOnly();
-        else
-            Assign(m_Access.Get(), stack, key, value);
+        } else {
+            EntryOf<Held> entry(stack, key, value);
+            entry.AssignTo(m_Access.Get());
+        }
     }
     void Erase([[maybe_unused]] Stack stack, [[maybe_unused]] int key) override {
-        if constexpr (std::is_const_v<Held>)
+        if constexpr (std::is_const_v<Held>) {
             RaiseReadOnly();
-        else
-            m_Access.Get().erase(Convert<Key>::Get(stack, key));
+        } else {
+            const Key unwanted = Convert<Key>::Get(stack, key);
+            m_Access.Get().erase(unwanted);
+        }
     }
 
 private:
@@ -528,7 +574,7 @@ struct Convert<T> {
     }
     static T Get(Stack stack, int index) {
         T map;
-        stack.ForEachEntry(index, [&](int key, int value) { Detail::Assign(map, stack, key, value); });
+        stack.ForEachEntry(index, [&](int key, int value) { Detail::EntryOf<T>(stack, key, value).AssignTo(map); });
         return map;
     }
     static void Push(Stack stack, const T& map) { stack.PushObject(New<Detail::MapOf<Owned<T>>>(Owned<T>{map}).Get()); }

@@ -12,26 +12,142 @@ namespace Quill::Script::Detail {
 template <class T>
 struct Self;
 
+// How a parameter is served: whether it takes the argument at an index, and whether it gives a result after the call.
 template <class P>
 struct Argument : Parameter<P> {
-    static constexpr bool IS_OUT = false;
+    static bool Takes(Stack, int) { return true; }
+    static constexpr bool GIVES = false;
     using Passed = P&&;
 };
 
 // A plain value taken by a reference that is not const is an out parameter: no argument, and one more result.
 template <class T>
-    requires(!std::is_const_v<T> && !ObjectType<T>)
+    requires(!std::is_const_v<T> && !ObjectType<T> && !ListType<T> && !MapType<T>)
 struct Argument<T&> {
-    static constexpr bool IS_OUT = true;
+    static bool Takes(Stack, int) { return false; }
+    static constexpr bool GIVES = true;
     using Stored = T;
     using Passed = T&;
 
+    static Fit Fits(Stack, int) { return Fit::No; }
     static T Get(Stack, int) { return T(); }
+    static int Give(Stack stack, const T& value) { return Push(stack, value); }
+};
+
+// What a call fills of a collection that the script handed in, and where that came from: 0 for none.
+template <class T>
+struct Filled {
+    T content;
+    int index;
+
+    operator T&() { return content; }
+};
+
+// A list or a map taken by a reference that is not const is filled in place: a view of a compiled container of
+// the same type is changed, a table is refilled, and either is given back as one more result after the call. Where
+// the argument is not a table, a list or map view or nil, it belongs to the next parameter: the collection was left
+// out, as an out parameter is, and a new one is given back. The call fills a copy, since whatever it calls may
+// replace or free the container meanwhile; the view is asked for it again once the call is over.
+template <class T>
+    requires(!std::is_const_v<T> && (ListType<T> || MapType<T>))
+struct Argument<T&> {
+    static constexpr bool GIVES = true;
+    using Stored = Filled<T>;
+    using Passed = T&;
+
+    static bool Takes(Stack stack, int index) {
+        if (index > stack.Top())
+            return false;
+        switch (stack.TypeAt(index)) {
+        case Type::Nil:
+        case Type::Table:
+            return true;
+        default:
+            if constexpr (ListType<T>)
+                return dynamic_cast<ListView*>(stack.ObjectAt(index)) != nullptr;
+            else
+                return dynamic_cast<MapView*>(stack.ObjectAt(index)) != nullptr;
+        }
+    }
+
+    static Fit Fits(Stack stack, int index) {
+        switch (stack.TypeAt(index)) {
+        case Type::Nil:
+        case Type::Table:
+            return Fit::Loose;
+        default:
+            return ExactIf(Changeable(stack, index) != nullptr);
+        }
+    }
+    static Filled<T> Get(Stack stack, int index) {
+        const Type type = index != 0 ? stack.TypeAt(index) : Type::Nil;
+        if (type == Type::Nil)
+            return {T(), 0};
+        if (type != Type::Table) {
+            if (T* container = Changeable(stack, index))
+                return {*container, index};
+            stack.Reject(index, ListType<T> ? "table or a list of this type that can be changed"
+                                            : "table or a map of this type that can be changed");
+        }
+        return {Convert<T>::Get(stack, index), index};
+    }
+    static int Give(Stack stack, Filled<T>& filled) {
+        if (filled.index == 0)
+            return Push(stack, filled.content);
+        if (stack.TypeAt(filled.index) != Type::Table) {
+            T* container = Changeable(stack, filled.index);
+            if (!container)
+                throw Error("the collection that was handed in can no longer be changed");
+            *container = std::move(filled.content);
+        } else {
+            stack.EmptyTable(filled.index);
+            Refill(stack, filled.index, filled.content);
+        }
+        stack.PushCopy(filled.index);
+        return 1;
+    }
+
+private:
+    static T* Changeable(Stack stack, int index) {
+        Object* object = stack.ObjectAt(index);
+        void* container = nullptr;
+        if constexpr (ListType<T>) {
+            if (auto* view = dynamic_cast<ListView*>(object))
+                container = view->Changeable(typeid(T));
+        } else if (auto* view = dynamic_cast<MapView*>(object)) {
+            container = view->Changeable(typeid(T));
+        }
+        return static_cast<T*>(container);
+    }
+
+    // Raw writes, so that no script code runs while the table is filled.
+    static void Refill(Stack stack, int table, const T& content) {
+        if constexpr (ListType<T>) {
+            std::int64_t position = 0;
+            for (const auto& element : content) {
+                stack.PushInteger(++position);
+                Push(stack, typename T::value_type(element));
+                stack.RawSet(table);
+            }
+        } else {
+            for (const auto& entry : content) {
+                if constexpr (IS_SET<T>) {
+                    Push(stack, entry);
+                    stack.PushBool(true);
+                } else {
+                    Push(stack, entry.first);
+                    Push(stack, entry.second);
+                }
+                stack.RawSet(table);
+            }
+        }
+    }
 };
 
 template <class T>
 struct Argument<Self<T>> {
-    static constexpr bool IS_OUT = false;
+    static bool Takes(Stack, int) { return true; }
+    static constexpr bool GIVES = false;
     using Stored = T&;
     using Passed = T&;
 
@@ -74,34 +190,46 @@ constexpr bool IS_EVENT = false;
 template <class... Args>
 constexpr bool IS_EVENT<Event<Args...>> = true;
 
-template <class E>
+template <class Access>
 class EventOf final : public EventView {
-public:
-    explicit EventOf(Borrowed<E> event) : m_Event(std::move(event)) {}
+    using Held = std::remove_reference_t<decltype(std::declval<Access&>().Get())>;
+    using Listener = typename Held::Listener;
 
-    void Add(Stack stack, int listener) override { m_Event.Get().Add(Get<typename E::Listener>(stack, listener)); }
-    void Remove(Stack stack, int listener) override {
-        m_Event.Get().Remove(Get<typename E::Listener>(stack, listener));
+public:
+    explicit EventOf(Access access) : m_Access(std::move(access)) {}
+
+    void Add(Stack stack, int listener) override {
+        Listener added = Get<Listener>(stack, listener);
+        m_Access.Get().Add(std::move(added));
     }
-    void Set(Stack stack, int listener) override { m_Event.Get().Set(Get<typename E::Listener>(stack, listener)); }
-    void Clear() override { m_Event.Get().Clear(); }
+    void Remove(Stack stack, int listener) override {
+        const Listener removed = Get<Listener>(stack, listener);
+        m_Access.Get().Remove(removed);
+    }
+    void Set(Stack stack, int listener) override {
+        Listener only = Get<Listener>(stack, listener);
+        m_Access.Get().Set(std::move(only));
+    }
+    void Clear() override { m_Access.Get().Clear(); }
 
 private:
-    Borrowed<E> m_Event;
+    Access m_Access;
 };
 
-// Pushes a field of the object at stack index `owner`, or with 0 a static one. Collections and events stay live.
+// Collections and events that belong to an object, a value or the process are handed to scripts as live views.
 template <class T>
-int PushField(Stack stack, T& field, [[maybe_unused]] int owner) {
-    using Plain = std::remove_const_t<T>;
+constexpr bool IS_VIEWED = ListType<T> || MapType<T> || IS_EVENT<T>;
+
+// Pushes a live view of what `access` reaches.
+template <class Access>
+int PushView(Stack stack, Access access) {
+    using Plain = std::remove_cvref_t<decltype(access.Get())>;
     if constexpr (ListType<Plain>)
-        return Push(stack, New<ListOf<Borrowed<T>>>(Borrowed<T>(field, stack, owner)));
+        return Push(stack, New<ListOf<Access>>(std::move(access)));
     else if constexpr (MapType<Plain>)
-        return Push(stack, New<MapOf<Borrowed<T>>>(Borrowed<T>(field, stack, owner)));
-    else if constexpr (IS_EVENT<Plain>)
-        return Push(stack, New<EventOf<T>>(Borrowed<T>(field, stack, owner)));
+        return Push(stack, New<MapOf<Access>>(std::move(access)));
     else
-        return Push(stack, field);
+        return Push(stack, New<EventOf<Access>>(std::move(access)));
 }
 
 template <class F>
@@ -128,7 +256,7 @@ public:
         if constexpr (IS_VARIADIC<std::remove_cvref_t<P>>) {
             m_Taken = std::max(m_Taken, m_Count);
             --m_Rank;
-        } else if constexpr (!Argument<P>::IS_OUT) {
+        } else if (Argument<P>::Takes(m_Stack, m_Taken + 1)) {
             const Fit fit = Argument<P>::Fits(m_Stack, ++m_Taken);
             m_Possible &= fit != Fit::No;
             m_Rank += m_Taken > m_Count ? -1 : fit == Fit::Exact ? 4 : 2;
@@ -164,40 +292,74 @@ struct Arguments;
 template <std::size_t... I, class... P>
 struct Arguments<std::index_sequence<I...>, P...> : Held<I, P>... {
     explicit Arguments([[maybe_unused]] Stack stack, [[maybe_unused]] int index = 0)
-        : Held<I, P>{Argument<P>::Get(stack, Argument<P>::IS_OUT ? 0 : ++index)}... {}
+        : Held<I, P>{Argument<P>::Get(stack, Argument<P>::Takes(stack, index + 1) ? ++index : 0)}... {}
 
     template <class F>
     decltype(auto) Apply(const F& function) {
         return std::invoke(function, static_cast<typename Argument<P>::Passed>(Held<I, P>::value)...);
     }
 
-    int PushOuts([[maybe_unused]] Stack stack) {
+    // Gives the results of the out parameters, in order.
+    int Give([[maybe_unused]] Stack stack) {
         int count = 0;
-        ((count += PushIfOut<P>(stack, Held<I, P>::value)), ...);
+        ((count += GiveIfOut<P>(stack, Held<I, P>::value)), ...);
         return count;
     }
 
 private:
     template <class Q, class T>
-    static int PushIfOut([[maybe_unused]] Stack stack, [[maybe_unused]] const T& value) {
-        if constexpr (Argument<Q>::IS_OUT)
-            return Push(stack, value);
+    static int GiveIfOut([[maybe_unused]] Stack stack, [[maybe_unused]] T& value) {
+        if constexpr (Argument<Q>::GIVES)
+            return Argument<Q>::Give(stack, value);
         else
             return 0;
     }
 };
 
+template <class F, class... P>
+struct GetterView {
+    static constexpr bool LIVE = false;
+};
+template <class F>
+struct GetterView<F> {
+    static constexpr bool LIVE = true;
+
+    static int Push(Stack stack, const F& getter) {
+        GetterAccess<F, void> access(getter);
+        access.Get();
+        return PushView(stack, std::move(access));
+    }
+};
+template <class F, class C>
+struct GetterView<F, Self<C>> {
+    static constexpr bool LIVE = true;
+
+    static int Push(Stack stack, const F& getter) {
+        GetterAccess<F, C> access(getter, OwnerOf<C>(Argument<Self<C>>::Get(stack, 1), stack, 1));
+        // Asked once now, so that a getter that fails does so where it is read.
+        access.Get();
+        return PushView(stack, std::move(access));
+    }
+};
+
+// A getter that gives a reference to a collection or an event, of its object or of none, gives a live view.
+template <bool IS_GETTER, class F, class R, class... P>
+constexpr bool GIVES_VIEW =
+    IS_GETTER && std::is_lvalue_reference_v<R> && IS_VIEWED<std::remove_cvref_t<R>> && GetterView<F, P...>::LIVE;
+
 template <bool IS_GETTER, class F, class R, class... P>
 int Call(Stack stack, const Overload& overload) {
-    Arguments<std::index_sequence_for<P...>, P...> arguments(stack);
-    int results = 0;
-    if constexpr (std::is_void_v<R>)
-        arguments.Apply(TargetOf<F>(overload));
-    else if constexpr (IS_GETTER && std::is_lvalue_reference_v<R>)
-        results = PushField(stack, arguments.Apply(TargetOf<F>(overload)), sizeof...(P));
-    else
-        results = Push(stack, arguments.Apply(TargetOf<F>(overload)));
-    return results + arguments.PushOuts(stack);
+    if constexpr (GIVES_VIEW<IS_GETTER, F, R, P...>) {
+        return GetterView<F, P...>::Push(stack, TargetOf<F>(overload));
+    } else {
+        Arguments<std::index_sequence_for<P...>, P...> arguments(stack);
+        int results = 0;
+        if constexpr (std::is_void_v<R>)
+            arguments.Apply(TargetOf<F>(overload));
+        else
+            results = Push(stack, arguments.Apply(TargetOf<F>(overload)));
+        return results + arguments.Give(stack);
+    }
 }
 
 template <class P>
@@ -241,7 +403,11 @@ constexpr bool IS_ASSIGNABLE =
 
 template <class C, class T>
 int GetField(Stack stack, const Overload& overload) {
-    return PushField(stack, Argument<Self<C>>::Get(stack, 1).*TargetOf<T C::*>(overload), 1);
+    C& self = Argument<Self<C>>::Get(stack, 1);
+    if constexpr (IS_VIEWED<std::remove_const_t<T>>)
+        return PushView(stack, FieldAccess<C, T>(OwnerOf<C>(self, stack, 1), TargetOf<T C::*>(overload)));
+    else
+        return Push(stack, self.*TargetOf<T C::*>(overload));
 }
 
 template <class C, class T>
@@ -252,7 +418,10 @@ int SetField(Stack stack, const Overload& overload) {
 
 template <class T>
 int GetStaticField(Stack stack, const Overload& overload) {
-    return PushField(stack, *TargetOf<T*>(overload), 0);
+    if constexpr (IS_VIEWED<std::remove_const_t<T>>)
+        return PushView(stack, StaticAccess<T>(TargetOf<T*>(overload)));
+    else
+        return Push(stack, *TargetOf<T*>(overload));
 }
 
 template <class T>

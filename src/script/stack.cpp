@@ -353,6 +353,22 @@ void Stack::PushCallback(CallTarget& target, CallbackThunk call) const {
     lua_pushcclosure(m_State, Native<CallCallback>, 2);
 }
 
+void Stack::EmptyTable(int index) const {
+    index = lua_absindex(m_State, index);
+    Reserve(3);
+    lua_pushnil(m_State);
+    while (lua_next(m_State, index) != 0) {
+        lua_pop(m_State, 1);
+        lua_pushvalue(m_State, -1);
+        lua_pushnil(m_State);
+        lua_rawset(m_State, index);
+    }
+}
+
+void Stack::RawSet(int table) const {
+    lua_rawset(m_State, table);
+}
+
 void Stack::PushCopy(int index) const {
     lua_pushvalue(m_State, index);
 }

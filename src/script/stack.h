@@ -103,6 +103,10 @@ public:
     void* PushValue(const ClassInfo& info, std::size_t size) const;
     void PushCallback(CallTarget& target, int (*call)(Stack, CallTarget&)) const;
     void PushCopy(int index) const;
+    // Removes every entry of the table at `index`, and consumes a key and a value on top and assigns them in it,
+    // without its metatable.
+    void EmptyTable(int index) const;
+    void RawSet(int table) const;
     // An error message on its way to a script. Each line is cut to a few hundred characters, so that an argument
     // that a message quotes cannot make it huge.
     void PushError(std::string_view message) const;

@@ -3,6 +3,7 @@
 #include "base/scope_exit.h"
 #include "script/bind.h"
 #include "script/internal.h"
+#include "script/machine.h"
 
 #include <fmt/core.h>
 
@@ -149,6 +150,15 @@ void DeclareByteBuffer() {
 
 void Detail::RaiseReadOnly() {
     throw Error("the collection is read-only");
+}
+
+void Detail::RaiseOutOfRange(std::size_t position, std::size_t count) {
+    throw Error(fmt::format("position {} is out of range: the list holds {} now", position, count));
+}
+
+void RaiseIfMachineDisposed() {
+    if (Machine::Inst().IsDisposed())
+        throw Error("the script machine that held this value has been disposed of");
 }
 
 void ListView::Insert(std::size_t, Stack, int) {

@@ -2,16 +2,22 @@
 
 #include "script/value.h"
 
+#include <functional>
+#include <typeinfo>
+
 namespace Quill::Script {
 
 // What a script sees of a compiled list: [] from 0, #, pairs, Count, Add, Insert, RemoveAt, Remove, Contains,
-// IndexOf and Clear. Positions have been checked against `Count` when these are called.
+// IndexOf and Clear. Positions have been checked against `Count` when these are called, and are checked again
+// where a conversion or a getter may have run script code since.
 class ListView : public Object {
 public:
     // An array has a fixed length. The elements of an untyped list may be any values.
     enum class Form { Array, Typed, Untyped };
 
     virtual Form GetForm() const { return Form::Array; }
+    // The list itself, when it is a `type` that may be changed; null otherwise.
+    virtual void* Changeable(const std::type_info&) { return nullptr; }
     virtual std::size_t Count() = 0;
     virtual void Push(Stack stack, std::size_t position) = 0;
     virtual void Set(std::size_t position, Stack stack, int value) = 0;
@@ -29,6 +35,8 @@ public:
     static constexpr Types UNTYPED{"any", "any"};
 
     virtual Types GetTypes() const { return {}; }
+    // The map itself, when it is a `type` that may be changed; null otherwise.
+    virtual void* Changeable(const std::type_info&) { return nullptr; }
     virtual std::size_t Count() = 0;
     // Pushes nil for a key that is not there.
     virtual void Push(Stack stack, int key) = 0;
@@ -37,6 +45,9 @@ public:
     virtual void Set(Stack stack, int key, int value) = 0;
     virtual void Erase(Stack stack, int key) = 0;
 };
+
+// A value's memory goes with the machine.
+void RaiseIfMachineDisposed();
 
 // What a script sees of an `Event`: Add, Remove and Clear.
 class EventView : public Object {
@@ -47,32 +58,81 @@ public:
     virtual void Clear() = 0;
 };
 
-// A view's way to a container that is part of an object. It keeps the object from being collected, and raises
-// once the object is dead.
-template <class Container>
-class Borrowed {
+// What a view keeps of the object or the value that its container belongs to. An object may be destroyed while the
+// view lives, and then a use raises; a value lives inside its script value, which the anchor keeps.
+template <class C>
+class OwnerOf {
 public:
-    // `owner` is the stack index of the object or value, or 0 for a container that lives as long as the process. A
-    // value lives inside its script value, which the anchor keeps; an object may be destroyed all the same.
-    Borrowed(Container& container, Stack stack, int owner) : m_Container(&container) {
-        if (owner != 0) {
-            m_Anchor = New<Anchor>(stack, owner);
-            m_Owner = stack.ObjectAt(owner);
-            m_OfObject = m_Owner.Get() != nullptr;
-        }
+    OwnerOf(C& self, Stack stack, int index) : m_Self(&self), m_Anchor(New<Anchor>(stack, index)) {
+        if constexpr (std::is_base_of_v<Object, C>)
+            m_Alive = &self;
     }
 
-    Container& Get() const {
-        if (m_OfObject && !m_Owner)
-            throw Error("the object that this belongs to has been destroyed");
-        return *m_Container;
+    C& Get() const {
+        if constexpr (std::is_base_of_v<Object, C>) {
+            if (!m_Alive)
+                throw Error("the object that this belongs to has been destroyed");
+        } else {
+            RaiseIfMachineDisposed();
+        }
+        return *m_Self;
     }
 
 private:
-    Container* m_Container;
+    C* m_Self;
     Ref<Anchor> m_Anchor;
-    Handle<Object> m_Owner;
-    bool m_OfObject = false;
+    Handle<Object> m_Alive;
+};
+
+// A view's way to a container that a field holds. The field stays where it is for as long as its owner lives.
+template <class C, class T>
+class FieldAccess {
+public:
+    FieldAccess(OwnerOf<C> owner, T C::*field) : m_Owner(std::move(owner)), m_Field(field) {}
+
+    T& Get() const { return m_Owner.Get().*m_Field; }
+
+private:
+    OwnerOf<C> m_Owner;
+    T C::*m_Field;
+};
+
+// A static variable lives as long as the process.
+template <class T>
+class StaticAccess {
+public:
+    explicit StaticAccess(T* variable) : m_Variable(variable) {}
+
+    T& Get() const { return *m_Variable; }
+
+private:
+    T* m_Variable;
+};
+
+// A view's way to a container that a getter of its owner gives. The getter is asked again at each use: what it
+// gave once may since have been replaced or freed, and its owner may have gone.
+template <class F, class C>
+class GetterAccess {
+public:
+    GetterAccess(F getter, OwnerOf<C> owner) : m_Getter(getter), m_Owner(std::move(owner)) {}
+
+    decltype(auto) Get() const { return std::invoke(m_Getter, m_Owner.Get()); }
+
+private:
+    F m_Getter;
+    OwnerOf<C> m_Owner;
+};
+
+// The same for a static getter.
+template <class F>
+class GetterAccess<F, void> {
+public:
+    explicit GetterAccess(F getter) : m_Getter(getter) {}
+
+    decltype(auto) Get() const { return std::invoke(m_Getter); }
+
+private:
+    F m_Getter;
 };
 
 // A view's way to a container of its own.

@@ -13,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "game/message_mgr.h"
+#include "script/convert.h"
 #include "script/hotfix.h"
 #include "sdk/sdk_callback_message.h"
 #include "sdk/sdk_plinth.h"
@@ -162,7 +163,8 @@ void SdkPlinthCallbackInternal::StartGame() {
     HOTFIX_STATIC(SdkPlinthCallbackInternal, StartGame);
 }
 
-void SdkPlinthCallbackInternal::AddBasicInfo(OrderedMap<std::string, std::string>& data) {
+void SdkPlinthCallbackInternal::AddBasicInfo(OrderedMap<std::string, Script::Value>& data) {
+    HOTFIX_STATIC(SdkPlinthCallbackInternal, AddBasicInfo, Script::Out(data));
     const std::pair<std::string_view, std::string> fields[] = {
         {"project", ProjectName},
         {"source", SourceName},
@@ -176,7 +178,7 @@ void SdkPlinthCallbackInternal::AddBasicInfo(OrderedMap<std::string, std::string
         {"network", std::string(NetworkName(NativeUtility::GetDetailNetworkInfo()))},
     };
     for (const auto& [key, value] : fields) {
-        if (!data.try_emplace(std::string(key), value).second)
+        if (!data.try_emplace(std::string(key), Script::Value::From(value)).second)
             throw std::invalid_argument(fmt::format("the report holds \"{}\" already", key));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "engine/behaviour.h"
+#include "script/value.h"
 #include "sdk/sdk_records.h"
 
 namespace Quill {
@@ -25,7 +26,8 @@ public:
     // Never makes one.
     static SdkPlinthCallbackInternal* GetInstance();
     static void StartGame();
-    static void AddBasicInfo(OrderedMap<std::string, std::string>& data);
+    // Adds the basic fields of a report, as texts; a field that `data` holds already raises.
+    static void AddBasicInfo(OrderedMap<std::string, Script::Value>& data);
     // `value` is a local date and time.
     static std::int64_t ConvertToTimestamp(DateTime value);
     // Why the last message was refused; empty when none was.

@@ -317,5 +317,20 @@ TEST_F(AnimationTest, ScriptsBuildAndPlayClips) {
     EXPECT_FLOAT_EQ(probe->Owner().Find("Lid")->LocalPosition().z, 2);
 }
 
+// A clip copies its events on write, so a view that kept the list it read first would read freed memory.
+TEST_F(AnimationTest, AKeptViewOfTheEventsSeesTheClipsEventsNow) {
+    RunScript(R"(
+        local clip = Plinth.AnimationClip()
+        clip:AddEvent({ time = 0.5, functionName = "Hear" })
+        local events = clip.events
+        clip:AddEvent({ time = 0.7, functionName = "Shout" })
+        assert(#events == 2 and events[0].functionName == "Hear" and events[1].functionName == "Shout")
+        clip.events = {}
+        local count = 0
+        for _ in pairs(events) do count = count + 1 end
+        assert(count == 0 and #events == 0)
+    )");
+}
+
 } // namespace
 } // namespace Plinth

@@ -129,12 +129,134 @@ TEST_F(Binding, CollectionsAreLiveAndMayChangeDuringAWalk) {
         cat.marks = orphan
 
         -- A list inside a value lives with the value, which its view keeps.
-        local steps = Zoo.Trail().steps
+        local steps, path = Zoo.Trail().steps, Zoo.Trail().DenList
         collectgarbage()
         steps:Add(7)
-        assert(#steps == 1 and steps[0] == 7)
+        path:Add(8)
+        assert(#steps == 1 and steps[0] == 7 and path[0] == 8)
     )");
     EXPECT_THAT(cat->marks, ElementsAre(1));
+}
+
+// Each view is reached afresh and kept; then its owner is given a new collection or event, and the kept view must
+// reach that one.
+TEST_F(Binding, AKeptViewOfEveryKindReachesWhatItsOwnerHoldsNow) {
+    RunScript(R"(
+        local Animal, trail = Zoo.Animal, Zoo.Trail()
+        local function anew(rebuild, reach)
+            return function(content)
+                rebuild()
+                for key, value in pairs(content) do
+                    if math.type(key) then reach():Add(value) else reach()[key] = value end
+                end
+            end
+        end
+        local lists = {
+            { "field", function() return cat.marks end, function(values) cat.marks = values end },
+            { "property", function() return cat.DenList end, anew(function() cat:Rebuild() end, function() return cat.DenList end) },
+            { "copied property", function() return cat.Scores end, function(values) cat.Scores = values end, true },
+            { "static property", function() return Animal.SharedList end, anew(Animal.RebuildShared, function() return Animal.SharedList end) },
+            { "field of a value", function() return trail.steps end, function(values) trail.steps = values end },
+            { "property of a value", function() return trail.DenList end, anew(function() trail:Rebuild() end, function() return trail.DenList end) },
+        }
+        local many = {}
+        for i = 1, 100 do many[i] = i * 2 end
+        for _, case in ipairs(lists) do
+            local name, reach, replace, readOnly = table.unpack(case)
+            replace({ 1, 2, 3 })
+            local kept = reach()
+            replace(many)
+            assert(#kept == 100 and kept[99] == 200 and kept:IndexOf(200) == 99, name)
+            replace({ 9 })
+            local seen = {}
+            for i, value in pairs(kept) do seen[#seen + 1] = i .. "=" .. value end
+            assert(table.concat(seen, " ") == "0=9" and kept.Count == 1 and kept:Contains(9), name)
+            local ok, message = pcall(function() return kept[1] end)
+            assert(not ok and message:find("out of range"), name)
+            if not readOnly then
+                kept:Add(4)
+                assert(reach()[1] == 4, name)
+            end
+        end
+
+        local maps = {
+            { "field", function() return cat.meals end, function(entries) cat.meals = entries end },
+            { "property", function() return cat.DenMap end, anew(function() cat:Rebuild() end, function() return cat.DenMap end) },
+            { "static property", function() return Animal.SharedMap end, anew(Animal.RebuildShared, function() return Animal.SharedMap end) },
+            { "property of a value", function() return trail.DenMap end, anew(function() trail:Rebuild() end, function() return trail.DenMap end) },
+        }
+        for _, case in ipairs(maps) do
+            local name, reach, replace = table.unpack(case)
+            replace({ a = 1 })
+            local kept = reach()
+            replace({ b = 2, c = 3 })
+            local seen = {}
+            for key, value in pairs(kept) do seen[#seen + 1] = key .. value end
+            table.sort(seen)
+            assert(#kept == 2 and kept.a == nil and kept.b == 2 and table.concat(seen, " ") == "b2 c3", name)
+            kept.d = 4
+            assert(reach().d == 4, name)
+        end
+
+        local events = {
+            { "property", function() return cat.DenEvent end, function() cat:Rebuild() end, function(n) cat:Ring(n) end },
+            { "static property", function() return Animal.SharedEvent end, Animal.RebuildShared, Animal.RingShared },
+            { "property of a value", function() return trail.DenEvent end, function() trail:Rebuild() end, function(n) trail:Ring(n) end },
+        }
+        for _, case in ipairs(events) do
+            local name, reach, rebuild, ring = table.unpack(case)
+            local kept, heard = reach(), 0
+            rebuild()
+            kept:Add(function(n) heard = heard + n end)
+            ring(2)
+            kept:Clear()
+            ring(2)
+            assert(heard == 2, name)
+        end
+    )");
+}
+
+TEST_F(Binding, CollectionsHandedInAreFilledInPlace) {
+    cat->age = 3;
+    RunScript(R"(
+        local list = { 1 }
+        assert(rawequal(cat:Collect(list, 1), list) and #list == 2 and list[2] == 3)
+        local marks = cat.marks
+        assert(rawequal(cat:Collect(marks, 2), marks) and #cat.marks == 2 and cat.marks[1] == 3)
+        local steps = Zoo.Trail().steps
+        cat:Collect(steps, 1)
+        assert(steps[0] == 3)
+        -- Left out or nil, the collection is a new one.
+        local made = cat:Collect(1)
+        assert(#made == 1 and made[0] == 3 and #cat:Collect(nil, 2) == 2)
+
+        local report = { lives = 9 }
+        cat:Index(report)
+        assert(report.lives == 9 and report.age == 3)
+        local ok, message = pcall(cat.Index, cat, report)
+        assert(not ok and message:find('holds "age" already'), message)
+        cat:Index(cat.meals)
+        assert(cat.meals.age == 3)
+
+        for _, wrong in ipairs({ cat.Scores, Zoo.Trail().DenMap, Quill.ByteBuffer(1) }) do
+            ok, message = pcall(cat.Collect, cat, wrong, 1)
+            assert(not ok and message:find("bad argument #"), message)
+        end
+
+        -- What the call runs may replace the list that was handed in, or destroy its owner.
+        cat.Called:Add(function() cat:Rebuild() cat.DenList:Add(8) end)
+        cat:Collect(cat.DenList, 1)
+        assert(#cat.DenList == 1 and cat.DenList[0] == 3)
+        local doomed = Zoo.Animal()
+        doomed.Called:Add(function() doomed:Die() end)
+        ok, message = pcall(doomed.Collect, doomed, doomed.marks, 1)
+        assert(not ok and message:find("has been destroyed"), message)
+
+        -- A replacement gives what it fills as a result, as compiled callers take it.
+        hotfix(Zoo.Animal, "Collect", function(self, times) return { 7, times } end)
+        cat:Collect(list, 8)
+        assert(#list == 2 and list[1] == 7 and list[2] == 8)
+    )");
 }
 
 TEST_F(Binding, CallbacksKeepTheirIdentityBothWays) {
@@ -168,8 +290,13 @@ TEST_F(Binding, DeadObjectsRaiseEvenWhenTheyDieInTheirOwnCallback) {
     {
         Animal lent;
         SetGlobal("lent", lent);
+        RunScript(
+            "views = { lent.marks, lent.meals, lent.DenList, lent.DenMap, lent.Scores, lent.Called, lent.DenEvent }");
     }
     EXPECT_THAT(ScriptError("lent:Grow(1)"), HasSubstr("got destroyed Animal"));
+    for (const char* use : {"return #views[1]", "return views[2].x", "return views[3][0]", "views[4].x = 1",
+                            "for _ in pairs(views[5]) do end", "views[6]:Add(print)", "views[7]:Clear()"})
+        EXPECT_THAT(ScriptError(use), HasSubstr("has been destroyed")) << use;
 }
 
 TEST_F(Binding, ScriptsReleaseWhatTheyNoLongerHold) {

@@ -73,6 +73,18 @@ std::uint64_t Animal::Echo(std::uint64_t id) {
     return id;
 }
 
+void Animal::Collect(std::vector<int>& into, int times) {
+    HOTFIX(Animal, Collect, Script::Out(into), times);
+    Called("collect");
+    into.insert(into.end(), static_cast<std::size_t>(std::max(times, 0)), age);
+}
+
+void Animal::Index(OrderedMap<std::string, int>& into) const {
+    HOTFIX(Animal, Index, Script::Out(into));
+    if (!into.try_emplace("age", age).second)
+        throw std::invalid_argument("the index holds \"age\" already");
+}
+
 Menagerie::Menagerie() {
     using namespace Script;
     Enum<Mood>("Zoo.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
@@ -87,7 +99,14 @@ Menagerie::Menagerie() {
         .Operator("__mul", [](float by, Spot spot) {
             return Spot{spot.x * by, spot.y * by};
         });
-    Class<Trail>("Zoo.Trail").Constructor<>().Field("steps", &Trail::steps);
+    Class<Trail>("Zoo.Trail")
+        .Constructor<>()
+        .Field("steps", &Trail::steps)
+        .Property("DenList", &Trail::DenList)
+        .Property("DenMap", &Trail::DenMap)
+        .Property("DenEvent", &Trail::DenEvent)
+        .Method("Rebuild", [](Trail& self) { self.den = std::make_shared<Den>(); })
+        .Method("Ring", [](Trail& self, int n) { self.den->event(n); });
     Class<IKeeper>("Zoo.IKeeper").ImplementedByTables<ScriptKeeper>();
     Class<Cat, Animal>("Zoo.Cat").Constructor<>().Stored("lives", &Cat::lives);
     Class<Animal>("Zoo.Animal")
@@ -119,7 +138,20 @@ Menagerie::Menagerie() {
         .Stored("meals", &Animal::meals)
         .Field("tags", &Animal::tags)
         .Field("trick", &Animal::trick)
-        .Field("Called", &Animal::Called);
+        .Field("Called", &Animal::Called)
+        .Property("DenList", &Animal::DenList)
+        .Property("DenMap", &Animal::DenMap)
+        .Property("DenEvent", &Animal::DenEvent)
+        .Property("Scores", &Animal::Scores, &Animal::SetScores)
+        .Method("Rebuild", &Animal::Rebuild)
+        .Method("Ring", [](Animal& self, int n) { self.DenEvent()(n); })
+        .Method("Collect", &Animal::Collect)
+        .Method("Index", &Animal::Index)
+        .StaticProperty("SharedList", &Animal::SharedList)
+        .StaticProperty("SharedMap", &Animal::SharedMap)
+        .StaticProperty("SharedEvent", &Animal::SharedEvent)
+        .Static("RebuildShared", &Animal::RebuildShared)
+        .Static("RingShared", [](int n) { Animal::SharedEvent()(n); });
     SetGlobal("cat", cat);
 }
 

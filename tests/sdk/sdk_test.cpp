@@ -490,21 +490,33 @@ TEST_F(Sdk, LocalTimesUseTheOffsetOfTheirDate) {
 }
 
 TEST_F(Sdk, BasicReportNamesTheNetworkAndRefusesKeysThatAreThere) {
-    OrderedMap<std::string, std::string> report;
+    OrderedMap<std::string, Script::Value> report;
     SdkPlinthCallbackInternal::AddBasicInfo(report);
     std::vector<std::string> keys;
     for (const auto& [key, value] : report)
         keys.push_back(key);
     EXPECT_THAT(keys, ElementsAre("project", "source", "udid", "app_ver", "app_channel", "device_model", "os_name",
                                   "os_ver", "mac_addr", "network"));
-    EXPECT_EQ(report.find("os_name")->second, "pc");
+    EXPECT_EQ(*report.find("os_name")->second.IfText(), "pc");
     for (const int type : {0, 2, 7}) {
         AppSide::Class(JavaClass::TOOLS).Define("GetDetailNetworkInfo", [type] { return type; });
-        OrderedMap<std::string, std::string> again;
+        OrderedMap<std::string, Script::Value> again;
         SdkPlinthCallbackInternal::AddBasicInfo(again);
-        EXPECT_EQ(again.find("network")->second, "none");
+        EXPECT_EQ(*again.find("network")->second.IfText(), "none");
     }
     EXPECT_THROW(SdkPlinthCallbackInternal::AddBasicInfo(report), std::invalid_argument);
+
+    // A script's own table is filled, beside what it held; one that holds a field already is left as it was.
+    RunScript(R"(
+        local report = { role = 7 }
+        SdkPlinthCallbackInternal.AddBasicInfo(report)
+        assert(report.role == 7 and report.os_name == "pc" and report.network == "none")
+        local ok, message = pcall(SdkPlinthCallbackInternal.AddBasicInfo, report)
+        assert(not ok and message:find('holds "project" already'), message)
+        local partial = { network = "wifi" }
+        assert(not pcall(SdkPlinthCallbackInternal.AddBasicInfo, partial))
+        assert(next(partial) == "network" and next(partial, "network") == nil)
+    )");
 }
 
 // The desktop's SDK logs in at the development server and has its sandbox take an order; without the sandbox the

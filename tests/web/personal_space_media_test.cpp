@@ -173,17 +173,24 @@ TEST_F(SpaceMediaTest, MomentsAreOrderedByDescendingIdAndHotOnesByAscendingIndex
         EXPECT_EQ(order, c.order);
     }
 
-    // Scripts get the list as a result, to keep where they like.
+    // Scripts hand in the manager's own list, or a table of theirs, and it is rebuilt in place; a list left out is a
+    // new one, given as a result.
     RunScript(R"(
         local mgr = Quill.Game.CPersonalSpaceMgr.Inst
         mgr.momentCacheDic[1] = { node = Plinth.SceneObject("a"), data = { id = 3 } }
         mgr.momentCacheDic[2] = { node = Plinth.SceneObject("b"), data = { id = 8 } }
-        mgr.momentCacheList = mgr:updateMomentCacheList(mgr.momentCacheDic, Plinth.SceneObject("pool"))
+        local pool = Plinth.SceneObject("pool")
+        mgr.momentCacheList:Add({ data = { id = 1 } })
+        mgr:updateMomentCacheList(mgr.momentCacheDic, mgr.momentCacheList, pool)
+        local mine = { { data = { id = 1 } } }
+        mgr:updateMomentCacheList(mgr.momentCacheDic, mine, pool)
+        assert(#mine == 2 and mine[1].data.id == 8 and mine[2].node.Name == "a")
+        assert(#mgr:updateMomentCacheList(mgr.momentCacheDic, pool) == 2)
     )");
     EXPECT_EQ(RunScript<std::string>(R"(
         local list = Quill.Game.CPersonalSpaceMgr.Inst.momentCacheList
-        return #list .. list[0].node.Name .. list[1].data.id)"),
-              "2b3");
+        return #list .. list[0].node.Name .. list[1].data.id .. list[1].node.Parent.Name)"),
+              "2b3pool");
 }
 
 TEST_F(SpaceMediaTest, ClearingTheCachesDestroysTheirNodesButKeepsTheHotMoments) {
