@@ -250,7 +250,8 @@ bool SubPackageInfo::WriteData(const std::string& path, const Bytes& data, std::
     HOTFIX_STATIC(SubPackageInfo, WriteData, path, data, start, count);
     CLogMgr::Log(fmt::format("WriteData {} {} {}", path, start, count));
     try {
-        if (start < 0 || count < 0 || std::cmp_greater(start + count, data.size()))
+        if (start < 0 || count < 0 || std::cmp_greater(start, data.size()) ||
+            std::cmp_greater(count, data.size() - static_cast<std::size_t>(start)))
             throw std::out_of_range("the bytes to write are not all there");
         WriteFileAtomically(path,
                             ByteView(data).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
