@@ -1,5 +1,6 @@
 // Calls every member that scripts see through the real binding, with hostile arguments, and checks that each call
-// either works or fails as a clear script error.
+// either works or fails as a clear script error. WALKER_ERRORS=1 prints every refusal, and WALKER_UNREACHED=1 every
+// member that no instance was found for.
 
 #include "app/wiring.h"
 #include "engine/paths.h"
@@ -34,6 +35,8 @@ namespace {
 using namespace Script;
 
 constexpr int SHARDS = 8;
+// The text given wherever one is plausible: as an address it names this machine.
+constexpr const char* LOOPBACK = "127.0.0.1";
 // Stack indices that stand for nil and for the class's table.
 constexpr int NIL = 0;
 constexpr int CLASS = -1;
@@ -41,8 +44,8 @@ constexpr int CLASS = -1;
 // Members that end the program, wait on a person, or reach past loopback, by full name, each with its reason.
 const std::map<std::string, std::string_view, std::less<>> SKIPPED = {
     {"Plinth.Application.Quit", "ends the program"},
-    {"Quill.Game.CApplication.Quit", "ends the program"},
-    {"Quill.CLaunchPatchWnd.Quit", "ends the program"},
+    {"CApplication.Quit", "ends the program"},
+    {"CLaunchPatchWnd.Quit", "ends the program"},
     // A kept view of the list reads it after the assignment has freed it; the views are being rebuilt for that.
     {"Plinth.AnimationClip.events", "a kept view outlives its list"},
 };
@@ -109,6 +112,7 @@ constexpr std::string_view HELPERS = R"lua(
         set = function(target, name, value) target[name] = value end,
         method = function(target, name, ...) return target[name](target, ...) end,
         static = function(target, name, ...) return target[name](...) end,
+        unbound = function(target, name, ...) return target[name](nil, ...) end,
         construct = function(target, _, ...) return target(...) end,
         component = function(target)
             holder = Plinth.SceneObject("holder")
@@ -263,7 +267,7 @@ private:
         Call(helper, member, target, plausible);
         Call(helper, member, target, std::vector<int>(plausible.size(), NIL));
         if (method)
-            Call(helper, member, NIL, plausible);
+            Call("unbound", member, CLASS, plausible);
         for (std::size_t position = 0; position < plausible.size(); ++position) {
             const int top = lua_gettop(m_State);
             std::vector<int> arguments = plausible;
@@ -273,7 +277,8 @@ private:
             };
             with(NIL);
             with(Destroyed());
-            with(plausible[position] != NIL && lua_type(m_State, plausible[position]) == LUA_TBOOLEAN ? Pushed("x")
+            with(Table());
+            with(plausible[position] != NIL && lua_type(m_State, plausible[position]) == LUA_TBOOLEAN ? Pushed(LOOPBACK)
                                                                                                       : Pushed(true));
             ForEachHostile(plausible[position], with);
             lua_settop(m_State, top);
@@ -293,7 +298,7 @@ private:
         const auto with = [&](int value) { Call("set", setter, target, {value}); };
         with(NIL);
         with(Destroyed());
-        with(Pushed("x"));
+        with(Pushed(LOOPBACK));
         for (int list : {m_Numbers, m_Texts, m_Plausible})
             ForEachIn(list, with);
         // Last, so that its refusal names the type.
@@ -381,6 +386,8 @@ private:
         if (status != LUA_OK) {
             m_LastError = lua_type(m_State, -1) == LUA_TSTRING ? lua_tostring(m_State, -1) : "";
             Judge(name, status);
+            if (std::getenv("WALKER_ERRORS"))
+                std::printf("error %s\n", m_LastError.substr(0, m_LastError.find('\n')).c_str());
             lua_settop(m_State, base);
             return NIL;
         }
@@ -491,6 +498,12 @@ private:
         }
     }
 
+    // An empty table, which stands for any interface, list or value.
+    int Table() {
+        lua_newtable(m_State);
+        return lua_gettop(m_State);
+    }
+
     int Destroyed() {
         lua_getfield(m_State, m_Helpers, "destroyed");
         return lua_gettop(m_State);
@@ -539,6 +552,18 @@ TEST_P(Members, SurviveHostileArgumentsAndFailAsScriptErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, Members, testing::Range(0, SHARDS));
+
+TEST(Members, ThatAreSkippedExist) {
+    Wire();
+    for (const auto& [name, reason] : SKIPPED) {
+        const std::size_t dot = name.rfind('.');
+        const ClassInfo* info = ClassInfo::Find(name.substr(0, dot));
+        const std::string member = name.substr(dot + 1);
+        const bool found =
+            info && std::ranges::any_of(info->OwnMembers(), [&](const Member* each) { return each->name == member; });
+        EXPECT_TRUE(found) << name << " is skipped, as it " << reason << ", but is no member";
+    }
+}
 
 } // namespace
 } // namespace Quill
