@@ -218,10 +218,9 @@ void CEmoticonInputWnd::LoadEmoticons(int tab) {
                     continue;
                 const Ref<Plinth::SceneObject> copy = AddCopy(*cellTemplate, *anchors[k].Get());
                 if (auto* emoticon = copy->GetComponent<ChatInputEmoticonCell>())
-                    emoticon->Init(id, {this, &CEmoticonInputWnd::OnCellClick},
-                                   {this, &CEmoticonInputWnd::OnCellLongPress},
-                                   {this, &CEmoticonInputWnd::OnCellLongPressEnd}, static_cast<int>(cell.x),
-                                   static_cast<int>(cell.y));
+                    emoticon->Init(
+                        id, {this, &CEmoticonInputWnd::OnCellClick}, {this, &CEmoticonInputWnd::OnCellLongPress},
+                        {this, &CEmoticonInputWnd::OnCellLongPressEnd}, Saturate<int>(cell.x), Saturate<int>(cell.y));
             }
         }
         at += perPage;
