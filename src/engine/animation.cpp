@@ -1,5 +1,6 @@
 #include "engine/animation.h"
 
+#include "base/numbers.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 
@@ -465,7 +466,8 @@ void AnimationClip::EventsPassed(float from, float to, bool fresh, bool loops,
     } else {
         constexpr float LAP_LIMIT = 1e15F;
         const auto lapOf = [&](float time) {
-            return length > 0 ? static_cast<long>(std::clamp(std::floor(time / length), -LAP_LIMIT, LAP_LIMIT)) : 0L;
+            return length > 0 ? Quill::Saturate<long>(std::clamp(std::floor(time / length), -LAP_LIMIT, LAP_LIMIT))
+                              : 0L;
         };
         // A frame fires the events of the laps it ends with only, however fast the clip runs.
         constexpr long MAX_LAPS = 64;

@@ -1,5 +1,6 @@
 #include "engine/animator.h"
 
+#include "base/numbers.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "script/hotfix.h"
@@ -239,7 +240,7 @@ void Animator::Enter(Layer& layer, std::size_t index, int state, float normalize
 
 void Animator::SetNormalized(Playing& playing, const AnimationClip& clip, float normalized) {
     const float whole = std::floor(normalized);
-    playing.laps = static_cast<int>(std::clamp(whole, 0.0F, 1e6F));
+    playing.laps = Quill::Saturate<int>(std::clamp(whole, 0.0F, 1e6F));
     playing.time = (normalized - whole) * clip.Length();
     if (clip.wrapMode != WrapMode::Loop && normalized >= 1) {
         playing.laps = 0;
@@ -348,7 +349,7 @@ bool Animator::Advance(std::size_t layer, Playing& playing, float delta) {
     const bool fresh = std::exchange(playing.fresh, false);
     if (loops) {
         const float laps = std::floor(to / length);
-        playing.laps = static_cast<int>(std::clamp(static_cast<float>(playing.laps) + laps, 0.0F, 1e6F));
+        playing.laps = Quill::Saturate<int>(std::clamp(static_cast<float>(playing.laps) + laps, 0.0F, 1e6F));
         playing.time = to - laps * length;
     } else {
         playing.time = std::clamp(to, 0.0F, length);

@@ -1,5 +1,6 @@
 #include "engine/window_input.h"
 
+#include "base/numbers.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 
@@ -228,9 +229,10 @@ void WindowInput::Follow(int width, int height) {
     }
     // In the window's points, from its top left corner.
     const float pointsPerPixel = static_cast<float>(width) / static_cast<float>(std::max(Screen::width, 1));
-    SDL_Rect area{static_cast<int>(wanted->x * pointsPerPixel),
-                  height - static_cast<int>((wanted->y + wanted->height) * pointsPerPixel),
-                  static_cast<int>(wanted->width * pointsPerPixel), static_cast<int>(wanted->height * pointsPerPixel)};
+    SDL_Rect area{Quill::Saturate<int>(wanted->x * pointsPerPixel),
+                  Quill::Saturate<int>(height - std::trunc((wanted->y + wanted->height) * pointsPerPixel)),
+                  Quill::Saturate<int>(wanted->width * pointsPerPixel),
+                  Quill::Saturate<int>(wanted->height * pointsPerPixel)};
     SDL_SetTextInputRect(&area);
     if (!SDL_IsTextInputActive())
         SDL_StartTextInput();

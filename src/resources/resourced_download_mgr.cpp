@@ -22,6 +22,11 @@ namespace {
 
 constexpr std::string_view LIST_NAME = "/subpackage.package";
 
+// Scripts may set the index of the file being parsed to anything.
+bool NamesListed(const std::vector<std::pair<std::string, std::int32_t>>& listed, std::int32_t index) {
+    return index >= 0 && std::cmp_less(index, listed.size());
+}
+
 // A text or a number, as the size list may give either.
 std::optional<std::int64_t> SizeOf(const Script::FieldValue& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value.content))
@@ -66,7 +71,7 @@ bool SubPackageInfo::ContainAsset(std::string path) const {
 
 std::int64_t SubPackageInfo::DownloadFinishSize() const {
     HOTFIX(SubPackageInfo, DownloadFinishSize);
-    if (!m_WWW || m_WWW->IsDone() || std::cmp_greater_equal(ParseIndex, packageInfo.size()))
+    if (!m_WWW || m_WWW->IsDone() || !NamesListed(packageInfo, ParseIndex))
         return downloadFinishSize;
     const double next = static_cast<double>(packageInfo[static_cast<std::size_t>(ParseIndex)].second);
     return downloadFinishSize + static_cast<std::int64_t>(m_WWW->Progress() * next);
@@ -212,7 +217,7 @@ bool SubPackageInfo::TakePart(Plinth::WebRequest& request) {
     auto at = static_cast<std::int64_t>(header);
     while (at < length) {
         // Bytes beyond the listed files, or too few for the next one, mean that part and list disagree.
-        if (std::cmp_greater_equal(ParseIndex, packageInfo.size()) ||
+        if (!NamesListed(packageInfo, ParseIndex) ||
             length - at < packageInfo[static_cast<std::size_t>(ParseIndex)].second) {
             DownloadFail();
             return false;
@@ -225,14 +230,13 @@ bool SubPackageInfo::TakePart(Plinth::WebRequest& request) {
         at += fileSize;
     }
     // An empty file takes no bytes, so one that is due where a part ends is stored with that part.
-    while (std::cmp_less(ParseIndex, packageInfo.size()) &&
-           packageInfo[static_cast<std::size_t>(ParseIndex)].second == 0) {
+    while (NamesListed(packageInfo, ParseIndex) && packageInfo[static_cast<std::size_t>(ParseIndex)].second == 0) {
         if (!StoreListed(body, at)) {
             DownloadFail();
             return false;
         }
     }
-    if (std::cmp_less(ParseIndex, packageInfo.size()))
+    if (NamesListed(packageInfo, ParseIndex))
         return true;
 
     ResourcedDownloadMgr& mgr = ResourcedDownloadMgr::Inst();
@@ -250,7 +254,8 @@ bool SubPackageInfo::WriteData(const std::string& path, const Bytes& data, std::
     HOTFIX_STATIC(SubPackageInfo, WriteData, path, data, start, count);
     CLogMgr::Log(fmt::format("WriteData {} {} {}", path, start, count));
     try {
-        if (start < 0 || count < 0 || std::cmp_greater(start + count, data.size()))
+        if (start < 0 || count < 0 || std::cmp_greater(start, data.size()) ||
+            std::cmp_greater(count, data.size() - static_cast<std::size_t>(start)))
             throw std::out_of_range("the bytes to write are not all there");
         WriteFileAtomically(path,
                             ByteView(data).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));

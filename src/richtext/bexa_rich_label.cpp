@@ -1,5 +1,6 @@
 #include "richtext/bexa_rich_label.h"
 
+#include "base/numbers.h"
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "resources/resource_mgr.h"
@@ -144,7 +145,7 @@ void BexaRichLabel::ProcessEmotion() {
             if (!sprite)
                 continue;
             sprite->SetDepth(label->Depth());
-            sprite->SetDimensions(static_cast<int>(std::trunc(info.size.x)), static_cast<int>(std::trunc(info.size.y)));
+            sprite->SetDimensions(Saturate<int>(std::trunc(info.size.x)), Saturate<int>(std::trunc(info.size.y)));
             sprite->SetSpriteName("");
             if (IsNewEmotion(info)) {
                 sprite->SetAtlas(nullptr);

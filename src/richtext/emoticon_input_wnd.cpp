@@ -1,5 +1,6 @@
 #include "richtext/emoticon_input_wnd.h"
 
+#include "base/numbers.h"
 #include "richtext/bexa_rich_label.h"
 #include "richtext/emotion_mgr.h"
 #include "script/hotfix.h"
@@ -96,8 +97,7 @@ void ChatInputEmoticonCell::Init(int id, Handler onClick, Handler onLongPress, H
                 LoadEmotionAtlas(EmotionAtlasPath(s_NewEmotionAtlasTempaltePath, text), sprite)));
         }
         sprite->SetSpriteName(text + "_00000");
-        sprite->SetDimensions(static_cast<int>(std::trunc(size.x * scale)),
-                              static_cast<int>(std::trunc(size.y * scale)));
+        sprite->SetDimensions(Saturate<int>(std::trunc(size.x * scale)), Saturate<int>(std::trunc(size.y * scale)));
         sprite->ResizeCollider();
     }
     _namePrefix = text;
@@ -218,10 +218,9 @@ void CEmoticonInputWnd::LoadEmoticons(int tab) {
                     continue;
                 const Ref<Plinth::SceneObject> copy = AddCopy(*cellTemplate, *anchors[k].Get());
                 if (auto* emoticon = copy->GetComponent<ChatInputEmoticonCell>())
-                    emoticon->Init(id, {this, &CEmoticonInputWnd::OnCellClick},
-                                   {this, &CEmoticonInputWnd::OnCellLongPress},
-                                   {this, &CEmoticonInputWnd::OnCellLongPressEnd}, static_cast<int>(cell.x),
-                                   static_cast<int>(cell.y));
+                    emoticon->Init(
+                        id, {this, &CEmoticonInputWnd::OnCellClick}, {this, &CEmoticonInputWnd::OnCellLongPress},
+                        {this, &CEmoticonInputWnd::OnCellLongPressEnd}, Saturate<int>(cell.x), Saturate<int>(cell.y));
             }
         }
         at += perPage;

@@ -122,6 +122,14 @@ const Member* ClassInfo::FindMember(MemberKind kind, std::string_view name) cons
     return m_Base && name != CONSTRUCTOR ? m_Base->FindMember(kind, name) : nullptr;
 }
 
+std::vector<const Member*> ClassInfo::OwnMembers() const {
+    std::vector<const Member*> members;
+    for (const auto& [name, member] : m_Members)
+        members.push_back(&member);
+    std::ranges::sort(members, {}, [](const Member* member) { return std::tie(member->name, member->kind); });
+    return members;
+}
+
 std::vector<const StoredField*> ClassInfo::AllStoredFields() const {
     std::vector<const StoredField*> fields = m_Base ? m_Base->AllStoredFields() : std::vector<const StoredField*>();
     for (const StoredField& field : storedFields)

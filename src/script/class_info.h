@@ -20,6 +20,12 @@ struct Overload {
     int (*rank)(Stack) = nullptr;
     // The function pointer, member pointer or small lambda that `call` runs.
     alignas(void*) std::byte target[2 * sizeof(void*)] = {};
+    // How many values it reads from the stack, the object included; `ANY_ARGUMENTS` when that is not fixed.
+    int arguments = ANY_ARGUMENTS;
+    // With a fixed number of arguments, how well the value at a stack index suits each of them, as a `Fit`.
+    int (*const* fits)(Stack, int) = nullptr;
+
+    static constexpr int ANY_ARGUMENTS = -1;
 };
 
 enum class MemberKind { Method, Getter, Setter, StaticMethod, StaticGetter, StaticSetter };
@@ -89,6 +95,8 @@ public:
 
     // Looks at the bases too.
     const Member* FindMember(MemberKind kind, std::string_view name) const;
+    // Its own members, not its bases', by name and then by kind.
+    std::vector<const Member*> OwnMembers() const;
 
     // Inherited ones first.
     std::vector<const StoredField*> AllStoredFields() const;

@@ -2,6 +2,7 @@
 
 #include "script/convert.h"
 
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -371,11 +372,39 @@ struct Crossed<Self<T>> {
     static void Cross() {}
 };
 
+template <class... P>
+constexpr int ARGUMENT_COUNT =
+    (IS_VARIADIC<std::remove_cvref_t<P>> || ...) ? Overload::ANY_ARGUMENTS : (0 + ... + (Argument<P>::IS_OUT ? 0 : 1));
+
+template <class P>
+int FitOf(Stack stack, int index) {
+    return static_cast<int>(Argument<P>::Fits(stack, index));
+}
+
+template <class P, std::size_t N>
+constexpr void AddFit(std::array<int (*)(Stack, int), N>& fits, std::size_t& next) {
+    if constexpr (!Argument<P>::IS_OUT)
+        fits[next++] = &FitOf<P>;
+}
+
+// One entry more than the arguments, so that a function of none has an array too.
+template <class... P>
+constexpr auto FITS = [] {
+    std::array<int (*)(Stack, int), ARGUMENT_COUNT<P...> + 1> fits{};
+    [[maybe_unused]] std::size_t next = 0;
+    (AddFit<P>(fits, next), ...);
+    return fits;
+}();
+
 template <bool IS_GETTER, class F, class R, class... P>
 Overload Bind(F function, Signature<R, P...>) {
     Cross<R>();
     (Crossed<P>::Cross(), ...);
-    return OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>);
+    Overload overload = OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>);
+    overload.arguments = ARGUMENT_COUNT<P...>;
+    if constexpr (ARGUMENT_COUNT<P...> != Overload::ANY_ARGUMENTS)
+        overload.fits = FITS<P...>.data();
+    return overload;
 }
 
 // A function of the form int(Stack) handles the stack itself; views and other conversions need that.

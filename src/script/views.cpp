@@ -134,15 +134,20 @@ int ChangeListeners(Stack stack) {
     return 0;
 }
 
+char& ByteAt(ByteBuffer& buffer, std::size_t at) {
+    if (at >= buffer.bytes.size())
+        throw Error(fmt::format("byte {} is outside a buffer of {} bytes", at, buffer.bytes.size()));
+    return buffer.bytes[at];
+}
+
 void DeclareByteBuffer() {
     Class<ByteBuffer>("Quill.ByteBuffer")
         .Constructor<Bytes>()
         .Factory([](std::uint32_t size) { return New<ByteBuffer>(Bytes(size, '\0')); })
         .Field("Bytes", &ByteBuffer::bytes)
-        .Indexer([](ByteBuffer& buffer, std::size_t at) { return static_cast<std::uint8_t>(buffer.bytes.at(at)); },
-                 [](ByteBuffer& buffer, std::size_t at, std::uint8_t byte) {
-                     buffer.bytes.at(at) = static_cast<char>(byte);
-                 })
+        .Indexer(
+            [](ByteBuffer& buffer, std::size_t at) { return static_cast<std::uint8_t>(ByteAt(buffer, at)); },
+            [](ByteBuffer& buffer, std::size_t at, std::uint8_t byte) { ByteAt(buffer, at) = static_cast<char>(byte); })
         .Operator("__len", [](ByteBuffer& buffer) { return buffer.bytes.size(); });
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int UNLIMITED = 1000000;
 
 int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
+    return Quill::Saturate<int>(std::ceil(value));
 }
 
 } // namespace

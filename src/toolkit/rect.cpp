@@ -1,5 +1,6 @@
 #include "toolkit/rect.h"
 
+#include "base/numbers.h"
 #include "script/hotfix.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ float Lerp(float from, float to, float at) {
 
 void ToolkitRect::AnchorPoint::Set(float toRelative, float toAbsolute) {
     relative = toRelative;
-    absolute = static_cast<int>(std::floor(toAbsolute + 0.5F));
+    absolute = Quill::Saturate<int>(std::floor(toAbsolute + 0.5F));
 }
 
 bool ToolkitRect::IsAnchored() const {

@@ -1,5 +1,7 @@
 #include "toolkit/sprite_geometry.h"
 
+#include "base/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -16,7 +18,7 @@ constexpr int CELL_AREA[3][3] = {{CORNER, 3, CORNER}, {1, 0, 2}, {CORNER, 4, COR
 
 int StepsOver(float length, float step) {
     // A rounding error must not add a sliver of a tile.
-    return std::max(1, static_cast<int>(std::ceil(length / step - 1e-3F)));
+    return std::max(1, Quill::Saturate<int>(std::ceil(length / step - 1e-3F)));
 }
 
 // A turn about `centre`, from `start` (in degrees, anticlockwise from +X) by `sweep` degrees, negative clockwise.
@@ -87,7 +89,7 @@ void AddPolygon(Plinth::Geometry& geometry, const Polygon& polygon, Box area, Bo
 
 // A turn is cut into pieces of at most a quarter, so that each piece is a convex wedge.
 void AddTurn(Plinth::Geometry& geometry, Box area, Box uv, Turn turn, Plinth::Pixel color) {
-    const int pieces = std::max(1, static_cast<int>(std::ceil(std::abs(turn.sweep) / 90 - 1e-4F)));
+    const int pieces = std::max(1, Quill::Saturate<int>(std::ceil(std::abs(turn.sweep) / 90 - 1e-4F)));
     const Polygon quad{{Vector2{area.left, area.bottom}, Vector2{area.right, area.bottom},
                         Vector2{area.right, area.top}, Vector2{area.left, area.top}},
                        4};

@@ -1,5 +1,6 @@
 #include "ui/base_wnd.h"
 
+#include "base/numbers.h"
 #include "core/log_mgr.h"
 #include "engine/box_collider.h"
 #include "engine/graphics/texture.h"
@@ -415,7 +416,7 @@ SceneObject* CBaseWnd::AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfW
         int reach = FRAME_OVERHANG;
         if (Vellum::ToolkitRoot::EnableIPhoneXAdaptation() && !Vellum::ToolkitRoot::List().empty()) {
             const float adjustment = Vellum::ToolkitRoot::List().front()->PixelSizeAdjustment();
-            reach += static_cast<int>(adjustment * static_cast<float>(Vellum::ToolkitRoot::IPhoneXHeightMargin));
+            reach += Saturate<int>(adjustment * static_cast<float>(Vellum::ToolkitRoot::IPhoneXHeightMargin));
         }
         widget->SetAnchor(wnd, -FRAME_OVERHANG, -reach, FRAME_OVERHANG, reach);
     } else {

@@ -1,5 +1,6 @@
 #include "ui/loading_wnd.h"
 
+#include "base/numbers.h"
 #include "core/app_client.h"
 #include "core/coroutine_mgr.h"
 #include "core/event_manager.h"
@@ -119,7 +120,7 @@ void CLoadingWnd::PushDelayAction(const Action& action) {
 void CLoadingWnd::UpdateProgress(float progress) {
     HOTFIX(CLoadingWnd, UpdateProgress, progress);
     if (percentageLabel)
-        percentageLabel->SetText(fmt::format("{}%", static_cast<int>(progress * 100)));
+        percentageLabel->SetText(fmt::format("{}%", Saturate<int>(progress * 100)));
     if (progressBar)
         progressBar->SetValue(progress);
 }

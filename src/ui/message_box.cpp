@@ -1,5 +1,6 @@
 #include "ui/message_box.h"
 
+#include "base/numbers.h"
 #include "core/local_string.h"
 #include "core/tick_mgr.h"
 #include "engine/clock.h"
@@ -48,7 +49,7 @@ CMessageBoxInfo OKCancelRequest(const std::string& text, Action onOK, Action onC
 
 // "label(seconds)", the seconds cut toward zero.
 std::string Counting(const std::string& label, float seconds) {
-    return fmt::format("{}({})", label, static_cast<std::int32_t>(seconds));
+    return fmt::format("{}({})", label, Saturate<std::int32_t>(seconds));
 }
 
 void PutText(Vellum::ToolkitLabel* label, const CMessageBoxInfo& info) {

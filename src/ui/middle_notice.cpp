@@ -1,5 +1,6 @@
 #include "ui/middle_notice.h"
 
+#include "base/numbers.h"
 #include "engine/clock.h"
 #include "game/message_mgr.h"
 #include "script/hotfix.h"
@@ -90,7 +91,7 @@ void CPopupNoticeItem::Init(const std::string& text, int index) {
         lbl->UpdateText();
         VellumText::regionWidth = 1000000;
         const float width = VellumText::CalculatePrintedSize(ToUtf16(lbl->Text())).x;
-        lbl->SetWidth(width >= MAX_LENGTH ? MAX_LENGTH : static_cast<int>(std::ceil(width)));
+        lbl->SetWidth(width >= MAX_LENGTH ? MAX_LENGTH : Saturate<int>(std::ceil(width)));
     }
     if (bg)
         bg->ResetAndUpdateAnchors();

@@ -1,5 +1,6 @@
 #include "ui/screen_widgets.h"
 
+#include "base/numbers.h"
 #include "engine/screen.h"
 #include "toolkit/panel.h"
 #include "toolkit/root.h"
@@ -23,8 +24,8 @@ void UIWidgetFullScreen::Fit() {
     if (!widget)
         return;
     const float adjustment = Vellum::ToolkitRoot::GetPixelSizeAdjustment(&Owner());
-    widget->SetDimensions(static_cast<int>(adjustment * static_cast<float>(m_ScreenWidth) + 2),
-                          static_cast<int>(adjustment * static_cast<float>(m_ScreenHeight) + 2));
+    widget->SetDimensions(Saturate<int>(adjustment * static_cast<float>(m_ScreenWidth) + 2),
+                          Saturate<int>(adjustment * static_cast<float>(m_ScreenHeight) + 2));
 }
 
 void PanelUpdate::OnStart() {

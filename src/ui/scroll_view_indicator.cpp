@@ -1,5 +1,6 @@
 #include "ui/scroll_view_indicator.h"
 
+#include "base/numbers.h"
 #include "script/hotfix.h"
 #include "toolkit/panel.h"
 #include "toolkit/scroll_bar.h"
@@ -100,7 +101,7 @@ void UIScrollViewIndicator::LayoutGradient() {
     const Vellum::Corners corners = panel->WorldCorners();
     const Vector3 bottomLeft = Owner().InverseTransformPoint(corners[0]);
     const Vector3 bottomRight = Owner().InverseTransformPoint(corners[3]);
-    gradient->SetWidth(static_cast<int>(std::fabs(bottomLeft.x - bottomRight.x)));
+    gradient->SetWidth(Saturate<int>(std::fabs(bottomLeft.x - bottomRight.x)));
     const Vector3 place = (bottomLeft + bottomRight) * 0.5F;
     gradient->Owner().SetLocalPosition(place);
     OnGradientPlaced(place);
@@ -123,7 +124,7 @@ void UIScrollViewIndicator::LayoutScrollBar() {
     const Vellum::Corners corners = panel->WorldCorners();
     const Vector3 topRight = Owner().InverseTransformPoint(corners[2]);
     const Vector3 bottomRight = Owner().InverseTransformPoint(corners[3]);
-    const int height = static_cast<int>(std::fabs(topRight.y - bottomRight.y));
+    const int height = Saturate<int>(std::fabs(topRight.y - bottomRight.y));
     Vellum::ToolkitWidget* background = bar->backgroundWidget.Get();
     Vellum::ToolkitWidget* foreground = bar->foregroundWidget.Get();
     if (background)

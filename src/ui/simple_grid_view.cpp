@@ -1,5 +1,6 @@
 #include "ui/simple_grid_view.h"
 
+#include "base/numbers.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/grid.h"
@@ -280,8 +281,8 @@ void UISimpleGridView::ReloadAtViewport() {
         return;
     // Near the end the lines start early enough to cover the viewport, so the spring settles on a full one.
     const int lastLine = (ItemCount() - 1) / perLine;
-    const int covering = static_cast<int>(std::ceil(ViewportLength() / pitch));
-    const int line = static_cast<int>(std::clamp(target, 0.0, static_cast<double>(std::max(0, lastLine - covering))));
+    const int covering = Saturate<int>(std::ceil(ViewportLength() / pitch));
+    const int line = Saturate<int>(std::clamp(target, 0.0, static_cast<double>(std::max(0, lastLine - covering))));
     if (line >= firstLine && line <= liveLastLine)
         return;
     const float shift = static_cast<float>(line - firstLine) * pitch;

@@ -1,5 +1,7 @@
 #include "engine/canvas/raw_image.h"
 
+#include "base/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -30,7 +32,7 @@ void AddRoundedRect(Geometry& geometry, Rect area, Rect uv, Pixel color, float r
     add({area.x + area.width / 2, area.y + area.height / 2}, color);
 
     // Enough to stay within a tenth of a pixel of the circle.
-    const int steps = static_cast<int>(std::min(std::ceil(1.8F * std::sqrt(radius)), 64.0F));
+    const int steps = Quill::Saturate<int>(std::min(std::ceil(1.8F * std::sqrt(radius)), 64.0F));
     const Rect centers{area.x + radius, area.y + radius, area.width - 2 * radius, area.height - 2 * radius};
     float quarter = 0;
     for (const Rect corner : {Rect{1, 1}, Rect{0, 1}, Rect{0, 0}, Rect{1, 0}}) {

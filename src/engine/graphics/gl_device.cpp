@@ -1,5 +1,6 @@
 #include "engine/graphics/gl_device.h"
 
+#include "base/numbers.h"
 #include "engine/graphics/gl_resources.h"
 
 #include <malloc.h>
@@ -146,7 +147,7 @@ private:
         const auto [x, y, z, w] = given.value;
         switch (input.type) {
         case GL_INT:
-            return glUniform1i(input.location, static_cast<GLint>(x));
+            return glUniform1i(input.location, Quill::Saturate<GLint>(x));
         case GL_FLOAT:
             return glUniform1f(input.location, x);
         case GL_FLOAT_VEC2:
