@@ -17,6 +17,8 @@ struct Self;
 template <class P>
 struct Argument : Parameter<P> {
     static bool Takes(Stack, int) { return true; }
+    // Whether it never reads an argument, whatever the call is given.
+    static constexpr bool TAKES_NONE = false;
     static constexpr bool GIVES = false;
     using Passed = P&&;
 };
@@ -26,6 +28,7 @@ template <class T>
     requires(!std::is_const_v<T> && !ObjectType<T> && !ListType<T> && !MapType<T>)
 struct Argument<T&> {
     static bool Takes(Stack, int) { return false; }
+    static constexpr bool TAKES_NONE = true;
     static constexpr bool GIVES = true;
     using Stored = T;
     using Passed = T&;
@@ -52,6 +55,7 @@ struct Filled {
 template <class T>
     requires(!std::is_const_v<T> && (ListType<T> || MapType<T>))
 struct Argument<T&> {
+    static constexpr bool TAKES_NONE = false;
     static constexpr bool GIVES = true;
     using Stored = Filled<T>;
     using Passed = T&;
@@ -148,6 +152,7 @@ private:
 template <class T>
 struct Argument<Self<T>> {
     static bool Takes(Stack, int) { return true; }
+    static constexpr bool TAKES_NONE = false;
     static constexpr bool GIVES = false;
     using Stored = T&;
     using Passed = T&;
@@ -374,7 +379,8 @@ struct Crossed<Self<T>> {
 
 template <class... P>
 constexpr int ARGUMENT_COUNT =
-    (IS_VARIADIC<std::remove_cvref_t<P>> || ...) ? Overload::ANY_ARGUMENTS : (0 + ... + (Argument<P>::IS_OUT ? 0 : 1));
+    (IS_VARIADIC<std::remove_cvref_t<P>> || ...) ? Overload::ANY_ARGUMENTS
+                                                 : (0 + ... + (Argument<P>::TAKES_NONE ? 0 : 1));
 
 template <class P>
 int FitOf(Stack stack, int index) {
@@ -383,7 +389,7 @@ int FitOf(Stack stack, int index) {
 
 template <class P, std::size_t N>
 constexpr void AddFit(std::array<int (*)(Stack, int), N>& fits, std::size_t& next) {
-    if constexpr (!Argument<P>::IS_OUT)
+    if constexpr (!Argument<P>::TAKES_NONE)
         fits[next++] = &FitOf<P>;
 }
 

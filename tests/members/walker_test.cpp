@@ -46,8 +46,6 @@ const std::map<std::string, std::string_view, std::less<>> SKIPPED = {
     {"Plinth.Application.Quit", "ends the program"},
     {"CApplication.Quit", "ends the program"},
     {"CLaunchPatchWnd.Quit", "ends the program"},
-    // A kept view of the list reads it after the assignment has freed it; the views are being rebuilt for that.
-    {"Plinth.AnimationClip.events", "a kept view outlives its list"},
 };
 
 // What went on when the process died, for the sanitizer's report and the watchdog.
@@ -61,9 +59,11 @@ void SetCurrent(std::string what) {
     g_CurrentSince = std::chrono::steady_clock::now();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
 void ReportCurrent() {
     std::fprintf(stderr, "\nThe walker was calling %s\n", g_Current.c_str());
 }
+#endif
 
 // A call that has run this long waits forever, as far as the walk is concerned.
 class Watchdog {
