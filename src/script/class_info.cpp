@@ -162,4 +162,11 @@ void ClassInfo::Write(Object& instance, const FieldValue& fields) const {
         assign(*stored[i], (*list)[i]);
 }
 
+std::vector<const Member*> ClassInfo::OwnMembers() const {
+    std::vector<const Member*> members;
+    for (const auto& [name, member] : m_Members)
+        members.push_back(&member);
+    return members;
+}
+
 } // namespace Quill::Script

@@ -18,6 +18,8 @@ struct Overload {
     int (*call)(Stack, const Overload&) = nullptr;
     // How well the arguments on the stack suit it: the higher the better, below zero not at all.
     int (*rank)(Stack) = nullptr;
+    // Its parameter and result types, for the reference (script/signature.h); null where the binding does not know.
+    std::string (*signature)() = nullptr;
     // The function pointer, member pointer or small lambda that `call` runs.
     alignas(void*) std::byte target[2 * sizeof(void*)] = {};
 };
@@ -89,6 +91,8 @@ public:
 
     // Looks at the bases too.
     const Member* FindMember(MemberKind kind, std::string_view name) const;
+    // Its own members, not its bases', in no particular order.
+    std::vector<const Member*> OwnMembers() const;
 
     // Inherited ones first.
     std::vector<const StoredField*> AllStoredFields() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/convert.h"
+#include "script/signature.h"
 
 #include <cstring>
 #include <new>
@@ -118,6 +119,12 @@ Overload OverloadOf(F target, decltype(Overload::call) call, decltype(Overload::
     return overload;
 }
 
+template <class R, class... P>
+Overload Signed(Overload overload) {
+    overload.signature = SignatureText<R, P...>;
+    return overload;
+}
+
 // Adds up how well the arguments suit the parameters of one overload.
 class Ranking {
 public:
@@ -213,7 +220,7 @@ template <bool IS_GETTER, class F, class R, class... P>
 Overload Bind(F function, Signature<R, P...>) {
     Cross<R>();
     (Crossed<P>::Cross(), ...);
-    return OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>);
+    return Signed<R, P...>(OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>));
 }
 
 // A function of the form int(Stack) handles the stack itself; views and other conversions need that.
