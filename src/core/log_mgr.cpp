@@ -12,9 +12,12 @@ namespace {
 
 using Plinth::LogType;
 
+// A script's error reaches standard error with the log off too: a script writer sees it in the terminal.
 void Write(LogType type, std::string_view message) {
     if (CLogMgr::EnableLog)
         Plinth::Log::Write(type, message);
+    else
+        Plinth::Log::ShowScriptError(type, message);
 }
 
 // The hot-fix slots of the log differ from others: other threads pass them by, and a failure goes no further.

@@ -8,7 +8,8 @@
 
 namespace Quill {
 
-// The front of the engine's log, silent until `EnableLog` is set. It never raises, and any thread may log text or
+// The front of the engine's log, silent until `EnableLog` is set, but for scripts' errors, which reach standard
+// error once each whatever the switch. It never raises, and any thread may log text or
 // an exception; script replacements see the main thread's messages only.
 class CLogMgr {
 public:

@@ -6,13 +6,39 @@
 #include "engine/clock.h"
 #include "script/convert.h"
 
+#include <fmt/format.h>
+
 namespace Quill::Engine {
 namespace {
 
 constexpr std::string_view ENTRY_NAMES[] = {"Awake",    "Start",     "Update",           "OnDestroy",
                                             "OnEnable", "OnDisable", "AnimationAction1", "AnimationAction2"};
 
+constexpr std::string_view TRACEBACK = "\nstack traceback:";
+// Where a traceback says a function was defined.
+constexpr std::string_view PLACE_OF =
+    "local info = debug.getinfo(..., 'S') return info.short_src .. ':' .. info.linedefined";
+
 } // namespace
+
+std::string NameScriptMethod(std::string_view failure, const Script::Function& function, std::string_view className,
+                             std::string_view method) {
+    const std::string name = fmt::format("{}:{}", className, method);
+    std::string place;
+    try {
+        place = Lua::LuaEnv().Load(PLACE_OF, "traceback_place").Call<std::string>(function);
+    } catch (const Script::Error&) {
+        // The error goes on with its frame unnamed.
+    }
+    const std::string unnamed = fmt::format("in function <{}>", place);
+    if (!place.empty() && Contains(failure, unnamed))
+        return ReplaceAll(failure, unnamed, fmt::format("in method '{}' <{}>", name, place));
+    // The call failed outside the function: the traceback, if any, has no frame of it.
+    std::string named(failure);
+    if (!Contains(named, TRACEBACK))
+        named += TRACEBACK;
+    return named + fmt::format("\n\tin method '{}'", name);
+}
 
 Script::Table NewScriptInstance(const std::string& className, const Script::Value& csobj,
                                 const std::vector<Injection>& injections) {
@@ -92,7 +118,7 @@ void LuaBehaviour::OnDiscard() {
 void LuaBehaviour::Forward(Entry entry) const {
     // At shutdown the machine may go before the scene does.
     if (m_Entries[entry] && !Lua::LuaEnv().IsDisposed())
-        m_Entries[entry].Call(m_ScriptEnv);
+        CallScriptMethod(m_Entries[entry], m_ScriptEnv, luaClassName, ENTRY_NAMES[entry]);
 }
 
 template <class... Args>
@@ -100,7 +126,7 @@ void LuaBehaviour::Tell(std::string_view name, const Args&... args) const {
     if (!m_ScriptEnv || Lua::LuaEnv().IsDisposed())
         return;
     if (const auto handler = m_ScriptEnv.Get<Script::Function>(name))
-        handler.Call(m_ScriptEnv, args...);
+        CallScriptMethod(handler, m_ScriptEnv, luaClassName, name, args...);
 }
 
 void LuaBehaviour::OnPress(bool isPressed) {

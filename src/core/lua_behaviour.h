@@ -37,6 +37,26 @@ namespace Quill::Engine {
 Script::Table NewScriptInstance(const std::string& className, const Script::Value& csobj,
                                 const std::vector<Injection>& injections);
 
+// Calls `function` of a script class's instance as compiled code calls the class's method `method`, the instance
+// first. A traceback names a function that compiled code called by its place alone; the error that this raises names
+// it by class and method instead ("in method 'QuestLogWnd:Init' <sample/quest_log_wnd:36>").
+template <class... Args>
+void CallScriptMethod(const Script::Function& function, const Script::Table& instance, std::string_view className,
+                      std::string_view method, const Args&... args);
+// The text of a script error raised by `function`, with the frame of `function` named `className:method`.
+std::string NameScriptMethod(std::string_view failure, const Script::Function& function, std::string_view className,
+                             std::string_view method);
+
+template <class... Args>
+void CallScriptMethod(const Script::Function& function, const Script::Table& instance, std::string_view className,
+                      std::string_view method, const Args&... args) {
+    try {
+        function.Call(instance, args...);
+    } catch (const Script::Error& failure) {
+        throw Script::Error(NameScriptMethod(failure.what(), function, className, method));
+    }
+}
+
 using GestureHandlers = std::unordered_map<std::string, Callback<void(Script::Table, Script::Table)>>;
 
 // Refills `table` from the gesture (made first if there is none), then calls the handler that the gesture names with

@@ -5,8 +5,11 @@
 #include "engine/frame.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace Plinth {
@@ -22,9 +25,80 @@ struct Line {
     std::string text;
 };
 
+// Script errors that have been shown, so that one failing every frame is shown once.
+constexpr std::size_t MAX_SHOWN_ERRORS = 1000;
+
 std::atomic<bool> g_Enabled = true;
 std::mutex g_Lock;
 bool g_Raising = false;
+
+struct ShownError {
+    std::string line;
+    std::size_t repeats = 0;
+    // The repeats that a line on standard error has counted.
+    std::size_t told = 0;
+};
+
+std::mutex g_ShownLock;
+bool g_ShownFull = false;
+
+std::unordered_map<std::string, ShownError>& Shown() {
+    static auto& shown = *new std::unordered_map<std::string, ShownError>;
+    return shown;
+}
+
+void Print(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+std::string RepeatLine(const ShownError& error) {
+    return error.line + " (repeated " + std::to_string(error.repeats) + (error.repeats == 1 ? " time)\n" : " times)\n");
+}
+
+// At exit, the repeats that no line has counted yet.
+void TellRepeats() {
+    const std::unique_lock lock(g_ShownLock, std::try_to_lock);
+    if (!lock)
+        return;
+    for (auto& [text, error] : Shown()) {
+        if (error.repeats > error.told)
+            Print(RepeatLine(error));
+        error.told = error.repeats;
+    }
+}
+
+bool IsScriptError(std::string_view text) {
+    return text.find(SCRIPT_TRACE) != std::string_view::npos;
+}
+
+// Repeats are counted on a line of their own at 10, 100, 1000 and so on, and once more at exit.
+void ShowOnce(std::string_view prefix, std::string_view message) {
+    const std::lock_guard lock(g_ShownLock);
+    std::unordered_map<std::string, ShownError>& shown = Shown();
+    if (shown.empty())
+        std::atexit(TellRepeats);
+    std::string text = std::string(prefix).append(message);
+    if (const auto found = shown.find(text); found != shown.end()) {
+        ShownError& error = found->second;
+        ++error.repeats;
+        std::size_t mark = 10;
+        while (mark < error.repeats && mark <= SIZE_MAX / 10)
+            mark *= 10;
+        if (error.repeats == mark) {
+            Print(RepeatLine(error));
+            error.told = error.repeats;
+        }
+        return;
+    }
+    if (shown.size() >= MAX_SHOWN_ERRORS) {
+        if (!std::exchange(g_ShownFull, true))
+            Print("error: too many different script errors; the rest are not shown\n");
+        return;
+    }
+    Print(text + '\n');
+    std::string first = text.substr(0, text.find(SCRIPT_TRACE));
+    shown.emplace(std::move(text), ShownError{std::move(first)});
+}
 
 std::vector<Line>& Queued() {
     static auto& queued = *new std::vector<Line>;
@@ -57,7 +131,11 @@ void Log::Write(LogType type, std::string_view message) {
     const auto kind = static_cast<std::size_t>(type);
     if (kind >= std::size(PREFIXES))
         throw std::invalid_argument("there is no such kind of log line");
-    if (g_Enabled) {
+    if (IsScriptError(message)) {
+        ShowOnce(PREFIXES[kind], message);
+        if (!g_Enabled && (type == LogType::Warning || type == LogType::Log))
+            return;
+    } else if (g_Enabled) {
         const std::string line = std::string(PREFIXES[kind]).append(message) + '\n';
         std::fwrite(line.data(), 1, line.size(), stderr);
     } else if (type == LogType::Warning || type == LogType::Log) {
@@ -69,6 +147,12 @@ void Log::Write(LogType type, std::string_view message) {
     const std::lock_guard lock(g_Lock);
     if (Queued().size() < MAX_QUEUED)
         Queued().push_back({type, std::string(message)});
+}
+
+void Log::ShowScriptError(LogType type, std::string_view message) {
+    const auto kind = static_cast<std::size_t>(type);
+    if (kind < std::size(PREFIXES) && IsScriptError(message))
+        ShowOnce(PREFIXES[kind], message);
 }
 
 void Log::Info(std::string_view message) {

@@ -63,16 +63,19 @@ public:
     Builder& StaticField(std::string_view name, T* variable) {
         Detail::Cross<T>();
         if constexpr (Detail::IS_ASSIGNABLE<T>)
-            Add(MemberKind::StaticSetter, name, Detail::OverloadOf(variable, Detail::SetStaticField<T>));
-        return Add(MemberKind::StaticGetter, name, Detail::OverloadOf(variable, Detail::GetStaticField<T>));
+            Add(MemberKind::StaticSetter, name,
+                Detail::Signed<void, T>(Detail::OverloadOf(variable, Detail::SetStaticField<T>)));
+        return Add(MemberKind::StaticGetter, name,
+                   Detail::Signed<T>(Detail::OverloadOf(variable, Detail::GetStaticField<T>)));
     }
 
     // A number, an enumerator, or a view of text that lives as long as the process.
     template <class T>
     Builder& Constant(std::string_view name, T value) {
-        return Add(MemberKind::StaticGetter, name, Detail::OverloadOf(value, [](Stack stack, const Overload& overload) {
+        return Add(MemberKind::StaticGetter, name,
+                   Detail::Signed<T>(Detail::OverloadOf(value, [](Stack stack, const Overload& overload) {
                        return Push(stack, Detail::TargetOf<T>(overload));
-                   }));
+                   })));
     }
 
     // What calling the class does, where that is more than `Class::Constructor` says.
@@ -160,8 +163,10 @@ public:
     Class& Field(std::string_view name, F C::*field) {
         Detail::Cross<F>();
         if constexpr (Detail::IS_ASSIGNABLE<F>)
-            this->Add(MemberKind::Setter, name, Detail::OverloadOf(field, Detail::SetField<C, F>));
-        return this->Add(MemberKind::Getter, name, Detail::OverloadOf(field, Detail::GetField<C, F>));
+            this->Add(MemberKind::Setter, name,
+                      Detail::Signed<void, Detail::Self<C>, F>(Detail::OverloadOf(field, Detail::SetField<C, F>)));
+        return this->Add(MemberKind::Getter, name,
+                         Detail::Signed<F, Detail::Self<C>>(Detail::OverloadOf(field, Detail::GetField<C, F>)));
     }
 
     // A field or a property that templates also fill and clones copy.

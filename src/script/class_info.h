@@ -18,6 +18,8 @@ struct Overload {
     int (*call)(Stack, const Overload&) = nullptr;
     // How well the arguments on the stack suit it: the higher the better, below zero not at all.
     int (*rank)(Stack) = nullptr;
+    // Its parameter and result types, for the reference (script/signature.h); null where the binding does not know.
+    std::string (*signature)() = nullptr;
     // The function pointer, member pointer or small lambda that `call` runs.
     alignas(void*) std::byte target[2 * sizeof(void*)] = {};
     // How many values it reads from the stack, the object included; `ANY_ARGUMENTS` when that is not fixed.

@@ -96,6 +96,22 @@ std::vector<std::string> UncrossedSlotTypes() {
     return names;
 }
 
+std::vector<std::pair<std::string, std::string>> HotfixSlotNames() {
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const HotfixSlot* slot = g_FirstSlot; slot; slot = slot->m_Next) {
+        const ClassInfo* owner = slot->m_Class;
+        if (slot->m_Type) {
+            const auto& declared = ClassInfo::Declared();
+            const auto unboxed = std::ranges::find_if(declared, [&](const ClassInfo* info) {
+                return info->unboxedType && *info->unboxedType == *slot->m_Type;
+            });
+            owner = unboxed != declared.end() ? *unboxed : &ClassInfo::OfType(*slot->m_Type);
+        }
+        names.emplace_back(owner->Name(), slot->m_Method);
+    }
+    return names;
+}
+
 Routine HotfixSlot::RoutineOf(const Scope& scope) const {
     return Function::RoutineOfPushedCall(scope);
 }

@@ -164,6 +164,7 @@ public:
 
 private:
     friend class Hotfixes;
+    friend std::vector<std::pair<std::string, std::string>> HotfixSlotNames();
 
     template <class R, class... Args>
     [[gnu::cold, gnu::noinline]] R CallReplacement(Args... args) const {
@@ -219,6 +220,10 @@ private:
 // The types that some slot converts and no declaration has made crossable, by name. Once every floor has declared
 // its classes this is empty; a type that only a slot uses is made crossable with `CrossTypes` in the floor's bindings.
 std::vector<std::string> UncrossedSlotTypes();
+
+// Every slot as the script name of its class and the name of its method, for the reference. Classes that no binding
+// declares have an empty name.
+std::vector<std::pair<std::string, std::string>> HotfixSlotNames();
 
 // Empties the slots that scripts filled one by one. Those filled from a table stay until the machine goes.
 void ReleaseAllHotFix();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/convert.h"
+#include "script/signature.h"
 
 #include <array>
 #include <cstring>
@@ -252,6 +253,12 @@ Overload OverloadOf(F target, decltype(Overload::call) call, decltype(Overload::
     return overload;
 }
 
+template <class R, class... P>
+Overload Signed(Overload overload) {
+    overload.signature = SignatureText<R, P...>;
+    return overload;
+}
+
 // Adds up how well the arguments suit the parameters of one overload.
 class Ranking {
 public:
@@ -406,7 +413,8 @@ template <bool IS_GETTER, class F, class R, class... P>
 Overload Bind(F function, Signature<R, P...>) {
     Cross<R>();
     (Crossed<P>::Cross(), ...);
-    Overload overload = OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>);
+    Overload overload =
+        Signed<R, P...>(OverloadOf(function, Call<IS_GETTER, F, R, P...>, IS_GETTER ? nullptr : Rank<P...>));
     overload.arguments = ARGUMENT_COUNT<P...>;
     if constexpr (ARGUMENT_COUNT<P...> != Overload::ANY_ARGUMENTS)
         overload.fits = FITS<P...>.data();

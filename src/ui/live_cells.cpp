@@ -1,5 +1,8 @@
 #include "ui/live_cells.h"
 
+#include "core/log_mgr.h"
+#include "engine/clock.h"
+#include "script/stack.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/panel.h"
 #include "toolkit/scroll_view.h"
@@ -203,6 +206,34 @@ void CellPools::RemoveUnparked(SceneObject& parent) const {
 void FillGuard::Refuse(std::string_view operation) const {
     if (Active())
         throw std::logic_error(std::string(operation) + " cannot run while the data source fills a cell");
+}
+
+Ref<SceneObject> CellRecycler::Ask(FunctionRef<Ref<SceneObject>()> callback, SceneObject* list, SceneObject* poolRoot,
+                                   Vellum::ToolkitScrollView* view, const Callback<void(SceneObject*)>& click) {
+    // A cell taken from a pool or made stands active under the list; left there, the next pass would read it as a
+    // live cell of no row.
+    const auto parkStrays = [&] {
+        if (!list)
+            return;
+        for (const Ref<SceneObject>& child : std::vector(list->Children())) {
+            if (child->ActiveSelf() && !live.Contains(child.Get()))
+                Park(*child, poolRoot, view, click);
+        }
+    };
+    try {
+        const FillGuard::Scope scope(filling);
+        return callback();
+    } catch (const Script::Error& failure) {
+        parkStrays();
+        if (m_FailedFrame != Plinth::Clock::FrameCount()) {
+            m_FailedFrame = Plinth::Clock::FrameCount();
+            CLogMgr::LogException(failure);
+        }
+        return nullptr;
+    } catch (const std::exception&) {
+        parkStrays();
+        throw;
+    }
 }
 
 Ref<SceneObject> CellRecycler::Dequeue(std::string_view identifier, SceneObject* list) {

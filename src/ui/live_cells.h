@@ -1,11 +1,14 @@
 #pragma once
 
 #include "base/callback.h"
+#include "base/function_ref.h"
 #include "engine/scene_object.h"
 #include "toolkit/vellum_math.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -155,6 +158,12 @@ public:
     std::vector<Ref<Plinth::SceneObject>> children;
     FillGuard filling;
 
+    // Runs a data source's cell callback under the fill guard. The cells that a failing callback took under `list`
+    // and did not hand back are parked again. A script's failure leaves the row without a cell and is logged, once a
+    // frame at most, since a list asks again every frame; any other failure is raised.
+    Ref<Plinth::SceneObject> Ask(FunctionRef<Ref<Plinth::SceneObject>()> callback, Plinth::SceneObject* list,
+                                 Plinth::SceneObject* poolRoot, Vellum::ToolkitScrollView* view,
+                                 const Callback<void(Plinth::SceneObject*)>& click);
     // A parked cell of that name, active again under `list`, or null.
     Ref<Plinth::SceneObject> Dequeue(std::string_view identifier, Plinth::SceneObject* list);
     static Ref<Plinth::SceneObject> Alloc(Plinth::SceneObject* list, const Plinth::SceneObject* cellTemplate,
@@ -180,6 +189,7 @@ public:
 
 private:
     Handle<Vellum::ToolkitPanel> m_ListenedPanel;
+    std::optional<std::uint64_t> m_FailedFrame;
 };
 
 } // namespace Quill::UI

@@ -1,7 +1,9 @@
 #include "ui/scroll_view_loop.h"
 
 #include "core/log_mgr.h"
+#include "engine/clock.h"
 #include "script/hotfix.h"
+#include "script/stack.h"
 #include "toolkit/scroll_view.h"
 #include "toolkit/widget.h"
 #include "ui/ui_common_def.h"
@@ -202,8 +204,18 @@ void UIScrollViewLoop::Fill(LoopItemInfo& item, int index) {
                            : Vector2{static_cast<float>(line), static_cast<float>(along)};
     }
     // The handler is read afresh for each fill: a script may replace it while the list runs.
-    if (const DelegateHandler handler = OnItemInit)
-        handler(item.itemObj.Get(), datasList[static_cast<std::size_t>(index)]);
+    // A failing script handler leaves the item as it was; the list asks again every frame, so it is logged once a
+    // frame.
+    if (const DelegateHandler handler = OnItemInit) {
+        try {
+            handler(item.itemObj.Get(), datasList[static_cast<std::size_t>(index)]);
+        } catch (const Script::Error& failure) {
+            if (m_FailedFrame != Plinth::Clock::FrameCount()) {
+                m_FailedFrame = Plinth::Clock::FrameCount();
+                CLogMgr::LogException(failure);
+            }
+        }
+    }
     MoveTo(item, {});
 }
 

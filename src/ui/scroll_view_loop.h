@@ -7,6 +7,7 @@
 #include "engine/scene_object.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Vellum {
@@ -77,6 +78,7 @@ private:
     bool m_Unusable = false;
     // Counts the calls of `Init`.
     std::uint64_t m_Generation = 0;
+    std::optional<std::uint64_t> m_FailedFrame;
 };
 
 } // namespace Quill::UI

@@ -366,13 +366,17 @@ SceneObject* UISimpleGridView::CreateCellForItemAtIndex(int index) {
     const Ref<UISimpleGridViewDataSource> source = DataSource;
     if (!source)
         return nullptr;
-    Ref<SceneObject> cell;
-    {
-        const FillGuard::Scope filling(m_Cells.filling);
-        cell = source->CellForItemAtIndex(index);
-    }
+    bool failed = true;
+    const Ref<SceneObject> cell = m_Cells.Ask(
+        [&] {
+            Ref<SceneObject> made = source->CellForItemAtIndex(index);
+            failed = false;
+            return made;
+        },
+        _grid.Get() ? &_grid->Owner() : nullptr, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
     if (!cell) {
-        CLogMgr::Log("Grid Cell Couldn't Be NULL");
+        if (!failed)
+            CLogMgr::Log("Grid Cell Couldn't Be NULL");
         return nullptr;
     }
     if (!Admit(*cell, source.Get()))

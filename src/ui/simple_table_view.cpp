@@ -415,13 +415,17 @@ SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
     const Ref<UISimpleTableViewDataSource> source = dataSource;
     if (!source)
         return nullptr;
-    Ref<SceneObject> cell;
-    {
-        const FillGuard::Scope filling(m_Cells.filling);
-        cell = source->CellForRowAtIndex(index);
-    }
+    bool failed = true;
+    const Ref<SceneObject> cell = m_Cells.Ask(
+        [&] {
+            Ref<SceneObject> made = source->CellForRowAtIndex(index);
+            failed = false;
+            return made;
+        },
+        _table.Get() ? &_table->Owner() : nullptr, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
     if (!cell) {
-        CLogMgr::Log("Table Cell Couldn't Be NULL");
+        if (!failed)
+            CLogMgr::Log("Table Cell Couldn't Be NULL");
         return nullptr;
     }
     if (m_Cells.live.Contains(cell.Get())) {

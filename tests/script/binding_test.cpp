@@ -379,3 +379,47 @@ TEST_F(Binding, StoredFieldsAreCopiedAndCheckedWithoutScripts) {
 
 } // namespace
 } // namespace Quill::Testing
+
+namespace Quill::Testing {
+namespace {
+
+TEST_F(Binding, EachOverloadKnowsItsSignatureForTheReference) {
+    using Script::MemberKind;
+    struct Case {
+        MemberKind kind;
+        const char* member;
+        std::size_t overload;
+        const char* signature;
+    };
+    const Case cases[] = {
+        {MemberKind::Method, "Grow", 0, "fun(self, arg1: integer): integer"},
+        {MemberKind::Method, "Describe", 1, "fun(self, arg1: string): string"},
+        {MemberKind::Method, "Describe", 2, "fun(self, arg1: number, arg2: boolean|nil): string"},
+        {MemberKind::Method, "TryCount", 0, "fun(self, arg1: string): boolean, integer"},
+        {MemberKind::Method, "Call", 0, "fun(self, arg1: string)"},
+        {MemberKind::StaticMethod, "Count", 0, "fun(arg1: integer, ...): integer, integer"},
+        {MemberKind::StaticMethod, "Visit", 0, "fun(arg1: Zoo.IKeeper): integer"},
+        {MemberKind::StaticGetter, "LEGS", 0, "fun(): integer"},
+        {MemberKind::StaticSetter, "s_Born", 0, "fun(arg1: integer)"},
+        {MemberKind::Getter, "mate", 0, "fun(self): Zoo.Animal|nil"},
+        {MemberKind::Getter, "mood", 0, "fun(self): Zoo.Mood"},
+        {MemberKind::Getter, "spot", 0, "fun(self): Zoo.Spot"},
+        {MemberKind::Getter, "marks", 0, "fun(self): integer[]"},
+        {MemberKind::Getter, "tags", 0, "fun(self): table<integer, boolean>"},
+        {MemberKind::Getter, "trick", 0, "fun(self): (fun(arg1: integer): integer)|nil"},
+        {MemberKind::Getter, "Called", 0, "fun(self): Quill.Event"},
+        {MemberKind::Setter, "name", 0, "fun(self, arg1: string)"},
+    };
+    const Script::ClassInfo* animal = Script::ClassInfo::Find("Zoo.Animal");
+    ASSERT_TRUE(animal);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        const Script::Member* member = animal->FindMember(c.kind, c.member);
+        ASSERT_TRUE(member && c.overload < member->overloads.size());
+        ASSERT_TRUE(member->overloads[c.overload].signature);
+        EXPECT_EQ(member->overloads[c.overload].signature(), c.signature);
+    }
+}
+
+} // namespace
+} // namespace Quill::Testing

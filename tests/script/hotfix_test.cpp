@@ -14,6 +14,26 @@ TEST_F(Hotfix, ReplacesAMethodForCompiledCallersUntilRestored) {
     EXPECT_EQ(cat->Grow(1), 1);
 }
 
+// As docs/scripting.md shows it: the slot is emptied for one call of the compiled body, and filled again after,
+// also when the body fails.
+TEST_F(Hotfix, AReplacementRunsTheCompiledBodyByEmptyingItsSlotForTheCall) {
+    RunScript(R"(
+        local function Grow(self, by)
+            hotfix(Zoo.Animal, "Grow")
+            local ok, result = pcall(self.Grow, self, by * 2)
+            hotfix(Zoo.Animal, "Grow", Grow)
+            if not ok then error(result, 0) end
+            return result + 100
+        end
+        hotfix(Zoo.Animal, "Grow", Grow)
+    )");
+    EXPECT_EQ(cat->Grow(1), 102);
+    EXPECT_EQ(cat->age, 2);
+    EXPECT_THROW(cat->Grow(-1), Script::Error);
+    EXPECT_EQ(cat->Grow(2), 106) << "the replacement is back after a failing body";
+    EXPECT_EQ(cat->age, 6);
+}
+
 TEST_F(Hotfix, CoversConstructorsOverloadsStaticsOutParametersAndRoutines) {
     RunScript(R"(hotfix(Zoo.Animal, {
         ctor = function(self) self.age = 40 newborn = self end,

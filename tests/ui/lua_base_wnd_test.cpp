@@ -3,6 +3,7 @@
 #include "core/coroutine_mgr.h"
 #include "core/tick_mgr.h"
 #include "engine/bundle.h"
+#include "engine/log.h"
 #include "engine/paths.h"
 #include "resources/bindings/bindings.h"
 #include "resources/resource_mgr.h"
@@ -134,6 +135,34 @@ TEST_F(ScriptWindow, ScriptErrorsAreLoggedAndTheWindowGoesOn) {
         failures.push_back(error.substr(error.find("failed ")));
     EXPECT_THAT(failures, ElementsAre("failed Awake", "failed OnEnable", "failed Init", "failed Start", "failed Update",
                                       "failed OnDisable", "failed OnDestroy"));
+}
+
+TEST_F(ScriptWindow, ScriptErrorsReachStandardErrorOnceWithTheClassAndMethodWhateverTheLogSwitch) {
+    Plinth::Log::SetEnabled(false);
+    RunScript(R"(
+        Failing = setmetatable({}, { __index = Wnd })
+        function Failing:new() return setmetatable({}, { __index = self }) end
+        function Failing:Init() error("cannot init") end
+        function Failing:Update() local entries = nil; return entries.count end
+    )");
+    testing::internal::CaptureStderr();
+    CUIModule& module = Module(Template("Failing"));
+    ASSERT_TRUE(Shown(module));
+    StepFrames(12);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const auto count = [&](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = err.find(part); at != std::string::npos; at = err.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("cannot init"), 1U) << err;
+    EXPECT_EQ(count("in method 'Failing:Init'"), 1U) << err;
+    EXPECT_EQ(count("in method 'Failing:Update'"), 1U) << err;
+    // The error of every frame is shown once in full, and then counted.
+    EXPECT_EQ(count("stack traceback:"), 2U) << err;
+    EXPECT_EQ(count("attempt to index a nil value"), 2U) << err;
+    EXPECT_THAT(err, HasSubstr("attempt to index a nil value (local 'entries') (repeated 10 times)"));
 }
 
 TEST_F(ScriptWindow, WindowWithoutAnInstanceIsAPlainWindow) {

@@ -1,4 +1,6 @@
+#include "core/log_mgr.h"
 #include "list_view_stage.h"
+#include "script/stack.h"
 #include "support/allocations.h"
 
 #include <gmock/gmock.h>
@@ -306,6 +308,34 @@ TEST_F(SimpleTableViewTest, ADataSourceThatBreaksItsContractIsRefusedAndTheListS
         tableView->LoadData(0, false);
         ExpectContiguousCover();
     }
+}
+
+TEST_F(SimpleTableViewTest, AFailingScriptCallbackIsLoggedOnceAFrameAndLeavesNoStrayCell) {
+    OpenTable(1000);
+    CLogMgr::EnableLog = true;
+    // As a script's callback fails after it took its cell.
+    source->then = [](int row, Ref<SceneObject> cell) {
+        if (row == 3)
+            throw Script::Error("cell 3 failed");
+        return cell;
+    };
+    tableView->LoadData(0, false);
+    EXPECT_THAT(LiveRows(), ElementsAre(0, 1, 2));
+    constexpr int FRAMES = 8;
+    StepFrames(2);
+    Fling(-40);
+    EXPECT_THAT(LiveRows(), ElementsAre(0, 1, 2));
+    int failures = 0;
+    for (const std::string& error : log.errors) {
+        EXPECT_THAT(error, testing::Not(testing::HasSubstr("duplicate")));
+        failures += error.find("cell 3 failed") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(failures, 1);
+    EXPECT_LE(failures, 1 + FRAMES);
+    log.errors.clear();
+    source->then = nullptr;
+    tableView->LoadData(0, false);
+    ExpectContiguousCover();
 }
 
 TEST_F(SimpleTableViewTest, AFillFactorOutOfReasonIsRefusedOrBounded) {

@@ -12,6 +12,7 @@
 #include "pack/font_writer.h"
 #include "pack/model_writer.h"
 #include "pack/sound_writer.h"
+#include "script/machine.h"
 
 #include <fmt/core.h>
 
@@ -45,6 +46,15 @@ void TryToRead(const Bytes& archive) {
             bundle->LoadAsset(name);
     }
     bundle->Unload(true);
+}
+
+// A script that does not compile is refused when it is packed, with its file and line, rather than at the launch.
+void CheckScript(const std::string& path, const Bytes& source) {
+    try {
+        Script::Machine::Inst().Load(source, path);
+    } catch (const Script::Error& error) {
+        throw FormatError(error.what());
+    }
 }
 
 // What is scrambled must be so under the keys with which this game will read it.
@@ -87,8 +97,11 @@ private:
     void Place(const std::string& path, const Bytes& bytes) {
         const std::string lowered = ToLower(path);
         for (const auto& [folder, bundle] : GATHERED) {
-            if (lowered.starts_with(folder))
-                return m_Bundles[std::string(bundle)].push_back({lowered.substr(folder.size()), bytes});
+            if (!lowered.starts_with(folder))
+                continue;
+            if (lowered.ends_with(".lua"))
+                CheckScript(path, bytes);
+            return m_Bundles[std::string(bundle)].push_back({lowered.substr(folder.size()), bytes});
         }
         if (lowered == SOUND_DESCRIPTION)
             m_SoundSource = &bytes;

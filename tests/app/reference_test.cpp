@@ -1,0 +1,86 @@
+#include "base/files.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Quill::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+const fs::path REPOSITORY = fs::path(QUILL_SAMPLE_DIR).parent_path();
+
+std::map<std::string, std::string> FilesOf(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        files[entry.path().filename().string()] = text.str();
+    }
+    return files;
+}
+
+Outcome Check(const fs::path& stubs, const std::string& scripts) {
+    FILE* pipe = popen(fmt::format("python3 '{}' '{}' {} 2>&1", (REPOSITORY / "cmake/check_stubs.py").string(),
+                                   stubs.string(), scripts)
+                           .c_str(),
+                       "r");
+    std::string output;
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        output += static_cast<char>(c);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(Reference, TheCheckedInReferenceIsWhatTheBindingsDeclare) {
+    const TempDir dir;
+    const Outcome run = RunProgram("quill-reference", dir.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto made = FilesOf(dir.Path());
+    const auto checkedIn = FilesOf(REPOSITORY / "docs/reference");
+    ASSERT_FALSE(made.empty());
+    for (const auto& [name, text] : made) {
+        const auto found = checkedIn.find(name);
+        EXPECT_TRUE(found != checkedIn.end() && found->second == text)
+            << "docs/reference/" << name << " is not current: build the target \"reference\"";
+    }
+    for (const auto& [name, text] : checkedIn)
+        EXPECT_TRUE(made.contains(name)) << "docs/reference/" << name << " is no longer made";
+    // A static with its slot, and a method whose parameters count after the object.
+    EXPECT_THAT(made.at("Quill.UI.md"),
+                HasSubstr("| `ShowUI` | static | `fun(arg1: Quill.UI.CUIModule\\|nil)` | yes |"));
+    EXPECT_THAT(made.at("Quill.UI.md"), HasSubstr("| `ShowUI` | method | `fun(self, arg1: table)` | yes |"));
+    EXPECT_THAT(made.at("quill.lua"), HasSubstr("---@class Quill.UI.CUIManager : Plinth.Behaviour\n"));
+}
+
+TEST(Reference, TheStubsResolveEveryNameTheSampleUsesAndNoMisspeltOne) {
+    const fs::path stubs = REPOSITORY / "docs/reference/quill.lua";
+    const std::string sample = (REPOSITORY / "sample").string();
+    const Outcome sampleNames = Check(stubs, fmt::format("'{0}/scripts' '{0}/tour.lua' '{0}/gallery.lua'", sample));
+    EXPECT_EQ(sampleNames.exitCode, 0) << sampleNames.output;
+
+    const TempDir dir;
+    WriteFileAtomically(dir / "misspelt.lua", std::string(R"(
+        Quill.UI.CUIManager.ShowUl(module)
+        local label = object:GetComponent("ToolkitLabl")
+        Plinth.Inputs.InjectTouch({})
+        Quill.UI.CUIManager.ShowUI(module) -- Quill.UI.Nothing in a comment
+    )"));
+    const Outcome misspelt = Check(stubs, "'" + (dir / "misspelt.lua").string() + "'");
+    EXPECT_EQ(misspelt.exitCode, 1);
+    EXPECT_THAT(misspelt.output, HasSubstr("misspelt.lua:2: Quill.UI.CUIManager.ShowUl\n"));
+    EXPECT_THAT(misspelt.output, HasSubstr("misspelt.lua:3: GetComponent(\"ToolkitLabl\")\n"));
+    EXPECT_THAT(misspelt.output, HasSubstr("misspelt.lua:4: Plinth.Inputs\n"));
+    EXPECT_THAT(misspelt.output, testing::Not(HasSubstr("Nothing")));
+}
+
+} // namespace
+} // namespace Quill::Testing
