@@ -206,11 +206,20 @@ bool MessageMgr::CatalogueIsFixed() {
         lua_pushglobaltable(state);
         m_CatalogueKey->Push(scope.stack);
         lua_rawget(state, -2);
+        // The table that was last found to be the design table is held, so that no other table can take its address
+        // and the same table is known by that alone, without reading its handle again.
+        const std::uint32_t generation = BddReader::Inst().Generation();
+        if (m_CatalogueTable && m_CatalogueTable->Identity() == lua_topointer(state, -1) &&
+            m_CatalogueGeneration == generation)
+            return true;
         handle = BddLuaExchange::TableHandleAt(scope.stack, -1);
+        if (handle)
+            m_CatalogueTable = New<Script::Anchor>(scope.stack, -1);
     }
     if (!handle) {
         m_Templates.clear();
         m_CatalogueHandle.reset();
+        m_CatalogueTable = nullptr;
         return false;
     }
     const std::uint32_t generation = BddReader::Inst().Generation();
