@@ -114,6 +114,7 @@ private:
 
     Ref<Script::Anchor> m_CatalogueKey;
     Ref<Script::Anchor> m_CatalogueTable;
+    lua_State* m_LuaState = nullptr;
     std::optional<std::uint32_t> m_CatalogueHandle;
     std::uint32_t m_CatalogueGeneration = 0;
     // Only rows that the file has, so the map is bounded by the catalogue.
