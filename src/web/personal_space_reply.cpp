@@ -70,7 +70,8 @@ constexpr std::size_t MAX_QUOTED = 64;
 // What the reader's tree of a reply may take: near the reply's own size, with room for small replies.
 constexpr std::size_t PARSED_BYTES_PER_BYTE = 16;
 constexpr std::size_t MIN_PARSED_BYTES = 1u << 20;
-// What each piece of the tree costs: the value, its allocations with their bookkeeping, and a list's spare room.
+// What each piece of the tree is charged, from the sizes of a tree of general JSON values: the value, its allocations
+// with their bookkeeping, and a list's spare room. The measure is kept so that the same replies pass as before.
 constexpr std::size_t ALLOCATION = 16;
 constexpr std::size_t VALUE_BYTES = 2 * sizeof(Json);
 constexpr std::size_t OBJECT_BYTES = sizeof(Json::object_t) + ALLOCATION;
