@@ -74,49 +74,64 @@ void Translate(benchmark::State& state) {
     }
 }
 
-struct Compiled {
-    std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> code{nullptr, pcre2_code_free};
-    std::string replacement;
-};
-
-Compiled Compile(std::string_view pattern, std::string replacement) {
+// The same kinds of markup found in one pass over the line by one pattern of alternatives (colour names, codes, short
+// links, long links), each match answered with a replacement of about the size that the translation writes, made of
+// the groups it caught.
+void Substitute(benchmark::State& state) {
+    const std::string_view pattern = R"(\[(gold|red|sky)\]|#([RGBYWb]|c[0-9a-fA-F]{6}))"
+                                     R"(|\[([^\[\]]+?)<(.+?):(.+?)>\]|<link\s+(url|action|item|player)=\{(.+?)\}>)";
     int error = 0;
     PCRE2_SIZE offset = 0;
-    Compiled compiled;
-    compiled.code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                      PCRE2_DOTALL | PCRE2_UTF, &error, &offset, nullptr));
-    pcre2_jit_compile(compiled.code.get(), PCRE2_JIT_COMPLETE);
-    compiled.replacement = std::move(replacement);
-    return compiled;
-}
-
-// The same kinds of markup, each a global substitution over the text in turn: colour names, codes, short links and
-// long links, with fixed replacements of about the size that the translation writes.
-void Substitute(benchmark::State& state) {
-    std::vector<Compiled> steps;
-    steps.reserve(std::size(COLORS) + 8);
-    for (const auto& [token, color] : COLORS)
-        steps.push_back(Compile("\\Q" + std::string(token) + "\\E", std::string(color)));
-    steps.push_back(Compile("#([RGBYWb]|c[0-9a-fA-F]{6})", "[c][ff0000]"));
-    steps.push_back(Compile(R"(\[([^\[\]]+?)<(.+?):(.+?)>\])",
-                            R"([url={"type":"$2","action":"PlayerClick","parameters":"$3"}][80C5FF][$1][-][/url])"));
-    steps.push_back(Compile(R"(<link\s+(url|action|item|player)=\{(.+?)\}>)",
-                            R"([url={"type":"$1","action":"WebLinkClick","parameters":"$2"}][00C932][$2][-][/url])"));
+    const std::unique_ptr<pcre2_code, decltype(&pcre2_code_free)> code(
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), PCRE2_DOTALL | PCRE2_UTF, &error,
+                      &offset, nullptr),
+        pcre2_code_free);
+    if (!code || pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE) != 0) {
+        state.SkipWithError("the pattern does not compile");
+        return;
+    }
+    const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(
+        pcre2_match_data_create_from_pattern(code.get(), nullptr), pcre2_match_data_free);
     const std::vector<std::string> backlog = Backlog();
-    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(pcre2_match_data_create(16, nullptr),
-                                                                              pcre2_match_data_free);
-    std::string buffer(64 * 1024, '\0');
+    const PCRE2_SIZE* groups = pcre2_get_ovector_pointer(match.get());
+    std::string text;
     for (auto _ : state) {
         for (const std::string& line : backlog) {
-            std::string text = line;
-            for (const Compiled& step : steps) {
-                PCRE2_SIZE length = buffer.size();
-                pcre2_substitute(step.code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-                                 PCRE2_SUBSTITUTE_GLOBAL, match.get(), nullptr,
-                                 reinterpret_cast<PCRE2_SPTR>(step.replacement.data()), step.replacement.size(),
-                                 reinterpret_cast<PCRE2_UCHAR*>(buffer.data()), &length);
-                text.assign(buffer.data(), length);
+            const auto subject = reinterpret_cast<PCRE2_SPTR>(line.data());
+            const auto group = [&](int number) {
+                return std::string_view(line).substr(groups[2 * number], groups[2 * number + 1] - groups[2 * number]);
+            };
+            text.clear();
+            PCRE2_SIZE at = 0;
+            while (at <= line.size() &&
+                   pcre2_jit_match(code.get(), subject, line.size(), at, 0, match.get(), nullptr) > 0) {
+                text.append(line, at, groups[0] - at);
+                if (groups[2] != PCRE2_UNSET) {
+                    const std::string_view name = group(1);
+                    text += name == "gold" ? "[FFD700]" : name == "red" ? "[FF0000]" : "[66CCFF]";
+                } else if (groups[4] != PCRE2_UNSET) {
+                    text += "[c][ff0000]";
+                } else if (groups[6] != PCRE2_UNSET) {
+                    text += R"([url={"type":")";
+                    text += group(4);
+                    text += R"(","action":"PlayerClick","parameters":")";
+                    text += group(5);
+                    text += R"("}][80C5FF][)";
+                    text += group(3);
+                    text += "][-][/url]";
+                } else {
+                    text += R"([url={"type":")";
+                    text += group(6);
+                    text += R"(","action":"WebLinkClick","parameters":")";
+                    text += group(7);
+                    text += R"("}][00C932][)";
+                    text += group(7);
+                    text += "][-][/url]";
+                }
+                at = groups[1] > groups[0] ? groups[1] : groups[1] + 1;
             }
+            if (at < line.size())
+                text.append(line, at);
             benchmark::DoNotOptimize(text);
         }
     }

@@ -3,7 +3,7 @@
 #include "web/personal_space_reply.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <rapidjson/document.h>
 
 #include <string>
 
@@ -48,15 +48,22 @@ void DecodeMoments(benchmark::State& state) {
     }
 }
 
-void ParseMomentsIntoJson(benchmark::State& state) {
+// A DOM of the whole reply, in one pool that is kept and cleared from reply to reply, with every text copied.
+void ParseMomentsIntoDom(benchmark::State& state) {
     const std::string& reply = MomentsReply();
+    rapidjson::MemoryPoolAllocator<> pool;
     for (auto _ : state) {
-        nlohmann::json value = nlohmann::json::parse(reply);
-        benchmark::DoNotOptimize(value);
+        rapidjson::Document document(&pool);
+        document.Parse<rapidjson::kParseValidateEncodingFlag>(reply.data(), reply.size());
+        if (document.HasParseError())
+            state.SkipWithError("the reply did not parse");
+        benchmark::DoNotOptimize(document);
+        document.SetNull();
+        pool.Clear();
     }
 }
 
-const Measure g_Moments("moments.parse", "100 moments", DecodeMoments, ParseMomentsIntoJson);
+const Measure g_Moments("moments.parse", "100 moments", DecodeMoments, ParseMomentsIntoDom);
 
 } // namespace
 } // namespace Quill::Bench

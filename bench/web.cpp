@@ -62,19 +62,22 @@ std::size_t WriteToFile(char* data, std::size_t, std::size_t count, void* file) 
 }
 
 // The same body through the library's easy interface, with as large a receive buffer as ours, written by the C
-// library's buffered writes.
+// library's buffered writes to a file beside the target, which then takes the target's place as ours does: neither
+// side truncates the previous download inside the loop.
 void DownloadByEasyInterface(benchmark::State& state) {
     const Site& site = TheSite();
+    const std::string partial = site.target + ".partial";
     CURL* easy = curl_easy_init();
     for (auto _ : state) {
-        std::FILE* file = std::fopen(site.target.c_str(), "wb");
+        std::FILE* file = std::fopen(partial.c_str(), "wb");
         curl_easy_setopt(easy, CURLOPT_URL, site.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
         curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L << 10);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteToFile);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, file);
-        const bool downloaded = curl_easy_perform(easy) == CURLE_OK;
-        std::fclose(file);
+        bool downloaded = curl_easy_perform(easy) == CURLE_OK;
+        downloaded &= std::fclose(file) == 0;
+        downloaded &= std::rename(partial.c_str(), site.target.c_str()) == 0;
         Check(downloaded, state);
     }
     curl_easy_cleanup(easy);

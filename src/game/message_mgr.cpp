@@ -193,12 +193,27 @@ MessageMgr& MessageMgr::Inst() {
 }
 
 bool MessageMgr::CatalogueIsFixed() {
+    // The common answer, that the held design table is still in place, is read straight off the machine's state: a
+    // raw read of one global needs neither the nesting count nor the class tables that a scope keeps. The machine's
+    // state lives until the machine is disposed of.
+    if (m_CatalogueTable && m_LuaState && Engine::DesignData::_G && !Script::Machine::Inst().IsDisposed() &&
+        m_CatalogueGeneration == BddReader::Inst().Generation() && lua_checkstack(m_LuaState, 2)) {
+        lua_State* state = m_LuaState;
+        const int top = lua_gettop(state);
+        lua_pushglobaltable(state);
+        m_CatalogueKey->Push(Script::Stack(state));
+        lua_rawget(state, -2);
+        const bool same = lua_topointer(state, -1) == m_CatalogueTable->Identity();
+        lua_settop(state, top);
+        if (same)
+            return true;
+    }
     const Script::Scope scope;
     const std::uint32_t* handle = nullptr;
     if (Engine::DesignData::_G) {
         // Every lookup asks, so the read is raw, with a key made once: the design data puts its tables in the
         // globals themselves.
-        lua_State* state = scope.stack.State();
+        lua_State* state = m_LuaState = scope.stack.State();
         if (!m_CatalogueKey) {
             lua_pushlstring(state, CATALOGUE.data(), CATALOGUE.size());
             m_CatalogueKey = New<Script::Anchor>(scope.stack, -1);
@@ -206,11 +221,20 @@ bool MessageMgr::CatalogueIsFixed() {
         lua_pushglobaltable(state);
         m_CatalogueKey->Push(scope.stack);
         lua_rawget(state, -2);
+        // The table that was last found to be the design table is held, so that no other table can take its address
+        // and the same table is known by that alone, without reading its handle again.
+        const std::uint32_t generation = BddReader::Inst().Generation();
+        if (m_CatalogueTable && m_CatalogueTable->Identity() == lua_topointer(state, -1) &&
+            m_CatalogueGeneration == generation)
+            return true;
         handle = BddLuaExchange::TableHandleAt(scope.stack, -1);
+        if (handle)
+            m_CatalogueTable = New<Script::Anchor>(scope.stack, -1);
     }
     if (!handle) {
         m_Templates.clear();
         m_CatalogueHandle.reset();
+        m_CatalogueTable = nullptr;
         return false;
     }
     const std::uint32_t generation = BddReader::Inst().Generation();

@@ -113,6 +113,8 @@ private:
     void Notice(const std::string& message, float duration, bool enqueue, bool enableSound) const;
 
     Ref<Script::Anchor> m_CatalogueKey;
+    Ref<Script::Anchor> m_CatalogueTable;
+    lua_State* m_LuaState = nullptr;
     std::optional<std::uint32_t> m_CatalogueHandle;
     std::uint32_t m_CatalogueGeneration = 0;
     // Only rows that the file has, so the map is bounded by the catalogue.

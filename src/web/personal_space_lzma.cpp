@@ -30,11 +30,15 @@ Stream NewStream() {
     return Stream(new lzma_stream(LZMA_STREAM_INIT)); // NOLINT(cppcoreguidelines-owning-memory)
 }
 
-lzma_options_lzma EncoderOptions() {
+// The header always names DICTIONARY_SIZE, which is what readers set aside; the encoder itself needs no window longer
+// than the data, since no match reaches back further, and the match finder's tables, which it clears for every
+// packing, follow the window's size.
+lzma_options_lzma EncoderOptions(std::size_t length) {
     lzma_options_lzma options{};
     if (lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT))
         throw std::runtime_error("the LZMA encoder has no default preset");
-    options.dict_size = DICTIONARY_SIZE;
+    const auto window = static_cast<std::uint32_t>(std::min<std::size_t>(length, DICTIONARY_SIZE));
+    options.dict_size = std::max<std::uint32_t>(std::bit_ceil(window), LZMA_DICT_SIZE_MIN);
     options.lc = 3;
     options.lp = 0;
     options.pb = 2;
@@ -61,7 +65,7 @@ bool IsWrittenDictionarySize(std::uint32_t size) {
 } // namespace
 
 Bytes Pack(ByteView data) {
-    lzma_options_lzma options = EncoderOptions();
+    lzma_options_lzma options = EncoderOptions(data.size());
     const std::array<lzma_filter, 2> filters = {
         {{.id = LZMA_FILTER_LZMA1EXT, .options = &options}, {.id = LZMA_VLI_UNKNOWN, .options = nullptr}}};
     lzma_stream& stream = Encoder();
