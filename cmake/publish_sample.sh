@@ -17,7 +17,9 @@ cp "$face" "$work/font/fonts/sans.ttf"
 identity=$work/identity/builtin/sslcert
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 -subj /CN=quill-sample \
     -keyout "$work/key.pem" -out "$identity/gameclient_crt.bytes" 2>/dev/null
-openssl pkcs12 -export -nocerts -inkey "$work/key.pem" -passout pass: -out "$identity/gameclient_pfx.bytes"
+# With the certificate beside the key, since a container of a key alone draws a warning; the client takes the key.
+openssl pkcs12 -export -in "$identity/gameclient_crt.bytes" -inkey "$work/key.pem" -passout pass: \
+    -out "$identity/gameclient_pfx.bytes"
 cp "$identity/gameclient_crt.bytes" "$certificate"
 
 # The item table is generated from its hand-written head, a few thousand rows.
