@@ -166,8 +166,11 @@ TEST_F(PatchWindow, EachFailureHasItsBoxAndItsAnswers) {
                             failure.network, failure.result, failure.full));
         EXPECT_EQ(Box(), failure.text);
         const int quits = RunScript<int>("return quits");
+        const auto log = New<LogCapture>();
         window->m_MessageBox->CancelButtonClick(nullptr);
         EXPECT_EQ(RunScript<int>("return quits"), quits + 1) << failure.text;
+        // Giving up leaves what failed in the log once the box has gone.
+        EXPECT_THAT(log->errors, testing::ElementsAre(testing::HasSubstr(failure.text)));
 
         window->StartRoutine(window->CheckPatchCoroutine());
         StepFrames(2);
