@@ -19,7 +19,9 @@ key=$(mktemp)
 trap 'rm -f "$key"' EXIT
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 -subj /CN=quill-sample \
     -keyout "$key" -out "$identity/gameclient_crt.bytes" 2>/dev/null
-openssl pkcs12 -export -nocerts -inkey "$key" -passout pass: -out "$identity/gameclient_pfx.bytes"
+# With the certificate beside the key, since a container of a key alone draws a warning; the client takes the key.
+openssl pkcs12 -export -in "$identity/gameclient_crt.bytes" -inkey "$key" -passout pass: \
+    -out "$identity/gameclient_pfx.bytes"
 
 # A few thousand items, so that the bag has enough to scroll through.
 "$(dirname "$0")/sample_items.sh" "$sample/design/Item_Item.lua" 3000 "$out/design/Item_Item.lua"

@@ -15,5 +15,9 @@ UIEvents = {
     ServerAnswered = 20002,
 }
 
+-- The player's frame-rate choice: the main behaviour's sleeping limiter, which caps frames at the lower rate that
+-- power saving asks for, runs only once this switch is cleared.
+Quill.Engine.Main.m_bEnableFPSLimit = false
+
 local StartUp = require "sample/start_up"
 Quill.Engine.CCoroutineMgr.Inst:StartCoroutine(StartUp.Run)

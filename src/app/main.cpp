@@ -36,6 +36,8 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--during-launch", options.scriptDuringLaunch, "Start the script at the first frame")
         ->needs("--script");
     commandLine.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->option_text("FILE");
+    // Wide enough for the longest option with what it needs, so that each description stays on its option's line.
+    commandLine.get_formatter()->column_width(36);
     CLI11_PARSE(commandLine, argc, argv);
 
     for (const int signal : {SIGINT, SIGTERM})

@@ -5,9 +5,13 @@
 #include "app/wiring.h"
 #include "base/files.h"
 #include "base/settings.h"
+#include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/scene.h"
+#include "engine/sound/sound_output.h"
 #include "engine/sound/sound_system.h"
+
+#include <fmt/core.h>
 
 namespace Quill {
 
@@ -26,7 +30,13 @@ void StartProgram(const Options& options) {
     OpenDisplay(options);
     // Without a device, or headless, the game runs silently and no device is opened.
     if (!options.headless)
-        Plinth::SoundSystem::Inst().SetOutputSource([] { return Plinth::OpenSoundDevice(); });
+        Plinth::SoundSystem::Inst().SetOutputSource([] {
+            Ref<Plinth::SoundOutput> device = Plinth::OpenSoundDevice();
+            // The engine's log is usually quiet by then; a player without sound learns why, once.
+            if (!device && !Plinth::Log::Enabled())
+                fmt::print(stderr, "quill: there is no sound device, so the game is silent\n");
+            return device;
+        });
     const std::string startScene = Settings::Text("scene.start");
     if (!Plinth::Scene::Load(startScene) && options.script.empty())
         throw std::runtime_error(Plinth::Paths::StreamingAssets() + " has no built-in scene \"" + startScene + '"');

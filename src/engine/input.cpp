@@ -14,6 +14,7 @@ struct Latched {
     std::vector<Touch> touches;
     std::vector<KeyPress> keys;
     std::string text;
+    std::vector<InputEvent> events;
     Vector2 wheel;
     bool backKey = false;
 
@@ -21,6 +22,7 @@ struct Latched {
         touches.clear();
         keys.clear();
         text.clear();
+        events.clear();
         wheel = {};
         backKey = false;
     }
@@ -80,6 +82,10 @@ const std::vector<KeyPress>& Input::Keys() {
     return g_ThisFrame.keys;
 }
 
+const std::vector<InputEvent>& Input::Events() {
+    return g_ThisFrame.events;
+}
+
 bool Input::IsKeyDown(Key key) {
     return std::ranges::find(g_KeysDown, key) != g_KeysDown.end();
 }
@@ -105,8 +111,10 @@ std::optional<Rect> Input::TextInputArea() {
 }
 
 void Input::InjectTouch(Touch touch) {
-    if (g_Injected.touches.size() < MAX_TOUCHES)
-        g_Injected.touches.push_back(touch);
+    if (g_Injected.touches.size() >= MAX_TOUCHES)
+        return;
+    g_Injected.touches.push_back(touch);
+    g_Injected.events.push_back({.kind = InputEvent::Kind::Touch, .touch = touch});
 }
 
 void Input::InjectBackKey() {
@@ -119,15 +127,30 @@ void Input::InjectMouse(std::optional<Vector2> position) {
 
 void Input::InjectWheel(Vector2 turn) {
     g_Injected.wheel = g_Injected.wheel + turn;
+    if (turn == Vector2{})
+        return;
+    std::vector<InputEvent>& events = g_Injected.events;
+    if (events.empty() || events.back().kind != InputEvent::Kind::Wheel)
+        events.push_back({.kind = InputEvent::Kind::Wheel});
+    events.back().turn = events.back().turn + turn;
 }
 
 void Input::InjectKey(KeyPress press) {
-    if (g_Injected.keys.size() < MAX_KEY_PRESSES)
-        g_Injected.keys.push_back(press);
+    if (g_Injected.keys.size() >= MAX_KEY_PRESSES)
+        return;
+    g_Injected.keys.push_back(press);
+    g_Injected.events.push_back({.kind = InputEvent::Kind::Key, .press = press});
 }
 
 void Input::InjectText(std::string_view text) {
-    g_Injected.text += CutText(text, MAX_TEXT_BYTES - g_Injected.text.size());
+    const std::string_view kept = CutText(text, MAX_TEXT_BYTES - g_Injected.text.size());
+    if (kept.empty())
+        return;
+    g_Injected.text += kept;
+    std::vector<InputEvent>& events = g_Injected.events;
+    if (events.empty() || events.back().kind != InputEvent::Kind::Text)
+        events.push_back({.kind = InputEvent::Kind::Text});
+    events.back().text += kept;
 }
 
 void Input::InjectComposition(Composition composition) {

@@ -84,6 +84,17 @@ struct Composition {
     bool operator==(const Composition&) const = default;
 };
 
+// One thing that the player did, as it came: a finger, a key, a piece of written text or a turn of the wheel.
+struct InputEvent {
+    enum class Kind { Touch, Key, Text, Wheel };
+    Kind kind = Kind::Touch;
+    // Whichever of these the kind names.
+    Touch touch;
+    KeyPress press;
+    std::string text;
+    Vector2 turn;
+};
+
 // What the player did, frame by frame. The window, a test or a script injects it, and it counts from the next frame.
 // Most of it reaches its receivers through the pointer dispatcher; these are for reading it as it stands.
 namespace Input {
@@ -106,6 +117,9 @@ std::optional<Vector2> MousePosition();
 Vector2 Wheel();
 
 const std::vector<KeyPress>& Keys();
+// The touches, keys, text and turns of the wheel of this frame in the order they were injected; pieces of text one
+// after the other are one. Fingers that rest are not in it.
+const std::vector<InputEvent>& Events();
 bool IsKeyDown(Key key);
 // What was written in this frame, by keys or by an input method, as UTF-8.
 const std::string& TypedText();

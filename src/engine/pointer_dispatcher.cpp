@@ -97,11 +97,11 @@ void DispatchHover() {
     Deliver(now, {Input::MOUSE_FINGER, PointerPhase::Entered, at, at, {}});
 }
 
-void DispatchWheel() {
-    const Vector2 turn = Input::Wheel();
+void DispatchWheel(Vector2 turn) {
     const std::optional<Vector2> mouse = Input::MousePosition();
-    if (turn == Vector2{} || !mouse)
+    if (!mouse)
         return;
+    DispatchHover();
     const Capture* held = CaptureOf(Input::MOUSE_FINGER);
     Deliver(held ? held->hit : g_Hover, {Input::MOUSE_FINGER, PointerPhase::Scrolled, *mouse, *mouse, turn});
 }
@@ -112,21 +112,33 @@ bool AsksToPaste(const KeyPress& press) {
     return press.isDown && (isV || isShiftInsert || press.key == Key::Paste);
 }
 
-void DispatchKeyboard() {
-    const Ref<Object> focus = g_Focus.Lock();
-    auto* receiver = dynamic_cast<KeyboardReceiver*>(focus.Get());
-    if (!receiver)
-        return;
-    for (const KeyPress& press : Input::Keys()) {
+// Looked up for each event, since what a finger or a key does may hand the keyboard on.
+KeyboardReceiver* Receiver(Ref<Object>& focus) {
+    focus = g_Focus.Lock();
+    return dynamic_cast<KeyboardReceiver*>(focus.Get());
+}
+
+void DispatchKey(const KeyPress& press) {
+    Ref<Object> focus;
+    if (KeyboardReceiver* receiver = Receiver(focus)) {
         Frame::Guard([&] { receiver->OnKey(press); });
         if (AsksToPaste(press)) {
             const std::string pasted = Clipboard::Text();
             Frame::Guard([&] { receiver->OnPaste(Input::CutText(pasted, Input::MAX_TEXT_BYTES)); });
         }
     }
-    if (!Input::TypedText().empty())
-        Frame::Guard([&] { receiver->OnText(Input::TypedText()); });
-    if (Input::CurrentComposition() != g_ToldComposition) {
+}
+
+void DispatchText(const std::string& text) {
+    Ref<Object> focus;
+    if (KeyboardReceiver* receiver = Receiver(focus))
+        Frame::Guard([&] { receiver->OnText(text); });
+}
+
+void DispatchComposition() {
+    Ref<Object> focus;
+    KeyboardReceiver* receiver = Receiver(focus);
+    if (receiver && Input::CurrentComposition() != g_ToldComposition) {
         g_ToldComposition = Input::CurrentComposition();
         Frame::Guard([&] { receiver->OnComposition(g_ToldComposition); });
     }
@@ -185,11 +197,26 @@ Object* PointerDispatcher::KeyboardFocus() {
 }
 
 void Frame::DispatchInput() {
-    for (const Touch& touch : Input::Touches())
-        DispatchTouch(touch);
+    // In the order they happened, so that a key pressed after a letter, or a tap after a line was written, comes
+    // after it.
+    for (const InputEvent& event : Input::Events()) {
+        switch (event.kind) {
+        case InputEvent::Kind::Touch:
+            DispatchTouch(event.touch);
+            break;
+        case InputEvent::Kind::Wheel:
+            DispatchWheel(event.turn);
+            break;
+        case InputEvent::Kind::Key:
+            DispatchKey(event.press);
+            break;
+        case InputEvent::Kind::Text:
+            DispatchText(event.text);
+            break;
+        }
+    }
     DispatchHover();
-    DispatchWheel();
-    DispatchKeyboard();
+    DispatchComposition();
 }
 
 } // namespace Plinth

@@ -5,16 +5,29 @@
 #include "core/log_mgr.h"
 #include "engine/application.h"
 #include "engine/canvas/canvas.h"
+#include "engine/log.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "launch/local_string_internal.h"
 #include "script/hotfix.h"
+
+#include <cstdio>
 
 namespace Quill {
 namespace {
 
 constexpr float WIDEST_UNSCALED = 1.7777778F;
 constexpr float UNSCALED_WIDTH = 1920;
+
+// The player gave up after a failure. The box that said what failed goes with the program, so the log keeps it, and
+// standard error when the log does not go there.
+void GiveUp(const std::string& message) {
+    const std::string line = "The launch was given up after a failure: " + message;
+    Plinth::Log::Error(line);
+    if (!Plinth::Log::Enabled())
+        std::fprintf(stderr, "quill: %s\n", line.c_str());
+    CLaunchPatchWnd::Quit();
+}
 
 } // namespace
 
@@ -83,7 +96,7 @@ void CLaunchPatchWnd::CloseMessageBox() {
 
 void CLaunchPatchWnd::ShowFailure(const std::string& key, Action retry) {
     const std::string message = LocalStringInternal::GetString(key);
-    ShowMessageBox(message, std::move(retry), Quit);
+    ShowMessageBox(message, std::move(retry), [message] { GiveUp(message); });
     Stranded(message);
 }
 

@@ -5,6 +5,7 @@
 #include "device/native_utility.h"
 #include "engine/scene_object.h"
 #include "launch/launch_patch_wnd.h"
+#include "launch/launch_widgets.h"
 #include "launch/launcher.h"
 #include "launch/local_string_internal.h"
 #include "patch/patch_mgr.h"
@@ -101,10 +102,12 @@ Routine CLaunchPatchWnd::CheckPatchCoroutine() {
             ShowDownloadProgress();
         co_yield nullptr;
     }
-    if (patcher.Result() == EnumPatchResult::Succeeded)
-        LaunchGame();
-    else
-        ShowPatchFailure();
+    if (patcher.Result() != EnumPatchResult::Succeeded)
+        co_return ShowPatchFailure();
+    // The update is over, downloaded or declined: its line and its bar give way to the screens of the launch.
+    SetPatchMessage({});
+    SetShown(m_ProgressBar, false);
+    LaunchGame();
 }
 
 Routine CLaunchPatchWnd::AskToDownload() {

@@ -384,6 +384,24 @@ void ToolkitInput::OnDisable() {
     Select(false);
 }
 
+void ToolkitInput::FollowCaret(ToolkitLabel& label, std::u16string_view shown, int caret) {
+    const int size = static_cast<int>(shown.size());
+    caret = std::clamp(caret, 0, size);
+    m_Scroll = std::clamp(m_Scroll, 0, caret);
+    // The label cuts lines that do not fit its height, so a text fits when it stays on the lines there are.
+    const auto fits = [&](int from, int to) {
+        std::string wrapped;
+        return label.Wrap(
+            Quill::ToUtf8(shown.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from))), wrapped,
+            label.Height());
+    };
+    while (m_Scroll < caret && !fits(m_Scroll, caret))
+        m_Scroll = StepRight(shown, m_Scroll);
+    // After an erasure, what is left slides back into the room it frees.
+    while (m_Scroll > 0 && fits(StepLeft(shown, m_Scroll), size))
+        m_Scroll = StepLeft(shown, m_Scroll);
+}
+
 ToolkitInputShape* ToolkitInput::MakeShape(const char* name, int depthStep) {
     ToolkitLabel& label = *m_Label;
     Plinth::SceneObject& object = Plinth::SceneObject::Create(name, &label.Owner());
@@ -418,6 +436,15 @@ void ToolkitInput::Show() {
     } else if (m_LabelEncoding) {
         label->SetSupportEncoding(*m_LabelEncoding);
     }
+    const int cursor = static_cast<int>(
+        Quill::ToUtf16(std::string_view(m_Composition.text).substr(0, static_cast<std::size_t>(m_Composition.cursor)))
+            .size());
+    if (m_Selected && label->OverflowMethod() == ToolkitLabel::Overflow::ClampContent)
+        FollowCaret(*label, shown, m_Caret + cursor);
+    else
+        m_Scroll = 0;
+    if (m_Scroll > 0)
+        shown.erase(0, static_cast<std::size_t>(m_Scroll));
     label->SetText(Quill::ToUtf8(showValue ? shown : Quill::ToUtf16(m_DefaultText)));
 
     if (!m_CaretShape)
@@ -430,10 +457,8 @@ void ToolkitInput::Show() {
         return;
     }
     const std::u16string processed = Quill::ToUtf16(label->ProcessedText());
-    const auto at = [&](int index) { return ProcessedIndex(shown, processed, index); };
-    const int cursor = static_cast<int>(
-        Quill::ToUtf16(std::string_view(m_Composition.text).substr(0, static_cast<std::size_t>(m_Composition.cursor)))
-            .size());
+    // Indices of the value count from its start, those of the label from the first unit shown.
+    const auto at = [&](int index) { return ProcessedIndex(shown, processed, std::max(index - m_Scroll, 0)); };
     std::vector<Plinth::Vector3> caret;
     std::vector<Plinth::Vector3> highlight;
     if (m_Anchor != m_Caret)

@@ -89,6 +89,8 @@ private:
     void Changed();
     // What the label shows, and the caret, selection and underline over it.
     void Show();
+    // Moves `m_Scroll` just enough that the caret, at `caret` of `shown`, is in view, and shows as much as fits.
+    void FollowCaret(ToolkitLabel& label, std::u16string_view shown, int caret);
     ToolkitInputShape* MakeShape(const char* name, int depthStep);
 
     std::string m_Value;
@@ -101,6 +103,9 @@ private:
     bool m_Selected = false;
     int m_Caret = 0;
     int m_Anchor = 0;
+    // The first unit of the shown text that a label which cuts what does not fit shows, so that the caret stays in
+    // view.
+    int m_Scroll = 0;
     Plinth::Composition m_Composition;
     Quill::Event<> m_OnChange;
     Quill::Event<> m_OnSubmit;

@@ -67,6 +67,27 @@ TEST_F(CommandLine, ExitCodesTellSuccessFromEachMistake) {
     EXPECT_THAT(misspelt.output, HasSubstr("no setting \"clint.version\""));
 }
 
+TEST_F(CommandLine, TheHelpGivesEachOptionWithItsDescriptionOnOneLine) {
+    const Outcome help = RunProgram("quill", "--help");
+    EXPECT_EQ(help.exitCode, 0);
+    const std::string& text = help.output;
+    int options = 0;
+    for (std::size_t at = text.find("Options:"); at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = std::string_view(text).substr(at, end - at);
+        at = end + 1;
+        if (!line.starts_with("  "))
+            continue;
+        ++options;
+        // The option, then a gap, then its description.
+        EXPECT_TRUE(line.starts_with("  -")) << line;
+        const std::size_t gap = line.find("  ", 2);
+        EXPECT_TRUE(gap != std::string_view::npos && line.find_first_not_of(' ', gap) != std::string_view::npos)
+            << line;
+    }
+    EXPECT_GE(options, 8);
+}
+
 TEST_F(CommandLine, ThePackerScramblesOnRequestUnderTheGamesOwnKey) {
     WriteFileAtomically(dir / "sources/assets/secret/a.txt", "hidden");
     WriteFileAtomically(dir / "sources/assets/shown.txt", "");

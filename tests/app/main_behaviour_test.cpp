@@ -4,6 +4,7 @@
 #include "core/coroutine_mgr.h"
 #include "core/event_manager.h"
 #include "core/log_mgr.h"
+#include "core/setting.h"
 #include "core/tick_mgr.h"
 #include "devserver/listener.h"
 #include "engine/input.h"
@@ -229,6 +230,25 @@ TEST_F(MainBehaviour, LimiterSleepsOnlyWhenItsFlagIsClearedAndTheCapIsLow) {
     EXPECT_EQ(SleepAfter(0.0165), 0);
     PlayerSettings::SetHighFrameRateEnabled(false);
     EXPECT_EQ(SleepAfter(0.0665), 1);
+}
+
+TEST_F(MainBehaviour, FramesSettleAtTheCapThatThePlayerChose) {
+    Main::m_bEnableFPSLimit = false;
+    for (const bool high : {false, true, false}) {
+        PlayerSettings::SetHighFrameRateEnabled(high);
+        // Frames as the frame loop runs them: each takes 4 ms of work and what the limiter slept, and the engine
+        // waits for its target rate when that is shorter.
+        constexpr double WORK = 0.004;
+        double length = 1.0 / Setting::eDefaultFPS;
+        double lastSeconds = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            const double slept = SleepAfter(length) / 1000.0;
+            length = std::max(1.0 / Setting::eDefaultFPS, WORK + slept);
+            if (frame >= 100)
+                lastSeconds += length;
+        }
+        EXPECT_NEAR(100 / lastSeconds, PlayerSettings::FPSLimit(), 1) << high;
+    }
 }
 
 TEST_F(MainBehaviour, RunsTheNetworkAndTellsItOfFocusAndScenes) {

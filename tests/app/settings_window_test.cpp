@@ -12,15 +12,20 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// Opens the settings from the main window, offline. `Looks` gives, for each tab, "x" where it shows its current face
-// and "-" elsewhere, then which pages are shown; `Marks` gives a page's boxes, "x" where the check mark shows.
+// Enters the world with the keyboard and opens the settings from the main window, offline. `Looks` gives, for each tab,
+// "x" where it shows its current face and "-" elsewhere, then which pages are shown; `Marks` gives a page's boxes, "x"
+// where the check mark shows.
 constexpr std::string_view OPEN = R"lua(
     Plinth.Log.Enabled = true
     Quill.CLogMgr.EnableLog = true
     played = {}
     hotfix(SoundManager, "PlayOneShot", function(self, name) played[#played + 1] = name end)
     WaitUntil(function() return SampleLogin end)
-    Tap(SampleLogin.button)
+    -- Enter presses the login window's button, as a tap does.
+    Frames(10)
+    Plinth.Input.InjectKey({ key = Plinth.Key.Return, isDown = true })
+    Frames(1)
+    Plinth.Input.InjectKey({ key = Plinth.Key.Return, isDown = false })
     WaitUntil(function() return SampleHome end)
     Tap(SampleHome.m_Settings)
     WaitUntil(function() return SampleSettings end)
@@ -95,6 +100,7 @@ constexpr std::string_view FIRST = R"lua(
     Note("chat: " .. Looks() .. " " .. Marks(3))
     Note("summary: " .. wnd.m_Summary:GetComponent("ToolkitLabel").text)
     Note("stored: " .. Settings())
+    Note("frame limiter: " .. (Quill.Engine.Main.m_bEnableFPSLimit and "off" or "on"))
     Close()
 )lua";
 
@@ -109,7 +115,9 @@ constexpr std::string_view SECOND = R"lua(
     played = {}
     local at = ScreenCenter(wnd.m_Defaults)
     Plinth.Input.InjectTouch({ finger = 0, phase = Plinth.TouchPhase.Began, position = at })
-    Frames(3)
+    -- The press clip lasts a fifth of a second, which two frames stay within at the power-saving rate that the first
+    -- run stored.
+    Frames(2)
     Note(("held: sound %s, clip %s, smaller %s, lit %s"):format(table.concat(played, ","),
         tostring(button.ani:IsPlaying("default")), tostring(wnd.m_Defaults.LocalScale.x < 1),
         tostring(back.color.r < normal)))
@@ -144,6 +152,8 @@ TEST_F(SettingsWindowOnTheClient, TabsSwitchPagesAndTheBoxesKeepTheirRulesAndThe
     EXPECT_THAT(first.output, HasSubstr("stored: MusicEnabled=true SoundEnabled=false DialogEnabled=true "
                                         "HighFrameRateEnabled=false DisplayWorldChannel=false "
                                         "DisplayCurrentChannel=false"));
+    // Power saving caps the frame rate only while the sleeping limiter runs.
+    EXPECT_THAT(first.output, HasSubstr("frame limiter: on"));
     EXPECT_THAT(first.output, HasSubstr("settings closed"));
 
     const Outcome second = Play(SECOND);

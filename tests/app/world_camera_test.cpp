@@ -64,11 +64,14 @@ TEST_F(WorldCamera, TheWheelAndTwoFingersZoomTheFollowingCameraAndLeavingTheBand
     const double start = RunScript<double>("return Distance()");
     EXPECT_NEAR(start, 7, 0.01) << "behind the player at the default placement";
 
-    RunScript("Wheel(-3)");
+    RunScript("mainLayer = SampleHome.root.Layer Wheel(-3)");
     Settle();
     EXPECT_FLOAT_EQ(RunScript<float>("return follow.m_T"), 0.3F) << "turned towards the player, it zooms out";
     EXPECT_GT(RunScript<double>("return Distance()"), start + 1);
     EXPECT_FALSE(RunScript<bool>("return follow.isShowUI"));
+    EXPECT_TRUE(RunScript<bool>("local home = SampleHome return home ~= nil and home.root.Layer == mainLayer "
+                                "and home.root:GetComponent('ToolkitPanel').alpha > 0.99"))
+        << "the main window stays on the screen";
     EXPECT_EQ(RunScript<int>("return heard[92]"), 1);
 
     RunScript("Wheel(3)");
@@ -97,6 +100,18 @@ TEST_F(WorldCamera, TheWheelAndTwoFingersZoomTheFollowingCameraAndLeavingTheBand
     RunScript("Wheel(-6)");
     StepFrames(1, 1.0 / 30);
     EXPECT_TRUE(RunScript<bool>("return follow.m_T == 0 and follow.isShowUI"));
+
+    // Over a window, in a gap between its parts (beside the chat's caption), the wheel is the window's.
+    RunScript("Quill.UI.CUIManager.ShowUI(SampleChatWnd.Module)");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleChat ~= nil"); }, 1.0 / 30));
+    Settle();
+    RunScript(R"(
+        Plinth.Input.InjectMouse(Plinth.Vector2(middle.x + 300 / 960 * middle.y, middle.y * (1 + 680 / 960)))
+        Plinth.Input.InjectWheel(Plinth.Vector2(0, -3)))");
+    Settle();
+    EXPECT_EQ(RunScript<float>("return follow.m_T"), 0);
+    RunScript("Quill.UI.CUIManager.CloseUI(SampleChatWnd.Module, false)");
+    Settle();
 
     // In the login level the windows are left alone, but the camera still zooms and tells of it.
     RunScript("Quill.Engine.CAppClient.CurrentLevelName = Quill.Engine.Setting.sDengLu_Level Wheel(-4)");

@@ -1,9 +1,12 @@
 #include "engine/bindings/bindings.h"
 #include "engine/clipboard.h"
 #include "engine/pointer_dispatcher.h"
+#include "engine/screen.h"
+#include "engine/window_input.h"
 #include "support/frames.h"
 #include "support/scripting.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -198,6 +201,63 @@ TEST(PointerDispatcher, KeysTextCompositionAndPastingReachTheKeyboardsFocus) {
     StepFrames();
     EXPECT_THAT(field->heard, IsEmpty());
     EXPECT_THROW(PointerDispatcher::SetKeyboardFocus(New<Object>().Get()), std::invalid_argument);
+}
+
+// Presses a key on a window, as the system hands it over.
+SDL_Event KeyEvent(SDL_Keycode code, bool down = true) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = code;
+    return event;
+}
+
+SDL_Event TextEvent(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::snprintf(event.text.text, sizeof event.text.text, "%s", text);
+    return event;
+}
+
+SDL_Event ButtonEvent(bool down, int x) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    return event;
+}
+
+// A field with a button beside it, which writes down what reaches either, in the order it comes.
+class Desk final : public Object, public KeyboardReceiver, public PointerTester {
+public:
+    std::vector<std::string> heard;
+
+private:
+    void OnKey(const KeyPress& press) override {
+        heard.push_back(fmt::format("{} {}", static_cast<int>(press.key), press.isDown ? "down" : "up"));
+    }
+    void OnText(std::string_view text) override { heard.push_back(fmt::format("text {}", text)); }
+    void OnComposition(const Composition&) override {}
+    Object* HitTest(Vector2) override { return this; }
+    void OnPointer(const PointerEvent& event, Object&) override {
+        if (event.phase == Pressed || event.phase == Released)
+            heard.push_back(event.phase == Pressed ? "press" : "release");
+    }
+};
+
+TEST(PointerDispatcher, AFramesWindowEventsReachTheGameInTheOrderTheyCame) {
+    const auto desk = New<Desk>();
+    PointerDispatcher::Register(*desk, PointerDispatcher::USER_INTERFACE);
+    PointerDispatcher::SetKeyboardFocus(desk.Get());
+    for (const SDL_Event& event : {TextEvent("wor"), KeyEvent(SDLK_BACKSPACE), TextEvent("d"), TextEvent("é你"),
+                                   KeyEvent(SDLK_RETURN), KeyEvent(SDLK_RETURN, false), TextEvent("✓"),
+                                   ButtonEvent(true, 10), ButtonEvent(false, 10), TextEvent("after")})
+        WindowInput::Take(event, Screen::width, Screen::height);
+    StepFrames();
+    EXPECT_THAT(desk->heard, ElementsAre("text wor", "8 down", "text dé你", "13 down", "13 up", "text ✓", "press",
+                                         "release", "text after"));
+    EXPECT_EQ(Input::TypedText(), "wordé你✓after");
+    PointerDispatcher::SetKeyboardFocus(nullptr);
 }
 
 TEST(PointerDispatcher, AFrameTakesSoManyKeysAndTouchesAndAComposingCursorStaysBetweenCharacters) {

@@ -134,6 +134,8 @@ TEST_F(PatchWindow, TheQuestionAndTheDownloadAreInTheUnitThatSuitsTheSize) {
     Patcher("result = Quill.Engine.EnumPatchResult.Succeeded status = Quill.Engine.EnumPatchStatus.Done");
     EXPECT_EQ(RunScript<int>("return launches"), 1);
     EXPECT_EQ(RunScript<int>("return checks"), 1);
+    EXPECT_EQ(Line(), "");
+    EXPECT_EQ(Bar(), "");
 }
 
 TEST_F(PatchWindow, ADeclinedDownloadIsSkippedAndTheGameStarts) {
@@ -141,9 +143,13 @@ TEST_F(PatchWindow, ADeclinedDownloadIsSkippedAndTheGameStarts) {
     Patcher("result = Quill.Engine.EnumPatchResult.Succeeded need = 10 "
             "status = Quill.Engine.EnumPatchStatus.ConfirmDownloadPatch");
     EXPECT_EQ(Box(), "有 0.0KB 的更新资源，是否下载");
+    EXPECT_EQ(Bar(), "10%");
     window->m_MessageBox->CancelButtonClick(nullptr);
     StepFrames(2);
     EXPECT_EQ(RunScript<int>("return launches"), 1);
+    // Nothing of the update stays on the screen while the game loads.
+    EXPECT_EQ(Line(), "");
+    EXPECT_EQ(Bar(), "");
 }
 
 TEST_F(PatchWindow, EachFailureHasItsBoxAndItsAnswers) {
@@ -170,8 +176,11 @@ TEST_F(PatchWindow, EachFailureHasItsBoxAndItsAnswers) {
                             failure.network, failure.result, failure.full));
         EXPECT_EQ(Box(), failure.text);
         const int quits = RunScript<int>("return quits");
+        const auto log = New<LogCapture>();
         window->m_MessageBox->CancelButtonClick(nullptr);
         EXPECT_EQ(RunScript<int>("return quits"), quits + 1) << failure.text;
+        // Giving up leaves what failed in the log once the box has gone.
+        EXPECT_THAT(log->errors, testing::ElementsAre(testing::HasSubstr(failure.text)));
 
         window->StartRoutine(window->CheckPatchCoroutine());
         StepFrames(2);

@@ -138,6 +138,31 @@ TEST_F(InputTest, KeysEditAndMoveWithoutSplittingCharacters) {
     }
 }
 
+TEST_F(InputTest, ALineLongerThanTheFieldFollowsTheCaret) {
+    input->Select(true);
+    const std::string line = "0123456789abcdefghijklmnopqrstuvwxyz";
+    input->OnText(line);
+    Frame();
+    // The label shows the end that the caret is at, and not all of it fits.
+    EXPECT_TRUE(line.ends_with(label->Text())) << label->Text();
+    EXPECT_LT(label->Text().size(), line.size() - 10);
+    EXPECT_GT(BlueIn(85, 115), 0);
+
+    Keys({Press(Key::Home)});
+    Frame();
+    EXPECT_EQ(label->Text(), line);
+
+    // Deleting from the end lets the start come back into view.
+    Keys({Press(Key::End)});
+    for (std::size_t each = 0; each < line.size() - 3; ++each)
+        Keys({Press(Key::Backspace)});
+    Frame();
+    EXPECT_EQ(label->Text(), "012");
+    input->RemoveFocus();
+    Frame();
+    EXPECT_EQ(label->Text(), "012");
+}
+
 TEST_F(InputTest, ValidationAndLimitShapeWhatIsWritten) {
     input->Select(true);
     struct Case {
@@ -204,7 +229,8 @@ TEST_F(InputTest, PlayersBracketsAreShownAsWritten) {
     input->Select(true);
     input->OnText("[ff0000]红");
     EXPECT_FALSE(label->SupportEncoding());
-    EXPECT_THAT(label->ProcessedText(), testing::HasSubstr("[ff0"));
+    // Read as markup, the colour would not be shown at all; the caret at the end keeps the end in view.
+    EXPECT_THAT(label->ProcessedText(), testing::HasSubstr("]红"));
     input->RemoveFocus();
     input->Reset();
     EXPECT_TRUE(label->SupportEncoding());

@@ -125,6 +125,21 @@ TEST_F(LoadingTemplates, TheLoadingScreenDrawsItsBackdropAndTheBarFollowsTheProg
     EXPECT_EQ(screen->percentageLabel->Text(), "100%");
 }
 
+// The spinner stands below the middle of the screen, where titles and subtitles are, by 360 designed pixels.
+constexpr int SPINNER_Y = 240 - 90;
+
+// Whether a star shows in the middle of the screen, a fifth of its height high.
+bool StarInTheMiddle() {
+    const Plinth::Picture screen = Plinth::Graphics::CaptureScreen();
+    for (int y = 192; y < 288; y += 2) {
+        for (int x = 95; x < 175; x += 2) {
+            if (Yellowish(screen.At(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Which of the spinner's eight places, counted anticlockwise from the top, holds the brightest star after a frame;
 // -1 when no star shows.
 int Leading() {
@@ -135,7 +150,7 @@ int Leading() {
     for (int place = 0; place < 8; ++place) {
         const double angle = std::numbers::pi / 2 + std::numbers::pi / 4 * place;
         const Pixel pixel = screen.At(135 + static_cast<int>(std::lround(16 * std::cos(angle))),
-                                      240 + static_cast<int>(std::lround(16 * std::sin(angle))));
+                                      SPINNER_Y + static_cast<int>(std::lround(16 * std::sin(angle))));
         if (Yellowish(pixel) && pixel.r + pixel.g > brightest) {
             brightest = pixel.r + pixel.g;
             leading = place;
@@ -158,6 +173,7 @@ TEST_F(LoadingTemplates, TheWaitingOverlayTurnsItsSpinnerAndDimsTheScreenOnlyWit
     // A frame is an eighth of a turn, clockwise.
     const int leading = Leading();
     ASSERT_NE(leading, -1);
+    EXPECT_FALSE(StarInTheMiddle()) << "the ring keeps clear of the screen's subtitle";
     EXPECT_EQ(Leading(), (leading + 7) % 8);
     EXPECT_EQ(Leading(), (leading + 6) % 8);
 

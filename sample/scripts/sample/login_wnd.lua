@@ -34,6 +34,18 @@ function SampleLoginWnd:OnDestroy()
     end
 end
 
+-- Enter presses the button, as a tap does, unless a field has the keyboard.
+function SampleLoginWnd:Update()
+    if self.entering or ToolkitInput.selection then
+        return
+    end
+    for _, press in pairs(Plinth.Input.Keys) do
+        if press.key == Plinth.Key.Return and press.isDown and not press.isRepeat then
+            return self:Enter()
+        end
+    end
+end
+
 function SampleLoginWnd:ShowConnection(text)
     self.connection.text = text
 end

@@ -132,6 +132,9 @@ function SampleWorld:Build()
         end
     end
     CameraFollow.Inst:SetFollowObj(self.byName.Player.Owner, LOOK_HEIGHT)
+    -- The zoom runs over the camera's whole range and leaves the windows as they are: the main window, the way to
+    -- everything else, never leaves the screen.
+    CameraFollow.Inst.mAffectUI = false
     self:Fog()
     self:Finished()
 end

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <unordered_map>
@@ -191,9 +192,27 @@ private:
     std::vector<Source> m_Spare;
 };
 
+void Unheard(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {
+}
+
+// Without a sound card the library and the ALSA beneath it write nine lines of their own errors to standard error;
+// the game says it once, in its log. The library reads its log level when it is first used, and ALSA, which it
+// loads, keeps one handler for its errors.
+void QuietenSoundSystems() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa)
+        return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(Unheard);
+    dlclose(alsa);
+}
+
 } // namespace
 
 Ref<SoundOutput> OpenSoundDevice() {
+    QuietenSoundSystems();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Warning("there is no sound device, so the game is silent");
