@@ -109,6 +109,8 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(const Settings& t, std::u16
     }
     Prepare(t, text);
     Pass pass(t, text);
+    ScriptText script;
+    pass.script = &script;
     if (pass.label)
         pass.label->ProcessEmotion(text);
 
@@ -195,6 +197,8 @@ int VellumText::CalculateOffsetToFit(const Settings& t, std::u16string_view text
         return 0;
     Prepare(t, text);
     Pass pass(t, text);
+    ScriptText script;
+    pass.script = &script;
     Borrowed sizes(s_Sizes);
     int prev = 0;
     const int length = static_cast<int>(text.size());
@@ -440,6 +444,7 @@ public:
         if (m_ColorWrap)
             m_Colors->push_back(t.tint);
         m_Pass.records = emotions;
+        m_Pass.script = &m_Script;
     }
 
     bool Run(std::u16string& finalText) {
@@ -737,6 +742,7 @@ private:
     Borrowed<std::u16string> m_Buffer;
     Borrowed<std::vector<VellumText::Color>> m_Colors;
     Pass m_Pass;
+    ScriptText m_Script;
     NumberStart m_Numbers;
     ColorHistory m_History;
     WrapState s;

@@ -33,6 +33,8 @@ void Positions(const Vellum::TextSettings& t, std::u16string_view text, std::vec
         text = u" ";
     VellumText::Prepare(t, text);
     Pass pass(t, text);
+    ScriptText script;
+    pass.script = &script;
     if (!emoticons)
         pass.records = nullptr;
     Vellum::LabelEmotion* label = emoticons ? pass.label : nullptr;

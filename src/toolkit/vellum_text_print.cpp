@@ -116,12 +116,18 @@ void VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(const Settings& 
     MoveLineDown(t.finalLineHeight, label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 1, true, 0);
 }
 
-void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<Vector3>& verts,
-                       std::vector<Vector2>* uvs, std::vector<Color32>* cols) {
-    if (text.empty())
-        return;
+namespace {
+
+// The loop of printing, apart from the buffers it borrows: with nothing to destroy around its calls it keeps more of
+// its state in registers.
+[[gnu::noinline]] void PrintText(const VellumText::Settings& t, std::u16string_view text, std::vector<Vector3>& verts,
+                                 std::vector<Vector2>* uvs, std::vector<VellumText::Color32>* cols,
+                                 std::vector<Color>* colors, ScriptText* script) {
+    using Alignment = VellumText::Alignment;
+    using SymbolStyle = VellumText::SymbolStyle;
+    using Color32 = VellumText::Color32;
+    using GlyphInfo = VellumText::GlyphInfo;
     int lineStart = static_cast<int>(verts.size());
-    Prepare(t, text);
     // In locals, so that the loop keeps them in registers while it stores its vertices.
     const float finalLineHeight = t.finalLineHeight;
     const float finalSpacingX = t.finalSpacingX;
@@ -136,7 +142,6 @@ void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<
     const Color gradientBottom = t.gradientBottom;
     const Color gradientTop = t.gradientTop;
     const SymbolStyle symbolStyle = t.symbolStyle;
-    Borrowed colors(s_Colors);
     colors->push_back({1, 1, 1, 1});
     float alpha = 1;
     float maxY = finalLineHeight;
@@ -145,6 +150,7 @@ void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<
     int prev = 0;
     int emotionNewLineIndex = 0;
     Pass pass(t, text);
+    pass.script = script;
     Color uc = tint;
     // Packed once for every change, not for every vertex.
     Color32 packed = Pack(uc);
@@ -163,9 +169,10 @@ void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<
     Styles styles;
 
     const auto endLine = [&](bool lineFeed) {
-        AlignFontWithEmotion(t, pass.label, lineStart, verts, emotionNewLineIndex, static_cast<int>(pass.next), maxY);
+        VellumText::AlignFontWithEmotion(t, pass.label, lineStart, verts, emotionNewLineIndex,
+                                         static_cast<int>(pass.next), maxY);
         if (t.alignment != Alignment::Left && (lineFeed || lineStart < static_cast<int>(verts.size())))
-            Align(t, verts, lineStart, x - finalSpacingX, 4);
+            VellumText::Align(t, verts, lineStart, x - finalSpacingX, 4);
         lineStart = static_cast<int>(verts.size());
         y += maxY;
         x = 0;
@@ -187,7 +194,7 @@ void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<
             prev = ch;
             continue;
         }
-        if (ch == '[' && encoding && pass.Markup(i, &*colors, premultiply, styles, &alpha)) {
+        if (ch == '[' && encoding && pass.Markup(i, colors, premultiply, styles, &alpha)) {
             --i;
             const Color top = colors->back();
             Color fc = top;
@@ -354,4 +361,16 @@ void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<
         }
     }
     endLine(false);
+}
+
+} // namespace
+
+void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<Vector3>& verts,
+                       std::vector<Vector2>* uvs, std::vector<Color32>* cols) {
+    if (text.empty())
+        return;
+    Prepare(t, text);
+    Borrowed colors(s_Colors);
+    ScriptText script;
+    PrintText(t, text, verts, uvs, cols, &*colors, &script);
 }

@@ -234,7 +234,7 @@ struct Pass {
     int Code(int offset) {
         if (!records || next >= records->size() || text[static_cast<std::size_t>(offset)] != u'#')
             return 0;
-        const int length = ParseEmotionCode(text, offset, parens, &script);
+        const int length = ParseEmotionCode(text, offset, parens, script);
         return length > 0 ? length : 0;
     }
     Vellum::EmotionInfo& Take() { return (*records)[next++]; }
@@ -256,7 +256,9 @@ struct Pass {
     std::size_t next = 0;
     NextOf parens{u')'};
     NextOf brackets{u']'};
-    ScriptText script;
+    // The owner's, for the whole pass. A pointer, so that a pass has nothing to destroy: a loop with such a local
+    // around its calls keeps less in registers.
+    ScriptText* script = nullptr;
 
 private:
     // The font whose symbols the text may hold, when it may hold any.
