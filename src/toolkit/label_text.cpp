@@ -139,8 +139,6 @@ bool ToolkitLabel::Wrap(const std::string& text, std::string& final, int height)
     std::u16string wrapped;
     const bool fits = VellumText::WrapText(settings, Quill::ToUtf16(text), wrapped, false, false);
     final = Quill::ToUtf8(wrapped);
-    VellumText::bitmapFont = nullptr;
-    VellumText::dynamicFont = nullptr;
     return fits;
 }
 

@@ -70,6 +70,11 @@ void Vellum::TextSettings::Update(bool request) {
     baseline = static_cast<float>(Round(top + (static_cast<float>(finalSize) - top + bottom) * 0.5F));
 }
 
+Vellum::LabelEmotion* VellumText::EmotionLabel() {
+    auto* label = dynamic_cast<Vellum::LabelEmotion*>(layoutLabel.Get());
+    return label && label->enableEmotion ? label : nullptr;
+}
+
 VellumText::Settings VellumText::Current() {
     Settings s;
     s.bitmapFont = bitmapFont;

@@ -131,7 +131,7 @@ public:
     static void Push(const Settings& settings);
 
     static void SetLayoutLabel(Quill::Object* label) { layoutLabel = label; }
-    static Vellum::LabelEmotion* EmotionLabel() { return Current().EmotionLabel(); }
+    static Vellum::LabelEmotion* EmotionLabel();
 
     static void Update() { Update(true); }
     static void Update(bool request);
