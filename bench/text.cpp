@@ -26,19 +26,21 @@ std::u16string Paragraph(std::size_t bytes) {
     return text;
 }
 
-void Setup() {
+// The settings a label of that width fills in.
+Vellum::TextSettings Setup() {
     if (!g_Font)
         g_Font = Quill::New<Plinth::Font>(Quill::ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
-    VellumText::dynamicFont = g_Font;
-    VellumText::bitmapFont = nullptr;
-    VellumText::fontSize = 20;
-    VellumText::regionWidth = VellumText::rectWidth = REGION;
-    VellumText::encoding = true;
-    VellumText::Update();
+    Vellum::TextSettings settings;
+    settings.dynamicFont = g_Font;
+    settings.fontSize = 20;
+    settings.regionWidth = settings.rectWidth = REGION;
+    settings.encoding = true;
+    settings.Update();
+    return settings;
 }
 
 void Layout(benchmark::State& state, std::size_t bytes) {
-    Setup();
+    const Vellum::TextSettings settings = Setup();
     const std::u16string text = Paragraph(bytes);
     std::u16string wrapped;
     std::vector<Plinth::Vector3> verts;
@@ -48,16 +50,16 @@ void Layout(benchmark::State& state, std::size_t bytes) {
         verts.clear();
         uvs.clear();
         cols.clear();
-        VellumText::WrapText(text, wrapped, false);
-        benchmark::DoNotOptimize(VellumText::CalculatePrintedSize(wrapped));
-        VellumText::Print(wrapped, verts, &uvs, &cols);
+        VellumText::WrapText(settings, text, wrapped, false, false);
+        benchmark::DoNotOptimize(VellumText::CalculatePrintedSize(settings, wrapped));
+        VellumText::Print(settings, wrapped, verts, &uvs, &cols);
         benchmark::DoNotOptimize(verts.data());
     }
 }
 
 // A greedy wrap over the same glyph records, emitting the same quads, with the markup already gone.
 void Greedy(benchmark::State& state, std::size_t bytes) {
-    Setup();
+    const float baseline = Setup().baseline;
     const std::u16string text = *VellumText::StripSymbols(Paragraph(bytes));
     std::vector<Plinth::Vector3> verts;
     std::vector<Plinth::Vector2> uvs;
@@ -83,8 +85,8 @@ void Greedy(benchmark::State& state, std::size_t bytes) {
             if (c->maxX > c->minX) {
                 const float left = x + static_cast<float>(c->minX);
                 const float right = x + static_cast<float>(c->maxX);
-                const float top = static_cast<float>(c->maxY) - VellumText::baseline - y;
-                const float bottom = static_cast<float>(c->minY) - VellumText::baseline - y;
+                const float top = static_cast<float>(c->maxY) - baseline - y;
+                const float bottom = static_cast<float>(c->minY) - baseline - y;
                 verts.insert(verts.end(), {{left, top, 0}, {left, bottom, 0}, {right, bottom, 0}, {right, top, 0}});
                 uvs.insert(uvs.end(), {c->uvTopLeft, c->uvBottomLeft, c->uvBottomRight, c->uvTopRight});
                 cols.insert(cols.end(), {white, white, white, white});

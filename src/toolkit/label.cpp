@@ -190,55 +190,69 @@ void ToolkitLabel::MarkAsChanged() {
 
 void ToolkitLabel::UpdateText() {
     HOTFIX(ToolkitLabel, UpdateText);
-    VellumText::fontSize = m_PrintedFontSize;
-    VellumText::fontStyle = m_FontStyle;
-    VellumText::rectWidth = Width();
-    VellumText::rectHeight = Height();
+    VellumText::Push(OwnSettings());
+}
+
+TextSettings ToolkitLabel::LayoutSettings() {
+    if (Quill::Script::Detail::g_Slot<ToolkitLabel, "UpdateText">.IsSet()) [[unlikely]] {
+        // A script decides what the label lays out with, as it did when every layout went through the statics.
+        UpdateText();
+        return VellumText::Current();
+    }
+    return OwnSettings();
+}
+
+TextSettings ToolkitLabel::OwnSettings() {
+    TextSettings s;
+    s.fontSize = m_PrintedFontSize;
+    s.fontStyle = m_FontStyle;
+    s.rectWidth = Width();
+    s.rectHeight = Height();
     const Vector4 region = DrawRegion();
-    VellumText::regionWidth = Quill::RoundHalfToEven<int>(static_cast<float>(Width()) * (region.z - region.x));
-    VellumText::regionHeight = Quill::RoundHalfToEven<int>(static_cast<float>(Height()) * (region.w - region.y));
-    VellumText::gradientTop = m_GradientTop;
-    VellumText::gradientBottom = m_GradientBottom;
-    VellumText::encoding = m_SupportEncoding;
-    VellumText::premultiply = false;
-    VellumText::symbolStyle = m_SymbolStyle;
-    VellumText::maxLines = m_MaxLineCount;
-    VellumText::spacingX = m_UseFloatSpacing ? m_FloatSpacingX : static_cast<float>(m_SpacingX);
-    VellumText::spacingY = m_UseFloatSpacing ? m_FloatSpacingY : static_cast<float>(m_SpacingY);
-    VellumText::disableDigitsBreak = disableDigitsBreak;
-    VellumText::SetLayoutLabel(this);
+    s.regionWidth = Quill::RoundHalfToEven<int>(static_cast<float>(Width()) * (region.z - region.x));
+    s.regionHeight = Quill::RoundHalfToEven<int>(static_cast<float>(Height()) * (region.w - region.y));
+    s.gradientTop = m_GradientTop;
+    s.gradientBottom = m_GradientBottom;
+    s.encoding = m_SupportEncoding;
+    s.premultiply = false;
+    s.symbolStyle = m_SymbolStyle;
+    s.maxLines = m_MaxLineCount;
+    s.spacingX = m_UseFloatSpacing ? m_FloatSpacingX : static_cast<float>(m_SpacingX);
+    s.spacingY = m_UseFloatSpacing ? m_FloatSpacingY : static_cast<float>(m_SpacingY);
+    s.disableDigitsBreak = disableDigitsBreak;
+    s.layoutLabel = this;
 
     BitmapFont::Source source;
     if (m_BitmapFont)
         source = m_BitmapFont->Resolve();
     else
         source.dynamic = m_TrueTypeFont.Get();
-    VellumText::bitmapFont = source.bitmap;
-    VellumText::dynamicFont = source.dynamic;
+    s.bitmapFont = source.bitmap;
+    s.dynamicFont = source.dynamic;
     // The label keeps no scale of its own: shrinking lowers the printed size, which a TrueType font is drawn at
     // and a bitmap font is scaled to.
-    VellumText::fontScale = source.bitmap ? static_cast<float>(m_PrintedFontSize) /
-                                                static_cast<float>(std::max(source.bitmap->defaultSize, 1))
-                                          : 1.0F;
-    VellumText::gradient = m_ApplyGradient && !(source.bitmap && source.bitmap->packedChannels);
+    s.fontScale = source.bitmap ? static_cast<float>(m_PrintedFontSize) /
+                                      static_cast<float>(std::max(source.bitmap->defaultSize, 1))
+                                : 1.0F;
+    s.gradient = m_ApplyGradient && !(source.bitmap && source.bitmap->packedChannels);
 
     const float density = m_KeepCrisp && source.dynamic ? ToolkitRoot::GetPixelSizeAdjustment(&Owner()) : 1.0F;
     if (density != m_Density) {
         // The text wraps differently at another raster size.
         m_Density = density;
         ProcessText();
-        UpdateText();
-        return;
+        return OwnSettings();
     }
-    VellumText::pixelDensity = density;
+    s.pixelDensity = density;
 
     Alignment alignment = m_Alignment;
     if (alignment == Alignment::Automatic) {
         const float x = PivotOffset().x;
         alignment = x == 0 ? Alignment::Left : x == 1 ? Alignment::Right : Alignment::Center;
     }
-    VellumText::alignment = alignment;
-    VellumText::Update();
+    s.alignment = alignment;
+    s.Update();
+    return s;
 }
 
 void ToolkitLabel::ProcessIfNeeded() {
@@ -258,20 +272,21 @@ void ToolkitLabel::ProcessText() {
         return;
     }
     const int floor = std::min(m_FontSize, MIN_SHRUNK_FONT_SIZE);
+    TextSettings settings;
     for (;;) {
-        UpdateText();
+        settings = LayoutSettings();
         if (m_Overflow == Overflow::ResizeFreely)
-            VellumText::rectWidth = VellumText::regionWidth = UNLIMITED;
+            settings.rectWidth = settings.regionWidth = UNLIMITED;
         if (m_Overflow == Overflow::ResizeFreely || m_Overflow == Overflow::ResizeHeight)
-            VellumText::rectHeight = VellumText::regionHeight = UNLIMITED;
-        const bool fits = VellumText::WrapText(m_Text16, m_Processed16, false);
+            settings.rectHeight = settings.regionHeight = UNLIMITED;
+        const bool fits = VellumText::WrapText(settings, m_Text16, m_Processed16, false, false);
         if (fits || m_Overflow != Overflow::ShrinkContent || m_PrintedFontSize <= floor)
             break;
         --m_PrintedFontSize;
     }
     if (m_Text16.empty())
         m_Processed16.clear();
-    m_PrintedSize = VellumText::CalculatePrintedSize(m_Processed16);
+    m_PrintedSize = VellumText::CalculatePrintedSize(settings, m_Processed16);
     m_Processed = Quill::ToUtf8(m_Processed16);
 
     if (m_Overflow == Overflow::ResizeFreely)
@@ -345,12 +360,12 @@ void ToolkitLabel::OnFill(Plinth::Geometry& geometry, Plinth::Color color) {
     m_AtlasEpoch = Plinth::GlyphAtlas::Epoch();
     if (m_Processed16.empty() || (!m_BitmapFont && !m_TrueTypeFont))
         return;
-    UpdateText();
-    VellumText::tint = color;
+    TextSettings settings = LayoutSettings();
+    settings.tint = color;
     m_Verts.clear();
     m_Uvs.clear();
     m_Cols.clear();
-    VellumText::Print(m_Processed16, m_Verts, &m_Uvs, &m_Cols);
+    VellumText::Print(settings, m_Processed16, m_Verts, &m_Uvs, &m_Cols);
     m_AtlasEpoch = Plinth::GlyphAtlas::Epoch();
 
     const Vector2 offset = LayoutOffset();

@@ -120,8 +120,11 @@ public:
     static Plinth::Color GetMoneyColor(std::uint64_t value);
 
     void MarkAsChanged() override;
-    // Pushes this label's settings, and the label itself, into the layout.
+    // Fills the layout's statics, which scripts lay out with, from this label's settings and the label itself.
     void UpdateText();
+    // This label's layout settings, the label itself as the layout's label; what `UpdateText` fills in, or what a
+    // script's replacement of it leaves there.
+    Vellum::TextSettings LayoutSettings();
     // Wraps with this label's settings and the given height; false when not all of it fitted.
     bool Wrap(const std::string& text, std::string& final, int height = 1000000);
 
@@ -164,6 +167,7 @@ private:
     template <class T>
     void Change(T& field, const T& value);
     void ProcessText();
+    Vellum::TextSettings OwnSettings();
     void ProcessIfNeeded();
     void Notify();
     bool UsesDynamicFont() const;

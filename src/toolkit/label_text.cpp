@@ -134,21 +134,18 @@ Plinth::Color ToolkitLabel::GetMoneyColor(std::uint64_t value) {
 
 bool ToolkitLabel::Wrap(const std::string& text, std::string& final, int height) {
     HOTFIX(ToolkitLabel, Wrap, text, Quill::Script::Out(final), height);
-    UpdateText();
-    VellumText::rectHeight = VellumText::regionHeight = height;
+    TextSettings settings = LayoutSettings();
+    settings.rectHeight = settings.regionHeight = height;
     std::u16string wrapped;
-    const bool fits = VellumText::WrapText(Quill::ToUtf16(text), wrapped, false);
+    const bool fits = VellumText::WrapText(settings, Quill::ToUtf16(text), wrapped, false, false);
     final = Quill::ToUtf8(wrapped);
-    VellumText::bitmapFont = nullptr;
-    VellumText::dynamicFont = nullptr;
     return fits;
 }
 
 void ToolkitLabel::PrintExactCharacterPositions(std::vector<Vector3>& verts, std::vector<int>& indices) {
     ProcessIfNeeded();
-    UpdateText();
     const std::size_t first = verts.size();
-    VellumText::PrintExactCharacterPositions(m_Processed16, verts, indices);
+    VellumText::PrintExactCharacterPositions(LayoutSettings(), m_Processed16, verts, indices);
     const Vector2 offset = LayoutOffset();
     for (std::size_t i = first; i < verts.size(); ++i)
         Shift(verts[i], offset);
@@ -157,10 +154,9 @@ void ToolkitLabel::PrintExactCharacterPositions(std::vector<Vector3>& verts, std
 void ToolkitLabel::PrintCaretAndSelection(int start, int end, std::vector<Vector3>* caret,
                                           std::vector<Vector3>* highlight) {
     ProcessIfNeeded();
-    UpdateText();
     const std::size_t firstCaret = caret ? caret->size() : 0;
     const std::size_t firstHighlight = highlight ? highlight->size() : 0;
-    VellumText::PrintCaretAndSelection(m_Processed16, start, end, caret, highlight);
+    VellumText::PrintCaretAndSelection(LayoutSettings(), m_Processed16, start, end, caret, highlight);
     const Vector2 offset = LayoutOffset();
     for (std::size_t i = firstCaret; caret && i < caret->size(); ++i)
         Shift((*caret)[i], offset);
@@ -181,10 +177,9 @@ int ToolkitLabel::GetCharacterIndexAtPosition(Vector3 worldPosition, bool precis
     if (precise)
         return ExactIndexAt(worldPosition).value_or(-1);
     ProcessIfNeeded();
-    UpdateText();
     std::vector<Vector3> verts;
     std::vector<int> indices;
-    VellumText::PrintApproximateCharacterPositions(m_Processed16, verts, indices);
+    VellumText::PrintApproximateCharacterPositions(LayoutSettings(), m_Processed16, verts, indices);
     const Vector2 offset = LayoutOffset();
     const Vector3 local = Owner().InverseTransformPoint(worldPosition);
     return VellumText::GetApproximateCharacterIndex(verts, indices, {local.x - offset.x, local.y - offset.y});

@@ -43,56 +43,140 @@ void AppendHex(std::string& out, float value) {
 
 } // namespace
 
+Vellum::LabelEmotion* Vellum::TextSettings::EmotionLabel() const {
+    auto* label = dynamic_cast<Vellum::LabelEmotion*>(layoutLabel.Get());
+    return label && label->enableEmotion ? label : nullptr;
+}
+
+void Vellum::TextSettings::Update(bool request) {
+    finalSize = Round(fontSize / pixelDensity);
+    finalSpacingX = spacingX * fontScale;
+    finalLineHeight = (static_cast<float>(fontSize) + spacingY) * fontScale;
+    useSymbols = bitmapFont && bitmapFont->HasSymbols() && encoding && symbolStyle != TextSymbolStyle::None;
+    if (!dynamicFont || !request)
+        return;
+    dynamicFont->RequestCharacters(u")_-", finalSize, fontStyle);
+    std::optional<Plinth::Font::Character> probe = dynamicFont->CharacterAt(')', finalSize, fontStyle);
+    if (!probe || probe->maxY == 0) {
+        dynamicFont->RequestCharacters(u"A", finalSize, fontStyle);
+        probe = dynamicFont->CharacterAt('A', finalSize, fontStyle);
+        if (!probe) {
+            baseline = 0;
+            return;
+        }
+    }
+    const auto top = static_cast<float>(probe->maxY);
+    const auto bottom = static_cast<float>(probe->minY);
+    baseline = static_cast<float>(Round(top + (static_cast<float>(finalSize) - top + bottom) * 0.5F));
+}
+
 Vellum::LabelEmotion* VellumText::EmotionLabel() {
     auto* label = dynamic_cast<Vellum::LabelEmotion*>(layoutLabel.Get());
     return label && label->enableEmotion ? label : nullptr;
 }
 
-void VellumText::Update(bool request) {
-    finalSize = Round(fontSize / pixelDensity);
-    finalSpacingX = spacingX * fontScale;
-    finalLineHeight = (static_cast<float>(fontSize) + spacingY) * fontScale;
-    useSymbols = bitmapFont && bitmapFont->HasSymbols() && encoding && symbolStyle != SymbolStyle::None;
-    if (!dynamicFont || !request)
-        return;
-    dynamicFont->RequestCharacters(u")_-", finalSize, fontStyle);
-    mTempChar = dynamicFont->CharacterAt(')', finalSize, fontStyle);
-    if (!mTempChar || mTempChar->maxY == 0) {
-        dynamicFont->RequestCharacters(u"A", finalSize, fontStyle);
-        mTempChar = dynamicFont->CharacterAt('A', finalSize, fontStyle);
-        if (!mTempChar) {
-            baseline = 0;
-            return;
-        }
-    }
-    const auto top = static_cast<float>(mTempChar->maxY);
-    const auto bottom = static_cast<float>(mTempChar->minY);
-    baseline = static_cast<float>(Round(top + (static_cast<float>(finalSize) - top + bottom) * 0.5F));
+VellumText::Settings VellumText::Current() {
+    Settings s;
+    s.bitmapFont = bitmapFont;
+    s.dynamicFont = dynamicFont;
+    s.fontSize = fontSize;
+    s.fontScale = fontScale;
+    s.pixelDensity = pixelDensity;
+    s.fontStyle = fontStyle;
+    s.alignment = alignment;
+    s.tint = tint;
+    s.rectWidth = rectWidth;
+    s.rectHeight = rectHeight;
+    s.regionWidth = regionWidth;
+    s.regionHeight = regionHeight;
+    s.maxLines = maxLines;
+    s.gradient = gradient;
+    s.gradientBottom = gradientBottom;
+    s.gradientTop = gradientTop;
+    s.encoding = encoding;
+    s.spacingX = spacingX;
+    s.spacingY = spacingY;
+    s.premultiply = premultiply;
+    s.symbolStyle = symbolStyle;
+    s.disableDigitsBreak = disableDigitsBreak;
+    s.layoutLabel = layoutLabel;
+    s.finalSize = finalSize;
+    s.finalSpacingX = finalSpacingX;
+    s.finalLineHeight = finalLineHeight;
+    s.baseline = baseline;
+    s.useSymbols = useSymbols;
+    return s;
 }
 
-void VellumText::Prepare(std::u16string_view text) {
-    if (!bitmapFont && dynamicFont)
-        dynamicFont->RequestCharacters(text, finalSize, fontStyle);
+void VellumText::Push(const Settings& s) {
+    bitmapFont = s.bitmapFont;
+    dynamicFont = s.dynamicFont;
+    fontSize = s.fontSize;
+    fontScale = s.fontScale;
+    pixelDensity = s.pixelDensity;
+    fontStyle = s.fontStyle;
+    alignment = s.alignment;
+    tint = s.tint;
+    rectWidth = s.rectWidth;
+    rectHeight = s.rectHeight;
+    regionWidth = s.regionWidth;
+    regionHeight = s.regionHeight;
+    maxLines = s.maxLines;
+    gradient = s.gradient;
+    gradientBottom = s.gradientBottom;
+    gradientTop = s.gradientTop;
+    encoding = s.encoding;
+    spacingX = s.spacingX;
+    spacingY = s.spacingY;
+    premultiply = s.premultiply;
+    symbolStyle = s.symbolStyle;
+    disableDigitsBreak = s.disableDigitsBreak;
+    layoutLabel = s.layoutLabel;
+    finalSize = s.finalSize;
+    finalSpacingX = s.finalSpacingX;
+    finalLineHeight = s.finalLineHeight;
+    baseline = s.baseline;
+    useSymbols = s.useSymbols;
+}
+
+void VellumText::Update(bool request) {
+    Settings s = Current();
+    s.Update(request);
+    finalSize = s.finalSize;
+    finalSpacingX = s.finalSpacingX;
+    finalLineHeight = s.finalLineHeight;
+    baseline = s.baseline;
+    useSymbols = s.useSymbols;
+}
+
+void VellumText::Prepare(const Settings& settings, std::u16string_view text) {
+    if (!settings.bitmapFont && settings.dynamicFont)
+        settings.dynamicFont->RequestCharacters(text, settings.finalSize, settings.fontStyle);
 }
 
 const Vellum::BitmapFont::Symbol* VellumText::GetSymbol(std::u16string_view text, int index, int textLength) {
-    if (!bitmapFont || index < 0 || textLength <= index)
-        return nullptr;
-    return bitmapFont->MatchSymbol(text.substr(0, std::min<std::size_t>(text.size(), textLength)), index);
+    return SymbolAt(bitmapFont.Get(), text, index, textLength);
 }
 
 float VellumText::GetGlyphWidth(int ch, int prev) {
-    return Glyphs().Width(ch, prev);
+    return Glyphs(Current()).Width(ch, prev);
 }
 
 VellumText::GlyphInfo* VellumText::GetGlyph(int ch, int prev) {
-    return Glyphs().Fill(ch, prev, glyph) ? &glyph : nullptr;
+    return Glyphs(Current()).Fill(ch, prev, glyph) ? &glyph : nullptr;
 }
 
 namespace Vellum::Detail {
 
+const Vellum::BitmapFont::Symbol* SymbolAt(const Vellum::BitmapFont* font, std::u16string_view text, int index,
+                                           int textLength) {
+    if (!font || index < 0 || textLength <= index)
+        return nullptr;
+    return font->MatchSymbol(text.substr(0, std::min<std::size_t>(text.size(), textLength)), index);
+}
+
 bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::vector<VellumText::Color>* colors,
-                 bool premultiply, Styles* styles) {
+                 bool premultiply, Styles* styles, float* alpha) {
     const int length = static_cast<int>(text.size());
     if (index < 0 || index + 3 > length || text[index] != u'[')
         return false;
@@ -135,7 +219,8 @@ bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::ve
             return true;
         }
         if (VellumText::IsHex(text[index + 1]) && VellumText::IsHex(text[index + 2])) {
-            VellumText::mAlpha = VellumText::ParseAlpha(text, index);
+            if (alpha)
+                *alpha = VellumText::ParseAlpha(text, index);
             index += 4;
             return true;
         }
@@ -186,9 +271,48 @@ bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::ve
     return false;
 }
 
-int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens) {
+int ScriptText::Extra(std::u16string_view text, int offset) {
+    if (!Quill::Script::Detail::g_Slot<VellumText, "ExtraParseEmotion">.IsSet()) [[likely]]
+        return 0;
+    if (offset < 0 || static_cast<std::size_t>(offset) >= text.size())
+        return 0;
+    if (!m_Made) {
+        // Once for the whole text, however many codes the script is asked about.
+        m_Made = true;
+        m_Bytes = Quill::ToUtf8(text);
+        m_Offsets.clear();
+        m_Offsets.reserve(text.size() + 1);
+        int bytes = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            m_Offsets.push_back(bytes);
+            const char16_t unit = text[i];
+            if (unit < 0x80) {
+                bytes += 1;
+            } else if (unit < 0x800) {
+                bytes += 2;
+            } else if ((unit & 0xFC00) == 0xD800 && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00) {
+                m_Offsets.push_back(bytes);
+                bytes += 4;
+                ++i;
+            } else {
+                bytes += 3;
+            }
+        }
+        m_Offsets.push_back(bytes);
+    }
+    const int at = m_Offsets[static_cast<std::size_t>(offset)];
+    const int bytes = Vellum::TextScript::ExtraParseEmotion(m_Bytes, at);
+    if (bytes <= 0)
+        return bytes;
+    const std::string_view code =
+        std::string_view(m_Bytes).substr(static_cast<std::size_t>(at)).substr(1, static_cast<std::size_t>(bytes));
+    return static_cast<int>(Quill::ToUtf16(code).size());
+}
+
+int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens, ScriptText* script) {
     const int length = static_cast<int>(text.size());
-    if (const int extra = VellumText::ExtraParseEmotion(text, offset); extra > 0)
+    const int extra = script ? script->Extra(text, offset) : VellumText::ExtraParseEmotion(text, offset);
+    if (extra > 0)
         // A count from a script is held to the text.
         return std::min(extra, length - offset - 1);
     if (offset < 0 || offset + 2 > length || text[offset] != u'#')
@@ -215,14 +339,14 @@ int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens) {
 
 bool VellumText::ParseSymbol(std::u16string_view text, int& index) {
     NextOf brackets(u']');
-    return ParseMarkup(text, index, brackets, nullptr, false, nullptr);
+    return ParseMarkup(text, index, brackets, nullptr, false, nullptr, nullptr);
 }
 
 bool VellumText::ParseSymbol(std::u16string_view text, int& index, std::vector<Color>* colors, bool premultiply,
                              int& sub, bool& bold, bool& italic, bool& underline, bool& strike, bool& ignoreColor) {
     NextOf brackets(u']');
     Styles styles{sub, bold, italic, underline, strike, ignoreColor};
-    if (!ParseMarkup(text, index, brackets, colors, premultiply, &styles))
+    if (!ParseMarkup(text, index, brackets, colors, premultiply, &styles, nullptr))
         return false;
     sub = styles.sub;
     bold = styles.bold;
@@ -248,7 +372,7 @@ void Vellum::Detail::StripInto(std::u16string_view text, std::u16string& out) {
     std::size_t kept = 0;
     for (std::size_t at = text.find(u'['); at != std::u16string_view::npos; at = text.find(u'[', at)) {
         int index = static_cast<int>(at);
-        if (ParseMarkup(text, index, brackets, nullptr, false, nullptr)) {
+        if (ParseMarkup(text, index, brackets, nullptr, false, nullptr, nullptr)) {
             out.append(text.substr(kept, at - kept));
             kept = at = static_cast<std::size_t>(index);
         } else {
@@ -308,15 +432,6 @@ int VellumText::ParseEmotion(std::u16string_view text, int offset) {
 }
 
 int VellumText::ExtraParseEmotion(std::u16string_view text, int offset) {
-    if (!Quill::Script::Detail::g_Slot<VellumText, "ExtraParseEmotion">.IsSet()) [[likely]]
-        return 0;
-    if (offset < 0 || static_cast<std::size_t>(offset) >= text.size())
-        return 0;
-    const std::string before = Quill::ToUtf8(text.substr(0, offset));
-    const std::string after = Quill::ToUtf8(text.substr(offset));
-    const int bytes = Vellum::TextScript::ExtraParseEmotion(before + after, static_cast<int>(before.size()));
-    if (bytes <= 0)
-        return bytes;
-    const std::string_view code = std::string_view(after).substr(1, static_cast<std::size_t>(bytes));
-    return static_cast<int>(Quill::ToUtf16(code).size());
+    ScriptText script;
+    return script.Extra(text, offset);
 }

@@ -26,25 +26,72 @@ struct GlyphInfo {
     int channel = 0;
 };
 
+enum class TextAlignment { Automatic, Left, Center, Right, Justified };
+enum class TextSymbolStyle { None, Normal, Colored };
+
+// What one layout call works with: a label fills one from itself, scripts fill the statics of `VellumText`. A call
+// reads only the value it is given, so that one that starts inside another (a script's emoticon codes laying out
+// another label) leaves the outer one's settings alone.
+struct TextSettings {
+    Quill::Ref<BitmapFont> bitmapFont;
+    Quill::Ref<Plinth::Font> dynamicFont;
+    int fontSize = 16;
+    float fontScale = 1;
+    float pixelDensity = 1;
+    Plinth::Font::Style fontStyle = Plinth::Font::Style::Normal;
+    TextAlignment alignment = TextAlignment::Left;
+    Plinth::Color tint{1, 1, 1, 1};
+    int rectWidth = 1000000;
+    int rectHeight = 1000000;
+    int regionWidth = 1000000;
+    int regionHeight = 1000000;
+    int maxLines = 0;
+    bool gradient = false;
+    Plinth::Color gradientBottom{1, 1, 1, 1};
+    Plinth::Color gradientTop{1, 1, 1, 1};
+    bool encoding = false;
+    float spacingX = 0;
+    float spacingY = 0;
+    bool premultiply = false;
+    TextSymbolStyle symbolStyle = TextSymbolStyle::None;
+    bool disableDigitsBreak = false;
+    // Kept without a count, so that a destroyed label is never laid out for.
+    Quill::Handle<Quill::Object> layoutLabel;
+
+    // Derived by `Update`.
+    int finalSize = 16;
+    float finalSpacingX = 0;
+    float finalLineHeight = 16;
+    float baseline = 0;
+    bool useSymbols = false;
+
+    // With `request`, also the baseline, which asks the dynamic font for characters.
+    void Update(bool request = true);
+    // The label's emoticon side, while it is alive and has emoticons on.
+    LabelEmotion* EmotionLabel() const;
+};
+
 } // namespace Vellum
 
 // The toolkit's text layout: measures, wraps, fits, aligns and prints text in the bracket markup, with emoticon
-// codes that reserve the room of a picture. It has no instances: a label pushes its settings into the statics
-// (and itself as `layoutLabel`) and then calls one operation, which must run to its end before the next label
-// pushes. Offsets and lengths count UTF-16 units. Main thread only.
+// codes that reserve the room of a picture. It has no instances. Every operation takes the settings it lays out
+// with as a value (`TextSettings`); the forms without one lay out with the statics below, which are how scripts
+// set and read the settings (a label's `UpdateText` fills them for scripts; the label itself never reads them).
+// Offsets and lengths count UTF-16 units. Main thread only.
 class VellumText {
 public:
-    enum class Alignment { Automatic, Left, Center, Right, Justified };
-    enum class SymbolStyle { None, Normal, Colored };
+    using Alignment = Vellum::TextAlignment;
+    using SymbolStyle = Vellum::TextSymbolStyle;
     using FontStyle = Plinth::Font::Style;
     using Vector2 = Plinth::Vector2;
     using Vector3 = Plinth::Vector3;
     using Color = Plinth::Color;
     using Color32 = Plinth::Pixel;
+    using Settings = Vellum::TextSettings;
 
     using GlyphInfo = Vellum::GlyphInfo;
 
-    // The settings a label pushes.
+    // The scripts' settings.
     static inline Quill::Ref<Vellum::BitmapFont> bitmapFont;
     static inline Quill::Ref<Plinth::Font> dynamicFont;
     // Filled by every `GetGlyph`; it holds until the next.
@@ -69,7 +116,7 @@ public:
     static inline bool premultiply = false;
     static inline SymbolStyle symbolStyle = SymbolStyle::None;
     static inline bool disableDigitsBreak = false;
-    // Kept without a count, so that a destroyed label is never laid out for; it names the last label that pushed.
+    // It names the last label whose settings were filled in here.
     static inline Quill::Handle<Quill::Object> layoutLabel;
 
     // Derived by `Update`.
@@ -79,13 +126,17 @@ public:
     static inline float baseline = 0;
     static inline bool useSymbols = false;
 
+    // The statics as one value, derived fields as they stand; and a value written into them.
+    static Settings Current();
+    static void Push(const Settings& settings);
+
     static void SetLayoutLabel(Quill::Object* label) { layoutLabel = label; }
-    // The label's emoticon side, while it is alive and has emoticons on.
     static Vellum::LabelEmotion* EmotionLabel();
 
     static void Update() { Update(true); }
     static void Update(bool request);
-    static void Prepare(std::u16string_view text);
+    static void Prepare(std::u16string_view text) { Prepare(Current(), text); }
+    static void Prepare(const Settings& settings, std::u16string_view text);
     static const Vellum::BitmapFont::Symbol* GetSymbol(std::u16string_view text, int index, int textLength);
     static float GetGlyphWidth(int ch, int prev);
     static GlyphInfo* GetGlyph(int ch, int prev);
@@ -112,33 +163,86 @@ public:
     static bool IsSpace(int ch);
     static void EndLine(std::u16string& buffer);
     static void ReplaceSpaceWithNewline(std::u16string& buffer);
-    static Vector2 CalculatePrintedSize(std::u16string_view text);
-    static int CalculateOffsetToFit(std::u16string_view text);
-    static std::u16string GetEndOfLineThatFits(std::u16string_view text);
-    static bool WrapText(std::u16string_view text, std::u16string& finalText, bool wrapLineColors) {
-        return WrapText(text, finalText, false, wrapLineColors);
-    }
-    static bool WrapText(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors);
-    static bool WrapText_WithNoEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
-                                       bool wrapLineColors);
-    static bool WrapText_WithEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
-                                     bool wrapLineColors, std::vector<Vellum::EmotionInfo>& emotionInfoList);
-    static void Align(std::vector<Vector3>& verts, int indexOffset, float printedWidth, int elements);
 
+    // Each operation twice: with the settings given, and with the statics.
+    static Vector2 CalculatePrintedSize(const Settings& settings, std::u16string_view text);
+    static Vector2 CalculatePrintedSize(std::u16string_view text) { return CalculatePrintedSize(Current(), text); }
+    static int CalculateOffsetToFit(const Settings& settings, std::u16string_view text);
+    static int CalculateOffsetToFit(std::u16string_view text) { return CalculateOffsetToFit(Current(), text); }
+    static std::u16string GetEndOfLineThatFits(const Settings& settings, std::u16string_view text);
+    static std::u16string GetEndOfLineThatFits(std::u16string_view text) {
+        return GetEndOfLineThatFits(Current(), text);
+    }
+    static bool WrapText(const Settings& settings, std::u16string_view text, std::u16string& finalText,
+                         bool keepCharCount, bool wrapLineColors);
+    static bool WrapText(std::u16string_view text, std::u16string& finalText, bool wrapLineColors) {
+        return WrapText(Current(), text, finalText, false, wrapLineColors);
+    }
+    static bool WrapText(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors) {
+        return WrapText(Current(), text, finalText, keepCharCount, wrapLineColors);
+    }
+    static bool WrapText_WithNoEmotion(const Settings& settings, std::u16string_view text, std::u16string& finalText,
+                                       bool keepCharCount, bool wrapLineColors);
+    static bool WrapText_WithNoEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
+                                       bool wrapLineColors) {
+        return WrapText_WithNoEmotion(Current(), text, finalText, keepCharCount, wrapLineColors);
+    }
+    static bool WrapText_WithEmotion(const Settings& settings, std::u16string_view text, std::u16string& finalText,
+                                     bool keepCharCount, bool wrapLineColors,
+                                     std::vector<Vellum::EmotionInfo>& emotionInfoList);
+    static bool WrapText_WithEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
+                                     bool wrapLineColors, std::vector<Vellum::EmotionInfo>& emotionInfoList) {
+        return WrapText_WithEmotion(Current(), text, finalText, keepCharCount, wrapLineColors, emotionInfoList);
+    }
+    static void Align(const Settings& settings, std::vector<Vector3>& verts, int indexOffset, float printedWidth,
+                      int elements);
+    static void Align(std::vector<Vector3>& verts, int indexOffset, float printedWidth, int elements) {
+        Align(Current(), verts, indexOffset, printedWidth, elements);
+    }
+
+    static void Print(const Settings& settings, std::u16string_view text, std::vector<Vector3>& verts,
+                      std::vector<Vector2>* uvs, std::vector<Color32>* cols);
     static void Print(std::u16string_view text, std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
-                      std::vector<Color32>* cols);
+                      std::vector<Color32>* cols) {
+        Print(Current(), text, verts, uvs, cols);
+    }
+    static void PrintExactCharacterPositions(const Settings& settings, std::u16string_view text,
+                                             std::vector<Vector3>& verts, std::vector<int>& indices);
     static void PrintExactCharacterPositions(std::u16string_view text, std::vector<Vector3>& verts,
-                                             std::vector<int>& indices);
+                                             std::vector<int>& indices) {
+        PrintExactCharacterPositions(Current(), text, verts, indices);
+    }
+    static void PrintExactCharacterPositions_WithNoEmotion(const Settings& settings, std::u16string_view text,
+                                                           std::vector<Vector3>& verts, std::vector<int>& indices);
     static void PrintExactCharacterPositions_WithNoEmotion(std::u16string_view text, std::vector<Vector3>& verts,
-                                                           std::vector<int>& indices);
+                                                           std::vector<int>& indices) {
+        PrintExactCharacterPositions_WithNoEmotion(Current(), text, verts, indices);
+    }
+    static void PrintExactCharacterPositions_WithEmotion(const Settings& settings, std::u16string_view text,
+                                                         std::vector<Vector3>& verts, std::vector<int>& indices);
     static void PrintExactCharacterPositions_WithEmotion(std::u16string_view text, std::vector<Vector3>& verts,
-                                                         std::vector<int>& indices);
+                                                         std::vector<int>& indices) {
+        PrintExactCharacterPositions_WithEmotion(Current(), text, verts, indices);
+    }
+    static void PrintApproximateCharacterPositions(const Settings& settings, std::u16string_view text,
+                                                   std::vector<Vector3>& verts, std::vector<int>& indices);
     static void PrintApproximateCharacterPositions(std::u16string_view text, std::vector<Vector3>& verts,
-                                                   std::vector<int>& indices);
-    static void PrintApproximateCharacterPositions_WithNoEmotion(std::u16string_view text, std::vector<Vector3>& verts,
+                                                   std::vector<int>& indices) {
+        PrintApproximateCharacterPositions(Current(), text, verts, indices);
+    }
+    static void PrintApproximateCharacterPositions_WithNoEmotion(const Settings& settings, std::u16string_view text,
+                                                                 std::vector<Vector3>& verts,
                                                                  std::vector<int>& indices);
+    static void PrintApproximateCharacterPositions_WithNoEmotion(std::u16string_view text, std::vector<Vector3>& verts,
+                                                                 std::vector<int>& indices) {
+        PrintApproximateCharacterPositions_WithNoEmotion(Current(), text, verts, indices);
+    }
+    static void PrintApproximateCharacterPositions_WithEmotion(const Settings& settings, std::u16string_view text,
+                                                               std::vector<Vector3>& verts, std::vector<int>& indices);
     static void PrintApproximateCharacterPositions_WithEmotion(std::u16string_view text, std::vector<Vector3>& verts,
-                                                               std::vector<int>& indices);
+                                                               std::vector<int>& indices) {
+        PrintApproximateCharacterPositions_WithEmotion(Current(), text, verts, indices);
+    }
     // 0 when no box holds the point, as for the first character; `FindExactCharacterIndex` tells the two apart.
     static int GetExactCharacterIndex(const std::vector<Vector3>& verts, const std::vector<int>& indices, Vector2 pos);
     static std::optional<int> FindExactCharacterIndex(const std::vector<Vector3>& verts,
@@ -146,31 +250,39 @@ public:
     // 0 for empty lists.
     static int GetApproximateCharacterIndex(const std::vector<Vector3>& verts, const std::vector<int>& indices,
                                             Vector2 pos);
+    static void PrintCaretAndSelection(const Settings& settings, std::u16string_view text, int start, int end,
+                                       std::vector<Vector3>* caret, std::vector<Vector3>* highlight);
     static void PrintCaretAndSelection(std::u16string_view text, int start, int end, std::vector<Vector3>* caret,
-                                       std::vector<Vector3>* highlight);
+                                       std::vector<Vector3>* highlight) {
+        PrintCaretAndSelection(Current(), text, start, end, caret, highlight);
+    }
+    static void AlignFontWithEmotion(const Settings& settings, Vellum::LabelEmotion* label, int indexOffset,
+                                     std::vector<Vector3>& verts, int emotionNewLineIndex, int emotionIndex,
+                                     float maxY);
     static void AlignFontWithEmotion(Vellum::LabelEmotion* label, int indexOffset, std::vector<Vector3>& verts,
-                                     int emotionNewLineIndex, int emotionIndex, float maxY);
+                                     int emotionNewLineIndex, int emotionIndex, float maxY) {
+        AlignFontWithEmotion(Current(), label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY);
+    }
+    static void AlignFontWithEmotion_CharacterIndex(const Settings& settings, Vellum::LabelEmotion* label,
+                                                    int indexOffset, std::vector<Vector3>& verts,
+                                                    int emotionNewLineIndex, int emotionIndex, float maxY);
     static void AlignFontWithEmotion_CharacterIndex(Vellum::LabelEmotion* label, int indexOffset,
                                                     std::vector<Vector3>& verts, int emotionNewLineIndex,
-                                                    int emotionIndex, float maxY);
+                                                    int emotionIndex, float maxY) {
+        AlignFontWithEmotion_CharacterIndex(Current(), label, indexOffset, verts, emotionNewLineIndex, emotionIndex,
+                                            maxY);
+    }
+    static void AlignFontWithEmotion_ApproximateCharacterIndex(const Settings& settings, Vellum::LabelEmotion* label,
+                                                               int indexOffset, std::vector<Vector3>& verts,
+                                                               int emotionNewLineIndex, int emotionIndex, float maxY);
     static void AlignFontWithEmotion_ApproximateCharacterIndex(Vellum::LabelEmotion* label, int indexOffset,
                                                                std::vector<Vector3>& verts, int emotionNewLineIndex,
-                                                               int emotionIndex, float maxY);
+                                                               int emotionIndex, float maxY) {
+        AlignFontWithEmotion_ApproximateCharacterIndex(Current(), label, indexOffset, verts, emotionNewLineIndex,
+                                                       emotionIndex, maxY);
+    }
 
-    // Working state, shared by the operations.
-    static inline Color mInvisible{0, 0, 0, 0};
-    static inline std::vector<Color> mColors;
-    static inline float mAlpha = 1;
-    static inline std::optional<Plinth::Font::Character> mTempChar;
-    static inline std::vector<float> mSizes;
-    static inline Color32 s_c0;
-    static inline Color32 s_c1;
-    static inline std::array<float, 8> mBoldOffset{-0.25F, 0, 0.25F, 0, 0, -0.25F, 0, 0.25F};
-
-private:
-    struct Scan;
-    friend struct Scan;
-
-    static bool WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors,
-                          std::vector<Vellum::EmotionInfo>* emotions);
+    // What premultiplied colours fade towards, and the offsets of a bold glyph's four copies.
+    static constexpr Color mInvisible{0, 0, 0, 0};
+    static constexpr std::array<float, 8> mBoldOffset{-0.25F, 0, 0.25F, 0, 0, -0.25F, 0, 0.25F};
 };

@@ -14,10 +14,10 @@ namespace {
 constexpr int NO_LIMIT = 1000000;
 
 // The records of one finished line sit on its bottom.
-void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, std::size_t to, float lineHeight) {
+void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, std::size_t to, float lineHeight,
+                 float spacingY) {
     for (std::size_t i = from; i < to; ++i)
-        records[i].y =
-            Truncate(lineHeight - records[i].size.y - VellumText::spacingY + static_cast<float>(records[i].y));
+        records[i].y = Truncate(lineHeight - records[i].size.y - spacingY + static_cast<float>(records[i].y));
 }
 
 // Punctuation that closes what stands before it, and so never starts a line of Chinese text, which uses the ASCII
@@ -73,10 +73,10 @@ void Append(std::u16string& buffer, std::u16string_view text, std::size_t from, 
         buffer.append(text.substr(from, to - from));
 }
 
-void CloseAndReopenColors(std::u16string& buffer) {
-    for (std::size_t i = 0; i < VellumText::mColors.size(); ++i)
+void CloseAndReopenColors(std::u16string& buffer, const std::vector<VellumText::Color>& colors) {
+    for (std::size_t i = 0; i < colors.size(); ++i)
         buffer.insert(buffer.empty() ? 0 : buffer.size() - 1, u"[-]");
-    for (const VellumText::Color& color : VellumText::mColors)
+    for (const VellumText::Color& color : colors)
         buffer += u"[" + Quill::ToUtf16(VellumText::EncodeColor(color)) + u"]";
 }
 
@@ -98,38 +98,40 @@ void VellumText::ReplaceSpaceWithNewline(std::u16string& buffer) {
         buffer.back() = u'\n';
 }
 
-VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
+VellumText::Vector2 VellumText::CalculatePrintedSize(const Settings& t, std::u16string_view text) {
     if (text.empty())
         return {1, 0};
     // The label's records may call back in, so the shared buffer is held for the call and handed back after.
     Scratch stripped(s_Stripped);
-    if (encoding) {
+    if (t.encoding) {
         StripInto(text, *stripped);
         text = *stripped;
     }
-    Prepare(text);
-    Pass pass(text);
+    Prepare(t, text);
+    Pass pass(t, text);
+    ScriptText script;
+    pass.script = &script;
     if (pass.label)
         pass.label->ProcessEmotion(text);
 
     float x = 0;
     float y = 0;
     float widest = 0;
-    float lineHeight = finalLineHeight;
+    float lineHeight = t.finalLineHeight;
     int prev = 0;
     std::size_t lineFirst = 0;
     const auto endLine = [&](std::size_t lineEnd) {
         if (x > widest)
-            widest = x - finalSpacingX;
+            widest = x - t.finalSpacingX;
         if (pass.records) {
-            BottomAlign(*pass.records, lineFirst, lineEnd, lineHeight);
+            BottomAlign(*pass.records, lineFirst, lineEnd, lineHeight, t.spacingY);
             lineFirst = lineEnd;
         }
         y += lineHeight;
-        lineHeight = finalLineHeight;
+        lineHeight = t.finalLineHeight;
     };
     const auto fit = [&](float w) {
-        if (Round(x + w) > regionWidth) {
+        if (Round(x + w) > t.regionWidth) {
             endLine(pass.next);
             x = w;
         } else {
@@ -143,18 +145,18 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
         if (ch == '\n') {
             widest = std::max(widest, x);
             if (pass.records) {
-                BottomAlign(*pass.records, lineFirst, pass.next, lineHeight);
+                BottomAlign(*pass.records, lineFirst, pass.next, lineHeight, t.spacingY);
                 lineFirst = pass.next;
             }
             y += lineHeight;
             x = 0;
-            lineHeight = finalLineHeight;
+            lineHeight = t.finalLineHeight;
             continue;
         }
         if (ch < ' ')
             continue;
         if (const auto* symbol = pass.Symbol(i)) {
-            fit(finalSpacingX + fontScale * static_cast<float>(symbol->advance));
+            fit(t.finalSpacingX + t.fontScale * static_cast<float>(symbol->advance));
             i += static_cast<int>(symbol->sequence.size()) - 1;
             prev = 0;
             continue;
@@ -162,11 +164,11 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
         if (const int code = pass.Code(i); code > 0) {
             const std::size_t taken = pass.next;
             Vellum::EmotionInfo& record = pass.Take();
-            const float w = finalSpacingX + std::trunc(record.size.x);
-            if (Round(x + w - finalSpacingX) > regionWidth) {
+            const float w = t.finalSpacingX + std::trunc(record.size.x);
+            if (Round(x + w - t.finalSpacingX) > t.regionWidth) {
                 endLine(taken);
                 record.x = 0;
-                lineHeight = std::max(finalLineHeight, record.size.y);
+                lineHeight = std::max(t.finalLineHeight, record.size.y);
                 x = w;
             } else {
                 record.x = Truncate(x);
@@ -180,75 +182,67 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(std::u16string_view text) {
         float w = pass.glyphs.Width(ch, prev);
         if (w == 0)
             continue;
-        fit(w + finalSpacingX);
+        fit(w + t.finalSpacingX);
         prev = ch;
     }
     if (pass.records)
-        BottomAlign(*pass.records, lineFirst, pass.next, lineHeight);
+        BottomAlign(*pass.records, lineFirst, pass.next, lineHeight, t.spacingY);
     if (x > widest)
-        widest = x - finalSpacingX;
+        widest = x - t.finalSpacingX;
     return {widest + 1, y + lineHeight};
 }
 
-int VellumText::CalculateOffsetToFit(std::u16string_view text) {
-    if (text.empty() || regionWidth < 1)
+int VellumText::CalculateOffsetToFit(const Settings& t, std::u16string_view text) {
+    if (text.empty() || t.regionWidth < 1)
         return 0;
-    Prepare(text);
-    Pass pass(text);
+    Prepare(t, text);
+    Pass pass(t, text);
+    ScriptText script;
+    pass.script = &script;
+    Borrowed sizes(s_Sizes);
     int prev = 0;
     const int length = static_cast<int>(text.size());
     for (int i = 0; i < length; ++i) {
         if (const auto* symbol = pass.Symbol(i)) {
-            mSizes.push_back(finalSpacingX + fontScale * static_cast<float>(symbol->advance));
+            sizes->push_back(t.finalSpacingX + t.fontScale * static_cast<float>(symbol->advance));
             for (std::size_t more = 1; more < symbol->sequence.size(); ++more)
-                mSizes.push_back(0);
+                sizes->push_back(0);
             i += static_cast<int>(symbol->sequence.size()) - 1;
             prev = 0;
             continue;
         }
         if (const int code = pass.Code(i); code > 0) {
-            mSizes.push_back(finalSpacingX + std::trunc(pass.Take().size.x) + finalSpacingX);
+            sizes->push_back(t.finalSpacingX + std::trunc(pass.Take().size.x) + t.finalSpacingX);
             i += code;
             prev = ' ';
             continue;
         }
         const int ch = text[i];
         if (const float w = pass.glyphs.Width(ch, prev); w != 0)
-            mSizes.push_back(w + finalSpacingX);
+            sizes->push_back(w + t.finalSpacingX);
         prev = ch;
     }
-    float remaining = static_cast<float>(regionWidth);
-    int n = static_cast<int>(mSizes.size());
+    float remaining = static_cast<float>(t.regionWidth);
+    int n = static_cast<int>(sizes->size());
     while (n > 0 && remaining > 0)
-        remaining -= mSizes[static_cast<std::size_t>(--n)];
-    mSizes.clear();
+        remaining -= (*sizes)[static_cast<std::size_t>(--n)];
     if (remaining < 0)
         ++n;
     return n;
 }
 
-std::u16string VellumText::GetEndOfLineThatFits(std::u16string_view text) {
-    const auto offset = static_cast<std::size_t>(CalculateOffsetToFit(text));
+std::u16string VellumText::GetEndOfLineThatFits(const Settings& t, std::u16string_view text) {
+    const auto offset = static_cast<std::size_t>(CalculateOffsetToFit(t, text));
     return std::u16string(text.substr(std::min(offset, text.size())));
 }
 
-bool VellumText::WrapText(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
+bool VellumText::WrapText(const Settings& t, std::u16string_view text, std::u16string& finalText, bool keepCharCount,
                           bool wrapLineColors) {
-    if (Vellum::LabelEmotion* label = EmotionLabel()) {
+    if (Vellum::LabelEmotion* label = t.EmotionLabel()) {
         label->ProcessEmotion(text);
-        return WrapText_WithEmotion(text, finalText, false, wrapLineColors, label->emotionInfoList);
+        return WrapText_WithEmotion(t, text, finalText, false, wrapLineColors, label->emotionInfoList);
     }
-    return WrapText_WithNoEmotion(text, finalText, keepCharCount, wrapLineColors);
-}
-
-bool VellumText::WrapText_WithNoEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
-                                        bool wrapLineColors) {
-    return WrapPlain(text, finalText, keepCharCount, wrapLineColors, nullptr);
-}
-
-bool VellumText::WrapText_WithEmotion(std::u16string_view text, std::u16string& finalText, bool keepCharCount,
-                                      bool wrapLineColors, std::vector<Vellum::EmotionInfo>& emotionInfoList) {
-    return WrapPlain(text, finalText, keepCharCount, wrapLineColors, &emotionInfoList);
+    return WrapText_WithNoEmotion(t, text, finalText, keepCharCount, wrapLineColors);
 }
 
 namespace {
@@ -269,7 +263,6 @@ struct WrapState {
     int codeEnd = -1;
     Styles styles;
     Recent recent;
-    float alpha = 1;
     std::size_t written = 0;
     char16_t lastWritten = 0;
     std::size_t colorChanges = 0;
@@ -402,11 +395,8 @@ private:
         g_UnitsSearched += static_cast<std::size_t>(close - std::max(open, 0));
         if (open < 0 || m_Text[static_cast<std::size_t>(open)] != u'[')
             return -1;
-        // Only asked whether it is a tag: an alpha tag read here must not change the one the text is printed with.
-        const float alpha = VellumText::mAlpha;
         int index = open;
         const bool tag = VellumText::ParseSymbol(m_Text.substr(0, static_cast<std::size_t>(close) + 1), index);
-        VellumText::mAlpha = alpha;
         if (!tag || index != close + 1)
             return -1;
         // A line feed put in front of a number inside the tag leaves only a web address a tag.
@@ -427,19 +417,353 @@ private:
     int m_Break = -1;
 };
 
-} // namespace
+// One wrap of one text, as a walk over its characters in steps. It reads only the settings it was given and keeps
+// its colour stack to itself, so that a script that lays out another text from inside the walk (asked about an
+// emoticon code) changes nothing of it.
+class Wrap {
+public:
+    using Settings = Vellum::TextSettings;
 
-bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, bool keepCharCount, bool wrapLineColors,
-                           std::vector<Vellum::EmotionInfo>* emotions) {
-    if (regionWidth < 1 || regionHeight < 1 || finalLineHeight < 1) {
+    Wrap(const Settings& t, std::u16string_view text, int maxLineCount, bool keepCharCount, bool wrapLineColors,
+         std::vector<Vellum::EmotionInfo>* emotions)
+        : t(t),
+          m_Text(text),
+          m_Length(static_cast<int>(text.size())),
+          m_MaxLineCount(maxLineCount),
+          m_KeepCharCount(keepCharCount),
+          m_ColorWrap(wrapLineColors && t.useSymbols),
+          m_Eastern(std::ranges::any_of(text, [](char16_t ch) { return ch > 0x2FFF; })),
+          m_Emotions(emotions),
+          m_Buffer(s_Wrapped),
+          m_Colors(s_Colors),
+          m_Pass(t, text),
+          m_Numbers(text) {
+        m_Buffer->reserve(text.size() + text.size() / 8);
+        s.remaining = static_cast<float>(t.regionWidth);
+        s.lineHeight = t.finalLineHeight;
+        if (m_ColorWrap)
+            m_Colors->push_back(t.tint);
+        m_Pass.records = emotions;
+        m_Pass.script = &m_Script;
+    }
+
+    bool Run(std::u16string& finalText) {
+        for (m_Offset = 0; m_Offset < m_Length; ++m_Offset) {
+            const Step step = Visit();
+            if (step == Step::End)
+                break;
+            if (step == Step::Cut) {
+                m_Cut = true;
+                break;
+            }
+        }
+        return Finish(finalText);
+    }
+
+private:
+    enum class Step {
+        // On to the next character.
+        Next,
+        // The walk ends; what is pending is kept.
+        End,
+        // The walk ends and drops what is pending.
+        Cut,
+    };
+
+    Step Visit() {
+        const int ch = m_Text[static_cast<std::size_t>(m_Offset)];
+        const auto at = static_cast<std::size_t>(m_Offset);
+        if (t.disableDigitsBreak)
+            m_Numbers.Visit(m_Offset, s.codeEnd, !s.lineIsEmpty, [this] { return Capture(); });
+        if (ch == '\n')
+            return LineFeed(at, at + 1) ? Step::Next : Step::End;
+        if (m_Emotions) {
+            if (const int code = m_Pass.Code(m_Offset); code > 0)
+                return Emoticon(at, code);
+        }
+        if (ch == '[' && t.encoding && Markup())
+            return Step::Next;
+        return Item(ch, at);
+    }
+
+    // A line feed at `at`, real or the digit rule's; the line after it starts at `next`. False when the text stops.
+    bool LineFeed(std::size_t at, std::size_t next) {
+        if (s.lineCount == m_MaxLineCount) {
+            if (next < m_Text.size())
+                s.fits = false;
+            return false;
+        }
+        if (m_Emotions) {
+            s.y += s.lineHeight;
+            s.lineHeight = t.finalLineHeight;
+            if (s.y + t.finalLineHeight > static_cast<float>(t.regionHeight)) {
+                s.fits = false;
+                return false;
+            }
+        }
+        s.remaining = static_cast<float>(t.regionWidth);
+        Append(*m_Buffer, m_Text, s.start, at);
+        *m_Buffer += u'\n';
+        Reopen();
+        s.lineIsEmpty = true;
+        ++s.lineCount;
+        s.start = next;
+        s.prev = 0;
+        return true;
+    }
+
+    // An emoticon code of `code` characters after its "#": it takes its picture's room, or ends the walk where the
+    // picture cannot go.
+    Step Emoticon(std::size_t at, int code) {
+        const Vellum::EmotionInfo& record = m_Pass.Take();
+        const float height = static_cast<float>(t.regionHeight);
+        Append(*m_Buffer, m_Text, s.start, at);
+        s.start = at;
+        const float width = record.size.x + t.finalSpacingX;
+        s.remaining -= width;
+        if (s.remaining >= 0) {
+            const float raised = std::max(s.lineHeight, record.size.y);
+            if (s.y + raised > height)
+                return Unfit();
+            s.lineHeight = raised;
+        } else {
+            if (s.lineCount == m_MaxLineCount || width > static_cast<float>(t.regionWidth))
+                return Unfit();
+            s.y += s.lineHeight;
+            s.lineHeight = std::max(record.size.y, t.finalLineHeight);
+            if (s.y + s.lineHeight > height)
+                return Unfit();
+            VellumText::EndLine(*m_Buffer);
+            ++s.lineCount;
+            s.remaining = static_cast<float>(t.regionWidth) - width;
+        }
+        Append(*m_Buffer, m_Text, at, at + static_cast<std::size_t>(code) + 1);
+        ++s.taken;
+        m_Offset += code;
+        s.codeEnd = m_Offset;
+        s.start = static_cast<std::size_t>(m_Offset) + 1;
+        s.prev = 0;
+        s.lineIsEmpty = true;
+        return Step::Next;
+    }
+
+    Step Unfit() {
+        s.fits = false;
+        return Step::Cut;
+    }
+
+    // A markup tag at the walk's place is stepped over whole; false when there is none.
+    bool Markup() {
+        int index = m_Offset;
+        bool parsed = false;
+        if (m_ColorWrap && t.disableDigitsBreak)
+            m_History.Around(*m_Colors, [&] { parsed = m_Pass.Markup(index, &*m_Colors, t.premultiply, s.styles); });
+        else if (m_ColorWrap)
+            parsed = m_Pass.Markup(index, &*m_Colors, t.premultiply, s.styles);
+        else
+            parsed = m_Pass.Markup(index);
+        if (parsed)
+            m_Offset = index - 1;
+        return parsed;
+    }
+
+    // A symbol or a glyph: its width comes off the line, and the line ends where it runs over.
+    Step Item(int ch, std::size_t at) {
+        const auto* symbol = m_Pass.Symbol(m_Offset);
+        float w = 0;
+        if (symbol) {
+            w = t.finalSpacingX + t.fontScale * static_cast<float>(symbol->advance);
+            s.recent.Clear();
+        } else {
+            w = m_Pass.glyphs.Width(ch, s.prev);
+            if (w == 0)
+                return Step::Next;
+            w += t.finalSpacingX;
+            if (m_Eastern)
+                s.recent.Add(at, w);
+        }
+        s.remaining -= w;
+        EndOfWord(ch, at);
+
+        // Below zero once rounded half to even.
+        if (s.remaining < -0.5F) {
+            if (const std::optional<Step> step = Overflow(ch, at, w))
+                return *step;
+        } else {
+            s.prev = ch;
+        }
+        if (symbol) {
+            m_Offset += static_cast<int>(symbol->sequence.size()) - 1;
+            s.prev = 0;
+        }
+        return Step::Next;
+    }
+
+    // A space after a word takes the word into the line.
+    void EndOfWord(int ch, std::size_t at) {
+        if (m_Eastern || !VellumText::IsSpace(ch) || s.start >= at)
+            return;
+        const bool dropSpace = s.lineCount == m_MaxLineCount && s.remaining <= 0;
+        Append(*m_Buffer, m_Text, s.start, dropSpace ? at : at + 1);
+        s.lineIsEmpty = false;
+        s.start = at + 1;
+        m_Numbers.WordAfter();
+    }
+
+    // The item at `at`, `w` wide, ran over the line. A step when the walk goes on elsewhere or ends; none when the
+    // item stays where it is, at the start of the new line.
+    std::optional<Step> Overflow(int ch, std::size_t at, float w) {
+        if (m_Emotions) {
+            s.y += s.lineHeight;
+            s.lineHeight = t.finalLineHeight;
+        }
+        const bool roomBelow = !m_Emotions || s.y + s.lineHeight <= static_cast<float>(t.regionHeight);
+        if (!s.lineIsEmpty && s.lineCount < m_MaxLineCount && roomBelow) {
+            MoveWordDown();
+            return Step::Next;
+        }
+        if (const std::optional<Step> step = KeepNumberWhole(ch, at))
+            return step;
+        return BreakWord(ch, at, w);
+    }
+
+    // The word goes whole to the next line: the walk takes it again from its start.
+    void MoveWordDown() {
+        s.recent.Clear();
+        m_Offset = static_cast<int>(s.start) - 1;
+        ++s.lineCount;
+        EndWrappedLine();
+        s.lineIsEmpty = true;
+        s.prev = 0;
+        s.remaining = static_cast<float>(t.regionWidth);
+    }
+
+    // A number that does not fit moves whole to the next line, unless it has a line of its own already: the walk
+    // goes back to where it began and ends the line there.
+    std::optional<Step> KeepNumberWhole(int ch, std::size_t at) {
+        if (!t.disableDigitsBreak || !IsDigit(ch) || m_Offset < 3 || !IsDigit(m_Text[at - 1]) ||
+            m_Offset == m_LastBreak || !m_Numbers.Current().kept)
+            return std::nullopt;
+        const NumberStart::Place& from = m_Numbers.Current();
+        m_LastBreak = from.at;
+        Restore(from.state);
+        m_Offset = m_LastBreak;
+        if (!LineFeed(static_cast<std::size_t>(m_LastBreak), static_cast<std::size_t>(m_LastBreak)))
+            return Step::End;
+        m_Numbers.Broke(m_LastBreak);
+        m_Offset = m_LastBreak - 1;
+        return Step::Next;
+    }
+
+    // The word is broken in front of the item at `at`, or the walk ends there on the last line.
+    std::optional<Step> BreakWord(int ch, std::size_t at, float w) {
+        const bool last =
+            s.lineCount == m_MaxLineCount || (m_Emotions && s.y + s.lineHeight > static_cast<float>(t.regionHeight));
+        float carried = 0;
+        const std::size_t cut =
+            !last && m_Eastern && IsClosing(m_Text[at]) ? s.recent.Cut(m_Text, s.start, at, carried) : at;
+        Append(*m_Buffer, m_Text, s.start, cut);
+        if (!VellumText::IsSpace(ch) && !m_Eastern)
+            s.fits = false;
+        if (m_ColorWrap && !m_Colors->empty())
+            *m_Buffer += u"[-]";
+        if (last) {
+            // Text is left over, whether the line limit or the height stopped it.
+            s.fits = false;
+            ++s.lineCount;
+            return Step::Cut;
+        }
+        ++s.lineCount;
+        EndWrappedLine();
+        s.lineIsEmpty = true;
+        s.prev = 0;
+        if (VellumText::IsSpace(ch)) {
+            s.start = at + 1;
+            s.remaining = static_cast<float>(t.regionWidth);
+        } else {
+            s.start = cut;
+            s.remaining = static_cast<float>(t.regionWidth) - w - carried;
+        }
+        return std::nullopt;
+    }
+
+    void EndWrappedLine() {
+        if (m_KeepCharCount)
+            VellumText::ReplaceSpaceWithNewline(*m_Buffer);
+        else
+            VellumText::EndLine(*m_Buffer);
+        Reopen();
+    }
+
+    void Reopen() {
+        if (m_ColorWrap)
+            CloseAndReopenColors(*m_Buffer, *m_Colors);
+    }
+
+    WrapState Capture() {
+        WrapState kept = s;
+        kept.records = m_Pass.next;
+        kept.written = m_Buffer->size();
+        kept.lastWritten = m_Buffer->empty() ? u'\0' : m_Buffer->back();
+        kept.colorChanges = m_History.Count();
+        return kept;
+    }
+
+    void Restore(const WrapState& kept) {
+        s = kept;
+        m_Pass.next = kept.records;
+        m_Buffer->resize(kept.written);
+        if (kept.written > 0)
+            m_Buffer->back() = kept.lastWritten;
+        m_History.UndoTo(*m_Colors, kept.colorChanges);
+    }
+
+    bool Finish(std::u16string& finalText) {
+        if (!m_Cut)
+            Append(*m_Buffer, m_Text, s.start, static_cast<std::size_t>(m_Offset));
+        if (m_ColorWrap && !m_Colors->empty())
+            *m_Buffer += u"[-]";
+        // The caller's old text goes back to be the next call's buffer; the text may have been it, and is read no
+        // more.
+        finalText.swap(*m_Buffer);
+        if (m_Emotions && m_Emotions->size() > s.taken)
+            m_Emotions->resize(s.taken);
+        return s.fits && (m_Offset >= m_Length || s.lineCount <= std::min(t.maxLines, m_MaxLineCount));
+    }
+
+    const Settings& t;
+    std::u16string_view m_Text;
+    int m_Length;
+    int m_MaxLineCount;
+    bool m_KeepCharCount;
+    bool m_ColorWrap;
+    bool m_Eastern;
+    std::vector<Vellum::EmotionInfo>* m_Emotions;
+    Borrowed<std::u16string> m_Buffer;
+    Borrowed<std::vector<VellumText::Color>> m_Colors;
+    Pass m_Pass;
+    ScriptText m_Script;
+    NumberStart m_Numbers;
+    ColorHistory m_History;
+    WrapState s;
+    int m_Offset = 0;
+    // The digit rule ends a line in front of a number as a line feed there would; the last such place.
+    int m_LastBreak = -1;
+    bool m_Cut = false;
+};
+
+// The checks before any walk: a region that holds no line wraps to nothing.
+bool WrapInto(const Vellum::TextSettings& t, std::u16string_view text, std::u16string& finalText, bool keepCharCount,
+              bool wrapLineColors, std::vector<Vellum::EmotionInfo>* emotions) {
+    if (t.regionWidth < 1 || t.regionHeight < 1 || t.finalLineHeight < 1) {
         finalText.clear();
         return false;
     }
-    const float height =
-        maxLines > 0 ? std::min(static_cast<float>(regionHeight), finalLineHeight * static_cast<float>(maxLines))
-                     : static_cast<float>(regionHeight);
-    const int maxLineCount = static_cast<int>(
-        std::floor(std::min(static_cast<float>(maxLines > 0 ? maxLines : NO_LIMIT), height / finalLineHeight) + 0.01F));
+    const float height = t.maxLines > 0 ? std::min(static_cast<float>(t.regionHeight),
+                                                   t.finalLineHeight * static_cast<float>(t.maxLines))
+                                        : static_cast<float>(t.regionHeight);
+    const int maxLineCount = static_cast<int>(std::floor(
+        std::min(static_cast<float>(t.maxLines > 0 ? t.maxLines : NO_LIMIT), height / t.finalLineHeight) + 0.01F));
     if (maxLineCount <= 0) {
         finalText.clear();
         if (emotions)
@@ -448,255 +772,29 @@ bool VellumText::WrapPlain(std::u16string_view text, std::u16string& finalText, 
     }
     if (text.empty())
         text = u" ";
-    Prepare(text);
-
-    Scratch buffer(s_Wrapped);
-    buffer->reserve(text.size() + text.size() / 8);
-    WrapState s;
-    s.remaining = static_cast<float>(regionWidth);
-    s.lineHeight = finalLineHeight;
-    const bool eastern = std::ranges::any_of(text, [](char16_t ch) { return ch > 0x2FFF; });
-    const bool colorWrap = wrapLineColors && useSymbols;
-    mColors.clear();
-    if (colorWrap)
-        mColors.push_back(tint);
-    Pass pass(text);
-    pass.records = emotions;
-    bool stopped = false;
-    ColorHistory colorHistory;
-    NumberStart numbers(text);
-    // The digit rule ends a line in front of a number as a line feed there would; the last such place.
-    int lastBreak = -1;
-
-    const auto endLine = [&] { keepCharCount ? ReplaceSpaceWithNewline(*buffer) : EndLine(*buffer); };
-    const auto reopen = [&] {
-        if (colorWrap)
-            CloseAndReopenColors(*buffer);
-    };
-    const auto capture = [&] {
-        WrapState kept = s;
-        kept.records = pass.next;
-        kept.alpha = mAlpha;
-        kept.written = buffer->size();
-        kept.lastWritten = buffer->empty() ? u'\0' : buffer->back();
-        kept.colorChanges = colorHistory.Count();
-        return kept;
-    };
-    const auto restore = [&](const WrapState& kept) {
-        s = kept;
-        pass.next = kept.records;
-        mAlpha = kept.alpha;
-        buffer->resize(kept.written);
-        if (kept.written > 0)
-            buffer->back() = kept.lastWritten;
-        colorHistory.UndoTo(mColors, kept.colorChanges);
-    };
-    const int length = static_cast<int>(text.size());
-    // A line feed at `at`, real or the digit rule's; the line after it starts at `next`. False when the text stops.
-    const auto lineFeed = [&](std::size_t at, std::size_t next) {
-        if (s.lineCount == maxLineCount) {
-            if (next < text.size())
-                s.fits = false;
-            return false;
-        }
-        if (emotions) {
-            s.y += s.lineHeight;
-            s.lineHeight = finalLineHeight;
-            if (s.y + finalLineHeight > static_cast<float>(regionHeight)) {
-                s.fits = false;
-                return false;
-            }
-        }
-        s.remaining = static_cast<float>(regionWidth);
-        Append(*buffer, text, s.start, at);
-        *buffer += u'\n';
-        reopen();
-        s.lineIsEmpty = true;
-        ++s.lineCount;
-        s.start = next;
-        s.prev = 0;
-        return true;
-    };
-
-    int offset = 0;
-    for (; offset < length; ++offset) {
-        const int ch = text[offset];
-        const auto at = static_cast<std::size_t>(offset);
-        if (disableDigitsBreak)
-            numbers.Visit(offset, s.codeEnd, !s.lineIsEmpty, capture);
-        if (ch == '\n') {
-            if (!lineFeed(at, at + 1))
-                break;
-            continue;
-        }
-        if (emotions) {
-            if (const int code = pass.Code(offset); code > 0) {
-                const Vellum::EmotionInfo& record = pass.Take();
-                Append(*buffer, text, s.start, at);
-                s.start = at;
-                const float width = record.size.x + finalSpacingX;
-                s.remaining -= width;
-                if (s.remaining >= 0) {
-                    const float raised = std::max(s.lineHeight, record.size.y);
-                    if (s.y + raised > static_cast<float>(regionHeight)) {
-                        s.fits = false;
-                        stopped = true;
-                        break;
-                    }
-                    s.lineHeight = raised;
-                } else {
-                    if (s.lineCount == maxLineCount || width > static_cast<float>(regionWidth)) {
-                        s.fits = false;
-                        stopped = true;
-                        break;
-                    }
-                    s.y += s.lineHeight;
-                    s.lineHeight = std::max(record.size.y, finalLineHeight);
-                    if (s.y + s.lineHeight > static_cast<float>(regionHeight)) {
-                        s.fits = false;
-                        stopped = true;
-                        break;
-                    }
-                    EndLine(*buffer);
-                    ++s.lineCount;
-                    s.remaining = static_cast<float>(regionWidth) - width;
-                }
-                Append(*buffer, text, at, at + static_cast<std::size_t>(code) + 1);
-                ++s.taken;
-                offset += code;
-                s.codeEnd = offset;
-                s.start = static_cast<std::size_t>(offset) + 1;
-                s.prev = 0;
-                s.lineIsEmpty = true;
-                continue;
-            }
-        }
-        if (ch == '[' && encoding) {
-            int index = offset;
-            bool parsed = false;
-            if (colorWrap && disableDigitsBreak)
-                colorHistory.Around(mColors, [&] { parsed = pass.Markup(index, &mColors, premultiply, s.styles); });
-            else if (colorWrap)
-                parsed = pass.Markup(index, &mColors, premultiply, s.styles);
-            else
-                parsed = pass.Markup(index);
-            if (parsed) {
-                offset = index - 1;
-                continue;
-            }
-        }
-
-        const auto* symbol = pass.Symbol(offset);
-        float w = 0;
-        if (symbol) {
-            w = finalSpacingX + fontScale * static_cast<float>(symbol->advance);
-            s.recent.Clear();
-        } else {
-            w = pass.glyphs.Width(ch, s.prev);
-            if (w == 0)
-                continue;
-            w += finalSpacingX;
-            if (eastern)
-                s.recent.Add(at, w);
-        }
-        s.remaining -= w;
-
-        if (!eastern && IsSpace(ch) && s.start < at) {
-            const bool dropSpace = s.lineCount == maxLineCount && s.remaining <= 0;
-            Append(*buffer, text, s.start, dropSpace ? at : at + 1);
-            s.lineIsEmpty = false;
-            s.start = at + 1;
-            numbers.WordAfter();
-        }
-
-        // Below zero once rounded half to even.
-        if (s.remaining < -0.5F) {
-            if (emotions) {
-                s.y += s.lineHeight;
-                s.lineHeight = finalLineHeight;
-            }
-            const bool roomBelow = !emotions || s.y + s.lineHeight <= static_cast<float>(regionHeight);
-            if (!s.lineIsEmpty && s.lineCount < maxLineCount && roomBelow) {
-                s.recent.Clear();
-                offset = static_cast<int>(s.start) - 1;
-                ++s.lineCount;
-                endLine();
-                reopen();
-                s.lineIsEmpty = true;
-                s.prev = 0;
-                s.remaining = static_cast<float>(regionWidth);
-                continue;
-            }
-
-            // A number that does not fit moves whole to the next line, unless it has a line of its own already.
-            if (disableDigitsBreak && IsDigit(ch) && offset >= 3 && IsDigit(text[at - 1]) && offset != lastBreak &&
-                numbers.Current().kept) {
-                const NumberStart::Place& from = numbers.Current();
-                lastBreak = from.at;
-                restore(from.state);
-                offset = lastBreak;
-                if (!lineFeed(static_cast<std::size_t>(lastBreak), static_cast<std::size_t>(lastBreak)))
-                    break;
-                numbers.Broke(lastBreak);
-                offset = lastBreak - 1;
-                continue;
-            }
-
-            const bool last =
-                s.lineCount == maxLineCount || (emotions && s.y + s.lineHeight > static_cast<float>(regionHeight));
-            float carried = 0;
-            const std::size_t cut =
-                !last && eastern && IsClosing(text[at]) ? s.recent.Cut(text, s.start, at, carried) : at;
-            Append(*buffer, text, s.start, cut);
-            if (!IsSpace(ch) && !eastern)
-                s.fits = false;
-            if (colorWrap && !mColors.empty())
-                *buffer += u"[-]";
-            if (last) {
-                // Text is left over, whether the line limit or the height stopped it.
-                s.fits = false;
-                ++s.lineCount;
-                stopped = true;
-                break;
-            }
-            ++s.lineCount;
-            endLine();
-            reopen();
-            s.lineIsEmpty = true;
-            s.prev = 0;
-            if (IsSpace(ch)) {
-                s.start = at + 1;
-                s.remaining = static_cast<float>(regionWidth);
-            } else {
-                s.start = cut;
-                s.remaining = static_cast<float>(regionWidth) - w - carried;
-            }
-        } else {
-            s.prev = ch;
-        }
-        if (symbol) {
-            offset += static_cast<int>(symbol->sequence.size()) - 1;
-            s.prev = 0;
-        }
-    }
-
-    if (!stopped)
-        Append(*buffer, text, s.start, static_cast<std::size_t>(offset));
-    if (colorWrap && !mColors.empty())
-        *buffer += u"[-]";
-    // The caller's old text goes back to be the next call's buffer; `text` may have been it, and is read no more.
-    finalText.swap(*buffer);
-    mColors.clear();
-    if (emotions && emotions->size() > s.taken)
-        emotions->resize(s.taken);
-    return s.fits && (offset >= length || s.lineCount <= std::min(maxLines, maxLineCount));
+    VellumText::Prepare(t, text);
+    return Wrap(t, text, maxLineCount, keepCharCount, wrapLineColors, emotions).Run(finalText);
 }
 
-void VellumText::Align(std::vector<Vector3>& verts, int indexOffset, float printedWidth, int elements) {
+} // namespace
+
+bool VellumText::WrapText_WithNoEmotion(const Settings& t, std::u16string_view text, std::u16string& finalText,
+                                        bool keepCharCount, bool wrapLineColors) {
+    return WrapInto(t, text, finalText, keepCharCount, wrapLineColors, nullptr);
+}
+
+bool VellumText::WrapText_WithEmotion(const Settings& t, std::u16string_view text, std::u16string& finalText,
+                                      bool keepCharCount, bool wrapLineColors,
+                                      std::vector<Vellum::EmotionInfo>& emotionInfoList) {
+    return WrapInto(t, text, finalText, keepCharCount, wrapLineColors, &emotionInfoList);
+}
+
+void VellumText::Align(const Settings& t, std::vector<Vector3>& verts, int indexOffset, float printedWidth,
+                       int elements) {
     const int count = static_cast<int>(verts.size());
     indexOffset = std::max(indexOffset, 0);
-    const auto width = static_cast<float>(rectWidth);
-    switch (alignment) {
+    const auto width = static_cast<float>(t.rectWidth);
+    switch (t.alignment) {
     case Alignment::Right: {
         const float free = width - printedWidth;
         if (free < 0)
@@ -710,7 +808,7 @@ void VellumText::Align(std::vector<Vector3>& verts, int indexOffset, float print
         if (free < 0)
             return;
         if ((Round(width - printedWidth) & 1) != (Round(width) & 1))
-            free += 0.5F * fontScale;
+            free += 0.5F * t.fontScale;
         for (int i = indexOffset; i < count; ++i)
             verts[i].x += free;
         break;
@@ -748,10 +846,12 @@ void VellumText::Align(std::vector<Vector3>& verts, int indexOffset, float print
         break;
     }
 
-    Vellum::LabelEmotion* label = EmotionLabel();
+    Vellum::LabelEmotion* label = t.EmotionLabel();
     if (!label || label->emotionInfoList.empty())
         return;
-    const int shift = alignment == Alignment::Center ? rectWidth / 2 : alignment == Alignment::Right ? rectWidth : 0;
+    const int shift = t.alignment == Alignment::Center  ? t.rectWidth / 2
+                      : t.alignment == Alignment::Right ? t.rectWidth
+                                                        : 0;
     for (Vellum::EmotionInfo& record : label->emotionInfoList)
         if (record.vertsIndex >= indexOffset && record.vertsIndex < count)
             record.x = Truncate(verts[static_cast<std::size_t>(record.vertsIndex)].x) - shift;

@@ -16,49 +16,51 @@ float ItemWidth(Pass& pass, int i, int& prev, int& consumed) {
     if (const auto* symbol = pass.Symbol(i)) {
         consumed = static_cast<int>(symbol->sequence.size());
         prev = 0;
-        return static_cast<float>(symbol->advance) * VellumText::fontScale + VellumText::finalSpacingX;
+        return static_cast<float>(symbol->advance) * pass.settings.fontScale + pass.settings.finalSpacingX;
     }
     const int ch = pass.text[static_cast<std::size_t>(i)];
     const float w = pass.glyphs.Width(ch, prev);
     if (w == 0)
         return 0;
     prev = ch;
-    return w + VellumText::finalSpacingX;
+    return w + pass.settings.finalSpacingX;
 }
 
 // Both position passes, with and without emoticons: `exact` adds a box per character, else points at its edges.
-void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vector<int>& indices, bool exact,
-               bool emoticons) {
+void Positions(const Vellum::TextSettings& t, std::u16string_view text, std::vector<Vector3>& verts,
+               std::vector<int>& indices, bool exact, bool emoticons) {
     if (text.empty())
         text = u" ";
-    VellumText::Prepare(text);
-    Pass pass(text);
+    VellumText::Prepare(t, text);
+    Pass pass(t, text);
+    ScriptText script;
+    pass.script = &script;
     if (!emoticons)
         pass.records = nullptr;
     Vellum::LabelEmotion* label = emoticons ? pass.label : nullptr;
     const int elements = exact ? 2 : 1;
-    const float lineHeight = VellumText::finalLineHeight;
-    const float half = static_cast<float>(VellumText::fontSize) * VellumText::fontScale * 0.5F;
-    const float box = static_cast<float>(VellumText::fontSize) * VellumText::fontScale;
+    const float lineHeight = t.finalLineHeight;
+    const float half = static_cast<float>(t.fontSize) * t.fontScale * 0.5F;
+    const float box = static_cast<float>(t.fontSize) * t.fontScale;
     float x = 0;
     float y = 0;
     float maxY = lineHeight;
     int prev = 0;
     int lineStart = static_cast<int>(verts.size());
     int emotionNewLineIndex = 0;
-    const bool aligned = VellumText::alignment != VellumText::Alignment::Left;
+    const bool aligned = t.alignment != VellumText::Alignment::Left;
 
     const auto endLine = [&](bool lineFeed) {
         if (label) {
             if (exact)
-                VellumText::AlignFontWithEmotion_CharacterIndex(label, lineStart, verts, emotionNewLineIndex,
+                VellumText::AlignFontWithEmotion_CharacterIndex(t, label, lineStart, verts, emotionNewLineIndex,
                                                                 static_cast<int>(pass.next), maxY);
             else
-                VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(label, lineStart, verts, 0,
+                VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(t, label, lineStart, verts, 0,
                                                                            static_cast<int>(pass.next), maxY);
         }
         if (aligned && (lineFeed || lineStart < static_cast<int>(verts.size())))
-            VellumText::Align(verts, lineStart, x - VellumText::finalSpacingX, elements);
+            VellumText::Align(t, verts, lineStart, x - t.finalSpacingX, elements);
         lineStart = static_cast<int>(verts.size());
         y += emoticons ? maxY : lineHeight;
         x = 0;
@@ -83,7 +85,7 @@ void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vecto
             prev = 0;
             continue;
         }
-        if (ch == '[' && VellumText::encoding) {
+        if (ch == '[' && t.encoding) {
             int index = i;
             if (pass.Markup(index)) {
                 i = index - 1;
@@ -92,8 +94,8 @@ void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vecto
         }
         if (const int code = pass.Code(i); code > 0) {
             Vellum::EmotionInfo& record = (*pass.records)[pass.next];
-            const auto w = static_cast<float>(Truncate(record.size.x + VellumText::finalSpacingX));
-            if (x + w > static_cast<float>(VellumText::regionWidth)) {
+            const auto w = static_cast<float>(Truncate(record.size.x + t.finalSpacingX));
+            if (x + w > static_cast<float>(t.regionWidth)) {
                 if (x == 0)
                     return;
                 endLine(false);
@@ -112,7 +114,7 @@ void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vecto
                 indices.push_back(i);
                 verts.push_back({x, -y - maxY * 0.5F, 0});
             }
-            x += VellumText::finalSpacingX + w;
+            x += t.finalSpacingX + w;
             pass.Take();
             i += code;
             prev = 0;
@@ -127,7 +129,7 @@ void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vecto
             }
             continue;
         }
-        if (Round(x + w) > VellumText::regionWidth) {
+        if (Round(x + w) > t.regionWidth) {
             if (x == 0)
                 return;
             if (exact) {
@@ -137,9 +139,9 @@ void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vecto
                 continue;
             }
             if (aligned && lineStart < static_cast<int>(verts.size()))
-                VellumText::Align(verts, lineStart, x - VellumText::finalSpacingX, 1);
+                VellumText::Align(t, verts, lineStart, x - t.finalSpacingX, 1);
             if (label)
-                VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(label, lineStart, verts, 0,
+                VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(t, label, lineStart, verts, 0,
                                                                            static_cast<int>(pass.next), maxY);
             lineStart = static_cast<int>(verts.size());
             y += emoticons ? maxY : lineHeight;
@@ -164,49 +166,51 @@ void Positions(std::u16string_view text, std::vector<Vector3>& verts, std::vecto
     if (label)
         endLine(false);
     else if (aligned && lineStart < static_cast<int>(verts.size()))
-        VellumText::Align(verts, lineStart, x - VellumText::finalSpacingX, elements);
+        VellumText::Align(t, verts, lineStart, x - t.finalSpacingX, elements);
 }
 
 } // namespace
 
-void VellumText::PrintExactCharacterPositions(std::u16string_view text, std::vector<Vector3>& verts,
+void VellumText::PrintExactCharacterPositions(const Settings& t, std::u16string_view text, std::vector<Vector3>& verts,
                                               std::vector<int>& indices) {
-    if (Vellum::LabelEmotion* label = EmotionLabel()) {
+    if (Vellum::LabelEmotion* label = t.EmotionLabel()) {
         label->ProcessEmotion(text);
-        PrintExactCharacterPositions_WithEmotion(text, verts, indices);
+        PrintExactCharacterPositions_WithEmotion(t, text, verts, indices);
     } else {
-        PrintExactCharacterPositions_WithNoEmotion(text, verts, indices);
+        PrintExactCharacterPositions_WithNoEmotion(t, text, verts, indices);
     }
 }
 
-void VellumText::PrintExactCharacterPositions_WithNoEmotion(std::u16string_view text, std::vector<Vector3>& verts,
-                                                            std::vector<int>& indices) {
-    Positions(text, verts, indices, true, false);
+void VellumText::PrintExactCharacterPositions_WithNoEmotion(const Settings& t, std::u16string_view text,
+                                                            std::vector<Vector3>& verts, std::vector<int>& indices) {
+    Positions(t, text, verts, indices, true, false);
 }
 
-void VellumText::PrintExactCharacterPositions_WithEmotion(std::u16string_view text, std::vector<Vector3>& verts,
-                                                          std::vector<int>& indices) {
-    Positions(text, verts, indices, true, true);
+void VellumText::PrintExactCharacterPositions_WithEmotion(const Settings& t, std::u16string_view text,
+                                                          std::vector<Vector3>& verts, std::vector<int>& indices) {
+    Positions(t, text, verts, indices, true, true);
 }
 
-void VellumText::PrintApproximateCharacterPositions(std::u16string_view text, std::vector<Vector3>& verts,
-                                                    std::vector<int>& indices) {
-    if (Vellum::LabelEmotion* label = EmotionLabel()) {
+void VellumText::PrintApproximateCharacterPositions(const Settings& t, std::u16string_view text,
+                                                    std::vector<Vector3>& verts, std::vector<int>& indices) {
+    if (Vellum::LabelEmotion* label = t.EmotionLabel()) {
         label->ProcessEmotion(text);
-        PrintApproximateCharacterPositions_WithEmotion(text, verts, indices);
+        PrintApproximateCharacterPositions_WithEmotion(t, text, verts, indices);
     } else {
-        PrintApproximateCharacterPositions_WithNoEmotion(text, verts, indices);
+        PrintApproximateCharacterPositions_WithNoEmotion(t, text, verts, indices);
     }
 }
 
-void VellumText::PrintApproximateCharacterPositions_WithNoEmotion(std::u16string_view text, std::vector<Vector3>& verts,
+void VellumText::PrintApproximateCharacterPositions_WithNoEmotion(const Settings& t, std::u16string_view text,
+                                                                  std::vector<Vector3>& verts,
                                                                   std::vector<int>& indices) {
-    Positions(text, verts, indices, false, false);
+    Positions(t, text, verts, indices, false, false);
 }
 
-void VellumText::PrintApproximateCharacterPositions_WithEmotion(std::u16string_view text, std::vector<Vector3>& verts,
+void VellumText::PrintApproximateCharacterPositions_WithEmotion(const Settings& t, std::u16string_view text,
+                                                                std::vector<Vector3>& verts,
                                                                 std::vector<int>& indices) {
-    Positions(text, verts, indices, false, true);
+    Positions(t, text, verts, indices, false, true);
 }
 
 std::optional<int> VellumText::FindExactCharacterIndex(const std::vector<Vector3>& verts,
@@ -244,16 +248,16 @@ int VellumText::GetApproximateCharacterIndex(const std::vector<Vector3>& verts, 
     return found;
 }
 
-void VellumText::PrintCaretAndSelection(std::u16string_view text, int start, int end, std::vector<Vector3>* caret,
-                                        std::vector<Vector3>* highlight) {
+void VellumText::PrintCaretAndSelection(const Settings& t, std::u16string_view text, int start, int end,
+                                        std::vector<Vector3>* caret, std::vector<Vector3>* highlight) {
     if (text.empty())
         text = u" ";
-    Prepare(text);
+    Prepare(t, text);
     const int caretPos = end;
     if (start > end)
         std::swap(start, end);
-    Pass pass(text);
-    const float box = static_cast<float>(fontSize) * fontScale;
+    Pass pass(t, text);
+    const float box = static_cast<float>(t.fontSize) * t.fontScale;
     float x = 0;
     float y = 0;
     int prev = 0;
@@ -265,7 +269,7 @@ void VellumText::PrintCaretAndSelection(std::u16string_view text, int start, int
     float closeX = 0;
     const int caretFirst = caret ? static_cast<int>(caret->size()) : 0;
     int highlightLine = highlight ? static_cast<int>(highlight->size()) : 0;
-    const bool aligned = alignment != Alignment::Left;
+    const bool aligned = t.alignment != Alignment::Left;
 
     const auto close = [&] {
         if (open && highlight)
@@ -278,13 +282,13 @@ void VellumText::PrintCaretAndSelection(std::u16string_view text, int start, int
             AddQuad(*highlight, x, x + 2, -y - box, -y);
         if (aligned) {
             if (caret && caretOnLine)
-                Align(*caret, caretFirst, x - finalSpacingX, 4);
+                Align(t, *caret, caretFirst, x - t.finalSpacingX, 4);
             if (highlight)
-                Align(*highlight, highlightLine, x - finalSpacingX, 4);
+                Align(t, *highlight, highlightLine, x - t.finalSpacingX, 4);
         }
         caretOnLine = false;
         highlightLine = highlight ? static_cast<int>(highlight->size()) : 0;
-        y += finalLineHeight;
+        y += t.finalLineHeight;
         x = 0;
         prev = 0;
         lineSelected = false;
@@ -306,7 +310,7 @@ void VellumText::PrintCaretAndSelection(std::u16string_view text, int start, int
             prev = 0;
             continue;
         }
-        if (ch == '[' && encoding) {
+        if (ch == '[' && t.encoding) {
             int index = i;
             if (pass.Markup(index)) {
                 i = index - 1;
@@ -317,7 +321,7 @@ void VellumText::PrintCaretAndSelection(std::u16string_view text, int start, int
         const float w = ItemWidth(pass, i, prev, consumed);
         if (w == 0)
             continue;
-        if (Round(x + w) > regionWidth) {
+        if (Round(x + w) > t.regionWidth) {
             if (x == 0)
                 break;
             endLine(false);
@@ -345,8 +349,8 @@ void VellumText::PrintCaretAndSelection(std::u16string_view text, int start, int
         AddQuad(*highlight, x, x + 2, -y - box, -y);
     if (aligned) {
         if (caret && caretOnLine)
-            Align(*caret, caretFirst, x - finalSpacingX, 4);
+            Align(t, *caret, caretFirst, x - t.finalSpacingX, 4);
         if (highlight)
-            Align(*highlight, highlightLine, x - finalSpacingX, 4);
+            Align(t, *highlight, highlightLine, x - t.finalSpacingX, 4);
     }
 }

@@ -31,11 +31,11 @@ std::vector<Placed>& PlacedOn(Vellum::LabelEmotion& label, int from, int to, boo
 }
 
 // Moves a finished line's vertices down so that text and pictures share its bottom. `step` vertices per item.
-void MoveLineDown(Vellum::LabelEmotion* label, int indexOffset, std::vector<Vector3>& verts, int from, int to,
-                  float maxY, int step, bool exact, float pictureGap) {
+void MoveLineDown(float lineHeight, Vellum::LabelEmotion* label, int indexOffset, std::vector<Vector3>& verts, int from,
+                  int to, float maxY, int step, bool exact, float pictureGap) {
     if (!label || !label->enableEmotion)
         return;
-    const float plain = maxY - VellumText::finalLineHeight;
+    const float plain = maxY - lineHeight;
     if (from >= to && plain == 0)
         return;
     const std::vector<Placed>& placed = PlacedOn(*label, from, to, exact);
@@ -59,11 +59,14 @@ VellumText::Color32 Pack(Color c) {
     return Plinth::Pixel::From(c);
 }
 
-// One quad of the mesh: corners, texture corners and colours in the same order.
+// One quad of the mesh: corners and texture corners in the same order, and the colours of the first and second
+// corner (the third takes the second's, the fourth the first's). Two colours and not four, so that the loop of
+// printing never writes the colours in halves and reads them back whole.
 struct Quad {
     std::array<Vector3, 4> v;
     std::array<Vector2, 4> u;
-    std::array<VellumText::Color32, 4> c;
+    VellumText::Color32 c0;
+    VellumText::Color32 c1;
 };
 
 template <class T>
@@ -88,44 +91,66 @@ void AppendAll(std::vector<T>& list, const std::array<T, 4>& items) {
         if (uvs)
             AppendAll(*uvs, quad.u);
         if (cols)
-            AppendAll(*cols, quad.c);
+            AppendAll(*cols, std::array{quad.c0, quad.c1, quad.c1, quad.c0});
     }
 }
 
 } // namespace
 
-void VellumText::AlignFontWithEmotion(Vellum::LabelEmotion* label, int indexOffset, std::vector<Vector3>& verts,
-                                      int emotionNewLineIndex, int emotionIndex, float maxY) {
-    MoveLineDown(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 4, false, spacingY);
+void VellumText::AlignFontWithEmotion(const Settings& t, Vellum::LabelEmotion* label, int indexOffset,
+                                      std::vector<Vector3>& verts, int emotionNewLineIndex, int emotionIndex,
+                                      float maxY) {
+    MoveLineDown(t.finalLineHeight, label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 4, false,
+                 t.spacingY);
 }
 
-void VellumText::AlignFontWithEmotion_CharacterIndex(Vellum::LabelEmotion* label, int indexOffset,
+void VellumText::AlignFontWithEmotion_CharacterIndex(const Settings& t, Vellum::LabelEmotion* label, int indexOffset,
                                                      std::vector<Vector3>& verts, int emotionNewLineIndex,
                                                      int emotionIndex, float maxY) {
-    MoveLineDown(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 2, true, 0);
+    MoveLineDown(t.finalLineHeight, label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 2, true, 0);
 }
 
-void VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(Vellum::LabelEmotion* label, int indexOffset,
-                                                                std::vector<Vector3>& verts, int emotionNewLineIndex,
-                                                                int emotionIndex, float maxY) {
-    MoveLineDown(label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 1, true, 0);
+void VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(const Settings& t, Vellum::LabelEmotion* label,
+                                                                int indexOffset, std::vector<Vector3>& verts,
+                                                                int emotionNewLineIndex, int emotionIndex, float maxY) {
+    MoveLineDown(t.finalLineHeight, label, indexOffset, verts, emotionNewLineIndex, emotionIndex, maxY, 1, true, 0);
 }
 
-void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
-                       std::vector<Color32>* cols) {
-    if (text.empty())
-        return;
+namespace {
+
+// The loop of printing, apart from the buffers it borrows: with nothing to destroy around its calls it keeps more of
+// its state in registers.
+[[gnu::noinline]] void PrintText(const VellumText::Settings& t, std::u16string_view text, std::vector<Vector3>& verts,
+                                 std::vector<Vector2>* uvs, std::vector<VellumText::Color32>* cols,
+                                 std::vector<Color>* colors, ScriptText* script) {
+    using Alignment = VellumText::Alignment;
+    using SymbolStyle = VellumText::SymbolStyle;
+    using Color32 = VellumText::Color32;
+    using GlyphInfo = VellumText::GlyphInfo;
     int lineStart = static_cast<int>(verts.size());
-    Prepare(text);
-    mColors.clear();
-    mColors.push_back({1, 1, 1, 1});
-    mAlpha = 1;
+    // In locals, so that the loop keeps them in registers while it stores its vertices.
+    const float finalLineHeight = t.finalLineHeight;
+    const float finalSpacingX = t.finalSpacingX;
+    const float fontScale = t.fontScale;
+    const int fontSize = t.fontSize;
+    const int regionWidth = t.regionWidth;
+    const bool encoding = t.encoding;
+    const bool premultiply = t.premultiply;
+    const bool gradient = t.gradient;
+    const bool bitmap = t.bitmapFont != nullptr;
+    const Color tint = t.tint;
+    const Color gradientBottom = t.gradientBottom;
+    const Color gradientTop = t.gradientTop;
+    const SymbolStyle symbolStyle = t.symbolStyle;
+    colors->push_back({1, 1, 1, 1});
+    float alpha = 1;
     float maxY = finalLineHeight;
     float x = 0;
     float y = 0;
     int prev = 0;
     int emotionNewLineIndex = 0;
-    Pass pass(text);
+    Pass pass(t, text);
+    pass.script = script;
     Color uc = tint;
     // Packed once for every change, not for every vertex.
     Color32 packed = Pack(uc);
@@ -134,19 +159,20 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
     float invX = 0;
     float invY = 0;
     Plinth::Rect uvRect;
-    if (bitmapFont) {
-        uvRect = bitmapFont->uvRect;
-        invX = uvRect.width / static_cast<float>(std::max(bitmapFont->textureSize.width, 1));
-        invY = uvRect.height / static_cast<float>(std::max(bitmapFont->textureSize.height, 1));
+    if (t.bitmapFont) {
+        uvRect = t.bitmapFont->uvRect;
+        invX = uvRect.width / static_cast<float>(std::max(t.bitmapFont->textureSize.width, 1));
+        invY = uvRect.height / static_cast<float>(std::max(t.bitmapFont->textureSize.height, 1));
     }
     const float uvTop = uvRect.y + uvRect.height;
-    const float sizePD = static_cast<float>(finalSize) * pixelDensity;
+    const float sizePD = static_cast<float>(t.finalSize) * t.pixelDensity;
     Styles styles;
 
     const auto endLine = [&](bool lineFeed) {
-        AlignFontWithEmotion(pass.label, lineStart, verts, emotionNewLineIndex, static_cast<int>(pass.next), maxY);
-        if (alignment != Alignment::Left && (lineFeed || lineStart < static_cast<int>(verts.size())))
-            Align(verts, lineStart, x - finalSpacingX, 4);
+        VellumText::AlignFontWithEmotion(t, pass.label, lineStart, verts, emotionNewLineIndex,
+                                         static_cast<int>(pass.next), maxY);
+        if (t.alignment != Alignment::Left && (lineFeed || lineStart < static_cast<int>(verts.size())))
+            VellumText::Align(t, verts, lineStart, x - finalSpacingX, 4);
         lineStart = static_cast<int>(verts.size());
         y += maxY;
         x = 0;
@@ -154,7 +180,7 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
         if (lineFeed)
             emotionNewLineIndex = static_cast<int>(pass.next);
     };
-    const auto mapU = [&](Vector2 u) { return bitmapFont ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
+    const auto mapU = [&](Vector2 u) { return bitmap ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
 
     const int length = static_cast<int>(text.size());
     for (int i = 0; i < length; ++i) {
@@ -168,20 +194,20 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             prev = ch;
             continue;
         }
-        if (ch == '[' && encoding && pass.Markup(i, &mColors, premultiply, styles)) {
+        if (ch == '[' && encoding && pass.Markup(i, colors, premultiply, styles, &alpha)) {
             --i;
-            const Color top = mColors.back();
+            const Color top = colors->back();
             Color fc = top;
             if (styles.ignoreColor) {
-                fc.a *= mAlpha * tint.a;
+                fc.a *= alpha * tint.a;
             } else {
                 fc = tint * top;
-                fc.a *= mAlpha;
+                fc.a *= alpha;
             }
             uc = fc;
             packed = Pack(uc);
-            for (std::size_t b = 0; b + 2 < mColors.size(); ++b)
-                fc.a *= mColors[b].a;
+            for (std::size_t b = 0; b + 2 < colors->size(); ++b)
+                fc.a *= (*colors)[b].a;
             if (gradient) {
                 gb = gradientBottom * fc;
                 gt = gradientTop * fc;
@@ -206,7 +232,8 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             Emit(verts, uvs, cols,
                  {{{{v0x, v0y, 0}, {v0x, v1y, 0}, {v1x, v1y, 0}, {v1x, v0y, 0}}},
                   {{{left, bottom}, {left, top}, {right, top}, {right, bottom}}},
-                  {c, c, c, c}},
+                  c,
+                  c},
                  false);
             x += finalSpacingX + static_cast<float>(symbol->advance) * fontScale;
             i += static_cast<int>(symbol->sequence.size()) - 1;
@@ -226,7 +253,7 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             record.vertsIndex = static_cast<int>(verts.size());
             Vector2 u0;
             Vector2 u1;
-            if (bitmapFont) {
+            if (bitmap) {
                 u0 = {uvRect.x + invX * static_cast<float>(record.x) * fontScale,
                       uvTop - invY * static_cast<float>(record.y) * fontScale};
                 u1 = {u0.x + invX * w * fontScale, u0.y - invY * h * fontScale};
@@ -236,7 +263,8 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             Emit(verts, uvs, cols,
                  {{{{x, -y, 0}, {x, -y - h, 0}, {x + w, -y - h, 0}, {x + w, -y, 0}}},
                   {{{u0.x, u0.y}, {u0.x, u1.y}, {u1.x, u1.y}, {u1.x, u0.y}}},
-                  {c, c, c, c}},
+                  c,
+                  c},
                  false);
             x += finalSpacingX + std::trunc(w);
             pass.Take();
@@ -282,16 +310,14 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
 
         const Vector2 u0 = mapU(g.u0);
         const Vector2 u2 = mapU(g.u2);
-        const Vector2 u1 = bitmapFont ? Vector2{u0.x, u2.y} : g.u1;
-        const Vector2 u3 = bitmapFont ? Vector2{u2.x, u0.y} : g.u3;
+        const Vector2 u1 = bitmap ? Vector2{u0.x, u2.y} : g.u1;
+        const Vector2 u3 = bitmap ? Vector2{u2.x, u0.y} : g.u3;
         Color32 c0 = packed;
         Color32 c1 = packed;
         if (g.channel == 0 || g.channel == 15) {
             if (gradient) {
-                s_c0 = Pack(Lerp(gb, gt, (sizePD + g.v0.y / fontScale) / sizePD));
-                s_c1 = Pack(Lerp(gb, gt, (sizePD + g.v1.y / fontScale) / sizePD));
-                c0 = s_c0;
-                c1 = s_c1;
+                c0 = Pack(Lerp(gb, gt, (sizePD + g.v0.y / fontScale) / sizePD));
+                c1 = Pack(Lerp(gb, gt, (sizePD + g.v1.y / fontScale) / sizePD));
             }
         } else {
             Color c = uc;
@@ -305,7 +331,8 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
         const float slant = styles.italic ? 0.1F * (v1y - v0y) : 0;
         Quad quad{{{{v0x - slant, v0y, 0}, {v0x + slant, v1y, 0}, {v1x + slant, v1y, 0}, {v1x - slant, v0y, 0}}},
                   {u0, u1, u2, u3},
-                  {c0, c1, c1, c0}};
+                  c0,
+                  c1};
         Emit(verts, uvs, cols, quad, styles.bold);
 
         if (styles.underline || styles.strike) {
@@ -329,10 +356,21 @@ void VellumText::Print(std::u16string_view text, std::vector<Vector3>& verts, st
             }
             line.a *= 0.75F;
             const Color32 one = Pack(line);
-            quad.c = {one, one, one, one};
+            quad.c0 = quad.c1 = one;
             Emit(verts, uvs, cols, quad, styles.bold);
         }
     }
     endLine(false);
-    mColors.clear();
+}
+
+} // namespace
+
+void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<Vector3>& verts,
+                       std::vector<Vector2>* uvs, std::vector<Color32>* cols) {
+    if (text.empty())
+        return;
+    Prepare(t, text);
+    Borrowed colors(s_Colors);
+    ScriptText script;
+    PrintText(t, text, verts, uvs, cols, &*colors, &script);
 }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vellum::Detail {
 
@@ -56,48 +58,69 @@ struct Styles {
     bool ignoreColor = false;
 };
 
+// An alpha tag writes `alpha` when there is one.
 bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::vector<VellumText::Color>* colors,
-                 bool premultiply, Styles* styles);
+                 bool premultiply, Styles* styles, float* alpha);
+const Vellum::BitmapFont::Symbol* SymbolAt(const Vellum::BitmapFont* font, std::u16string_view text, int index,
+                                           int textLength);
 // `text` without its markup, into `out`.
 void StripInto(std::u16string_view text, std::u16string& out);
 
-// A text buffer that the passes share, taken for one call and handed back after it, so that a call that comes back
-// in (through a label's records or a script) gets one of its own instead of the one in use.
-class Scratch {
+// A buffer that the passes share, taken for one call and handed back after it, so that a call that comes back in
+// (through a label's records or a script) gets one of its own instead of the one in use.
+template <class T>
+class Borrowed {
 public:
-    explicit Scratch(std::u16string& shared) : m_Shared(shared), m_Buffer(std::move(shared)) { m_Buffer.clear(); }
-    ~Scratch() { m_Shared = std::move(m_Buffer); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
+    explicit Borrowed(T& shared) : m_Shared(shared), m_Buffer(std::move(shared)) { m_Buffer.clear(); }
+    ~Borrowed() { m_Shared = std::move(m_Buffer); }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
 
-    std::u16string& operator*() { return m_Buffer; }
-    std::u16string* operator->() { return &m_Buffer; }
+    T& operator*() { return m_Buffer; }
+    T* operator->() { return &m_Buffer; }
 
 private:
-    std::u16string& m_Shared;
-    std::u16string m_Buffer;
+    T& m_Shared;
+    T m_Buffer;
+};
+using Scratch = Borrowed<std::u16string>;
+
+// What a script's emoticon codes are asked with: the text in UTF-8 and the byte offset of every unit, made the
+// first time a script is asked and kept for the rest of the text.
+class ScriptText {
+public:
+    // What the script answers for a code at `offset`, in units; 0 without a script.
+    int Extra(std::u16string_view text, int offset);
+
+private:
+    bool m_Made = false;
+    std::string m_Bytes;
+    std::vector<int> m_Offsets;
 };
 
 inline std::u16string s_Stripped;
 inline std::u16string s_Wrapped;
-int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens);
+inline std::vector<VellumText::Color> s_Colors;
+inline std::vector<float> s_Sizes;
+// Without `script`, one is made for the call.
+int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens, ScriptText* script = nullptr);
 
 constexpr char16_t THIN_SPACE = 0x2009;
 // Whole floats up to this are exact, and so are their sums with glyph extents.
 constexpr float LARGE_WHOLE = 1 << 22;
 
-// The glyph source of one pass, with the settings it reads taken once: they hold for the whole of a call. What
-// `Width` and `Fill` answer is what `VellumText::GetGlyphWidth` and `VellumText::GetGlyph` do.
+// The glyph source of one pass, with the settings it reads taken once. What `Width` and `Fill` answer is what
+// `VellumText::GetGlyphWidth` and `VellumText::GetGlyph` do.
 class Glyphs {
 public:
-    Glyphs()
-        : m_Bitmap(VellumText::bitmapFont.Get()),
-          m_Dynamic(m_Bitmap ? nullptr : VellumText::dynamicFont.Get()),
-          m_Size(VellumText::finalSize),
-          m_Style(VellumText::fontStyle),
-          m_Scale(VellumText::fontScale),
-          m_Density(VellumText::pixelDensity),
-          m_Baseline(VellumText::baseline) {
+    explicit Glyphs(const Vellum::TextSettings& settings)
+        : m_Bitmap(settings.bitmapFont.Get()),
+          m_Dynamic(m_Bitmap ? nullptr : settings.dynamicFont.Get()),
+          m_Size(settings.finalSize),
+          m_Style(settings.fontStyle),
+          m_Scale(settings.fontScale),
+          m_Density(settings.pixelDensity),
+          m_Baseline(settings.baseline) {
         // The extents are whole, and so is the baseline that `Update` derives: then nothing needs rounding.
         const int whole = m_Baseline >= -LARGE_WHOLE && m_Baseline <= LARGE_WHOLE ? static_cast<int>(m_Baseline) : 0;
         m_WholeBaseline = static_cast<float>(whole) == m_Baseline;
@@ -196,8 +219,12 @@ inline bool IsDigit(int ch) {
 
 // One pass over one text: its markup, and its emoticon codes with the records they take in order.
 struct Pass {
-    explicit Pass(std::u16string_view text) : text(text) {
-        label = VellumText::EmotionLabel();
+    Pass(const Vellum::TextSettings& settings, std::u16string_view text)
+        : settings(settings),
+          text(text),
+          glyphs(settings),
+          label(settings.EmotionLabel()),
+          m_SymbolFont(settings.useSymbols ? settings.bitmapFont.Get() : nullptr) {
         if (label)
             records = &label->emotionInfoList;
     }
@@ -207,19 +234,21 @@ struct Pass {
     int Code(int offset) {
         if (!records || next >= records->size() || text[static_cast<std::size_t>(offset)] != u'#')
             return 0;
-        const int length = ParseEmotionCode(text, offset, parens);
+        const int length = ParseEmotionCode(text, offset, parens, script);
         return length > 0 ? length : 0;
     }
     Vellum::EmotionInfo& Take() { return (*records)[next++]; }
 
-    bool Markup(int& index) { return ParseMarkup(text, index, brackets, nullptr, false, nullptr); }
-    bool Markup(int& index, std::vector<VellumText::Color>* colors, bool premultiply, Styles& styles) {
-        return ParseMarkup(text, index, brackets, colors, premultiply, &styles);
+    bool Markup(int& index) { return ParseMarkup(text, index, brackets, nullptr, false, nullptr, nullptr); }
+    bool Markup(int& index, std::vector<VellumText::Color>* colors, bool premultiply, Styles& styles,
+                float* alpha = nullptr) {
+        return ParseMarkup(text, index, brackets, colors, premultiply, &styles, alpha);
     }
     const Vellum::BitmapFont::Symbol* Symbol(int index) const {
-        return VellumText::useSymbols ? VellumText::GetSymbol(text, index, static_cast<int>(text.size())) : nullptr;
+        return m_SymbolFont ? SymbolAt(m_SymbolFont, text, index, static_cast<int>(text.size())) : nullptr;
     }
 
+    const Vellum::TextSettings& settings;
     std::u16string_view text;
     Glyphs glyphs;
     Vellum::LabelEmotion* label = nullptr;
@@ -227,6 +256,13 @@ struct Pass {
     std::size_t next = 0;
     NextOf parens{u')'};
     NextOf brackets{u']'};
+    // The owner's, for the whole pass. A pointer, so that a pass has nothing to destroy: a loop with such a local
+    // around its calls keeps less in registers.
+    ScriptText* script = nullptr;
+
+private:
+    // The font whose symbols the text may hold, when it may hold any.
+    const Vellum::BitmapFont* m_SymbolFont;
 };
 
 // Bottom-left, top-left, top-right, bottom-right.

@@ -39,12 +39,9 @@ void VellumUtil::UpdateCharacterPosition(ToolkitLabel& label, const std::string&
     HOTFIX_STATIC(VellumUtil, UpdateCharacterPosition, label, str, Quill::Script::Out(verts),
                   Quill::Script::Out(indices));
     label.SetText(str);
-    label.UpdateText();
     verts.clear();
     indices.clear();
-    ::VellumText::PrintExactCharacterPositions(Quill::ToUtf16(str), verts, indices);
-    ::VellumText::bitmapFont = nullptr;
-    ::VellumText::dynamicFont = nullptr;
+    ::VellumText::PrintExactCharacterPositions(label.LayoutSettings(), Quill::ToUtf16(str), verts, indices);
     // The text prints from its top left; the pivot's share of the size moves it there.
     const Vector2 pivot = PivotOffset(label.Pivot());
     const float w = static_cast<float>(label.Width());

@@ -88,9 +88,9 @@ void CPopupNoticeItem::Init(const std::string& text, int index) {
     if (lbl) {
         // The colour travels in the text, so that the label's tint does not apply to it twice.
         lbl->SetText(fmt::format("[c][{}]{}[-][/c]", VellumText::EncodeColor24(lbl->Color()), text));
-        lbl->UpdateText();
-        VellumText::regionWidth = 1000000;
-        const float width = VellumText::CalculatePrintedSize(ToUtf16(lbl->Text())).x;
+        Vellum::TextSettings settings = lbl->LayoutSettings();
+        settings.regionWidth = 1000000;
+        const float width = VellumText::CalculatePrintedSize(settings, ToUtf16(lbl->Text())).x;
         lbl->SetWidth(width >= MAX_LENGTH ? MAX_LENGTH : Saturate<int>(std::ceil(width)));
     }
     if (bg)

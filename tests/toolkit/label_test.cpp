@@ -319,6 +319,40 @@ TEST_F(Emoticons, SwitchingAndChangingTellTheListenerAgain) {
     EXPECT_TRUE(label.shouldProcessEmotion);
 }
 
+TEST_F(Emoticons, AScriptThatLaysOutAnotherLabelWhileAskedAboutACodeLeavesTheWrapAsItWas) {
+    shown = &Show(Screen(R"({ "name": "Outer", "components": [{ "class": "ToolkitLabel", "width": 70, "height": 300,
+                                                                 "pivot": "TopLeft", "fontSize": 16 }] },
+                            { "name": "Inner", "components": [{ "class": "ToolkitLabel", "width": 400, "height": 50,
+                                                                 "fontSize": 30, "spacingX": 3 }] })"));
+    auto* outer = shown->Find("Panel/Outer")->GetComponent<ToolkitLabel>();
+    auto* inner = shown->Find("Panel/Inner")->GetComponent<ToolkitLabel>();
+    outer->SetTrueTypeFont(font.Get());
+    inner->SetTrueTypeFont(font.Get());
+    outer->SetEnableEmotion(true);
+    const std::string text = "ab #12 cd #12 efgh ij #12 klmn op qr #12 st uv";
+    const auto layOut = [&] {
+        outer->SetText("");
+        outer->SetText(text);
+        return std::pair(outer->ProcessedText(), outer->PrintedSize());
+    };
+    const auto plain = layOut();
+    ASSERT_GT(Lines(plain.first).size(), 3U);
+
+    RunScript(R"(
+        local inner = root:Find("Panel/Inner"):GetComponent(ToolkitLabel)
+        asked = 0
+        hotfix(VellumText, "ExtraParseEmotion", function(text, offset)
+            asked = asked + 1
+            inner.text = "another label, laid out " .. asked .. " times"
+            inner:UpdateText()
+            assert(inner.printedSize.x > 0)
+            return 0
+        end))");
+    EXPECT_EQ(layOut(), plain);
+    RunScript(R"(assert(asked > 0) hotfix(VellumText, "ExtraParseEmotion"))");
+    EXPECT_NE(inner->ProcessedText(), "");
+}
+
 TEST_F(LabelTest, MoneyStyleColoursByAmountAndSameTextDoesNothing) {
     ToolkitLabel& label = ShowLabel(90, 40);
     label.useMoneyColorStyle = true;

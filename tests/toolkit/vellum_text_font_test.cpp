@@ -121,6 +121,28 @@ TEST(VellumTextFont, ScriptsHitTestInUtf8AndReplaceTheExtraCodes) {
     EXPECT_EQ(Text::ParseEmotion(u"中#ok", 1), -1);
 }
 
+TEST(VellumTextFont, AScriptsCodesAreAskedAtTheirBytesAfterWideCharactersInEveryPass) {
+    ResetLayout();
+    BindToolkit();
+    FakeLabel label;
+    label.sizes[u"ok"] = {20, 16};
+    UseLabel(label);
+    // Asked with the whole text in UTF-8: the byte offset counts four for the pair and three for each Chinese unit.
+    Quill::Testing::RunScript(R"(
+        hotfix(VellumText, "ExtraParseEmotion", function(text, offset)
+            return text:sub(offset + 1, offset + 3) == "#ok" and 2 or 0
+        end))");
+    const std::u16string text = u"\U0001F600中#ok 文#ok";
+    std::u16string wrapped;
+    EXPECT_TRUE(Text::WrapText(text, wrapped, false));
+    EXPECT_EQ(wrapped, text);
+    EXPECT_EQ(label.emotionInfoList.size(), 2U);
+    // Each code takes its picture's 20 pixels instead of three glyphs' 30; the font has no glyph for the pair.
+    label.shouldProcessEmotion = true;
+    EXPECT_EQ(Text::CalculatePrintedSize(text).x, 10 * 3 + 20 * 2 + 1);
+    Quill::Testing::RunScript(R"(hotfix(VellumText, "ExtraParseEmotion"))");
+}
+
 TEST(VellumTextFont, ScriptsReachTheWrapsPassesAndFontLookUpsByTheToolkitsNames) {
     ResetLayout()->AddSymbol({u":)", 0, 0, 8, 8, 14, 0, 0});
     BindToolkit();

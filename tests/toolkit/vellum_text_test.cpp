@@ -206,7 +206,6 @@ TEST(VellumText, EmoticonsRaiseTheirLineAndSitOnItsBottom) {
     EXPECT_EQ(verts[8], (Plinth::Vector3{20, 0, 0}));
     EXPECT_EQ(verts[9], (Plinth::Vector3{20, -40, 0}));
     EXPECT_EQ(cols[8], (Plinth::Pixel{255, 0, 0, 1}));
-    EXPECT_TRUE(Text::mColors.empty());
 }
 
 TEST(VellumText, AWrapThatRunsOutOfHeightBeforeItsLineLimitSaysTextWasLeft) {
@@ -383,7 +382,6 @@ TEST(VellumText, FitsTheEndOfALineCountingEntries) {
     Text::regionWidth = 25;
     EXPECT_EQ(Text::CalculateOffsetToFit(u"abcde"), 3);
     EXPECT_EQ(Text::GetEndOfLineThatFits(u"abcde"), u"de");
-    EXPECT_TRUE(Text::mSizes.empty());
 }
 
 TEST(VellumText, AnEmoticonTakesTheSpacingTwiceInItsPositionsAndItsFit) {
