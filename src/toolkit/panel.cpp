@@ -188,6 +188,11 @@ void ToolkitPanel::Rebuild() {
 
 void ToolkitPanel::AddWidget(ToolkitWidget& widget) {
     m_Widgets.emplace_back(&widget);
+    // A widget is queued once at most, so the queues never need more room than the widgets, and grow with them only.
+    if (m_Changed.capacity() < m_Widgets.capacity()) {
+        m_Changed.reserve(m_Widgets.capacity());
+        m_Updating.reserve(m_Widgets.capacity());
+    }
     m_Unsorted = true;
     // Whatever it was told before it came here, it is new to this panel.
     widget.m_UpdateIn = nullptr;
@@ -206,8 +211,11 @@ void ToolkitPanel::RemoveWidget(ToolkitWidget& widget) {
     // Two handles of one object have one id, which is compared without resolving every handle of the panel.
     const std::uint64_t id = Handle<ToolkitWidget>(&widget).Id();
     std::erase_if(m_Widgets, [id](const Handle<ToolkitWidget>& each) { return each.Id() == id; });
-    if (widget.m_UpdateIn == this)
+    if (widget.m_UpdateIn == this) {
         widget.m_UpdateIn = nullptr;
+        // So that a list that recycles its cells between two frames does not grow the queue.
+        std::erase_if(m_Changed, [id](const Handle<ToolkitWidget>& each) { return each.Id() == id; });
+    }
     m_Dirty = true;
 }
 

@@ -10,6 +10,7 @@
 #include "support/scripting.h"
 #include "support/sound.h"
 #include "support/temp_dir.h"
+#include "toolkit/scroll_view.h"
 
 #include <gmock/gmock.h>
 
@@ -129,6 +130,43 @@ TEST(SampleHome, SteadyFramesWithMusicPlayingAllocateNothing) {
 
 TEST(SampleHome, SteadyFramesThatDrawTheHomeScreenAllocateNothing) {
     ExpectSteadyHomeFramesToAllocateNothing(true);
+}
+
+// The bag's grid and list scrolled a long way down and back, as a finger would, once every cell they need is made.
+// Off while a label given new text, and a colour read from a script's table, still allocate.
+TEST(SampleHome, DISABLED_TheBagScrollsWithoutAllocatingOnceWarm) {
+    const TempDir home;
+    Plinth::Clock::StepByHand();
+    Options options = OfflineSample(home.Path());
+    options.headless = true;
+    StartProgram(options);
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
+    RunScript("SampleLogin:Enter()");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
+    RunScript("Quill.UI.CUIManager.ShowUI(SampleBagWnd.Module)");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleBag ~= nil"); }, 1.0 / 30));
+    StepFrames(10, 1.0 / 30);
+    const std::vector<Ref<Vellum::ToolkitScrollView>> views = {
+        RunScript<Ref<Vellum::ToolkitScrollView>>("return SampleBag.grid._scrollView"),
+        RunScript<Ref<Vellum::ToolkitScrollView>>("return SampleBag.list._scrollView")};
+    // Down and back up again; how far the list went is read only while warming, since scripts allocate.
+    int farthest = 0;
+    const auto trip = [&](bool warming) {
+        for (const Ref<Vellum::ToolkitScrollView>& view : views) {
+            for (const float step : {23.0F, -23.0F}) {
+                for (int i = 0; i < 120; ++i) {
+                    view->MoveRelative({0, step, 0});
+                    StepFrames(1, 1.0 / 30);
+                }
+                if (warming)
+                    farthest = std::max(farthest, RunScript<int>("return SampleBag.list:GetFirstVisibleIndex()"));
+            }
+        }
+    };
+    trip(true);
+    EXPECT_GT(farthest, 0) << "the list scrolled";
+    EXPECT_EQ(CountAllocations([&] { trip(false); }), 0U);
+    Plinth::Application::Shutdown();
 }
 
 } // namespace
