@@ -6,6 +6,7 @@
 #include "engine/graphics/shader.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/window.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/scene_object.h"
 #include "gpu.h"
 #include "measure.h"
@@ -34,6 +35,7 @@ constexpr float FRAME = 1.0F / 60;
 constexpr float BONE_LENGTH = 0.2F;
 constexpr float HALF_BOX = 0.06F;
 constexpr int TARGET_SIDE = 256;
+constexpr float FIGURE_HEIGHT = 1.8F;
 
 struct Bone {
     std::string path;
@@ -159,7 +161,23 @@ void MeasureFrames(benchmark::State& state, RenderTexture& target, FunctionRef<v
         state.SkipWithError("no figure was drawn");
 }
 
-void AnimateAndDrawFigures(benchmark::State& state) {
+// Figures in rows of `COLUMNS` across x, `apart` from each other across x and z. Given a trigger capsule as tall as a
+// figure, each tells the others when they begin or stop touching.
+struct Crowd {
+    int figures = FIGURES;
+    Vector3 apart;
+    bool colliders = false;
+
+    Vector3 PlaceOf(int figure) const {
+        if (!colliders)
+            return Bench::PlaceOf(figure);
+        const int rows = (figures + COLUMNS - 1) / COLUMNS;
+        return {static_cast<float>(figure % COLUMNS - COLUMNS / 2) * apart.x, 0,
+                static_cast<float>(figure / COLUMNS - rows / 2) * apart.z};
+    }
+};
+
+void AnimateAndDraw(benchmark::State& state, const Crowd& layout) {
     Stage& stage = TheStage();
     const std::vector<Bone> bones = Bones();
     const Ref<AnimatorController> controller = New<AnimatorController>();
@@ -174,9 +192,9 @@ void AnimateAndDrawFigures(benchmark::State& state) {
     const Ref<Material> material = New<Material>(*Shader::Find("Plinth/SkinnedLit"));
 
     SceneObject& crowd = SceneObject::Create("Crowd");
-    for (int figure = 0; figure < FIGURES; ++figure) {
+    for (int figure = 0; figure < layout.figures; ++figure) {
         SceneObject& root = SceneObject::Create("Figure", &crowd);
-        root.SetLocalPosition(PlaceOf(figure));
+        root.SetLocalPosition(layout.PlaceOf(figure));
         for (const Bone& bone : bones) {
             const auto slash = bone.path.rfind('/');
             SceneObject* parent = slash == std::string::npos ? &root : root.Find(bone.path.substr(0, slash));
@@ -187,12 +205,34 @@ void AnimateAndDrawFigures(benchmark::State& state) {
         renderer->sharedMesh = body;
         renderer->skin = skin;
         renderer->material = material;
+        if (layout.colliders) {
+            const Ref<CapsuleCollider> capsule = root.AddComponent<CapsuleCollider>();
+            capsule->center = {0, FIGURE_HEIGHT / 2, 0};
+            capsule->height = FIGURE_HEIGHT;
+            capsule->isTrigger = true;
+        }
     }
     MeasureFrames(state, *stage.target, [&] {
         Application::Step(FRAME);
         stage.camera->Render();
     });
     crowd.DestroyImmediate();
+}
+
+void AnimateAndDrawFigures(benchmark::State& state) {
+    AnimateAndDraw(state, {});
+}
+
+// Figures a hand apart across and a step apart in depth, each touching scores of others, against the same figures
+// too far apart to touch.
+template <int COUNT>
+void AnimateAndDrawACrowd(benchmark::State& state) {
+    AnimateAndDraw(state, {COUNT, {0.125F, 0, 0.25F}, true});
+}
+
+template <int COUNT>
+void AnimateAndDrawASpreadCrowd(benchmark::State& state) {
+    AnimateAndDraw(state, {COUNT, {1.2F, 0, 1.6F}, true});
 }
 
 GLuint SkinningProgram() {
@@ -307,6 +347,8 @@ void AnimateAndDrawByHand(benchmark::State& state) {
 }
 
 const Measure g_Frame("figures.frame", "200 figures of 30 bones", AnimateAndDrawFigures, AnimateAndDrawByHand);
+const Measure g_Crowded("world.crowded", "50 figures", AnimateAndDrawACrowd<50>, AnimateAndDrawASpreadCrowd<50>);
+const Measure g_Crowded200("world.crowded", "200 figures", AnimateAndDrawACrowd<200>, AnimateAndDrawASpreadCrowd<200>);
 
 } // namespace
 } // namespace Quill::Bench

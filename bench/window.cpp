@@ -265,8 +265,31 @@ void ActivateTree(benchmark::State& state) {
     Failed(state);
 }
 
+// A frame up to its drawing with `COUNT` windows open and nothing changing in them, after one drawing that filled
+// them.
+template <int COUNT>
+void SteadyFrame(benchmark::State& state) {
+    Screen& screen = Shared();
+    if (!Ready(state, screen))
+        return;
+    std::vector<Ref<SceneObject>> views;
+    for (int i = 0; i < COUNT; ++i) {
+        views.push_back(screen.prefab->Instantiate());
+        views.back()->SetParent(screen.manager->PopUIRoot.Get(), false);
+    }
+    screen.Draw();
+    Application::Step(0);
+    for (auto _ : state)
+        Application::Step(0);
+    for (const Ref<SceneObject>& view : views)
+        view->Destroy();
+    Application::Step(0);
+    Failed(state);
+}
+
 const Measure g_Open("ui.open", OpenWindow, InstantiateTemplate);
 const Measure g_OpenCached("ui.open_cached", ReopenCachedWindow, ActivateTree);
+const Measure g_Windows("ui.windows", "50 / 1 windows", SteadyFrame<50>, SteadyFrame<1>);
 
 } // namespace
 } // namespace Quill::Bench

@@ -971,7 +971,7 @@ ClipboardUtility = {}
 ---@field GetPortraitName (fun(arg1: integer, arg2: integer): string|nil|fun(arg1: table, arg2: table): string)
 ---@field GetSceneNameById fun(arg1: integer): string
 ---@field GetSecretKey fun(arg1: integer, arg2: integer): string
----@field GetTemplateIdFromStringUUID fun(arg1: string): any[]
+---@field GetTemplateIdFromStringUUID fun(arg1: string|nil): any[]|nil
 ---@field HOENGCHENG_COST_FORMULA_ID integer
 ---@field HashSetAddInt fun(arg1: any, arg2: integer)
 ---@field HashSetAddString fun(arg1: any, arg2: string)
@@ -998,9 +998,9 @@ ClipboardUtility = {}
 ---@field PUBLIC_SERVER_ROLE_INFO string
 ---@field PUBLIC_SERVER_ROLE_INFO_BACKUP string
 ---@field ReadableStringToUuid fun(arg1: string): Quill.Game.Properties.VARBINARY|nil
----@field SceneIdToTemplateId fun(arg1: string): integer
+---@field SceneIdToTemplateId fun(arg1: string|nil): integer
 ---@field TEAM_AVG_GRADE_FORMULA_ID integer
----@field UuidToReadableString (fun(arg1: string): string|fun(arg1: Quill.Game.Properties.VARBINARY): string)
+---@field UuidToReadableString (fun(arg1: string|nil): string|nil|fun(arg1: Quill.Game.Properties.VARBINARY): string)
 ---@field VALID_APPEARANCE_UD_LENGTH integer
 ---@field VIRTUAL_SCREEN_WIDTH integer
 ---@field XINSHOUFUBEN_SCENEID integer
@@ -2190,7 +2190,7 @@ LuaSimpleTableViewDataSource = {}
 LuaValueInfo = {}
 
 ---@class MessageComponent
----@field Display fun(self, arg1: integer, arg2: string)
+---@field Display fun(self, arg1: integer, arg2: table)
 MessageComponent = {}
 
 ---@class MessageMgr
@@ -2380,22 +2380,22 @@ OrderStatus = {}
 ---@field currencyForLog string
 ---@field getProduct fun(arg1: string): OxloProduct|nil
 ---@field hasProduct fun(arg1: string): boolean
----@field orderChannel string
----@field orderDesc string
----@field orderErrReason string
----@field orderEtc string
----@field orderId string
+---@field orderChannel string|nil
+---@field orderDesc string|nil
+---@field orderErrReason string|nil
+---@field orderEtc string|nil
+---@field orderId string|nil
 ---@field orderStatus OrderStatus
 ---@field priceForLog string
 ---@field productCount integer
 ---@field productCurrentPrice number
----@field productId string
+---@field productId string|nil
 ---@field productList table<string, OxloProduct|nil>
 ---@field regProduct (fun(arg1: string, arg2: string, arg3: number, arg4: integer)|fun(arg1: string, arg2: string, arg3: number, arg4: integer, arg5: table<string, string>))
----@field sdkOrderId string
----@field signature string
----@field transactionReceipt string
----@field userData string
+---@field sdkOrderId string|nil
+---@field signature string|nil
+---@field transactionReceipt string|nil
+---@field userData string|nil
 ---@overload fun(): OxloOrderInfo|nil
 OxloOrderInfo = {}
 
@@ -3525,7 +3525,7 @@ PlinthImageLoader.Cache = {}
 ---@field Get fun(self, arg1: string): string|nil
 ---@field GetPath fun(self, arg1: string): string
 ---@field IsExist fun(self, arg1: string): boolean
----@field Set fun(self, arg1: string, arg2: string)
+---@field Set fun(self, arg1: string, arg2: string|nil)
 ---@field cachePath string
 PlinthImageLoader.Cache.AbstractDiscCache = {}
 
@@ -3537,8 +3537,8 @@ PlinthImageLoader.Cache.AbstractDiscCache = {}
 PlinthImageLoader.Cache.AbstractMemoryCache = {}
 
 ---@class PlinthImageLoader.Cache.ImageLoader
----@field DisplayImage fun(self, arg1: string, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
----@field DisplayImageWithAspect fun(self, arg1: string, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
+---@field DisplayImage fun(self, arg1: table, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
+---@field DisplayImageWithAspect fun(self, arg1: table, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
 ---@field Dispose fun(self, arg1: any)
 ---@field ENABLE_THUMBNAIL boolean
 ---@field GetInstance fun(): PlinthImageLoader.Cache.ImageLoader
@@ -3783,15 +3783,15 @@ Quill.Engine.CPos = {}
 Quill.Engine.CPreDrawMgr = {}
 
 ---@class Quill.Engine.CRenderObject : Plinth.Behaviour
----@field AddChild fun(self, arg1: string, arg2: string, arg3: string)
+---@field AddChild fun(self, arg1: string, arg2: string, arg3: table)
 ---@field AddLoadAllFinishedListener fun(self, arg1: table)
 ---@field AddSlot fun(self, arg1: string, arg2: string, arg3: Plinth.Vector3, arg4: Plinth.Vector3)
----@field AttackWeaponMountName string
----@field CreateRenderObject fun(arg1: string, arg2: Plinth.SceneObject|nil, arg3: string): Quill.Engine.CRenderObject|nil
----@field DefaultWeaponMountName string
+---@field AttackWeaponMountName table
+---@field CreateRenderObject fun(arg1: table, arg2: Plinth.SceneObject|nil, arg3: string): Quill.Engine.CRenderObject|nil
+---@field DefaultWeaponMountName table
 ---@field Destroy fun(self)
 ---@field EnableDelayLoad boolean
----@field GetSlotTransform fun(self, arg1: string): Plinth.SceneObject|nil
+---@field GetSlotTransform fun(self, arg1: table): Plinth.SceneObject|nil
 ---@field HideChild fun(self, arg1: string)
 ---@field IsAllFinished fun(self): boolean
 ---@field IsHideWeapon boolean
@@ -3799,17 +3799,17 @@ Quill.Engine.CPreDrawMgr = {}
 ---@field LoadMain fun(self, arg1: boolean)
 ---@field LocalRotation Plinth.Vector3
 ---@field LocalScale number
----@field MainModelPath string
+---@field MainModelPath table
 ---@field MainObject Plinth.SceneObject|nil
 ---@field ModelAnimator Quill.Game.ModelAnimator|nil
 ---@field RemoveChild fun(self, arg1: string)
----@field SetController fun(self, arg1: string, arg2: table)
+---@field SetController fun(self, arg1: table, arg2: table)
 ---@field SetWeaponVisible fun(self, arg1: boolean)
 ---@field ShowChild fun(self, arg1: string)
 ---@field TopAnchorPos Plinth.Vector3
 ---@field Visible boolean
 ---@field WeaponObject Plinth.SceneObject|nil
----@field WeaponPath string
+---@field WeaponPath table
 ---@field onMainLoaded (fun(arg1: Quill.Engine.CRenderObject|nil))|nil
 Quill.Engine.CRenderObject = {}
 
@@ -3845,7 +3845,7 @@ Quill.Engine.CResourceCache = {}
 ---@field IsUnloading boolean
 ---@field LOW_MEMORY_MIN_RESCACHE integer
 ---@field LOW_MEMORY_RESCACHE integer
----@field Load fun(self, arg1: table, arg2: string, arg3: boolean, arg4: boolean): Quill.Engine.WaitForResourceLoad|nil
+---@field Load fun(self, arg1: table, arg2: string|nil, arg3: boolean, arg4: boolean): Quill.Engine.WaitForResourceLoad|nil
 ---@field LoadScene fun(self, arg1: string): Quill.Engine.WaitForSceneLoad|nil
 ---@field LoadStagel fun(arg1: (fun(arg1: Plinth.SceneObject|nil))|nil, arg2: string, arg3: boolean, arg4: boolean): function|nil
 ---@field ModifyMaxPoolSize fun(arg1: string, arg2: integer)
@@ -4003,6 +4003,13 @@ Quill.Engine.CTickMgr = {}
 ---@field m_UILabel ToolkitLabel|nil
 Quill.Engine.CUILabelRef = {}
 
+---@class Quill.Engine.CUIPopupListRef : Quill.Engine.CComponentRef
+---@field m_AtlasPath string
+---@field m_FontPath string
+---@field m_IsTrueTypeFont boolean
+---@field m_UIPopupList ToolkitPopupList|nil
+Quill.Engine.CUIPopupListRef = {}
+
 ---@class Quill.Engine.CUISpriteRef : Quill.Engine.CComponentRef
 ---@field m_Path string
 ---@field m_UISprite ToolkitSprite|nil
@@ -4110,7 +4117,7 @@ Quill.Engine.Common = {}
 ---@field Offset integer
 ---@field Peek (fun(self, arg1: integer): boolean|fun(self, arg1: Quill.ByteBuffer, arg2: integer): boolean)
 ---@field Skip fun(self, arg1: integer): boolean
----@field TryGet fun(self, arg1: integer, arg2: integer): boolean, string, integer
+---@field TryGet fun(self, arg1: integer, arg2: integer): boolean, string|nil, integer
 ---@field TryGetBool fun(self, arg1: integer): boolean, boolean, integer
 ---@field TryGetByte fun(self, arg1: integer): boolean, integer, integer
 ---@field TryGetDouble fun(self, arg1: integer): boolean, number, integer
@@ -4466,6 +4473,7 @@ Quill.Engine.Network.NetworkStream_MainThread = {}
 ---@field CopySyncLoadFileProgress number
 ---@field CopySyncLoadFileResult Quill.Engine.EnumCopySyncLoadFileResult
 ---@field CopySyncLoadFileStatus Quill.Engine.EnumCopySyncLoadFileStatus
+---@field CopySyncLoadNoSpace boolean
 ---@field CopySyncLoadResource fun(self, arg1: Plinth.Behaviour|nil): function|nil
 ---@field CreateDirIfNotExist fun(self, arg1: string)
 ---@field DevPatchTest boolean
@@ -5338,7 +5346,7 @@ Quill.Game = {}
 ---@field Data string|nil
 ---@field FieldName string
 ---@field FileName string
----@field FromFile fun(arg1: string, arg2: string, arg3: string): Quill.Game.BinaryFormDataField|nil
+---@field FromFile fun(arg1: string, arg2: string, arg3: string|nil): Quill.Game.BinaryFormDataField|nil
 ---@field GetFileContent fun(arg1: string): string|nil
 ---@field IsDataPrepared boolean
 ---@overload fun(arg1: string, arg2: string, arg3: string): Quill.Game.BinaryFormDataField|nil
@@ -5469,7 +5477,7 @@ Quill.Game.CGuildMgr = {}
 
 ---@class Quill.Game.CHTTPForm
 ---@field AddBinaryData (fun(self, arg1: table, arg2: string, arg3: table)|fun(self, arg1: string, arg2: Quill.ByteBuffer, arg3: string))
----@field AddBinaryFile fun(self, arg1: table, arg2: string, arg3: table)
+---@field AddBinaryFile fun(self, arg1: table, arg2: table, arg3: table)
 ---@field AddField fun(self, arg1: table, arg2: string)
 ---@field BinaryDataFields table<string, Quill.Game.BinaryFormDataField|nil>
 ---@field DataFields table<string, string>
@@ -6409,7 +6417,7 @@ Quill.Game.CTessikChatMgr = {}
 Quill.Game.CTravelDataMgr = {}
 
 ---@class Quill.Game.CWeaponManager
----@field GetWeaponInfo fun(self, arg1: table, arg2: table): string[]
+---@field GetWeaponInfo fun(self, arg1: table, arg2: table): string|nil[]
 ---@field Inst Quill.Game.CWeaponManager
 Quill.Game.CWeaponManager = {}
 
@@ -6455,7 +6463,7 @@ Quill.Game.Class1MAnimator = {}
 
 ---@class Quill.Game.ClientHttp
 ---@field Bytes string|nil
----@field ContentType string
+---@field ContentType string|nil
 ---@field Dispose fun(self)
 ---@field DoRequest fun(self): function|nil
 ---@field Error string|nil
@@ -6464,7 +6472,7 @@ Quill.Game.Class1MAnimator = {}
 ---@field StatusOfLine fun(arg1: string): integer
 ---@field Text string|nil
 ---@field UsePlinthWebRequest boolean
----@field UserAgent string
+---@field UserAgent string|nil
 ---@overload fun(arg1: boolean, arg2: string, arg3: Quill.Game.CHTTPForm|nil, arg4: integer): Quill.Game.ClientHttp|nil
 Quill.Game.ClientHttp = {}
 
@@ -6752,11 +6760,11 @@ Quill.Game.GroupImMsgMgr = {}
 ---@class Quill.Game.HTTPHelper
 ---@field CACHE_DIR string
 ---@field DownloadFile fun(arg1: string, arg2: string, arg3: (fun(arg1: boolean, arg2: string))|nil, arg4: (fun(arg1: integer, arg2: integer))|nil): function|nil
----@field DownloadFileData fun(arg1: string, arg2: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
----@field DownloadImage fun(arg1: string, arg2: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
+---@field DownloadFileData fun(arg1: string|nil, arg2: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
+---@field DownloadImage fun(arg1: string|nil, arg2: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
 ---@field DownloadVoiceText fun(arg1: string, arg2: (fun(arg1: boolean, arg2: string|nil))|nil)
 ---@field FaceScore fun(arg1: table): string|nil
----@field KestorUploadFileData (fun(arg1: string, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: string, arg2: boolean, arg3: string|nil))|nil): function|nil|fun(arg1: Quill.ByteBuffer, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil)
+---@field KestorUploadFileData (fun(arg1: string|nil, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: string|nil, arg2: boolean, arg3: string|nil))|nil): function|nil|fun(arg1: Quill.ByteBuffer, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil)
 ---@field KestorUploadFileDataByByte fun(arg1: string|nil, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
 ---@field PROGRESS_STEP integer
 ---@field RecognisedText fun(arg1: table): string|nil
@@ -9768,7 +9776,7 @@ Quill.Game.VoiceRecordMgr = {}
 ---@class Quill.Game.WebMgr
 ---@field Inst Quill.Game.WebMgr
 ---@field IsWebPage fun(arg1: string): boolean
----@field OpenURL fun(self, arg1: string, arg2: string, arg3: string, arg4: string)
+---@field OpenURL fun(self, arg1: string, arg2: string, arg3: string, arg4: table)
 ---@field ToShareURL fun(self, arg1: string)
 ---@field WebCallToShareURL fun(self, arg1: string)
 ---@field currentText string
@@ -10708,11 +10716,11 @@ Quill.UI.CUILongPressButton = {}
 ---@field GUIDE_MASK_DEPTH integer
 ---@field GetBaseUIRoot fun(self): Plinth.SceneObject|nil
 ---@field GetBgUIRoot fun(self): Plinth.SceneObject|nil
----@field GetGuideGo fun(self, arg1: string): Plinth.SceneObject|nil
+---@field GetGuideGo fun(self, arg1: table): Plinth.SceneObject|nil
 ---@field GetPopUIRoot fun(self): Plinth.SceneObject|nil
 ---@field GetStagel (fun(self, arg1: Quill.UI.CUIModule|nil): Plinth.SceneObject|nil|fun(self, arg1: string): Plinth.SceneObject|nil)
 ---@field GetTopPopUI fun(self): Quill.UI.CUIModule|nil
----@field GetViewGo fun(self, arg1: string): Plinth.SceneObject|nil
+---@field GetViewGo fun(self, arg1: table): Plinth.SceneObject|nil
 ---@field HideOverlayUI fun(self)
 ---@field HideUI fun(self, arg1: table)
 ---@field HideUI fun(arg1: Quill.UI.CUIModule|nil, arg2: integer)
@@ -11101,7 +11109,7 @@ Quill.UI.Login_AgreementWnd = {}
 ---@field gestureLua table|nil
 ---@field injections Injection[]
 ---@field lastGCTime number
----@field luaClassName string
+---@field luaClassName string|nil
 ---@field luaFuncName2luaGestureCallback table<string, (fun(arg1: table|nil, arg2: table|nil))|nil>
 Quill.UI.LuaBaseWnd = {}
 
@@ -11726,7 +11734,7 @@ ScreenLogHandler = {}
 SdkPlinth = {}
 
 ---@class SdkPlinthCallbackInternal : Plinth.Behaviour
----@field AddBasicInfo fun(): table<string, string>
+---@field AddBasicInfo fun(): table<string, any>
 ---@field CALLBACKTYPE_OnFinishInit string
 ---@field ConvertToTimestamp fun(arg1: Quill.DateTime): integer
 ---@field GetInstance fun(): SdkPlinthCallbackInternal|nil
@@ -11830,7 +11838,7 @@ ShareInfo = {}
 ---@field price string
 ---@field priceAmountMicros string
 ---@field priceCurrencyCode string
----@field productId string
+---@field productId string|nil
 ---@field skuDetailsInfoList table<string, SkuDetailsInfo|nil>
 ---@field title string
 ---@field type string
@@ -12348,6 +12356,31 @@ ToolkitPanel.Clipping = {}
 ---@field Explicit integer
 ToolkitPanel.RenderQueue = {}
 
+---@class ToolkitPopupList : Plinth.Behaviour
+---@field Close fun(self)
+---@field OnClick fun(self)
+---@field Show fun(self)
+---@field atlas ToolkitAtlas|nil
+---@field backgroundSprite string
+---@field bitmapFont BitmapFont|nil
+---@field current ToolkitPopupList|nil
+---@field fontSize integer
+---@field highlightSprite string
+---@field isOpen boolean
+---@field items string[]
+---@field onChange Quill.Event
+---@field padding Plinth.Vector2
+---@field textColor Plinth.Color
+---@field textLabel ToolkitLabel|nil
+---@field trueTypeFont Plinth.Font|nil
+---@field value string
+ToolkitPopupList = {}
+
+---@class ToolkitPopupOption : Plinth.Behaviour
+---@field index integer
+---@field popup ToolkitPopupList|nil
+ToolkitPopupOption = {}
+
 ---@class ToolkitProgressBar : Plinth.Behaviour
 ---@field ForceUpdate fun(self)
 ---@field alpha number
@@ -12578,7 +12611,7 @@ ToolkitTable.Direction = {}
 ---@class ToolkitTexture : ToolkitWidget
 ---@field AutoRelease boolean
 ---@field MakePixelPerfect fun(self)
----@field TargetName string
+---@field TargetName string|nil
 ---@field mainTexture Plinth.Texture|nil
 ---@field shader string
 ---@field uvRect Plinth.Rect
@@ -12808,7 +12841,7 @@ VellumMath.Bounds = {}
 ---@field AlignFontWithEmotion_ApproximateCharacterIndex fun(arg1: ToolkitLabel|nil, arg2: integer, arg3: Plinth.Vector3[], arg4: integer, arg5: integer, arg6: number): Plinth.Vector3[]
 ---@field AlignFontWithEmotion_CharacterIndex fun(arg1: ToolkitLabel|nil, arg2: integer, arg3: Plinth.Vector3[], arg4: integer, arg5: integer, arg6: number): Plinth.Vector3[]
 ---@field CalculateOffsetToFit fun(arg1: string): integer
----@field CalculatePrintedSize fun(arg1: string): Plinth.Vector2
+---@field CalculatePrintedSize fun(arg1: string|nil): Plinth.Vector2
 ---@field EncodeAlpha fun(arg1: number): string
 ---@field EncodeColor (fun(arg1: Plinth.Color): string|fun(arg1: string, arg2: Plinth.Color): string)
 ---@field EncodeColor24 fun(arg1: Plinth.Color): string
@@ -12830,7 +12863,7 @@ VellumMath.Bounds = {}
 ---@field ParseEmotion fun(arg1: string, arg2: integer): integer
 ---@field ParseSymbol (fun(arg1: string, arg2: integer): boolean, integer|fun(arg1: string, arg2: integer, arg3: boolean, arg4: integer, arg5: boolean, arg6: boolean, arg7: boolean, arg8: boolean, arg9: boolean): boolean, integer, integer, boolean, boolean, boolean, boolean, boolean, Plinth.Color[])
 ---@field Prepare fun(arg1: string)
----@field Print fun(arg1: string): Plinth.Vector3[], Plinth.Vector2[], Plinth.Pixel[]
+---@field Print fun(arg1: string|nil): Plinth.Vector3[], Plinth.Vector2[], Plinth.Pixel[]
 ---@field PrintApproximateCharacterPositions fun(arg1: string): Plinth.Vector3[], integer[]
 ---@field PrintApproximateCharacterPositions_WithEmotion fun(arg1: string): Plinth.Vector3[], integer[]
 ---@field PrintApproximateCharacterPositions_WithNoEmotion fun(arg1: string): Plinth.Vector3[], integer[]
@@ -12841,9 +12874,9 @@ VellumMath.Bounds = {}
 ---@field ReplaceSpaceWithNewline fun(arg1: string): string
 ---@field StripSymbols fun(arg1: string|nil): string|nil
 ---@field Update (fun()|fun(arg1: boolean))
----@field WrapText (fun(arg1: string, arg2: boolean): boolean, string|fun(arg1: string, arg2: boolean, arg3: boolean): boolean, string)
----@field WrapText_WithEmotion fun(arg1: string, arg2: boolean, arg3: boolean, arg4: ToolkitLabel.EmotionInfo[]): boolean, string, ToolkitLabel.EmotionInfo[]
----@field WrapText_WithNoEmotion fun(arg1: string, arg2: boolean, arg3: boolean): boolean, string
+---@field WrapText (fun(arg1: string|nil, arg2: boolean): boolean, string|fun(arg1: string|nil, arg2: boolean, arg3: boolean): boolean, string)
+---@field WrapText_WithEmotion fun(arg1: string|nil, arg2: boolean, arg3: boolean, arg4: ToolkitLabel.EmotionInfo[]): boolean, string, ToolkitLabel.EmotionInfo[]
+---@field WrapText_WithNoEmotion fun(arg1: string|nil, arg2: boolean, arg3: boolean): boolean, string
 ---@field alignment VellumText.Alignment
 ---@field baseline number
 ---@field bitmapFont BitmapFont|nil
@@ -12922,7 +12955,7 @@ VellumText.SymbolStyle = {}
 ---@field OnRecordReachedMaxTime fun(self, arg1: string)
 ---@field OnRecordStart fun(self, arg1: string)
 ---@field OnRecordSuccess fun(self, arg1: string)
----@field OnResumeFmod fun(self, arg1: string)
+---@field OnResumeFmod fun(self, arg1: table)
 ---@field OnShareSuccess fun(self)
 ---@field Win_Can_Record boolean
 ---@overload fun(): VoiceListener|nil

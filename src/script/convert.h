@@ -684,8 +684,21 @@ void Table::Set(const Key& key, const T& value) const {
     scope.SetField();
 }
 
+// A plain function is called where it was found, without a reference to it that would allocate.
 template <class R, class... Args>
 R Table::CallMethod(std::string_view method, const Args&... args) const {
+    {
+        const Scope scope;
+        Push(scope.stack);
+        Script::Push(scope.stack, method);
+        scope.GetField();
+        if (scope.stack.TypeAt(scope.First()) == Type::Function) {
+            Push(scope.stack);
+            (Script::Push(scope.stack, args), ...);
+            scope.Call(RESULT_COUNT<R>);
+            return GetResult<R>(scope.stack, scope.First());
+        }
+    }
     const Function function = Get<Function>(method);
     if (!function)
         throw Error("the script table has no function \"" + std::string(method) + '"');

@@ -64,9 +64,21 @@ public:
     // Whatever shows this atlas looks at this to know that it must be drawn again: it grows whenever the atlas or
     // one that it hands on to changes.
     std::uint64_t Changes() const;
-    void MarkAsChanged() { ++m_Changes; }
+    void MarkAsChanged() {
+        ++m_Changes;
+        ++s_AnyChanges;
+    }
+    // Grows whenever any atlas changes or goes, so that panels know when what they draw may have changed unseen.
+    static std::uint64_t AnyChanges() { return s_AnyChanges; }
+
+    ~ToolkitAtlas() override { ++s_AnyChanges; }
 
 private:
+    static inline std::uint64_t s_AnyChanges = 0;
+
+    void OnDestroy() override { ++s_AnyChanges; }
+    void OnDiscard() override { ++s_AnyChanges; }
+
     // Where lookups end.
     const ToolkitAtlas& Final() const;
 

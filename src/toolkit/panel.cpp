@@ -2,8 +2,10 @@
 
 #include "engine/application.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/glyph_atlas.h"
 #include "engine/screen.h"
 #include "script/hotfix.h"
+#include "toolkit/atlas.h"
 #include "toolkit/render_queue_manage.h"
 #include "toolkit/root.h"
 
@@ -186,14 +188,34 @@ void ToolkitPanel::Rebuild() {
 
 void ToolkitPanel::AddWidget(ToolkitWidget& widget) {
     m_Widgets.emplace_back(&widget);
+    // A widget is queued once at most, so the queues never need more room than the widgets, and grow with them only.
+    if (m_Changed.capacity() < m_Widgets.capacity()) {
+        m_Changed.reserve(m_Widgets.capacity());
+        m_Updating.reserve(m_Widgets.capacity());
+    }
     m_Unsorted = true;
+    // Whatever it was told before it came here, it is new to this panel.
+    widget.m_UpdateIn = nullptr;
+    WidgetChanged(widget);
+}
+
+void ToolkitPanel::WidgetChanged(ToolkitWidget& widget) {
     m_Dirty = true;
+    if (widget.m_UpdateIn == this)
+        return;
+    widget.m_UpdateIn = this;
+    m_Changed.emplace_back(&widget);
 }
 
 void ToolkitPanel::RemoveWidget(ToolkitWidget& widget) {
     // Two handles of one object have one id, which is compared without resolving every handle of the panel.
     const std::uint64_t id = Handle<ToolkitWidget>(&widget).Id();
     std::erase_if(m_Widgets, [id](const Handle<ToolkitWidget>& each) { return each.Id() == id; });
+    if (widget.m_UpdateIn == this) {
+        widget.m_UpdateIn = nullptr;
+        // So that a list that recycles its cells between two frames does not grow the queue.
+        std::erase_if(m_Changed, [id](const Handle<ToolkitWidget>& each) { return each.Id() == id; });
+    }
     m_Dirty = true;
 }
 
@@ -214,6 +236,11 @@ void ToolkitPanel::OnDisable() {
     std::erase(Panels(), this);
     const std::vector<Handle<ToolkitWidget>> widgets = std::move(m_Widgets);
     m_Widgets.clear();
+    for (const Handle<ToolkitWidget>& widget : widgets) {
+        if (widget && widget->m_UpdateIn == this)
+            widget->m_UpdateIn = nullptr;
+    }
+    m_Changed.clear();
     m_Shown.clear();
     m_Batcher.Reset();
     for (const Handle<ToolkitWidget>& widget : widgets) {
@@ -244,11 +271,26 @@ void ToolkitPanel::OnAnchor(float left, float bottom, float right, float top) {
 }
 
 void ToolkitPanel::Prepare() {
-    // Every frame, since a look can change unseen; by index, since a widget may add others.
-    for (std::size_t i = 0; i < m_Widgets.size(); ++i) {
-        if (ToolkitWidget* widget = m_Widgets[i].Get())
-            widget->OnPanelUpdate();
+    // A look can change unseen only with an atlas; otherwise only the widgets that changed are updated, each once. One
+    // that changes while or after it is updated, as one that animates does, is updated in the next frame.
+    const std::uint64_t atlasChanges = ToolkitAtlas::AnyChanges();
+    const std::uint64_t glyphEpoch = Plinth::GlyphAtlas::Epoch();
+    if (std::exchange(m_SeenAtlasChanges, atlasChanges) != atlasChanges ||
+        std::exchange(m_SeenGlyphEpoch, glyphEpoch) != glyphEpoch) {
+        for (const Handle<ToolkitWidget>& each : m_Widgets) {
+            if (ToolkitWidget* widget = each.Get())
+                WidgetChanged(*widget);
+        }
     }
+    m_Updating.swap(m_Changed);
+    for (const Handle<ToolkitWidget>& each : m_Updating) {
+        ToolkitWidget* widget = each.Get();
+        if (!widget || widget->m_UpdateIn != this)
+            continue;
+        widget->m_UpdateIn = nullptr;
+        widget->OnPanelUpdate();
+    }
+    m_Updating.clear();
     const std::uint64_t revision = Owner().Revision();
     const float alpha = FinalAlpha();
     const bool moved = revision != m_SeenRevision;

@@ -88,6 +88,8 @@ public:
     // Widgets tell their panel.
     void AddWidget(ToolkitWidget& widget);
     void RemoveWidget(ToolkitWidget& widget);
+    // Its look changed: it is updated before the next drawing, and the panel draws again.
+    void WidgetChanged(ToolkitWidget& widget);
     void SortWidgets() { m_Unsorted = m_Dirty = true; }
     std::span<const Handle<ToolkitWidget>> Widgets() const { return m_Widgets; }
 
@@ -128,6 +130,13 @@ private:
     bool m_HadRenderQueueManage = false;
     std::vector<Handle<Plinth::ParticleSystem>> _temParticleSystems;
     std::vector<Handle<ToolkitWidget>> m_Widgets;
+    // Those that changed since the last update, once each.
+    std::vector<Handle<ToolkitWidget>> m_Changed;
+    // Those being updated, in the room of an earlier list.
+    std::vector<Handle<ToolkitWidget>> m_Updating;
+    // What the atlases of sprites and of glyphs had come to at the last update.
+    std::uint64_t m_SeenAtlasChanges = ~std::uint64_t{0};
+    std::uint64_t m_SeenGlyphEpoch = ~std::uint64_t{0};
     // The widgets drawn in the last update, in order; only read while they are alive.
     std::vector<ToolkitWidget*> m_Shown;
     Plinth::Batcher m_Batcher;

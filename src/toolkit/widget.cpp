@@ -159,7 +159,7 @@ void ToolkitWidget::MarkAsChanged() {
     m_Filled = false;
     m_Settled = false;
     if (ToolkitPanel* panel = Panel())
-        panel->MarkDirty();
+        panel->WidgetChanged(*this);
 }
 
 void ToolkitWidget::Invalidate(bool /*includeChildren*/) {

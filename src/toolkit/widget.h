@@ -80,7 +80,8 @@ protected:
 
     // Adds what it shows, in its owner's space, coloured; `color` already holds the final alpha.
     virtual void OnFill(Plinth::Geometry& geometry, Plinth::Color color) = 0;
-    // Called by its panel once a frame before drawing, for a look that depends on what can change unseen.
+    // Called by its panel before drawing in a frame in which it changed, or in which an atlas of sprites or of glyphs
+    // did, for a look that depends on what can change unseen.
     virtual void OnPanelUpdate() {}
     virtual void OnDimensionsChanged() {}
 
@@ -105,6 +106,8 @@ private:
     Vector4 m_DrawRegion{0, 0, 1, 1};
     Quill::Handle<ToolkitPanel> m_Panel;
     bool m_Visible = true;
+    // The panel that is to update it before its next drawing; only compared.
+    const ToolkitPanel* m_UpdateIn = nullptr;
 
     // Kept by its panel.
     Plinth::Geometry m_Local;

@@ -88,7 +88,7 @@ void LuaBaseWnd::OnDiscard() {
 void LuaBaseWnd::Forward(Entry entry) const {
     // At shutdown the machine may go before the scene does.
     if (m_Entries[entry] && !Engine::Lua::LuaEnv().IsDisposed())
-        Engine::CallScriptMethod(m_Entries[entry], m_ScriptEnv, luaClassName, ENTRY_NAMES[entry]);
+        Engine::CallScriptMethod(m_Entries[entry], m_ScriptEnv, luaClassName.value_or(""), ENTRY_NAMES[entry]);
 }
 
 } // namespace Quill::UI

@@ -124,6 +124,92 @@ TEST_F(PhysicsTest, ATriggerTellsBothSidesOnceWhenAContactBeginsAndEnds) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// What every pair tested against every other would tell: the pairs that touch, in the running colliders' order.
+std::vector<std::pair<std::string, std::string>> TouchingPairs() {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const auto running = CapsuleCollider::Running();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        for (std::size_t j = i + 1; j < running.size(); ++j) {
+            if (CapsuleCollider::Touch(running[i]->WorldShape(), running[j]->WorldShape()))
+                pairs.emplace_back(running[i]->Owner().Name(), running[j]->Owner().Name());
+        }
+    }
+    return pairs;
+}
+
+std::vector<std::string> Told(const std::vector<std::pair<std::string, std::string>>& pairs, const char* sign) {
+    std::vector<std::string> told;
+    for (const auto& [first, second] : pairs) {
+        told.push_back(first + sign + second);
+        told.push_back(second + sign + first);
+    }
+    return told;
+}
+
+// Scenes where finding pairs by their boxes could miss one or find it twice: each pair that touches is told once,
+// when it begins and when it ends, in the same order as testing every pair would give.
+TEST_F(PhysicsTest, EveryTouchingPairIsToldOnceHoweverTheCollidersCrowd) {
+    struct Placed {
+        Vector3 at;
+        float radius = 0.5F;
+    };
+    struct Case {
+        const char* scene;
+        std::vector<Placed> capsules;
+        std::size_t pairs;
+    };
+    std::vector<Placed> heap(30, Placed{{7, 7, 7}});
+    std::vector<Placed> underOne{{{0, 0, 0}, 1000}};
+    for (int i = 0; i < 20; ++i)
+        underOne.push_back({{static_cast<float>(i % 5) * 300 - 600, static_cast<float>(i / 5) * 200 - 400, 50}});
+    std::vector<Placed> endless{{{0, 0, 0}, INFINITY}, {{1e30F, 0, 0}}, {{0, -1e30F, 5}}};
+    const Case cases[] = {
+        // Balls whose reach meets exactly, along each axis and in awkward decimals.
+        {"edges",
+         {{{0, 0, 0}},
+          {{1, 0, 0}},
+          {{1, 1, 0}},
+          {{1, 1, 1}},
+          {{3.0001F, 0, 0}},
+          {{-0.84F, 5, 0}, 1.19F},
+          {{1.5400002F, 5, 0}, 1.19F}},
+         4},
+        {"one at one point", heap, 30 * 29 / 2},
+        {"one huge", underOne, 20},
+        {"one without end", endless, 2},
+        {"not a number", {{{NAN, 0, 0}}, {{0, 0, 0}}, {{0.5F, 0, 0}}}, 1},
+    };
+    for (const Case& scene : cases) {
+        SCOPED_TRACE(scene.scene);
+        std::vector<SceneObject*> objects;
+        for (std::size_t i = 0; i < scene.capsules.size(); ++i) {
+            CapsuleCollider& capsule = Capsule("c" + std::to_string(i), scene.capsules[i].at);
+            // Upright and as high as wide: a ball.
+            capsule.radius = scene.capsules[i].radius;
+            capsule.height = 0;
+            objects.push_back(&capsule.Owner());
+        }
+        const auto touching = TouchingPairs();
+        EXPECT_EQ(touching.size(), scene.pairs);
+        StepFrames(2);
+        EXPECT_EQ(Toucher::s_Heard, Told(touching, ">"));
+        Toucher::s_Heard.clear();
+
+        // Every one moves far from the others.
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            objects[i]->SetPosition({static_cast<float>(i) * 1e6F, -1e6F, 0});
+        const auto still = TouchingPairs();
+        std::vector<std::pair<std::string, std::string>> gone;
+        std::ranges::set_difference(touching, still, std::back_inserter(gone));
+        StepFrames();
+        EXPECT_EQ(Toucher::s_Heard, Told(gone, "<"));
+        Toucher::s_Heard.clear();
+        for (SceneObject* object : objects)
+            object->DestroyImmediate();
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(PhysicsTest, ScriptsCastRaysByLayerNamesAndReadTheHit) {
     Capsule("Post", {0, 0, 5}, false, Layers::NameToLayer("Monster"));
     RunScript(R"(

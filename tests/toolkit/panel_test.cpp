@@ -1,7 +1,9 @@
 #include "drawing/stage.h"
+#include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
+#include "toolkit/atlas.h"
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/panel.h"
 #include "toolkit/render_queue_manage.h"
@@ -47,6 +49,21 @@ std::string TwoPanels(const std::string& back) {
                   "children": [)" +
            Square("Red", 0, 60, 9, "[1, 0, 0, 1]") + back + "] }] }";
 }
+
+// Counts its panel's updates; what it does in one is given.
+class Counted final : public ToolkitWidget {
+public:
+    int updates = 0;
+    std::function<void()> onUpdate;
+
+private:
+    void OnFill(Plinth::Geometry&, Plinth::Color) override {}
+    void OnPanelUpdate() override {
+        ++updates;
+        if (onUpdate)
+            onUpdate();
+    }
+};
 
 class PanelTest : public Stage {
 protected:
@@ -212,6 +229,61 @@ TEST_F(PanelTest, APanelAdoptsTheParticleSystemsBelowIt) {
     EXPECT_EQ(sparks.GetComponent<Plinth::ParticleSystemRenderer>()->material->RenderQueue(), 3002);
     EXPECT_EQ(back.RenderQueueManagers().size(), 2u) << "the inactive one has not started";
     EXPECT_EQ(front.FirstRenderQueue(), 3004);
+}
+
+TEST_F(PanelTest, AFrameUpdatesTheWidgetsThatChangedOrWhoseAtlasesMayHave) {
+    shown = &Show(Screen("", ""));
+    std::vector<Counted*> widgets;
+    for (const char* name : {"A", "B", "C"})
+        widgets.push_back(Plinth::SceneObject::Create(name, shown->Find("Panel")).AddComponent<Counted>().Get());
+    // How many times each was updated in the frame it steps.
+    const auto step = [&] {
+        std::vector<int> counts;
+        for (const Counted* widget : widgets)
+            counts.push_back(widget->updates);
+        Frame();
+        for (std::size_t i = 0; i < widgets.size(); ++i)
+            counts[i] = widgets[i]->updates - counts[i];
+        return counts;
+    };
+    EXPECT_EQ(step(), (std::vector{1, 1, 1})) << "new to the panel";
+    // The root places them in the frame after.
+    step();
+    EXPECT_EQ(step(), (std::vector{0, 0, 0})) << "steady";
+
+    // One changed, and while it is updated it changes another and itself again, as one that animates does: both are
+    // updated in the next frame, once each however often they changed.
+    widgets[1]->onUpdate = [&] {
+        widgets[0]->SetDepth(3);
+        widgets[0]->SetColor({1, 0, 0, 1});
+        widgets[1]->MarkAsChanged();
+    };
+    widgets[1]->SetColor({0, 1, 0, 1});
+    EXPECT_EQ(step(), (std::vector{0, 1, 0}));
+    widgets[1]->onUpdate = nullptr;
+    EXPECT_EQ(step(), (std::vector{1, 1, 0}));
+    EXPECT_EQ(step(), (std::vector{0, 0, 0}));
+
+    // An atlas anywhere changes or goes, or the glyphs move: every widget looks again.
+    const Ref<Plinth::SceneObject> holder = Plinth::SceneObject::CreateTemplate("Atlas");
+    holder->AddComponent<ToolkitAtlas>()->MarkAsChanged();
+    EXPECT_EQ(step(), (std::vector{1, 1, 1}));
+    holder->DestroyImmediate();
+    EXPECT_EQ(step(), (std::vector{1, 1, 1}));
+    New<Plinth::GlyphAtlas>()->Clear();
+    EXPECT_EQ(step(), (std::vector{1, 1, 1}));
+    EXPECT_EQ(step(), (std::vector{0, 0, 0}));
+
+    // Disabled and enabled again, one is new to its panel; moved under another panel, that one updates it.
+    widgets[2]->SetEnabled(false);
+    widgets[2]->SetEnabled(true);
+    EXPECT_EQ(step(), (std::vector{0, 0, 1}));
+    Plinth::SceneObject& other = Plinth::SceneObject::Create("Other", shown);
+    other.AddComponent<ToolkitPanel>();
+    widgets[0]->Owner().SetParent(&other);
+    widgets[0]->ParentHasChanged();
+    EXPECT_EQ(step(), (std::vector{1, 0, 0}));
+    EXPECT_EQ(widgets[0]->Panel(), other.GetComponent<ToolkitPanel>());
 }
 
 } // namespace
