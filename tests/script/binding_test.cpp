@@ -59,7 +59,7 @@ TEST_F(Binding, MistakesAreErrorsThatNameThePlace) {
         {"Zoo.IKeeper()", "Zoo.IKeeper cannot be constructed"},
         {"Zoo.Animal.Visit({})", "no function \"Feed\""},
         {"return cat.marks[0]", "position 0 is out of range"},
-        {"Quill.ByteBuffer(2)[2] = 1", "basic_string::at"},
+        {"Quill.ByteBuffer(2)[2] = 1", "byte 2 is outside a buffer of 2 bytes"},
         {"assert(load(string.dump(function() end)))", "attempt to load a binary chunk"},
         {"getmetatable(cat).__gc(cat)", "attempt to call a nil value"},
         {"error(setmetatable({}, { __tostring = function() return 'own text' end }))", "own text"},
