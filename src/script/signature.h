@@ -32,7 +32,7 @@ struct TypeText {
                            std::is_same_v<Plain, std::filesystem::path>)
             return "string";
         else if constexpr (std::is_same_v<Plain, Value>)
-            return "any";
+            return "any"; // NOLINT(bugprone-branch-clone): several kinds of type read as any, each for its own reason
         else if constexpr (std::is_same_v<Plain, Table>)
             return "table|nil";
         else if constexpr (std::is_same_v<Plain, Function> || std::is_same_v<Plain, Routine>)

@@ -43,6 +43,7 @@ std::string NamespaceOf(const std::string& name, const std::set<std::string>& cl
 
 std::vector<std::string> Signatures(const Member& member) {
     std::vector<std::string> texts;
+    texts.reserve(member.overloads.size());
     for (const Script::Overload& overload : member.overloads)
         texts.push_back(overload.signature ? overload.signature() : "fun(...): any");
     return texts;
