@@ -12,6 +12,8 @@
 #include <limits>
 #include <thread>
 
+// Under the thread sanitizer a flood outlasts the test's time, since every step of both threads is slowed.
+#if !defined(__SANITIZE_THREAD__)
 namespace Quill::Testing {
 namespace {
 
@@ -179,3 +181,4 @@ INSTANTIATE_TEST_SUITE_P(Net, Flood,
 
 } // namespace
 } // namespace Quill::Testing
+#endif

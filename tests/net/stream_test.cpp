@@ -46,7 +46,7 @@ protected:
 };
 
 // The most that this process has held at once.
-std::int64_t PeakMemoryKilobytes() {
+[[maybe_unused]] std::int64_t PeakMemoryKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmHWM:"))
@@ -119,6 +119,8 @@ TEST_F(Stream, APeerThatNeverReadsIsGivenUpAfterShutdown) {
     EXPECT_FALSE(HasSocket(1) || HasStream(1));
 }
 
+// Under the thread sanitizer the flood outlasts the test's time, since every step of both threads is slowed.
+#if !defined(__SANITIZE_THREAD__)
 // Each ping is answered, and the server never reads the answers. The system's buffers fill first, then the stream's.
 TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
     constexpr std::int64_t LIMIT = 1 << 20;
@@ -162,6 +164,7 @@ TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
     EXPECT_LT(PeakMemoryKilobytes() - before, 32 * LIMIT / 1024);
 #endif
 }
+#endif
 
 TEST_F(Stream, APeerThatHalfClosesCanStillBeWrittenTo) {
     Socket server = Open(client);
