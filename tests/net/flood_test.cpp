@@ -12,8 +12,8 @@
 #include <limits>
 #include <thread>
 
-// Under the thread sanitizer a flood outlasts the test's time, since every step of both threads is slowed.
-#if !defined(__SANITIZE_THREAD__)
+// Under the sanitizers a flood outlasts the test's time, since every step of both threads is slowed.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 namespace Quill::Testing {
 namespace {
 
@@ -165,13 +165,9 @@ TEST_P(Flood, OfPingsCostsNeitherMemoryNorFrames) {
         EXPECT_EQ(client.events, "connected disconnected ");
         EXPECT_THAT(log.errors, Contains(HasSubstr(fmt::format("more than {} bytes waiting to be sent", LIMIT))));
     }
-    // Under a sanitizer neither says anything: the address sanitizer keeps what is freed for a while, and both
-    // slow every step down.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_LT(worstFrame, std::chrono::milliseconds(100));
     // The backlog and the send list at their limits, and what the allocator keeps beside them.
     EXPECT_LT(growth, 2 * LIMIT + (6 << 20));
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Net, Flood,
