@@ -6,12 +6,9 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <rapidjson/document.h>
-#include <rapidjson/reader.h>
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -21,9 +18,6 @@ namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
-// A reply is read into this tree, which owns copies of its texts in one pool.
-using JsonTree = rapidjson::Document;
-using JsonValue = rapidjson::Value;
 
 constexpr int MAX_LAYER = 100;
 
@@ -70,8 +64,7 @@ constexpr std::size_t MAX_QUOTED = 64;
 // What the reader's tree of a reply may take: near the reply's own size, with room for small replies.
 constexpr std::size_t PARSED_BYTES_PER_BYTE = 16;
 constexpr std::size_t MIN_PARSED_BYTES = 1u << 20;
-// What each piece of the tree is charged, from the sizes of a tree of general JSON values: the value, its allocations
-// with their bookkeeping, and a list's spare room. The measure is kept so that the same replies pass as before.
+// What each piece of the tree costs: the value, its allocations with their bookkeeping, and a list's spare room.
 constexpr std::size_t ALLOCATION = 16;
 constexpr std::size_t VALUE_BYTES = 2 * sizeof(Json);
 constexpr std::size_t OBJECT_BYTES = sizeof(Json::object_t) + ALLOCATION;
@@ -79,108 +72,55 @@ constexpr std::size_t ARRAY_BYTES = sizeof(Json::array_t) + ALLOCATION;
 constexpr std::size_t MEMBER_BYTES = sizeof(Json::object_t::value_type) + 4 * sizeof(void*) + ALLOCATION;
 constexpr std::size_t SHORT_TEXT = 15;
 
-std::size_t TextBytes(std::size_t size) {
-    return size > SHORT_TEXT ? size + 1 + ALLOCATION : 0;
-}
-
-std::string_view TextOf(const JsonValue& value) {
-    return {value.GetString(), value.GetStringLength()};
-}
-
-// How the conversions see a value: numbers as the text wrote them, a whole number by its sign.
-enum class Kind { Null, Boolean, Integer, Unsigned, Float, Text, Object, List };
-
-Kind KindOf(const JsonValue& value) {
-    switch (value.GetType()) {
-    case rapidjson::kNullType:
-        return Kind::Null;
-    case rapidjson::kFalseType:
-    case rapidjson::kTrueType:
-        return Kind::Boolean;
-    case rapidjson::kStringType:
-        return Kind::Text;
-    case rapidjson::kObjectType:
-        return Kind::Object;
-    case rapidjson::kArrayType:
-        return Kind::List;
-    default:
-        return value.IsDouble() ? Kind::Float : value.IsUint64() ? Kind::Unsigned : Kind::Integer;
-    }
+std::size_t TextBytes(const std::string& text) {
+    return text.size() > SHORT_TEXT ? text.size() + 1 + ALLOCATION : 0;
 }
 
 // A value as a warning quotes it: lists and objects by their kind alone, long texts cut short.
-std::string Quote(const JsonValue& value) {
-    Json scalar;
-    switch (KindOf(value)) {
-    case Kind::Object:
+std::string Quote(const Json& value) {
+    if (value.is_object())
         return "an object";
-    case Kind::List:
+    if (value.is_array())
         return "a list";
-    case Kind::Text:
-        if (value.GetStringLength() > MAX_QUOTED)
-            return Json(WellFormed(std::string(TextOf(value).substr(0, MAX_QUOTED))))
-                       .dump(-1, ' ', false, Json::error_handler_t::replace) +
-                   "...";
-        scalar = std::string(TextOf(value));
-        break;
-    case Kind::Boolean:
-        scalar = value.GetBool();
-        break;
-    case Kind::Integer:
-        scalar = value.GetInt64();
-        break;
-    case Kind::Unsigned:
-        scalar = value.GetUint64();
-        break;
-    case Kind::Float:
-        scalar = value.GetDouble();
-        break;
-    case Kind::Null:
-        break;
+    if (value.is_string() && value.get_ref<const std::string&>().size() > MAX_QUOTED) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return Json(WellFormed(text.substr(0, MAX_QUOTED))).dump(-1, ' ', false, Json::error_handler_t::replace) +
+               "...";
     }
-    return scalar.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// An escape of half a surrogate pair, which the reader writes as the three bytes ED A0..BF xx; the text itself is
-// checked to be well-formed, so only an escape can have made them.
-bool HoldsHalfSurrogate(const char* text, std::size_t size) {
-    for (const char* at = text;
-         (at = static_cast<const char*>(std::memchr(at, '\xED', size - static_cast<std::size_t>(at - text))));) {
-        if (++at == text + size)
-            return false;
-        if (static_cast<unsigned char>(*at) >= 0xA0)
-            return true;
-    }
-    return false;
-}
-
-// Passes the reader's events on to the tree, paying for each value from a budget as it is made, and stops the read
-// once the tree would go past the budget or nest deeper than the limit.
-class BudgetedTree {
+// Builds the reader's tree of a text, paying for each value from a budget as it is made, and stops the read once
+// the tree would go past the budget or nest deeper than the limit. Values are filled where the stack's top says:
+// the root, the end of a list, or the member a key has just made.
+class TreeBuilder {
 public:
-    BudgetedTree(JsonTree& tree, std::size_t budget, int nesting) : m_Tree(tree), m_Left(budget), m_Nesting(nesting) {}
+    TreeBuilder(std::size_t budget, int nesting) : m_Left(budget), m_Nesting(nesting) {}
 
     bool OverBudget() const { return m_Over; }
     std::size_t Left() const { return m_Left; }
+    Json& Root() { return m_Root; }
 
-    bool Null() { return Pay(VALUE_BYTES) && m_Tree.Null(); }
-    bool Bool(bool value) { return Pay(VALUE_BYTES) && m_Tree.Bool(value); }
-    bool Int(int value) { return Pay(VALUE_BYTES) && m_Tree.Int(value); }
-    bool Uint(unsigned value) { return Pay(VALUE_BYTES) && m_Tree.Uint(value); }
-    bool Int64(std::int64_t value) { return Pay(VALUE_BYTES) && m_Tree.Int64(value); }
-    bool Uint64(std::uint64_t value) { return Pay(VALUE_BYTES) && m_Tree.Uint64(value); }
-    bool Double(double value) { return Pay(VALUE_BYTES) && m_Tree.Double(value); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
-    bool String(const char* text, rapidjson::SizeType size, bool copy) {
-        return Pay(VALUE_BYTES + TextBytes(size)) && !HoldsHalfSurrogate(text, size) && m_Tree.String(text, size, copy);
+    bool null() { return Pay(VALUE_BYTES) && Put(nullptr); }
+    bool boolean(bool value) { return Pay(VALUE_BYTES) && Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Pay(VALUE_BYTES) && Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Pay(VALUE_BYTES) && Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Pay(VALUE_BYTES) && Put(value); }
+    bool string(Json::string_t& text) { return Pay(VALUE_BYTES + TextBytes(text)) && Put(std::move(text)); }
+    bool binary(Json::binary_t& bytes) {
+        return Pay(VALUE_BYTES + bytes.size() + ALLOCATION) && Put(Json::binary(std::move(bytes)));
     }
-    bool Key(const char* text, rapidjson::SizeType size, bool copy) {
-        return Pay(MEMBER_BYTES + TextBytes(size)) && !HoldsHalfSurrogate(text, size) && m_Tree.Key(text, size, copy);
+    bool start_object(std::size_t) { return Open(Json::value_t::object, OBJECT_BYTES); }
+    bool key(Json::string_t& text) {
+        if (!Pay(MEMBER_BYTES + TextBytes(text)))
+            return false;
+        m_Member = &m_Stack.back()->get_ref<Json::object_t&>()[std::move(text)];
+        return true;
     }
-    bool StartObject() { return Open(OBJECT_BYTES) && m_Tree.StartObject(); }
-    bool EndObject(rapidjson::SizeType members) { return Close() && m_Tree.EndObject(members); }
-    bool StartArray() { return Open(ARRAY_BYTES) && m_Tree.StartArray(); }
-    bool EndArray(rapidjson::SizeType elements) { return Close() && m_Tree.EndArray(elements); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array, ARRAY_BYTES); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
     bool Pay(std::size_t bytes) {
@@ -192,64 +132,55 @@ private:
         return true;
     }
 
-    bool Open(std::size_t bytes) {
-        if (m_Depth >= m_Nesting || !Pay(VALUE_BYTES + bytes))
+    template <class V>
+    Json* Place(V&& value) {
+        if (m_Stack.empty()) {
+            m_Root = Json(std::forward<V>(value));
+            return &m_Root;
+        }
+        if (m_Stack.back()->is_array())
+            return &m_Stack.back()->get_ref<Json::array_t&>().emplace_back(std::forward<V>(value));
+        *m_Member = Json(std::forward<V>(value));
+        return m_Member;
+    }
+
+    template <class V>
+    bool Put(V&& value) {
+        Place(std::forward<V>(value));
+        return true;
+    }
+
+    bool Open(Json::value_t kind, std::size_t bytes) {
+        if (static_cast<int>(m_Stack.size()) >= m_Nesting || !Pay(VALUE_BYTES + bytes))
             return false;
-        ++m_Depth;
+        m_Stack.push_back(Place(kind));
         return true;
     }
 
     bool Close() {
-        --m_Depth;
+        m_Stack.pop_back();
         return true;
     }
 
-    JsonTree& m_Tree;
+    Json m_Root;
+    std::vector<Json*> m_Stack;
+    Json* m_Member = nullptr;
     std::size_t m_Left;
     int m_Nesting;
-    int m_Depth = 0;
     bool m_Over = false;
 };
 
-constexpr unsigned PARSE_FLAGS =
-    rapidjson::kParseInsituFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
-// False for text that is not JSON or nests too deep, `tree` then holding nothing. The tree is paid for from `budget`
-// as it is read, and `OverBudget` raised once it would not fit, so that a hostile text never gets more of its tree
-// built than that. A byte order mark in front is skipped. The texts of the tree are decoded in place in `buffer`, a
-// copy of the text, which has to outlive the tree.
-bool ParseText(std::string_view text, std::size_t& budget, JsonTree& tree, std::string& buffer) {
-    if (text.starts_with(BYTE_ORDER_MARK))
-        text.remove_prefix(BYTE_ORDER_MARK.size());
-    // The reader takes a zero byte for the end of its input, and JSON has no such byte outside an escape.
-    if (text.find('\0') != std::string_view::npos)
-        return false;
-    buffer.assign(text);
-    BudgetedTree budgeted(tree, budget, MAX_REPLY_NESTING);
-    bool whole = false;
-    const auto read = [&](JsonTree&) {
-        rapidjson::InsituStringStream input(buffer.data());
-        rapidjson::Reader reader;
-        whole = !reader.Parse<PARSE_FLAGS>(input, budgeted).IsError();
-        return whole;
-    };
-    tree.Populate(read);
-    if (budgeted.OverBudget())
+// Null for text that is not JSON or nests too deep. The tree is paid for from `budget` as it is read, and
+// `OverBudget` raised once it would not fit, so that a hostile text never gets more of its tree built than that.
+std::optional<Json> ParseText(std::string_view text, std::size_t& budget) {
+    TreeBuilder tree(budget, MAX_REPLY_NESTING);
+    const bool whole = Json::sax_parse(text.begin(), text.end(), &tree);
+    if (tree.OverBudget())
         throw OverBudget{};
-    budget = budgeted.Left();
-    return whole;
-}
-
-// The member of an object under a key; where a key is repeated, its last value, as a later write would leave it.
-const JsonValue* FindMember(const JsonValue& object, std::string_view key) {
-    for (auto member = object.MemberEnd(); member != object.MemberBegin();) {
-        --member;
-        if (member->name.GetStringLength() == key.size() &&
-            std::memcmp(member->name.GetString(), key.data(), key.size()) == 0)
-            return &member->value;
-    }
-    return nullptr;
+    budget = tree.Left();
+    if (!whole)
+        return std::nullopt;
+    return std::move(tree.Root());
 }
 
 template <std::integral T>
@@ -274,27 +205,28 @@ std::string NumberText(double value) {
 
 // The general value conversion for one scalar. False, with the reason, when the value does not fit the field.
 template <Scalar T>
-bool ConvertScalar(const JsonValue& value, T& out, std::string& why) {
-    const Kind kind = KindOf(value);
+bool ConvertScalar(Json& value, T& out, std::string& why) {
+    using enum Json::value_t;
+    const auto kind = value.type();
     if constexpr (std::same_as<T, NullableText>) {
         switch (kind) {
-        case Kind::Null:
+        case null:
             out.reset();
             return true;
-        case Kind::Text:
-            out = std::string(TextOf(value));
+        case string:
+            out = std::move(value.get_ref<std::string&>());
             return true;
-        case Kind::Boolean:
-            out = value.GetBool() ? "true" : "false";
+        case boolean:
+            out = value.get<bool>() ? "true" : "false";
             return true;
-        case Kind::Integer:
-            out = std::to_string(value.GetInt64());
+        case number_integer:
+            out = std::to_string(value.get<std::int64_t>());
             return true;
-        case Kind::Unsigned:
-            out = std::to_string(value.GetUint64());
+        case number_unsigned:
+            out = std::to_string(value.get<std::uint64_t>());
             return true;
-        case Kind::Float:
-            out = NumberText(value.GetDouble());
+        case number_float:
+            out = NumberText(value.get<double>());
             return true;
         default:
             why = "a text cannot be made of an object or an array";
@@ -302,20 +234,20 @@ bool ConvertScalar(const JsonValue& value, T& out, std::string& why) {
         }
     } else if constexpr (std::same_as<T, bool>) {
         switch (kind) {
-        case Kind::Boolean:
-            out = value.GetBool();
+        case boolean:
+            out = value.get<bool>();
             return true;
-        case Kind::Integer:
-            out = value.GetInt64() != 0;
+        case number_integer:
+            out = value.get<std::int64_t>() != 0;
             return true;
-        case Kind::Unsigned:
-            out = value.GetUint64() != 0;
+        case number_unsigned:
+            out = value.get<std::uint64_t>() != 0;
             return true;
-        case Kind::Float:
-            out = value.GetDouble() != 0;
+        case number_float:
+            out = value.get<double>() != 0;
             return true;
-        case Kind::Text: {
-            const std::string lower = ToLower(Trim(TextOf(value)));
+        case string: {
+            const std::string lower = ToLower(Trim(value.get_ref<const std::string&>()));
             if (lower != "true" && lower != "false")
                 break;
             out = lower == "true";
@@ -328,21 +260,18 @@ bool ConvertScalar(const JsonValue& value, T& out, std::string& why) {
         return false;
     } else if constexpr (std::floating_point<T>) {
         switch (kind) {
-        case Kind::Boolean:
-            out = value.GetBool() ? 1 : 0;
+        case boolean:
+            out = value.get<bool>() ? 1 : 0;
             return true;
-        case Kind::Integer:
-            out = static_cast<T>(value.GetInt64());
+        case number_integer:
+        case number_unsigned:
+        case number_float:
+            out = value.get<T>();
             return true;
-        case Kind::Unsigned:
-            out = static_cast<T>(value.GetUint64());
-            return true;
-        case Kind::Float:
-            out = static_cast<T>(value.GetDouble());
-            return true;
-        case Kind::Text:
+        case string:
             // Finite numbers only: "nan" and "inf" are no values that the service writes.
-            if (const auto parsed = ParseNumber<T>(TextOf(value)); parsed && std::isfinite(*parsed)) {
+            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>());
+                parsed && std::isfinite(*parsed)) {
                 out = *parsed;
                 return true;
             }
@@ -355,24 +284,24 @@ bool ConvertScalar(const JsonValue& value, T& out, std::string& why) {
     } else {
         bool fits = false;
         switch (kind) {
-        case Kind::Boolean:
-            fits = FitInteger(value.GetBool() ? 1 : 0, out);
+        case boolean:
+            fits = FitInteger(value.get<bool>() ? 1 : 0, out);
             break;
-        case Kind::Integer:
-            fits = FitInteger(value.GetInt64(), out);
+        case number_integer:
+            fits = FitInteger(value.get<std::int64_t>(), out);
             break;
-        case Kind::Unsigned:
-            fits = FitInteger(value.GetUint64(), out);
+        case number_unsigned:
+            fits = FitInteger(value.get<std::uint64_t>(), out);
             break;
-        case Kind::Float: {
-            const double whole = std::nearbyint(value.GetDouble());
+        case number_float: {
+            const double whole = std::nearbyint(value.get<double>());
             fits = std::isfinite(whole) && InRange<T>(whole);
             if (fits)
                 out = static_cast<T>(whole);
             break;
         }
-        case Kind::Text:
-            if (const auto parsed = ParseNumber<T>(TextOf(value))) {
+        case string:
+            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>())) {
                 out = *parsed;
                 fits = true;
             }
@@ -400,18 +329,18 @@ public:
 
     // Fills `out` from an object, or a text holding one. False leaves `out` alone: the source converts to null.
     template <class R>
-    bool Record(const JsonValue& source, R& out, int layer) {
-        if (layer >= MAX_LAYER || source.IsNull())
+    bool Record(Json& source, R& out, int layer) {
+        if (layer >= MAX_LAYER || source.is_null())
             return false;
-        std::string buffer;
-        std::optional<JsonTree> parsed;
-        const JsonValue* map = &source;
-        if (source.IsString()) {
-            if (!ParseText(TextOf(source), m_ParseBudget, parsed.emplace(), buffer))
+        std::optional<Json> parsed;
+        Json* map = &source;
+        if (source.is_string()) {
+            parsed = ParseText(source.get_ref<const std::string&>(), m_ParseBudget);
+            if (!parsed)
                 return false;
             map = &*parsed;
         }
-        if (!map->IsObject())
+        if (!map->is_object())
             return false;
         if constexpr (RefRecord<R>) {
             auto made = New<typename RefTarget<R>::Type>();
@@ -427,17 +356,18 @@ public:
 
 private:
     template <class R>
-    void Fill(const JsonValue& object, R& record, int layer) {
+    void Fill(Json& map, R& record, int layer) {
+        auto& object = map.get_ref<Json::object_t&>();
         std::apply([&](const auto&... field) { (Member(object, record, field, layer), ...); }, R::Fields());
     }
 
     template <class R, class T>
-    void Member(const JsonValue& object, R& record, const RecordField<R, T>& field, int layer) {
-        const JsonValue* found = FindMember(object, field.key);
-        if (!found)
+    void Member(Json::object_t& object, R& record, const RecordField<R, T>& field, int layer) {
+        const auto found = object.find(field.key);
+        if (found == object.end())
             return;
-        const JsonValue& value = *found;
-        if (m_New && value.IsNull())
+        Json& value = found->second;
+        if (m_New && value.is_null())
             return;
         T& slot = record.*field.member;
         if constexpr (std::is_enum_v<T>) {
@@ -446,7 +376,7 @@ private:
             if (m_New) {
                 Into(value, slot, layer + 1, field.key);
             } else {
-                if (!value.IsArray())
+                if (!value.is_array())
                     throw WholeReplyFails{fmt::format("\"{}\" is no list", field.key)};
                 List(value, slot, layer + 1, field.key);
             }
@@ -464,7 +394,7 @@ private:
 
     // The newer variant's conversion of any value to a field's type; false when it gives null.
     template <class T>
-    bool Into(const JsonValue& value, T& slot, int layer, std::string_view key) {
+    bool Into(Json& value, T& slot, int layer, std::string_view key) {
         if (layer >= MAX_LAYER)
             return false;
         if constexpr (Scalar<T>) {
@@ -480,7 +410,7 @@ private:
             Warn("DeserializeJson2Object Type Not Match");
             return false;
         } else if constexpr (RecordList_<T>) {
-            if (!value.IsArray()) {
+            if (!value.is_array()) {
                 Warn(fmt::format("\"{}\" is no list", key));
                 return false;
             }
@@ -492,12 +422,12 @@ private:
     }
 
     template <class L>
-    void List(const JsonValue& value, L& slot, int layer, std::string_view key) {
+    void List(Json& value, L& slot, int layer, std::string_view key) {
         using E = typename ListElement<L>::Type;
-        const auto items = value.GetArray();
-        Charge(items.Size() * ELEMENT_BYTES<E>);
-        std::vector<E> list(items.Size());
-        for (rapidjson::SizeType i = 0; i < items.Size(); ++i) {
+        auto& items = value.get_ref<Json::array_t&>();
+        Charge(items.size() * ELEMENT_BYTES<E>);
+        std::vector<E> list(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
             if (m_New) {
                 Into(items[i], list[i], layer + 1, key);
             } else if constexpr (!Scalar<E>) {
@@ -573,25 +503,23 @@ bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::stri
         return false;
     }
     std::size_t budget = 0;
-    std::string buffer;
-    const auto parse = [&budget, &buffer](std::string_view text, JsonTree& tree) {
+    const auto parse = [&budget](std::string_view text) {
         budget = std::max(MIN_PARSED_BYTES, text.size() * PARSED_BYTES_PER_BYTE);
-        return ParseText(text, budget, tree, buffer);
+        return ParseText(text, budget);
     };
     std::optional<Decoder> decoder;
     try {
-        std::optional<JsonTree> tree;
-        bool parsed = parse(body, tree.emplace());
+        std::optional<Json> parsed = parse(body);
         // The reader refuses broken UTF-8, which the reply's text takes as replacement characters.
         if (!parsed && !IsWellFormed(body))
-            parsed = parse(WellFormed(body), tree.emplace());
+            parsed = parse(WellFormed(body));
         if (!parsed) {
             error = "the reply is no JSON, or nests deeper than " + std::to_string(MAX_REPLY_NESTING);
             return false;
         }
         // Texts that hold records pay for their trees from what the reply's own tree left.
         decoder.emplace(useNewVariant, budget);
-        if (decoder->Record(*tree, out, layer)) {
+        if (decoder->Record(*parsed, out, layer)) {
             decoder->WarnLeftOut();
             return true;
         }

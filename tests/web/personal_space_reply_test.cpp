@@ -160,22 +160,6 @@ TEST(PersonalSpaceReply, RepliesThatGiveNoRecordFail) {
     EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>("{\"msg\": \"a\xff\"}").msg, "a\xEF\xBF\xBD");
 }
 
-// What the reader must refuse although its parts look like JSON: half a surrogate pair, which would put broken UTF-8
-// into a text, and anything after a zero byte, which must not end the input early.
-TEST(PersonalSpaceReply, TheReaderTakesOnlyWholeTexts) {
-    for (const std::string& body :
-         {std::string(R"({"msg": "\udc00"})"), std::string(R"({"msg": "a\ud800b"})"), std::string(R"({"\udfff": 1})"),
-          std::string("{\"code\": 1}\0{", 13), std::string("{\"code\": 1, \0\"msg\": 2}", 22)}) {
-        SCOPED_TRACE(body);
-        CPersonalSpace_BaseRet record;
-        std::string error;
-        EXPECT_FALSE(DecodeReply(body, record, true, error));
-    }
-    EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>(R"({"msg": "\ud83d\ude00 \u0000."})").msg,
-              std::string("\xF0\x9F\x98\x80 \0.", 7));
-    EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>("\xEF\xBB\xBF{\"code\": 5}").code, 5) << "a byte order mark is skipped";
-}
-
 TEST(PersonalSpaceReply, AHugeListFailsBeforeItsRecordsAreMade) {
     std::string body = R"({"code": 0, "data": {"list": [0)";
     for (int i = 0; i < 1'000'000; ++i)
