@@ -14,6 +14,8 @@ public:
     bool Enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return m_Running; }
+    // Destroyed or discarded, though its memory may be held still.
+    bool IsRetired() const { return m_Retired; }
 
     // Runs the routine's first step now. It ends with this behaviour or when the owner turns inactive; on an inactive
     // owner it is not started, which is logged.

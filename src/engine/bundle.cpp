@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "engine/asset_types.h"
+#include "engine/decoder.h"
 #include "engine/frame.h"
 #include "engine/json.h"
 #include "engine/paths.h"
@@ -274,7 +275,7 @@ void AssetLoad::StartPreparing() try {
     work.reserve(m_Preparing.size());
     for (const std::string& name : m_Preparing)
         work.emplace_back(m_Bundle->m_Entries.find(name)->second.type, m_Bundle->ReadBytes(name));
-    m_Prepared = std::async(std::launch::async, [work = std::move(work)]() mutable {
+    m_Prepared = Decoder::Run([work = std::move(work)]() mutable {
         std::vector<std::any> prepared;
         for (auto& [type, bytes] : work) {
             try {

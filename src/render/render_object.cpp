@@ -9,6 +9,7 @@
 #include "render/model_animator.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "script/stack.h"
 
 #include <fmt/format.h>
 
@@ -200,7 +201,7 @@ void CRenderObject::LoadMain(bool forceReload) {
 }
 
 void CRenderObject::StartMainLoad(bool forceReload) {
-    Ref<CCoroutine> routine = CCoroutineMgr::Inst().StartCoroutine(LoadMainCoroutine(forceReload));
+    Ref<CCoroutine> routine = CCoroutineMgr::Inst().StartCoroutine(*this, LoadMainCoroutine(forceReload), true);
     if (!routine->IsReady())
         m_LoadMainCoroutine = std::move(routine);
 }
@@ -385,10 +386,7 @@ void CRenderObject::AddChild(const std::string& path, const std::string& childNa
     if (pending != m_ChildName2ResPath.end() && pending->second.path == path)
         return;
     m_ChildName2ResPath.insert_or_assign(childName, ChildRequest{path, slot});
-    if (const auto running = m_ChildName2ChildCoroutine.find(childName); running != m_ChildName2ChildCoroutine.end()) {
-        CCoroutineMgr::Inst().CancelCoroutine(running->second);
-        m_ChildName2ChildCoroutine.erase(running);
-    }
+    m_ChildName2ChildCoroutine.Cancel(childName);
     if (!m_EnableDelayLoad || m_Visible)
         StartChildLoad(path, childName, slot);
     else
@@ -397,9 +395,7 @@ void CRenderObject::AddChild(const std::string& path, const std::string& childNa
 
 void CRenderObject::StartChildLoad(const std::string& path, const std::string& childName,
                                    const std::optional<std::string>& slot) {
-    Ref<CCoroutine> routine = CCoroutineMgr::Inst().StartCoroutine(AddChildCoroutine(path, childName, slot));
-    if (!routine->IsReady())
-        m_ChildName2ChildCoroutine.insert_or_assign(childName, std::move(routine));
+    m_ChildName2ChildCoroutine.Start(*this, childName, AddChildCoroutine(path, childName, slot));
 }
 
 Routine CRenderObject::AddChildCoroutine(std::string path, std::string childName, std::optional<std::string> slot) {
@@ -416,7 +412,7 @@ Routine CRenderObject::AddChildCoroutine(std::string path, std::string childName
     }
     SetParent(*child, GetSlotTransform(slot));
     child->SetName(childName);
-    m_ChildName2ChildCoroutine.erase(childName);
+    m_ChildName2ChildCoroutine.Forget(childName);
     m_ChildName2Child.insert_or_assign(childName, child);
     OnChildLoaded(childName, child.Get());
 }
@@ -451,10 +447,7 @@ void CRenderObject::OnChildLoaded(const std::string& childName, SceneObject* chi
 
 void CRenderObject::RemoveChild(const std::string& childName) {
     HOTFIX(CRenderObject, RemoveChild, childName);
-    if (const auto running = m_ChildName2ChildCoroutine.find(childName); running != m_ChildName2ChildCoroutine.end()) {
-        CCoroutineMgr::Inst().CancelCoroutine(running->second);
-        m_ChildName2ChildCoroutine.erase(running);
-    }
+    m_ChildName2ChildCoroutine.Cancel(childName);
     m_ChildName2ResPath.erase(childName);
     const auto loaded = m_ChildName2Child.find(childName);
     if (loaded == m_ChildName2Child.end())
@@ -475,7 +468,7 @@ void CRenderObject::RemoveChild(const std::string& childName) {
 }
 
 bool CRenderObject::IsAllFinished() const {
-    return !m_LoadMainCoroutine && m_ChildName2ChildCoroutine.empty() && m_MainObject;
+    return !m_LoadMainCoroutine && m_ChildName2ChildCoroutine.Empty() && m_MainObject;
 }
 
 void CRenderObject::CallAllFinished() {
@@ -574,9 +567,8 @@ void CRenderObject::SetVisible(bool visible) {
         CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
         m_IsMainDelayLoad = true;
     }
-    if (!m_ChildName2ChildCoroutine.empty()) {
-        for (const auto& [name, routine] : std::exchange(m_ChildName2ChildCoroutine, {}))
-            CCoroutineMgr::Inst().CancelCoroutine(routine);
+    if (!m_ChildName2ChildCoroutine.Empty()) {
+        m_ChildName2ChildCoroutine.CancelAll();
         m_IsChildDelayLoad = true;
     }
 }
@@ -592,8 +584,7 @@ void CRenderObject::Destroy() {
     m_HideChildren.clear();
     m_ChildSlot.clear();
     CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
-    for (const auto& [name, routine] : std::exchange(m_ChildName2ChildCoroutine, {}))
-        CCoroutineMgr::Inst().CancelCoroutine(routine);
+    m_ChildName2ChildCoroutine.CancelAll();
     PutWeaponBonesBack();
     for (const auto& [name, child] : std::exchange(m_ChildName2Child, {}))
         GiveBack(child);
@@ -617,6 +608,9 @@ void CRenderObject::Destroy() {
     m_AttackWeaponMountName.reset();
     m_ControllerPath.reset();
     m_IsHideWeapon = false;
+    // The pool hands this very figure to its next user: what a script kept of it must not drive that user's figure.
+    Script::RetireUserdata(*this);
+    Script::RetireUserdata(Owner());
     CResourceMgr::Inst().Destroy(&Owner());
 
     m_MainModelPath.reset();
@@ -629,8 +623,7 @@ void CRenderObject::Destroy() {
 // A figure destroyed outright, not given back, stops its loads.
 void CRenderObject::OnDestroy() {
     CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
-    for (const auto& [name, routine] : std::exchange(m_ChildName2ChildCoroutine, {}))
-        CCoroutineMgr::Inst().CancelCoroutine(routine);
+    m_ChildName2ChildCoroutine.CancelAll();
 }
 
 } // namespace Quill::Engine

@@ -3,7 +3,7 @@
 #include "base/callback.h"
 #include "base/ordered_map.h"
 #include "base/routine.h"
-#include "core/coroutine_mgr.h"
+#include "core/latest_requests.h"
 #include "core/waitable.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
@@ -180,7 +180,7 @@ private:
     std::vector<Listener> m_OnAllLoadFinished;
     Handle<Game::ModelAnimator> m_ModelAnimator;
     bool m_EnableDelayLoad = false;
-    OrderedMap<std::string, Ref<CCoroutine>> m_ChildName2ChildCoroutine;
+    LatestRequests<> m_ChildName2ChildCoroutine;
     OrderedMap<std::string, Handle<SceneObject>> m_ChildName2Child;
     OrderedMap<std::string, ChildRequest> m_ChildName2ResPath;
     std::set<std::string, std::less<>> m_HideChildren;

@@ -149,8 +149,9 @@ void BexaRichLabel::ProcessEmotion() {
             sprite->SetSpriteName("");
             if (IsNewEmotion(info)) {
                 sprite->SetAtlas(nullptr);
-                m_LoadAtlasCoroutines.push_back(Engine::CCoroutineMgr::Inst().StartCoroutine(
-                    LoadEmotionAtlas(EmotionAtlasPath(s_NewEmotionAtlasTempaltePath, info.imgIndex), sprite)));
+                m_LoadAtlasCoroutines.Start(
+                    *this, Handle<Vellum::ToolkitSprite>(sprite).Id(),
+                    LoadEmotionAtlas(EmotionAtlasPath(s_NewEmotionAtlasTempaltePath, info.imgIndex), sprite));
             } else if (templateSprite) {
                 // A pooled copy may come back from showing a picture with an atlas of its own.
                 sprite->SetAtlas(templateSprite->Atlas());
@@ -203,10 +204,7 @@ bool BexaRichLabel::IsNewEmotion(const Vellum::EmotionInfo& info) {
 
 void BexaRichLabel::ClearCoroutines() {
     HOTFIX(BexaRichLabel, ClearCoroutines);
-    const std::vector<Ref<Engine::CCoroutine>> running = std::move(m_LoadAtlasCoroutines);
-    m_LoadAtlasCoroutines.clear();
-    for (const Ref<Engine::CCoroutine>& routine : running)
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(routine);
+    m_LoadAtlasCoroutines.CancelAll();
 }
 
 Routine LoadEmotionAtlas(std::string path, Handle<Vellum::ToolkitSprite> sprite) {

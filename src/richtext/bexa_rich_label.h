@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/coroutine_mgr.h"
+#include "core/latest_requests.h"
 #include "engine/behaviour.h"
 #include "toolkit/label.h"
 #include "toolkit/sprite.h"
@@ -53,7 +53,8 @@ public:
     Handle<Plinth::SceneObject> cachedTransform;
     Handle<Vellum::ToolkitLabel> m_Label;
     std::vector<Handle<Vellum::ToolkitSprite>> m_Emotions;
-    std::vector<Ref<Engine::CCoroutine>> m_LoadAtlasCoroutines;
+    // Per emotion sprite.
+    Engine::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
     Callback<void()> OnProcessFinish;
 
     // From the layout's place of a picture to the label's, whose pivot need not be at the top.

@@ -93,8 +93,9 @@ void ChatInputEmoticonCell::Init(int id, Handler onClick, Handler onLongPress, H
     if (Vellum::ToolkitSprite* sprite = _emoticonSprite.Get()) {
         if (large) {
             sprite->SetAtlas(nullptr);
-            m_LoadAtlasCoroutines.push_back(Engine::CCoroutineMgr::Inst().StartCoroutine(
-                LoadEmotionAtlas(EmotionAtlasPath(s_NewEmotionAtlasTempaltePath, text), sprite)));
+            m_LoadAtlasCoroutines.Start(
+                *this, Handle<Vellum::ToolkitSprite>(sprite).Id(),
+                LoadEmotionAtlas(EmotionAtlasPath(s_NewEmotionAtlasTempaltePath, text), sprite));
         }
         sprite->SetSpriteName(text + "_00000");
         sprite->SetDimensions(Saturate<int>(std::trunc(size.x * scale)), Saturate<int>(std::trunc(size.y * scale)));
@@ -122,10 +123,7 @@ void ChatInputEmoticonCell::OnDestroy() {
 }
 
 void ChatInputEmoticonCell::CancelLoads() {
-    const std::vector<Ref<Engine::CCoroutine>> running = std::move(m_LoadAtlasCoroutines);
-    m_LoadAtlasCoroutines.clear();
-    for (const Ref<Engine::CCoroutine>& routine : running)
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(routine);
+    m_LoadAtlasCoroutines.CancelAll();
 }
 
 void ChatInputEmoticonCell::OnClick() {

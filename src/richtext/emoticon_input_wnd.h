@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/coroutine_mgr.h"
+#include "core/latest_requests.h"
 #include "engine/behaviour.h"
 #include "toolkit/panel.h"
 #include "toolkit/scroll_view.h"
@@ -53,7 +53,8 @@ public:
     Handler _onCellClickDelegate;
     Handler _onCellLongPressDelegate;
     Handler _onCellLongPressEndDelegate;
-    std::vector<Ref<Engine::CCoroutine>> m_LoadAtlasCoroutines;
+    // Per sprite.
+    Engine::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
 
     void Init(int id, Handler onClick, Handler onLongPress, Handler onLongPressEnd, int cellWidth, int cellHeight);
 

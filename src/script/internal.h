@@ -22,6 +22,8 @@ struct Peer {
     static void OpenRegistry(lua_State* state);
     static void Push(lua_State* state, Object& object);
     static int Collect(lua_State* state);
+    // The userdata lets go of the object and reads as destroyed from then on.
+    static void Retire(Object& object);
 
     // Null for any value that is not one of our objects.
     static Peer* At(lua_State* state, int index) {

@@ -56,4 +56,13 @@ int Peer::Collect(lua_State* state) {
     return 0;
 }
 
+void Peer::Retire(Object& object) {
+    if (!object.m_ScriptPointer)
+        return;
+    // The userdata's count may be the last one.
+    const Ref<Object> kept = &object;
+    if (Object* held = std::exchange(*std::exchange(object.m_ScriptPointer, nullptr), nullptr))
+        held->DropRef();
+}
+
 } // namespace Quill::Script

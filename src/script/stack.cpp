@@ -442,4 +442,8 @@ bool Stack::Equal(int a, int b) const {
     return equal;
 }
 
+void RetireUserdata(Object& object) {
+    Peer::Retire(object);
+}
+
 } // namespace Quill::Script

@@ -150,4 +150,8 @@ private:
     int m_Base;
 };
 
+// Gives the object's userdata up: the scripts that kept it find it destroyed, and the object's next push makes a new
+// one. For an object that lives on under a new user, such as one parked in a pool.
+void RetireUserdata(Object& object);
+
 } // namespace Quill::Script

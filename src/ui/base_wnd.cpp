@@ -98,24 +98,13 @@ void CBaseWidget::OnCreate() {
     m_Inited = true;
 }
 
+// The loads end with the widget by themselves; this lets go of what they hold at once.
 void CBaseWidget::OnDestroy() {
-    const std::vector<PendingLoad> loads = std::exchange(internalLoadingDict, {});
-    for (const PendingLoad& load : loads)
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(load.routine);
+    internalLoadingDict.CancelAll();
 }
 
 void CBaseWidget::LoadPrefab(const std::string& path, Callback<void(SceneObject*)> onLoadFinish) {
-    // A newer request for a path replaces the older one.
-    const auto found = std::ranges::find(internalLoadingDict, path, &PendingLoad::path);
-    if (found != internalLoadingDict.end()) {
-        const Ref<Engine::CCoroutine> older = found->routine;
-        internalLoadingDict.erase(found);
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(older);
-    }
-    const Ref<Engine::CCoroutine> routine =
-        Engine::CCoroutineMgr::Inst().StartCoroutine(LoadRoutine(path, std::move(onLoadFinish)));
-    if (!routine->IsReady())
-        internalLoadingDict.push_back({path, routine});
+    internalLoadingDict.Start(*this, path, LoadRoutine(path, std::move(onLoadFinish)));
 }
 
 Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish) {
@@ -123,7 +112,7 @@ Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> 
         co_return;
     const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
     co_yield load;
-    std::erase_if(internalLoadingDict, [&](const PendingLoad& each) { return each.path == path; });
+    internalLoadingDict.Forget(path);
     onLoadFinish(load->Resource.As<SceneObject>().Get());
 }
 

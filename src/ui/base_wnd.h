@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/callback.h"
-#include "core/coroutine_mgr.h"
+#include "core/latest_requests.h"
 #include "engine/animation.h"
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
@@ -39,14 +39,9 @@ protected:
     bool m_Inited = false;
 
 private:
-    struct PendingLoad {
-        std::string path;
-        Ref<Engine::CCoroutine> routine;
-    };
-
     Routine LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish);
 
-    std::vector<PendingLoad> internalLoadingDict;
+    Engine::LatestRequests<> internalLoadingDict;
 };
 
 // What a window's base gives it: a mask behind it, a frame, and whether touching outside closes it.

@@ -59,7 +59,8 @@ void CLoadingWnd::LoadLevelInternal(const std::string& levelName, Group group, c
     EventManager::Broadcast(EnumEventType::StartLoadScene, m_CurrentLevelName);
     isLoadingUI = true;
     isLoadingScene = true;
-    m_LoadingRoutine = Engine::CCoroutineMgr::Inst().StartCoroutine(LoadLevelAsync(levelName, group, context));
+    m_LoadingRoutine =
+        Engine::CCoroutineMgr::Inst().StartCoroutine(*this, LoadLevelAsync(levelName, group, context), true);
 }
 
 Routine CLoadingWnd::LoadLevelAsync(std::string levelName, Group group, Ref<LoadingContext> context) {

@@ -53,22 +53,14 @@ void CRawImage::LoadMaterial(const NullableText& materialPath, bool showGrey, bo
     if (!texture() || !materialPath || materialPath->empty())
         return;
     const std::string& path = *materialPath;
-    if (const auto found = loadingDict.find(path); found != loadingDict.end()) {
-        const Ref<Engine::CCoroutine> older = found->second;
-        loadingDict.erase(found);
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(older);
-    }
-    const Ref<Engine::CCoroutine> started =
-        Engine::CCoroutineMgr::Inst().StartCoroutine(LoadMaterialAsync(path, showGrey, useCopy));
-    if (!started->IsReady())
-        loadingDict.insert_or_assign(path, started);
+    loadingDict.Start(*this, path, LoadMaterialAsync(path, showGrey, useCopy));
 }
 
 Routine CRawImage::LoadMaterialAsync(std::string materialPath, bool showGrey, bool useMaterialCopy) {
     HOTFIX_ROUTINE(CRawImage, LoadMaterialAsync, materialPath, showGrey, useMaterialCopy);
     const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Material>(materialPath, true, true);
     co_yield load;
-    loadingDict.erase(materialPath);
+    loadingDict.Forget(materialPath);
     if (lastPath != materialPath)
         co_return;
     Ref<Material> loaded = load->Resource.As<Material>();
@@ -108,9 +100,7 @@ void CRawImage::Clear() {
 }
 
 void CRawImage::OnDestroy() {
-    const auto loads = std::exchange(loadingDict, {});
-    for (const auto& [path, routine] : loads)
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(routine);
+    loadingDict.CancelAll();
 }
 
 Vellum::ToolkitTexture* EmptyTexture::texture() {

@@ -3,7 +3,7 @@
 #include "base/ordered_map.h"
 #include "base/routine.h"
 #include "base/text.h"
-#include "core/coroutine_mgr.h"
+#include "core/latest_requests.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/raw_image.h"
 #include "toolkit/texture.h"
@@ -43,13 +43,13 @@ public:
     void SetMaterialToCenter();
     void Clear();
 
-    int LoadingCount() const { return static_cast<int>(loadingDict.size()); }
+    int LoadingCount() const { return static_cast<int>(loadingDict.Size()); }
 
 private:
     void OnDestroy() override;
 
     Handle<Plinth::RawImage> uiTexture;
-    OrderedMap<std::string, Ref<Engine::CCoroutine>> loadingDict;
+    Engine::LatestRequests<> loadingDict;
 };
 
 // Dims what lies behind its texture widget with a generated dark, translucent texture, for panels without an image.

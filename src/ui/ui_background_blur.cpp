@@ -71,7 +71,8 @@ void UIBackgroundBlur::OnDestroy() {
 
 void UIBackgroundBlur::Run(Routine routine) {
     std::erase_if(m_Running, [](const Ref<Engine::CCoroutine>& each) { return each->IsReady(); });
-    const Ref<Engine::CCoroutine> started = Engine::CCoroutineMgr::Inst().StartCoroutine(std::move(routine));
+    const Ref<Engine::CCoroutine> started =
+        Engine::CCoroutineMgr::Inst().StartCoroutine(*this, std::move(routine), true);
     if (!started->IsReady())
         m_Running.push_back(started);
 }
@@ -99,8 +100,8 @@ Routine UIBackgroundBlur::DoBlur() {
 Ref<Engine::CCoroutine> UIBackgroundBlur::BlurTarget() {
     if (!doBlur || !s_Blur || !rtTarget)
         return nullptr;
-    Ref<Engine::CCoroutine> blurring =
-        Engine::CCoroutineMgr::Inst().StartCoroutine(s_Blur(rtTarget, rtTarget, blurSize, iteration, DOWNSAMPLE));
+    Ref<Engine::CCoroutine> blurring = Engine::CCoroutineMgr::Inst().StartCoroutine(
+        *this, s_Blur(rtTarget, rtTarget, blurSize, iteration, DOWNSAMPLE), true);
     m_Running.push_back(blurring);
     return blurring;
 }

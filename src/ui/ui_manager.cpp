@@ -101,9 +101,8 @@ CUIManager::View* CUIManager::Cached(const CUIModule& module) {
     return found == cachedUIs.end() ? nullptr : &*found;
 }
 
-CUIManager::Load* CUIManager::Loading(const CUIModule& module) {
-    const auto found = std::ranges::find_if(m_Loading, [&](const Load& load) { return load.module == &module; });
-    return found == m_Loading.end() ? nullptr : &*found;
+bool CUIManager::Loading(const CUIModule& module) const {
+    return m_Loading.Contains(&module);
 }
 
 void CUIManager::ShowUI(CUIModule* module) {
@@ -182,9 +181,7 @@ void CUIManager::ShowView(CUIModule& module) {
     if (Loading(module))
         return;
     // A template that the cache still holds finishes the whole show inside this call.
-    const Ref<Engine::CCoroutine> routine = Engine::CCoroutineMgr::Inst().StartCoroutine(LoadViewAsync(&module));
-    if (!routine->IsReady())
-        m_Loading.push_back({&module, routine});
+    m_Loading.Start(*this, &module, LoadViewAsync(&module));
 }
 
 Routine CUIManager::LoadViewAsync(Ref<CUIModule> module) {
@@ -204,13 +201,13 @@ void CUIManager::OnViewLoadFinish(CUIModule* module, SceneObject* view) {
     if (!module)
         return;
     const Ref<CUIModule> keep = module;
-    std::erase_if(m_Loading, [&](const Load& each) { return each.module == module; });
+    m_Loading.Forget(module);
 
     // Sent before the window is registered: listeners of 93 see the group's last window as not yet loaded.
     const std::span<const Ref<CUIModule>> group = GroupMembers(mCurGroup);
     const bool hasEntry = std::ranges::find(mUIGroups, mCurGroup, &Group::group) != mUIGroups.end();
     if (hasEntry && std::ranges::find(group, keep) != group.end() &&
-        std::ranges::none_of(group, [&](const Ref<CUIModule>& member) { return Loading(*member) != nullptr; }))
+        std::ranges::none_of(group, [&](const Ref<CUIModule>& member) { return Loading(*member); }))
         EventManager::Broadcast(EnumEventType::ViewLoadingQueueFinish);
 
     if (!view) {
@@ -306,10 +303,7 @@ void CUIManager::ResetDepth(SceneObject& view) {
 
 void CUIManager::CloseView(CUIModule& module, bool force) {
     const Ref<CUIModule> keep = &module;
-    if (Load* load = Loading(module)) {
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(load->routine);
-        std::erase_if(m_Loading, [&](const Load& each) { return each.module == keep; });
-    }
+    m_Loading.Cancel(&module);
     std::vector<Ref<CUIModule>> closing = Pop(module);
     if (closing.empty())
         closing.push_back(keep);
@@ -350,9 +344,7 @@ void CUIManager::ClearCache(CUIModule& module) {
 }
 
 void CUIManager::StopLoadingUIs() {
-    const std::vector<Load> loads = std::exchange(m_Loading, {});
-    for (const Load& load : loads)
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(load.routine);
+    m_Loading.CancelAll();
 }
 
 void CUIManager::CloseAllViews() {
@@ -385,15 +377,13 @@ void CUIManager::CloseViewsWhenAcrossScene() {
 
 void CUIManager::CloseAllPopupViews() {
     HOTFIX(CUIManager, CloseAllPopupViews);
-    std::vector<Load> cancelled;
-    std::erase_if(m_Loading, [&](const Load& load) {
-        if (load.module->Type() != UIParentType::POP_UI_ROOT)
-            return false;
-        cancelled.push_back(load);
-        return true;
-    });
-    for (const Load& load : cancelled)
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(load.routine);
+    std::vector<const CUIModule*> cancelled;
+    for (const auto& [module, routine] : m_Loading) {
+        if (module->Type() == UIParentType::POP_UI_ROOT)
+            cancelled.push_back(module);
+    }
+    for (const CUIModule* module : cancelled)
+        m_Loading.Cancel(module);
     std::vector<Ref<CUIModule>> closing(popupUIStack.rbegin(), popupUIStack.rend());
     popupUIStack.clear();
     for (const Ref<CUIModule>& each : closing)

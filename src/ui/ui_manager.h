@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/text.h"
-#include "core/coroutine_mgr.h"
+#include "core/latest_requests.h"
 #include "engine/behaviour.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -89,7 +89,7 @@ public:
     // Numbers the panels of `go` from 401, leaving the stack alone.
     static void BringToTop(SceneObject* go);
 
-    bool IsLoading() const { return !m_Loading.empty(); }
+    bool IsLoading() const { return !m_Loading.Empty(); }
     // Closes every stacked window, whatever its layer; only pop-up loads are cancelled.
     void CloseAllPopupViews();
     // The topmost stacked window that is still alive.
@@ -192,10 +192,6 @@ private:
         Ref<CUIModule> module;
         Handle<SceneObject> object;
     };
-    struct Load {
-        Ref<CUIModule> module;
-        Ref<Engine::CCoroutine> routine;
-    };
     struct Group {
         EUIModuleGroup group;
         std::vector<Ref<CUIModule>> members;
@@ -245,7 +241,7 @@ private:
     View* Loaded(const CUIModule& module);
     const View* Loaded(const CUIModule& module) const;
     View* Cached(const CUIModule& module);
-    Load* Loading(const CUIModule& module);
+    bool Loading(const CUIModule& module) const;
     std::vector<View> LoadedSnapshot() const { return loadedUIs; }
 
     static inline Handle<CUIManager> s_Instance;
@@ -254,7 +250,8 @@ private:
     // In the order of their arrival, which lookups by name follow.
     std::vector<View> loadedUIs;
     std::vector<View> cachedUIs;
-    std::vector<Load> m_Loading;
+    // A module's routine holds the module.
+    Engine::LatestRequests<const CUIModule*> m_Loading;
     // Bottom first.
     std::vector<Ref<CUIModule>> popupUIStack;
     int baseDepth = MIN_DEPTH;

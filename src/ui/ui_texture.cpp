@@ -124,26 +124,16 @@ void CUITexture::OnCreate() {
 void CUITexture::OnDestroy() {
     if (Vellum::ToolkitTexture* widget = m_Listened.Get())
         widget->onChange.Remove({this, &CUITexture::OnDimensionsChanged});
-    const auto loads = std::exchange(loadingDict, {});
-    for (const auto& [path, routine] : loads)
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(routine);
+    loadingDict.CancelAll();
     HideLoadingView();
 }
 
 void CUITexture::Track(const std::string& path, Routine routine) {
-    Untrack(path);
-    const Ref<Engine::CCoroutine> started = Engine::CCoroutineMgr::Inst().StartCoroutine(std::move(routine));
-    if (!started->IsReady())
-        loadingDict.insert_or_assign(path, started);
+    loadingDict.Start(*this, path, std::move(routine));
 }
 
 void CUITexture::Untrack(const std::string& path) {
-    const auto found = loadingDict.find(path);
-    if (found == loadingDict.end())
-        return;
-    const Ref<Engine::CCoroutine> older = found->second;
-    loadingDict.erase(found);
-    Engine::CCoroutineMgr::Inst().CancelCoroutine(older);
+    loadingDict.Cancel(path);
 }
 
 void CUITexture::LoadMaterial(const NullableText& materialPath, bool showGrey, bool useCopy) {
@@ -432,7 +422,7 @@ Routine CUITexture::LoadMaterialAsync(std::string path, bool showGrey, Callback<
                                       bool useMaterialCopy) {
     const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Material>(path, true, false);
     co_yield load;
-    loadingDict.erase(path);
+    loadingDict.Forget(path);
     if (lastPath != path)
         co_return;
     Ref<Material> loaded = load->Resource.As<Material>();
@@ -463,7 +453,7 @@ Routine CUITexture::LoadMaterialAsync(std::string path, bool showGrey, Callback<
 Routine CUITexture::LoadTextureAsync(std::string path, bool showGrey) {
     const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Texture>(path, true, false);
     co_yield load;
-    loadingDict.erase(path);
+    loadingDict.Forget(path);
     if (lastPath != path)
         co_return;
     if (Vellum::ToolkitTexture* widget = texture()) {
@@ -478,7 +468,7 @@ Routine CUITexture::LoadMaterialAndClipAsync(std::string path, bool showGrey, Nu
                                              std::string shadername) {
     const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Material>(path, true, false);
     co_yield load;
-    loadingDict.erase(path);
+    loadingDict.Forget(path);
     if (lastPath != path)
         co_return;
     const Ref<Material> loaded = load->Resource.As<Material>();
@@ -503,7 +493,7 @@ Routine CUITexture::LoadClipTextureAsync(std::string clipPath, Ref<Material> cli
                                          std::string owningPath) {
     const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Texture>(clipPath, true, false);
     co_yield load;
-    loadingDict.erase(clipPath);
+    loadingDict.Forget(clipPath);
     // The mask is shared by every clipped image, so only the request that asked for it may still show its image.
     if (lastPath != owningPath)
         co_return;

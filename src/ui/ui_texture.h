@@ -4,7 +4,7 @@
 #include "base/ordered_map.h"
 #include "base/routine.h"
 #include "base/text.h"
-#include "core/coroutine_mgr.h"
+#include "core/latest_requests.h"
 #include "engine/behaviour.h"
 #include "records/enums/script_enums.h"
 #include "toolkit/texture.h"
@@ -107,7 +107,7 @@ public:
     void HideLoadingView();
 
     // How many loads are running.
-    int LoadingCount() const { return static_cast<int>(loadingDict.size()); }
+    int LoadingCount() const { return static_cast<int>(loadingDict.Size()); }
 
 private:
     void OnCreate() override;
@@ -129,7 +129,7 @@ private:
 
     Handle<Vellum::ToolkitTexture> uiTexture;
     Handle<Vellum::ToolkitTexture> m_Listened;
-    OrderedMap<std::string, Ref<Engine::CCoroutine>> loadingDict;
+    Engine::LatestRequests<> loadingDict;
 };
 
 // A copy of `source` on the shader `shaderName`, showing `source`'s main texture.

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "core/coroutine_mgr.h"
 #include "core/log_mgr.h"
+#include "engine/decoder.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "resources/resource_mgr.h"
@@ -13,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace PlinthImageLoader::Cache {
@@ -249,16 +251,26 @@ void Complete(const ImageLoader::FutureTask& task, bool success, Texture* textur
     }
 }
 
-// The picture of the bytes, or none when the decoder refuses them.
-std::optional<Plinth::Picture> DecodeFor(const ImageLoader::FutureTask& task, const std::optional<Bytes>& bytes,
-                                         bool thumbnail) try {
-    if (!bytes)
-        return std::nullopt;
-    if (thumbnail)
-        return ImageCodec::DecodeThumbnail(*bytes, task.thumbnailWidth, task.thumbnailHeight);
-    return ImageCodec::Decode(*bytes);
-} catch (const std::exception&) {
-    return std::nullopt;
+// The picture of the bytes, decoded on the decoder's thread, or none when the decoder refuses them. The work gets
+// copies of what it reads: the task's counts belong to the main thread.
+std::future<std::optional<Plinth::Picture>> DecodeFor(const ImageLoader::FutureTask& task, std::optional<Bytes> bytes,
+                                                      bool thumbnail) {
+    return Plinth::Decoder::Run([bytes = std::move(bytes), thumbnail, width = task.thumbnailWidth,
+                                 height = task.thumbnailHeight]() -> std::optional<Plinth::Picture> {
+        try {
+            if (!bytes)
+                return std::nullopt;
+            if (thumbnail)
+                return ImageCodec::DecodeThumbnail(*bytes, width, height);
+            return ImageCodec::Decode(*bytes);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    });
+}
+
+bool IsReady(const std::future<std::optional<Plinth::Picture>>& decoding) {
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void StoreThumbnail(const ImageLoader::FutureTask& task, const Plinth::Picture& thumbnail) try {
@@ -296,18 +308,13 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
     if (!cache.IsExist(task->url)) {
         const Ref<ImageLoader> self(this);
         DownloadDone done = [self, task](bool success, const Bytes& data) { self->OnDownloaded(*task, success, data); };
-        if (s_Download) {
+        if (s_Download)
             s_Download(task->url, std::move(done));
-        } else if (Plinth::Behaviour* host =
-                       Quill::Engine::CResourceMgr::s_FindHost ? Quill::Engine::CResourceMgr::s_FindHost() : nullptr) {
-            host->StartRoutine(Quill::Game::HTTPHelper::DownloadFileData(
-                task->url, [done](bool success, const std::optional<Bytes>& data) {
-                    done(success && data, data.value_or(Bytes()));
-                }));
-        } else {
-            Quill::CLogMgr::LogError("no behaviour runs the download of " + task->url);
-            done(false, {});
-        }
+        else
+            co_yield Quill::Game::HTTPHelper::DownloadFileData(task->url,
+                                                               [done](bool success, const std::optional<Bytes>& data) {
+                                                                   done(success && data, data.value_or(Bytes()));
+                                                               });
         co_return;
     }
     co_yield NextFrame();
@@ -315,8 +322,13 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
     const bool makeThumbnail = task->isThumbnail && !cache.IsExist(task->ThumbnailKey());
     const std::string key = task->isThumbnail ? task->ThumbnailKey() : task->url;
     Debug((makeThumbnail ? "getting local image thumbnail:" : "getting local image:") + cache.GetPath(key));
-    const std::optional<Plinth::Picture> picture =
+    std::future<std::optional<Plinth::Picture>> decoding =
         DecodeFor(*task, ReadCached(*task, cache, makeThumbnail ? task->url : key), makeThumbnail);
+    while (!IsReady(decoding))
+        co_yield NextFrame();
+    const std::optional<Plinth::Picture> picture = decoding.get();
+    if (task->Cancel)
+        co_return;
     if (!picture) {
         cache.Delete(makeThumbnail ? task->url : key);
         Debug("load image error:" + cache.GetPath(key));
@@ -335,26 +347,35 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
 void ImageLoader::OnDownloaded(FutureTask& task, bool success, const Bytes& data) {
     if (task.Cancel)
         return;
-    const Ref<FutureTask> keep(&task);
     if (!success) {
+        const Ref<FutureTask> keep(&task);
         Debug("load image error:" + task.url);
         Complete(task, false, nullptr);
         Finish(task);
         return;
     }
-    Debug("getting network image:" + task.url);
-    const std::optional<Plinth::Picture> picture = DecodeFor(task, data, task.isThumbnail);
+    CCoroutineMgr::Inst().StartCoroutine(ShowDownloaded(&task, data));
+}
+
+Quill::Routine ImageLoader::ShowDownloaded(Ref<FutureTask> task, Bytes data) {
+    Debug("getting network image:" + task->url);
+    std::future<std::optional<Plinth::Picture>> decoding = DecodeFor(*task, data, task->isThumbnail);
+    while (!IsReady(decoding))
+        co_yield NextFrame();
+    const std::optional<Plinth::Picture> picture = decoding.get();
+    if (task->Cancel)
+        co_return;
     if (!picture) {
-        Debug("load image error:" + task.url);
-        Complete(task, false, nullptr);
-        Finish(task);
-        return;
+        Debug("load image error:" + task->url);
+        Complete(*task, false, nullptr);
+        Finish(*task);
+        co_return;
     }
-    StoreDownload(task, data);
-    if (task.isThumbnail)
-        StoreThumbnail(task, *picture);
-    Complete(task, true, AsTexture(*picture).Get());
-    Finish(task);
+    StoreDownload(*task, data);
+    if (task->isThumbnail)
+        StoreThumbnail(*task, *picture);
+    Complete(*task, true, AsTexture(*picture).Get());
+    Finish(*task);
 }
 
 } // namespace PlinthImageLoader::Cache

@@ -16,10 +16,11 @@
 namespace PlinthImageLoader::Cache {
 
 // Loads pictures from web addresses into texture widgets, or hands them to a completion, four at a time and the
-// rest in the order asked. Downloaded bytes are kept in a disc cache, so a picture is fetched once; a thumbnail,
-// when asked for and switched on, is kept beside it as JPEG. The completion runs on the main thread at most once a
-// task, and a successful one hands over a texture that the receiver owns. Every task that starts frees its slot
-// when it ends, whatever its completion does. Widgets and place-holders are only looked at, never kept alive.
+// rest in the order asked. Pictures are decoded on the decoder's thread; the main thread only makes the textures.
+// Downloaded bytes are kept in a disc cache, so a picture is fetched once; a thumbnail, when asked for and switched on,
+// is kept beside it as JPEG. The completion runs on the main thread at most once a task, and a successful one hands
+// over a texture that the receiver owns. Every task that starts frees its slot when it ends, whatever its completion
+// does. Widgets and place-holders are only looked at, never kept alive.
 class ImageLoader final : public Quill::Object {
 public:
     using Completion = Quill::Callback<void(bool success, const std::string& url, Plinth::Texture* texture)>;
@@ -83,6 +84,8 @@ private:
     void Finish(FutureTask& task);
     Quill::Routine LoadImageTask(Quill::Ref<FutureTask> task);
     void OnDownloaded(FutureTask& task, bool success, const Quill::Bytes& data);
+    // Decodes the downloaded bytes, keeps them when they are a picture, and hands the picture over.
+    Quill::Routine ShowDownloaded(Quill::Ref<FutureTask> task, Quill::Bytes data);
 
     std::string cachePath;
     Quill::Ref<AbstractDiscCache> m_DiscCache;

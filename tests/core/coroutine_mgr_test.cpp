@@ -1,6 +1,7 @@
 #include "core/bindings/bindings.h"
 #include "core/coroutine_mgr.h"
 #include "core/log_mgr.h"
+#include "engine/scene_object.h"
 #include "support/frames.h"
 #include "support/scripting.h"
 
@@ -27,14 +28,15 @@ protected:
         BindCore();
     }
 
-    // Waits, acts, yields nothing, and leaves its mark.
+    // Waits, acts, yields what is ready, and leaves its mark.
     Routine After(Ref<Object> awaited, char mark, Action act) {
         co_yield awaited;
         if (act)
             act();
-        co_yield nullptr;
+        co_yield Ready();
         marks += mark;
     }
+    static Ref<Object> Ready() { return New<WaitForSceneLoadFake>("here"); }
     Ref<CCoroutine> Start(Ref<Object> awaited, char mark, Action act = {}) {
         return runner.StartCoroutine(After(std::move(awaited), mark, std::move(act)));
     }
@@ -49,8 +51,50 @@ protected:
 };
 
 TEST_F(CoroutineMgr, RoutineThatNeverWaitsEndsWhileItIsStarted) {
-    EXPECT_TRUE(Start(Start(nullptr, 'a'), 'b')->IsReady());
+    EXPECT_TRUE(Start(Start(Ready(), 'a'), 'b')->IsReady());
     EXPECT_EQ(marks, "ab");
+}
+
+TEST_F(CoroutineMgr, YieldingNothingWaitsOneFrame) {
+    const Ref<CCoroutine> handle = Start(nullptr, 'n');
+    EXPECT_FALSE(handle->IsReady());
+    EXPECT_EQ(marks, "");
+    EXPECT_EQ(Update(), "n");
+    EXPECT_TRUE(handle->IsReady());
+}
+
+// Nothing of a routine runs once its owner is destroyed or discarded, nor once it is turned off, unless the routine
+// was started to go on meanwhile; not even the waitable is polled again.
+TEST_F(CoroutineMgr, RoutineEndsWithItsOwnerUnresumed) {
+    enum Life { LIVES, TURNED_OFF, DESTROYED, DISCARDED };
+    struct Case {
+        Life life;
+        bool whileInactive;
+        bool resumed;
+    };
+    const Case cases[] = {{LIVES, false, true},      {TURNED_OFF, false, false}, {TURNED_OFF, true, true},
+                          {DESTROYED, false, false}, {DESTROYED, true, false},   {DISCARDED, true, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.life << " " << each.whileInactive);
+        Plinth::SceneObject& object = Plinth::SceneObject::Create("owner");
+        if (each.life == DISCARDED)
+            object.SetActive(false);
+        const Ref<Plinth::Behaviour> owner = object.AddComponent<Plinth::Behaviour>();
+        const Ref<Gate> gate = New<Gate>();
+        const Ref<CCoroutine> handle = runner.StartCoroutine(*owner, After(gate, 'r', {}), each.whileInactive);
+        ASSERT_FALSE(handle->IsReady());
+        if (each.life == TURNED_OFF)
+            object.SetActive(false);
+        if (each.life == DESTROYED || each.life == DISCARDED)
+            object.DestroyImmediate();
+        gate->open = true;
+        const int polls = gate->polls;
+        EXPECT_EQ(Update(), each.resumed ? "r" : "");
+        EXPECT_EQ(gate->polls, polls + (each.resumed ? 1 : 0));
+        EXPECT_TRUE(handle->IsReady());
+        if (each.life != DESTROYED && each.life != DISCARDED)
+            object.DestroyImmediate();
+    }
 }
 
 TEST_F(CoroutineMgr, RoutinesKeepTheirOrderAndThoseStartedMeanwhileWaitAFrame) {
@@ -81,7 +125,7 @@ TEST_F(CoroutineMgr, CancelledRoutineIsNeverSteppedAgainAndCountsAsReady) {
 
 TEST_F(CoroutineMgr, FailureIsLoggedAndEndsTheRoutine) {
     const Action fail = [] { throw std::runtime_error("broken"); };
-    EXPECT_TRUE(Start(nullptr, 'x', fail)->IsReady());
+    EXPECT_TRUE(Start(Ready(), 'x', fail)->IsReady());
     EXPECT_TRUE(Start(New<ByteBuffer>(), 'x')->IsReady());
 
     const Ref<CCoroutine> late = Start(New<WaitForNextUpdate>(), 'x', fail);

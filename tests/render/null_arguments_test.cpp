@@ -24,7 +24,7 @@ const Row ROWS[] = {
     {"AddChild", "f:LoadMain(false) f:AddChild('Hat.prefab', 'hat', nil)",
      "local hat = f.Owner:Find('hat') return f:IsAllFinished() and hat ~= nil and hat.Parent == f.Owner"},
     {"MainModelPath", "assert(f.MainModelPath == 'Man.prefab') f:LoadMain(false)",
-     "if not f:IsAllFinished() then return false end f:Destroy() assert(f.MainModelPath == nil) return true"},
+     "if not f:IsAllFinished() then return false end f:Destroy() return not isalive(f)"},
     {"MainModelPath set", "f.MainModelPath = nil", "return f.MainModelPath == nil"},
     {"CreateRenderObject", "n = CRenderObject.CreateRenderObject(nil, nil, 'n')",
      "return n.MainModelPath == nil and n.Owner.Parent == nil"},

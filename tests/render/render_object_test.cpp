@@ -285,6 +285,21 @@ TEST_F(RenderObject, ScriptsDriveAFigure) {
     EXPECT_TRUE(RunScript<bool>("return replaced"));
 }
 
+// The pool hands the same figure to its next user; a script that kept the last user's reference must not drive it.
+TEST_F(RenderObject, AScriptsReferenceReadsAsDestroyedOnceThePoolHandsTheFigureOn) {
+    CResourceMgr::ModifyMaxPoolSize("__CRenderObjectResource__", 4);
+    CRenderObject& figure = Figure();
+    figure.LoadMain(false);
+    ASSERT_TRUE(StepUntil([&] { return figure.IsAllFinished(); }));
+    SetGlobal("old", &figure);
+    RunScript("kept = old.Owner; old:Destroy()");
+    SetGlobal("new", &Figure("Other.prefab"));
+    ASSERT_EQ(RunScript<CRenderObject*>("return new"), &figure) << "the pool did not hand the figure on";
+    EXPECT_TRUE(RunScript<bool>("return not isalive(old) and not rawequal(old, new) and isalive(new)"));
+    EXPECT_TRUE(RunScript<bool>("return not isalive(kept) and isalive(new.Owner)"));
+    EXPECT_THAT(ScriptError("old:LoadMain(false)"), HasSubstr("destroyed"));
+}
+
 TEST_F(RenderObject, ModelsNamedForTheirKindGetATriggerCapsuleThatGivesTheTopAnchor) {
     SceneObject& place = SceneObject::Create("Place");
     place.SetPosition({5, 1, 0});

@@ -110,7 +110,7 @@ TEST_F(RichLabel, AnOwnAtlasLoadsAndAReusedCopyGetsTheTemplatesAtlasBack) {
     EXPECT_EQ(icon->Atlas(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return icon->Atlas() != nullptr; }));
     EXPECT_NE(icon->Atlas(), defaultAtlas.Get());
-    EXPECT_TRUE(rich.m_LoadAtlasCoroutines.size() == 1 && rich.m_LoadAtlasCoroutines[0]->IsReady());
+    EXPECT_TRUE(rich.m_LoadAtlasCoroutines.Size() == 1 && rich.m_LoadAtlasCoroutines.begin()->second->IsReady());
 
     // The pooled copy comes back for an ordinary emoticon, which must not be drawn from the icon's atlas.
     label.SetText("#1");
@@ -125,13 +125,13 @@ TEST_F(RichLabel, ProcessingAgainCancelsAtlasLoadsStillRunning) {
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     label.SetText("#I(gold)");
     BexaRichLabel& rich = Rich(label);
-    ASSERT_EQ(rich.m_LoadAtlasCoroutines.size(), 1U);
-    const Ref<Engine::CCoroutine> first = rich.m_LoadAtlasCoroutines[0];
+    ASSERT_EQ(rich.m_LoadAtlasCoroutines.Size(), 1U);
+    const Ref<Engine::CCoroutine> first = rich.m_LoadAtlasCoroutines.begin()->second;
     ASSERT_FALSE(first->IsReady());
     label.SetText("#I(gold)#I(gold)");
     label.PrintedSize();
     EXPECT_TRUE(first->Cancelled());
-    ASSERT_EQ(rich.m_LoadAtlasCoroutines.size(), 2U);
+    ASSERT_EQ(rich.m_LoadAtlasCoroutines.Size(), 2U);
     ASSERT_TRUE(StepUntil([&] { return rich.m_Emotions[1]->Atlas() != nullptr; }));
     EXPECT_NE(rich.m_Emotions[0]->Atlas(), nullptr);
 }
@@ -140,7 +140,7 @@ TEST_F(RichLabel, AFailedAtlasLeavesTheSpriteWithout) {
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     label.SetText("#I(gold)");
     BexaRichLabel& rich = Rich(label);
-    ASSERT_TRUE(StepUntil([&] { return rich.m_LoadAtlasCoroutines[0]->IsReady(); }));
+    ASSERT_TRUE(StepUntil([&] { return rich.m_LoadAtlasCoroutines.begin()->second->IsReady(); }));
     EXPECT_EQ(rich.m_Emotions[0]->Atlas(), nullptr);
 }
 
@@ -150,7 +150,7 @@ TEST_F(RichLabel, AScriptReplacementOfTheOwnAtlasTestIsWhatProcessingAsks) {
     RunScript(R"lua(hotfix(BexaRichLabel, "IsNewEmotion", function(self, info) return false end))lua");
     BexaRichLabel& rich = Rich(label);
     ASSERT_EQ(rich.m_Emotions.size(), 1U);
-    EXPECT_TRUE(rich.m_LoadAtlasCoroutines.empty());
+    EXPECT_TRUE(rich.m_LoadAtlasCoroutines.Empty());
     EXPECT_EQ(rich.m_Emotions[0]->Atlas(), defaultAtlas.Get());
     RunScript(R"lua(hotfix(BexaRichLabel, "IsNewEmotion"))lua");
     SetGlobal("rich", &rich);

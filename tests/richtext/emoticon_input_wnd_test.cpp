@@ -186,7 +186,7 @@ TEST_F(EmoticonPicker, ACellFitsItsPictureToTheCellUnderTheCap) {
     // A large emoticon has its own atlas, which this content lacks.
     cell.Init(401, nullptr, nullptr, nullptr, 100, 100);
     EXPECT_EQ(cell._emoticonSprite->Atlas(), nullptr);
-    ASSERT_EQ(cell.m_LoadAtlasCoroutines.size(), 1U);
+    ASSERT_EQ(cell.m_LoadAtlasCoroutines.Size(), 1U);
     EXPECT_EQ(cell._emoticonSprite->SpriteName(), "401_00000");
 }
 

@@ -301,5 +301,27 @@ TEST_F(WindowBase, AWidgetsNewerLoadOfAPathReplacesTheOlderAndLoadsEndWithTheWid
     EXPECT_THAT(finished, IsEmpty());
 }
 
+// However the widget ends, its loads do not call back: destroyed while shown, after it was turned off, or before it
+// was ever shown, when it is discarded rather than destroyed.
+TEST_F(WindowBase, LoadsOfAWidgetThatIsDestroyedNeverCallBack) {
+    enum Life { SHOWN, TURNED_OFF, NEVER_SHOWN };
+    for (const Life life : {SHOWN, TURNED_OFF, NEVER_SHOWN}) {
+        SCOPED_TRACE(life);
+        // A path of its own, so that no case finds the template cached.
+        const std::string path = fmt::format("ui/prefab/cell{}.prefab", static_cast<int>(life));
+        Ship(path, R"({ "name": "Cell" })");
+        SceneObject& object = SceneObject::Create("Loader", &root);
+        object.SetActive(life != NEVER_SHOWN);
+        const Ref<Loader> loader = object.AddComponent<Loader>();
+        if (life == TURNED_OFF)
+            object.SetActive(false);
+        int calls = 0;
+        loader->LoadPrefab(path, [&calls](SceneObject*) { ++calls; });
+        object.Destroy();
+        StepFrames(10);
+        EXPECT_EQ(calls, 0);
+    }
+}
+
 } // namespace
 } // namespace Quill::UI

@@ -117,16 +117,41 @@ TEST_F(ImageLoaderTest, DownloadsOnceAndThenReadsTheDiscCache) {
         EXPECT_TRUE(first.success);
         Outcome second;
         loader.LoadImage(server.Url(name), 10, 10, Into(second), {}, false);
-        // A picture on disc takes a frame to decode and another to hand over.
+        // A picture on disc waits a frame, is decoded off the main thread, and waits another to be handed over.
         EXPECT_FALSE(second.done);
         Frame();
         EXPECT_FALSE(second.done);
-        Frame();
-        EXPECT_TRUE(second.done);
+        ASSERT_TRUE(Until(second));
         EXPECT_TRUE(second.success);
         EXPECT_EQ(second.size, first.size);
     }
     EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/a.png", "/picture.jpg"}));
+}
+
+// Downloaded or read from the disc, pictures are decoded off the main thread: no frame's own work comes near what a
+// few large decodes in one frame would cost.
+TEST_F(ImageLoaderTest, AHundredLargePicturesLeaveEveryFrameShort) {
+    constexpr int COUNT = 100;
+    const Quill::Bytes large = Gradient(1024, 1024).EncodePng();
+    for (int i = 0; i < COUNT; ++i)
+        Quill::WriteFileAtomically(m_Site.Path() / ("large" + std::to_string(i) + ".png"), large);
+    for (const char* round : {"downloaded", "from the disc"}) {
+        SCOPED_TRACE(round);
+        std::vector<Outcome> outcomes(COUNT);
+        for (int i = 0; i < COUNT; ++i)
+            loader.LoadImage(server.Url("large" + std::to_string(i) + ".png"), 4, 4, Into(outcomes[i]), {}, false);
+        std::chrono::steady_clock::duration longest{};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::ranges::any_of(outcomes, [](const Outcome& each) { return !each.done; }) &&
+               std::chrono::steady_clock::now() < deadline) {
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(std::ranges::all_of(outcomes, [](const Outcome& each) { return each.done && each.success; }));
+        EXPECT_LT(longest, std::chrono::milliseconds(20));
+    }
 }
 
 TEST_F(ImageLoaderTest, ARealEightByEightPictureIsNoFailureButJunkIs) {

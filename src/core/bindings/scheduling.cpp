@@ -66,7 +66,7 @@ void BindRunner() {
     Class<CCoroutine, IWaitable>("Quill.Engine.CCoroutine").Property("Cancelled", &CCoroutine::Cancelled);
     Class<CCoroutineMgr>("Quill.Engine.CCoroutineMgr")
         .StaticProperty("Inst", &CCoroutineMgr::Inst)
-        .Method("StartCoroutine", &CCoroutineMgr::StartCoroutine)
+        .Method("StartCoroutine", Pick<Routine>(&CCoroutineMgr::StartCoroutine))
         .Method("CancelCoroutine", &CCoroutineMgr::CancelCoroutine)
         .Method("Update", &CCoroutineMgr::Update);
 }
