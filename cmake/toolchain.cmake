@@ -24,6 +24,13 @@ endif()
 if(QUILL_SANITIZE)
   add_compile_options(-fsanitize=${QUILL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${QUILL_SANITIZE})
+  # Every check of the undefined-behaviour sanitizer keeps a pointer to its source place; in a
+  # position-independent program each is also a relocation, which made every test program of
+  # this build most of a gigabyte. The thread sanitizer needs position-independent code.
+  if(NOT QUILL_SANITIZE MATCHES "thread")
+    add_compile_options(-fno-pie)
+    add_link_options(-no-pie)
+  endif()
 endif()
 if(QUILL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
