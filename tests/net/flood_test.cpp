@@ -1,6 +1,7 @@
 #include "base/settings.h"
 #include "loopback.h"
 #include "support/memory.h"
+#include "support/thread_time.h"
 
 #include <fmt/core.h>
 #include <poll.h>
@@ -8,7 +9,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -22,13 +22,6 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr std::int64_t PONG_SIZE = 22;
-
-// The work that this thread has done, which another thread's taking the processor does not lengthen.
-std::chrono::nanoseconds ThreadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
 
 // A hostile game server on a thread of its own: it sends pings as fast as the client takes them, and reads the
 // answers or never does. It stops when the client hangs up, or when it is destroyed.

@@ -10,6 +10,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
+#include "support/thread_time.h"
 #include "toolkit/texture.h"
 #include "web/image_codec.h"
 #include "web/image_loader.h"
@@ -35,6 +36,7 @@ using Quill::DevServer::Fault;
 using Quill::DevServer::FileServer;
 using Quill::Script::Value;
 using Quill::Testing::TempDir;
+using Quill::Testing::ThreadTime;
 
 Picture Gradient(int width, int height) {
     Picture picture(width, height);
@@ -140,17 +142,20 @@ TEST_F(ImageLoaderTest, AHundredLargePicturesLeaveEveryFrameShort) {
         std::vector<Outcome> outcomes(COUNT);
         for (int i = 0; i < COUNT; ++i)
             loader.LoadImage(server.Url("large" + std::to_string(i) + ".png"), 4, 4, Into(outcomes[i]), {}, false);
-        std::chrono::steady_clock::duration longest{};
+        std::chrono::nanoseconds longest{};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::ranges::any_of(outcomes, [](const Outcome& each) { return !each.done; }) &&
                std::chrono::steady_clock::now() < deadline) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = ThreadTime();
             Frame();
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            longest = std::max(longest, ThreadTime() - start);
             std::this_thread::yield();
         }
         EXPECT_TRUE(std::ranges::all_of(outcomes, [](const Outcome& each) { return each.done && each.success; }));
+        // The sanitizers slow the main thread's own share, the upload of each texture, several times over.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
         EXPECT_LT(longest, std::chrono::milliseconds(20));
+#endif
     }
 }
 
