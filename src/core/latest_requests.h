@@ -4,6 +4,7 @@
 #include "core/coroutine_mgr.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Engine {
 
@@ -38,6 +39,14 @@ public:
     bool Contains(const Key& key) const { return m_Running.contains(key); }
     bool Empty() const { return m_Running.empty(); }
     std::size_t Size() const { return m_Running.size(); }
+    // The handles of the loads still running, the oldest first, as scripts see them.
+    std::vector<Ref<CCoroutine>> Running() const {
+        std::vector<Ref<CCoroutine>> running;
+        running.reserve(m_Running.size());
+        for (const auto& [key, routine] : m_Running)
+            running.push_back(routine);
+        return running;
+    }
     auto begin() const { return m_Running.begin(); }
     auto end() const { return m_Running.end(); }
 

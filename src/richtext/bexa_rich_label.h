@@ -57,6 +57,8 @@ public:
     Engine::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
     Callback<void()> OnProcessFinish;
 
+    std::vector<Ref<Engine::CCoroutine>> LoadAtlasCoroutines() const { return m_LoadAtlasCoroutines.Running(); }
+
     // From the layout's place of a picture to the label's, whose pivot need not be at the top.
     Plinth::Vector3 GetEmotionRootPosition(Plinth::Vector3 position);
     bool IsNewEmotion(const Vellum::EmotionInfo& info);

@@ -56,6 +56,8 @@ public:
     // Per sprite.
     Engine::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
 
+    std::vector<Ref<Engine::CCoroutine>> LoadAtlasCoroutines() const { return m_LoadAtlasCoroutines.Running(); }
+
     void Init(int id, Handler onClick, Handler onLongPress, Handler onLongPressEnd, int cellWidth, int cellHeight);
 
 private:

@@ -188,6 +188,10 @@ TEST_F(EmoticonPicker, ACellFitsItsPictureToTheCellUnderTheCap) {
     EXPECT_EQ(cell._emoticonSprite->Atlas(), nullptr);
     ASSERT_EQ(cell.m_LoadAtlasCoroutines.Size(), 1U);
     EXPECT_EQ(cell._emoticonSprite->SpriteName(), "401_00000");
+    // Scripts see the loads still running as a list of their handles.
+    SetGlobal("cell", &cell);
+    EXPECT_TRUE(
+        RunScript<bool>("local loads = cell.m_LoadAtlasCoroutines return #loads == 1 and not loads[0]:IsReady()"));
 }
 
 TEST_F(EmoticonPicker, AGridWithoutColumnsOrRowsIsAnError) {

@@ -27,7 +27,7 @@ void BindEmoticons() {
         .Field("cachedTransform", &BexaRichLabel::cachedTransform)
         .Field("m_Label", &BexaRichLabel::m_Label)
         .Field("m_Emotions", &BexaRichLabel::m_Emotions)
-        .Field("m_LoadAtlasCoroutines", &BexaRichLabel::m_LoadAtlasCoroutines)
+        .Property("m_LoadAtlasCoroutines", &BexaRichLabel::LoadAtlasCoroutines)
         .Field("OnProcessFinish", &BexaRichLabel::OnProcessFinish)
         .Method("GetEmotionRootPosition", &BexaRichLabel::GetEmotionRootPosition)
         .Method("IsNewEmotion", &BexaRichLabel::IsNewEmotion)
@@ -57,7 +57,7 @@ void BindEmoticons() {
         .Field("_onCellClickDelegate", &Cell::_onCellClickDelegate)
         .Field("_onCellLongPressDelegate", &Cell::_onCellLongPressDelegate)
         .Field("_onCellLongPressEndDelegate", &Cell::_onCellLongPressEndDelegate)
-        .Field("m_LoadAtlasCoroutines", &Cell::m_LoadAtlasCoroutines)
+        .Property("m_LoadAtlasCoroutines", &Cell::LoadAtlasCoroutines)
         .Method("Init", &Cell::Init);
 
     Class<CEmoticonInputWnd, Plinth::Behaviour>("CEmoticonInputWnd")
