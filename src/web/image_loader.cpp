@@ -305,16 +305,10 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
         co_return;
     }
     AbstractDiscCache& cache = *task->discCache;
+    // g++ 12 destroys a local of an inner block twice when the routine ends inside that block after a yield, so
+    // what the download keeps lives in a function of its own.
     if (!cache.IsExist(task->url)) {
-        const Ref<ImageLoader> self(this);
-        DownloadDone done = [self, task](bool success, const Bytes& data) { self->OnDownloaded(*task, success, data); };
-        if (s_Download)
-            s_Download(task->url, std::move(done));
-        else
-            co_yield Quill::Game::HTTPHelper::DownloadFileData(task->url,
-                                                               [done](bool success, const std::optional<Bytes>& data) {
-                                                                   done(success && data, data.value_or(Bytes()));
-                                                               });
+        co_yield Download(task);
         co_return;
     }
     co_yield NextFrame();
@@ -342,6 +336,19 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
         Complete(*task, true, texture.Get());
     }
     Finish(*task);
+}
+
+Quill::Routine ImageLoader::Download(const Ref<FutureTask>& task) {
+    DownloadDone done = [self = Ref<ImageLoader>(this), task](bool success, const Bytes& data) {
+        self->OnDownloaded(*task, success, data);
+    };
+    if (s_Download) {
+        s_Download(task->url, std::move(done));
+        return {};
+    }
+    return Quill::Game::HTTPHelper::DownloadFileData(task->url, [done](bool success, const std::optional<Bytes>& data) {
+        done(success && data, data.value_or(Bytes()));
+    });
 }
 
 void ImageLoader::OnDownloaded(FutureTask& task, bool success, const Bytes& data) {

@@ -83,6 +83,8 @@ private:
     void DoTask(Quill::Ref<FutureTask> task);
     void Finish(FutureTask& task);
     Quill::Routine LoadImageTask(Quill::Ref<FutureTask> task);
+    // Starts the download of a picture that the disc lacks; the routine that it answers, if any, ends with it.
+    Quill::Routine Download(const Quill::Ref<FutureTask>& task);
     void OnDownloaded(FutureTask& task, bool success, const Quill::Bytes& data);
     // Decodes the downloaded bytes, keeps them when they are a picture, and hands the picture over.
     Quill::Routine ShowDownloaded(Quill::Ref<FutureTask> task, Quill::Bytes data);
