@@ -123,7 +123,13 @@ TEST_F(Stream, APeerThatNeverReadsIsGivenUpAfterShutdown) {
 #if !defined(__SANITIZE_THREAD__)
 // Each ping is answered, and the server never reads the answers. The system's buffers fill first, then the stream's.
 TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
+    // The address sanitizer slows each step some twenty times; a smaller limit keeps the flood within the test's time
+    // on a loaded machine.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::int64_t LIMIT = 1 << 17;
+#else
     constexpr std::int64_t LIMIT = 1 << 20;
+#endif
     Settings::Set("net.send_limit_bytes", std::to_string(LIMIT));
     client.conn->RegisterCSRPC(85, "ILL", *client.conn, "Ping");
     Socket server = Open(client);
