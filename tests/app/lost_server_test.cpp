@@ -121,6 +121,10 @@ TEST_F(LostServer, TheBoxNamesTheReasonReconnectsOnceTheServerIsBackAndGoesBackT
     EXPECT_EQ(Shown(), "none");
     ASSERT_TRUE(Holds("require('sample/session').server ~= nil"));
     EXPECT_EQ(RunScript<std::string>("return require('sample/session').connection"), "已连接 " + address);
+    // And into the world again, as the player it was.
+    RunScript("SampleLogin:Enter()");
+    ASSERT_TRUE(Holds("SampleHome ~= nil and SampleHome.player ~= nil and SampleWorld.current ~= nil and "
+                      "SampleWorld.current:IsReady()"));
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
