@@ -17,7 +17,7 @@ return {
     SERVER_CONNECTED = { Message = "已连接 {address}" },
     SERVER_DISCONNECTED = { Message = "服务器已断开" },
     SERVER_UNREACHABLE = { Message = "连不上 {address}" },
-    SERVER_LOST = { Message = "{reason}。要重新连接，还是返回登录界面？" },
+    SERVER_LOST = { Message = "{reason}。\n要重新连接，还是返回登录界面？" },
     SERVER_RECONNECT = { Message = "重新连接" },
     SERVER_BACK_TO_LOGIN = { Message = "返回登录" },
     [1001] = { Message = "欢迎来到墨羽。" },

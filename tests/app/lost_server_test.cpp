@@ -93,7 +93,7 @@ TEST_F(LostServer, TheBoxNamesTheReasonReconnectsOnceTheServerIsBackAndGoesBackT
 
     Stop();
     ASSERT_TRUE(Holds("Box() ~= nil")) << "a box once the server has gone";
-    EXPECT_EQ(Shown(), "服务器已断开。要重新连接，还是返回登录界面？ | 重新连接 | 返回登录");
+    EXPECT_EQ(Shown(), "服务器已断开。\n要重新连接，还是返回登录界面？ | 重新连接 | 返回登录");
     EXPECT_EQ(RunScript<std::string>("return require('sample/session').connection"), "服务器已断开");
 
     // With the server still away, reconnecting fails and asks again, with one box.
@@ -101,7 +101,7 @@ TEST_F(LostServer, TheBoxNamesTheReasonReconnectsOnceTheServerIsBackAndGoesBackT
     Tap("okButton");
     ASSERT_TRUE(Holds("Box() ~= nil"));
     StepFrames(30, 1.0 / 30);
-    EXPECT_EQ(Shown(), fmt::format("连不上 {}。要重新连接，还是返回登录界面？ | 重新连接 | 返回登录", address));
+    EXPECT_EQ(Shown(), fmt::format("连不上 {}。\n要重新连接，还是返回登录界面？ | 重新连接 | 返回登录", address));
     EXPECT_EQ(RunScript<int>("return Boxes()"), before + 1) << "one request for the failure";
 
     Start();
@@ -121,10 +121,20 @@ TEST_F(LostServer, TheBoxNamesTheReasonReconnectsOnceTheServerIsBackAndGoesBackT
     EXPECT_EQ(Shown(), "none");
     ASSERT_TRUE(Holds("require('sample/session').server ~= nil"));
     EXPECT_EQ(RunScript<std::string>("return require('sample/session').connection"), "已连接 " + address);
-    // And into the world again, as the player it was.
+
+    // Lost on the login window, it is only said there; once the player is in the world again, it asks.
+    Stop();
+    ASSERT_TRUE(Holds("require('sample/session').connection == '服务器已断开'"));
+    StepFrames(30, 1.0 / 30);
+    EXPECT_EQ(Shown(), "none");
     RunScript("SampleLogin:Enter()");
-    ASSERT_TRUE(Holds("SampleHome ~= nil and SampleHome.player ~= nil and SampleWorld.current ~= nil and "
-                      "SampleWorld.current:IsReady()"));
+    ASSERT_TRUE(Holds("SampleHome ~= nil and SampleWorld.current ~= nil and SampleWorld.current:IsReady() and "
+                      "Box() ~= nil"));
+    EXPECT_EQ(Shown(), "服务器已断开。\n要重新连接，还是返回登录界面？ | 重新连接 | 返回登录");
+    Start();
+    Tap("okButton");
+    ASSERT_TRUE(Holds("Box() == nil and require('sample/session').server ~= nil"));
+    EXPECT_EQ(RunScript<std::string>("return SampleHome.player.Name"), "Wanderer");
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 

@@ -56,6 +56,10 @@ function SampleMainWnd:Init()
     self:ShowConnection(Session.connection)
     self:ShowPlayer()
     Session.Watch(self)
+    -- A connection lost before the world was entered asks here.
+    if Session.lost then
+        self:ShowLost(Session.lost)
+    end
     SampleHome = self
     EventManager.Broadcast(UIEvents.HomeShown, {})
 end

@@ -51,19 +51,20 @@ function Session.Connect(address, Server)
 end
 
 function Session.ShowConnecting(address)
+    Session.lost = nil
     SetConnection(Session.Text("SERVER_CONNECTING", { address = address }))
 end
 
 -- The server has sent the player's record.
 function Session.ShowPlayer(player, address, server)
-    Session.player, Session.server = player, server
+    Session.player, Session.server, Session.lost = player, server, nil
     SetConnection(Session.Text("SERVER_CONNECTED", { address = address }))
     Tell("ShowPlayer")
 end
 
--- The connection has ended, or could not be made; `reason` says which.
+-- The connection has ended, or could not be made; `reason` says which, and stays in `lost` until it is made again.
 function Session.ShowDisconnected(reason)
-    Session.server = nil
+    Session.server, Session.lost = nil, reason
     SetConnection(reason)
     Tell("ShowLost", reason)
 end
