@@ -13,5 +13,12 @@ return {
     SHARE_FAILED = { Message = "分享失败。" },
     FUNCTION_NOT_OPEN = { Message = "该功能暂未开放。" },
     TASK_TRACE_FINISH_LINK_WITH_NPC_Desc = { Message = "去找{name}交任务" },
+    SERVER_CONNECTING = { Message = "正在连接 {address}" },
+    SERVER_CONNECTED = { Message = "已连接 {address}" },
+    SERVER_DISCONNECTED = { Message = "服务器已断开" },
+    SERVER_UNREACHABLE = { Message = "连不上 {address}" },
+    SERVER_LOST = { Message = "{reason}。\n要重新连接，还是返回登录界面？" },
+    SERVER_RECONNECT = { Message = "重新连接" },
+    SERVER_BACK_TO_LOGIN = { Message = "返回登录" },
     [1001] = { Message = "欢迎来到墨羽。" },
 }

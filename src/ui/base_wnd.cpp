@@ -238,8 +238,10 @@ void CBaseWnd::Close() {
         }
         if (!clipName.empty()) {
             // A second close while the clip plays, as a mask touch gives, changes nothing.
-            if (!ani->IsPlaying(clipName))
-                StartRoutine(CloseAnimation(ani, std::move(clipName)));
+            if (!ani->IsPlaying(clipName)) {
+                m_ClosingClip = clipName;
+                m_Closing = StartRoutine(CloseAnimation(ani, std::move(clipName)));
+            }
             return;
         }
     }
@@ -261,6 +263,22 @@ Routine CBaseWnd::CloseAnimation(Handle<Plinth::Animation> ani, std::string clip
         co_yield nullptr;
     if (WndModule)
         CUIManager::CloseUI(WndModule.Get(), false);
+}
+
+void CBaseWnd::CallOffClose() {
+    const Ref<Plinth::RunningRoutine> closing = std::move(m_Closing);
+    if (!closing || closing->IsDone())
+        return;
+    closing->Stop();
+    if (Plinth::Animation* ani = CloseAnimationOf(Owner())) {
+        if (Plinth::AnimationState* state = ani->GetState(m_ClosingClip)) {
+            state->time = 0;
+            ani->Sample();
+        }
+        ani->Stop(m_ClosingClip);
+    }
+    if (bgMask)
+        Vellum::ToolkitTweenAlpha::Begin(*bgMask, MASK_FADE_SECONDS, 1);
 }
 
 void CBaseWnd::ClickThroughToClose() {

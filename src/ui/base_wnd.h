@@ -4,6 +4,7 @@
 #include "core/latest_requests.h"
 #include "engine/animation.h"
 #include "engine/behaviour.h"
+#include "engine/running_routine.h"
 #include "engine/scene_object.h"
 #include "toolkit/label.h"
 #include "toolkit/widget.h"
@@ -125,6 +126,9 @@ public:
     SceneObject* GetBackBtn() const { return _wndBackBtn.Get(); }
     void SetBackButtonShow(bool show);
     void CloseMe() { Close(); }
+    // The window manager shows a window again while it is still playing its way out: the close is called off and
+    // the window stands as it did before the clip began.
+    void CallOffClose();
     // For windows that are no window bases: the mask named "_BgMask_" of `wnd`, made when it has none.
     static SceneObject* AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfWnd);
 
@@ -166,6 +170,9 @@ private:
 
     Handle<SceneObject> bgMask;
     Handle<SceneObject> bg;
+    // The close that waits for its clip, and that clip.
+    Ref<Plinth::RunningRoutine> m_Closing;
+    std::string m_ClosingClip;
     Handle<SceneObject> _wndTitleContainer;
     Handle<Vellum::ToolkitLabel> _wndTitleLabel;
     Handle<SceneObject> _wndBackBtn;

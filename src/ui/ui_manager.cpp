@@ -245,6 +245,7 @@ void CUIManager::OnViewLoadFinish(CUIModule* module, SceneObject* view) {
 
     if (const Ref<CBaseWnd> wnd = object->GetComponent<CBaseWnd>()) {
         wnd->WndModule = module;
+        wnd->CallOffClose();
         wnd->PreInit();
         wnd->ConfigWndType(true);
         wnd->Init();

@@ -81,14 +81,15 @@ const std::string SCRIPT = Driving(R"lua(
     wnd.field.value = "你好 "
     Tap(cell)
     print("picked " .. cell:GetComponent("ChatInputEmoticonCell")._namePrefix .. ": " .. wnd.field.value)
-    -- A tap beside the picker closes it.
-    Tap(wnd.m_Lines)
-    WaitUntil(function() return not Picker.Current().Owner.ActiveSelf end)
+    local function PickerShown()
+        return Picker.Current().Owner.ActiveSelf and "open" or "closed"
+    end
+    -- With the picker open, one tap on the send button both closes the picker and sends.
     local rich = wnd.m_Lines:GetComponent("BexaRichLabel")
     local before = #rich.m_Emotions
     Tap(wnd.m_Send)
     Frames(2)
-    print("typed: " .. Chat.lines[#Chat.lines])
+    print(("typed: %s | picker %s"):format(Chat.lines[#Chat.lines], PickerShown()))
     local newest = rich.m_Emotions[#rich.m_Emotions - 1]
     local frames = { newest.spriteName }
     for _ = 1, 30 do
@@ -96,6 +97,17 @@ const std::string SCRIPT = Driving(R"lua(
         if newest.spriteName ~= frames[#frames] then frames[#frames + 1] = newest.spriteName end
     end
     print(("pictures %d -> %d, frames %s"):format(before, #rich.m_Emotions, table.concat(frames, " ")))
+    -- A tap beside the picker closes it, and so does its own button, which opened it.
+    Tap(wnd.m_Emoticons)
+    WaitUntil(function() return PickerShown() == "open" end)
+    Tap(wnd.m_Lines)
+    Frames(2)
+    print("beside: " .. PickerShown())
+    Tap(wnd.m_Emoticons)
+    WaitUntil(function() return PickerShown() == "open" end)
+    Tap(wnd.m_Emoticons)
+    Frames(5)
+    print("its button: " .. PickerShown())
     Tap(wnd.m_Close)
     WaitUntil(function() return not Open(SampleChatWnd.Module) end)
     print("chat closed")
@@ -110,7 +122,9 @@ TEST(ChatWindowOnTheClient, EachLinkKindRunsItsActionAndBlankSpaceRunsNothing) {
     EXPECT_THAT(outcome.output, HasSubstr("连接回调 WebLinkClick: https://example.com/guide"));
     EXPECT_THAT(outcome.output, HasSubstr("blank -> []"));
     EXPECT_THAT(outcome.output, HasSubstr("picked 7: 你好 #7"));
-    EXPECT_THAT(outcome.output, HasSubstr("typed: [sky]我[-]：你好 #7"));
+    EXPECT_THAT(outcome.output, HasSubstr("typed: [sky]我[-]：你好 #7 | picker closed"));
+    EXPECT_THAT(outcome.output, HasSubstr("beside: closed"));
+    EXPECT_THAT(outcome.output, HasSubstr("its button: closed"));
     EXPECT_THAT(outcome.output, HasSubstr("pictures 4 -> 5, frames 7_00000 7_00001 7_00002 7_00000"));
     EXPECT_THAT(outcome.output, HasSubstr("chat closed"));
     // A link to anything but a web page is logged and left shut.

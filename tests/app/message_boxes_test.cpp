@@ -31,6 +31,15 @@ const std::string SCRIPT = Driving(R"lua(
     WaitUntil(function() return not Open(Modules.MessageBox) end)
     print("ok box closed")
 
+    -- An answer that asks again, while the answered box is still playing its way out: the new request stands.
+    Boxes.ShowOKMessage("先", function() Boxes.ShowOKMessage("再", nil, false) end, false)
+    Tap(Box().okButton)
+    Frames(60)
+    box = Open(Modules.MessageBox)
+    print("asked again: " .. (box and box:GetComponent("Quill.UI.CMessageBox").textLabel.text or "nothing"))
+    Tap(Box().okButton)
+    WaitUntil(function() return not Open(Modules.MessageBox) end)
+
     Messages:ShowMessageWithAppMessage("LEAVE_GAME")
     box = Box()
     print(("notice box: %s | %s"):format(box.textLabel.text, box.noticeLabel.text))
@@ -80,6 +89,7 @@ TEST(MessageBoxesOnTheClient, EachKindShowsTapsAndClosesAndNoticesQueuePastTheSc
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("ok box: 服务器繁忙，请稍后再试。 | 确定 | cancel false"));
     EXPECT_THAT(outcome.output, HasSubstr("ok box closed"));
+    EXPECT_THAT(outcome.output, HasSubstr("asked again: 再"));
     EXPECT_THAT(outcome.output, HasSubstr("notice box: 确定要离开游戏吗？ | 公告"));
     EXPECT_THAT(outcome.output, HasSubstr("replaced: 走吗 | 确定 | 取消"));
     EXPECT_THAT(outcome.output, HasSubstr("cancelled"));

@@ -105,9 +105,13 @@ function SampleChatWnd:Send()
     end
 end
 
--- Each emoticon picked goes to the end of the line being written, as its code.
+-- Each emoticon picked goes to the end of the line being written, as its code. The button opens the picker, and
+-- closes it while it is open.
 function SampleChatWnd:OpenEmoticons()
+    if EmoticonPicker.IsShown() then
+        return self:CloseEmoticons()
+    end
     EmoticonPicker.Open(function(id)
         self.field.value = (self.field.value or "") .. "#" .. id
-    end)
+    end, self.m_Emoticons)
 end

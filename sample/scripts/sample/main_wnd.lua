@@ -56,6 +56,10 @@ function SampleMainWnd:Init()
     self:ShowConnection(Session.connection)
     self:ShowPlayer()
     Session.Watch(self)
+    -- A connection lost before the world was entered asks here.
+    if Session.lost then
+        self:ShowLost(Session.lost)
+    end
     SampleHome = self
     EventManager.Broadcast(UIEvents.HomeShown, {})
 end
@@ -70,6 +74,23 @@ end
 function SampleMainWnd:ShowConnection(text)
     Label(self.m_Connection).text = text
     self.server = Session.server
+end
+
+-- In the world a lost connection asks the player what to do: make it again, or go back to the login window. One box
+-- stands until it is answered; a connection made again that fails asks again.
+function SampleMainWnd:ShowLost(reason)
+    if self.lostBox then
+        return
+    end
+    local function Answered(action)
+        return function()
+            self.lostBox = nil
+            action()
+        end
+    end
+    self.lostBox = Quill.UI.MessageWndManager.ShowOKCancelMessage(Session.Text("SERVER_LOST", { reason = reason }),
+        Answered(Session.Reconnect), Answered(Session.BackToLogin), Session.Text("SERVER_RECONNECT"),
+        Session.Text("SERVER_BACK_TO_LOGIN"), false, false)
 end
 
 function SampleMainWnd:ShowAnswer(text)

@@ -1,5 +1,6 @@
 -- The connection to the game server: log in, switch the cipher on, take the player's record and the channel's lines,
--- and echo questions. It is made over TLS, since only a server with the pinned key may send code patches.
+-- and echo questions. It is made over TLS, since only a server with the pinned key may send code patches. Once lost it
+-- may be made again, to the same address and with the same handlers.
 
 local Chat = require "sample/chat"
 
@@ -29,7 +30,11 @@ function Server.Connect(address, session)
         local player = Quill.Game.Properties.CPropertyBasic_Player()
         if player:LoadFromString(args[0]) then
             session.ShowPlayer(player, address, self)
-            Net:SendRpc(id, CHAT_HISTORY, "", {})
+            -- The channel's past lines are shown once; a connection made again brings only new ones.
+            if not self.historyAsked then
+                self.historyAsked = true
+                Net:SendRpc(id, CHAT_HISTORY, "", {})
+            end
         end
     end)
     protocol:RegisterLuaRpc(ANSWER, "IS", "Answer", function(_, args)
@@ -39,18 +44,35 @@ function Server.Connect(address, session)
         Chat.Add(args[0])
     end)
 
+    -- A connect that fails is reported as a disconnection first, which says nothing of its own: only a connection
+    -- that was up can be lost.
     local callback = {}
     function callback:OnConnected(id)
+        self.up = true
         Net:SendRpc(id, LOGIN, "S", { "guest" })
     end
     function callback:OnConnectFailed()
-        session.ShowDisconnected("连不上 " .. address)
+        session.ShowDisconnected(session.Text("SERVER_UNREACHABLE", { address = address }))
     end
     function callback:OnDisconnected()
-        session.ShowDisconnected("服务器已断开")
+        if self.up then
+            self.up = false
+            session.ShowDisconnected(session.Text("SERVER_DISCONNECTED"))
+        end
     end
-    self.client = Net:CreateSSLClient(0, nil, address, protocol, { m_Callback = callback })
+    self.protocol, self.events = protocol, { m_Callback = callback }
+    self.address = address
+    self:Reconnect()
     return self
+end
+
+-- Connects anew, unless a connection is still up or under way.
+function Server:Reconnect()
+    local connection = self.protocol.Conn
+    if connection and connection:IsAlive() then
+        return
+    end
+    self.client = Net:CreateSSLClient(0, nil, self.address, self.protocol, self.events)
 end
 
 function Server:Ask(number, text)

@@ -66,8 +66,7 @@ function StartUp.Run()
     if address == "" then
         return Session.ShowOffline()
     end
-    Session.ShowConnecting(address)
-    Server.Connect(address, Session)
+    Session.Connect(address, Server)
 end
 
 return StartUp
