@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
+#include "script/stack.h"
 
 #include <fmt/format.h>
 
@@ -28,8 +29,17 @@ void LocalString::Init(LineReader* reader) {
 
 std::string LocalString::GetString(std::string_view key) {
     HOTFIX_STATIC(LocalString, GetString, key);
-    const auto found = s_Translation.find(key);
-    return found != s_Translation.end() ? found->second : std::string(key);
+    if (!s_Translation)
+        return std::string(key);
+    const auto found = s_Translation->find(key);
+    return found != s_Translation->end() ? found->second : std::string(key);
+}
+
+NullableText LocalString::GetString(std::nullopt_t) {
+    HOTFIX_AS(NullableText, LocalString, "GetString", NullableText());
+    if (s_Translation)
+        throw Script::Mismatch(1, "string expected once a language table is loaded, got nil");
+    return std::nullopt;
 }
 
 NullableText LocalString::CurrentLanguage() {
@@ -42,10 +52,10 @@ void LocalString::SetLanguage(LineReader& reader) {
     s_CurrentLanguage = reader.ReadLine();
     if (reader.EndOfStream())
         return;
-    s_Translation.clear();
+    TextMap<std::string>& translation = s_Translation.emplace();
     while (!reader.EndOfStream()) {
         const std::string key = descapeString(reader.ReadLine().value_or(""));
-        if (!s_Translation.try_emplace(key, descapeString(reader.ReadLine().value_or(""))).second)
+        if (!translation.try_emplace(key, descapeString(reader.ReadLine().value_or(""))).second)
             throw FormatError(fmt::format("the language file repeats the key \"{}\"", key));
     }
 }

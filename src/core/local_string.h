@@ -20,6 +20,8 @@ public:
 
     // `key` itself when there is no translation.
     static std::string GetString(std::string_view key);
+    // A key that is no text, which only scripts have: null while no table is loaded, and an argument error after.
+    static NullableText GetString(std::nullopt_t);
     // Null after an empty file.
     static NullableText CurrentLanguage();
 
@@ -27,7 +29,8 @@ private:
     static void SetLanguage(LineReader& reader);
     static std::string descapeString(std::string_view text);
 
-    static inline TextMap<std::string> s_Translation;
+    // None until a file with entries is loaded.
+    static inline std::optional<TextMap<std::string>> s_Translation;
     static inline NullableText s_CurrentLanguage = "zh-cn";
 };
 

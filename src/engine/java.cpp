@@ -25,7 +25,7 @@ bool CanCoerce(const JavaValue& value, JavaType type) {
     const JavaType from = TypeOf(value);
     return from == type || (from == JavaType::Int && (type == JavaType::Float || type == JavaType::Double)) ||
            (from == JavaType::Float && type == JavaType::Double) ||
-           (from == JavaType::Void && type == JavaType::Object);
+           (from == JavaType::Void && (type == JavaType::Object || type == JavaType::String));
 }
 
 } // namespace
@@ -49,7 +49,13 @@ JavaValue Detail::Coerce(JavaValue value, JavaType type) {
             return ToJava(static_cast<double>(*whole));
         return ToJava(static_cast<double>(std::get<float>(value)));
     }
+    if (type == JavaType::String)
+        return value;
     return ToJava(Ref<JavaObject>());
+}
+
+void Detail::RaiseNullText() {
+    throw JavaError("expected a Java String, got null");
 }
 
 JavaObject::JavaObject(std::string className) : m_ClassName(std::move(className)) {}
@@ -74,6 +80,9 @@ JavaValue JavaObject::Read(std::string_view field) {
 
 void JavaObject::Write(std::string_view field, JavaValue value) {
     JavaValue& stored = Field(field);
+    // A field keeps its type in its value, which a null text would lose.
+    if (IsOfType(value, JavaType::Void) && IsOfType(stored, JavaType::String))
+        Detail::RaiseNullText();
     stored = Detail::Coerce(std::move(value), TypeOf(stored));
 }
 

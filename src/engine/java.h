@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <variant>
@@ -37,9 +38,17 @@ struct JavaSignature {
 
 namespace Detail {
 
+// An optional text, which crosses as a Java String that may be null.
+template <class T>
+constexpr bool IS_OPTIONAL_TEXT = false;
+template <class T>
+constexpr bool IS_OPTIONAL_TEXT<std::optional<T>> = std::is_convertible_v<T, std::string_view>;
+
 template <class T>
 constexpr JavaType JavaTypeOf() {
-    if constexpr (std::is_void_v<T> || std::is_null_pointer_v<T>)
+    if constexpr (IS_OPTIONAL_TEXT<T>)
+        return JavaType::String;
+    else if constexpr (std::is_void_v<T> || std::is_null_pointer_v<T>)
         return JavaType::Void;
     else if constexpr (std::is_same_v<T, bool>)
         return JavaType::Boolean;
@@ -62,22 +71,45 @@ constexpr JavaType JavaTypeOf() {
 template <class T>
 constexpr std::size_t JAVA_INDEX = static_cast<std::size_t>(JavaTypeOf<std::decay_t<T>>());
 
-// Widens an int to a float or a double and a float to a double, and lets null stand for an object. Any other change
-// of type raises.
+// Widens an int to a float or a double and a float to a double, and lets null stand for an object or a String. Any
+// other change of type raises.
 JavaValue Coerce(JavaValue value, JavaType type);
 
 template <class T>
 JavaValue ToJava(const T& value) {
     if constexpr (std::is_null_pointer_v<T>)
         return {};
+    else if constexpr (IS_OPTIONAL_TEXT<T>)
+        return value ? JavaValue(std::in_place_index<JAVA_INDEX<std::string>>, *value) : JavaValue();
     else
         return JavaValue(std::in_place_index<JAVA_INDEX<const T&>>, value);
 }
 
+// A null String, as a C++ type that has no null.
+[[noreturn]] void RaiseNullText();
+
+// A value as C++ takes it, from a value of its Java type: a null String only as an optional text. A text is a view
+// of `value`'s.
+template <class T>
+decltype(auto) TakeFromJava(JavaValue& value) {
+    if constexpr (IS_OPTIONAL_TEXT<T>) {
+        return std::holds_alternative<std::monostate>(value) ? T() : T(std::get<std::string>(value));
+    } else {
+        if constexpr (JavaTypeOf<T>() == JavaType::String) {
+            if (std::holds_alternative<std::monostate>(value))
+                RaiseNullText();
+        }
+        return std::get<JAVA_INDEX<T>>(std::move(value));
+    }
+}
+
 template <class T>
 T FromJava([[maybe_unused]] JavaValue value) {
-    if constexpr (!std::is_void_v<T>)
-        return std::get<JAVA_INDEX<T>>(Coerce(std::move(value), JavaTypeOf<T>()));
+    static_assert(!IS_OPTIONAL_TEXT<T> || std::is_same_v<T, Quill::NullableText>, "a result is held, not viewed");
+    if constexpr (!std::is_void_v<T>) {
+        JavaValue coerced = Coerce(std::move(value), JavaTypeOf<T>());
+        return TakeFromJava<T>(coerced);
+    }
 }
 
 } // namespace Detail
@@ -139,10 +171,10 @@ private:
         const auto call = [body]<std::size_t... I>([[maybe_unused]] std::span<JavaValue> arguments,
                                                    std::index_sequence<I...>) {
             if constexpr (std::is_void_v<R>) {
-                body(std::get<Detail::JAVA_INDEX<P>>(std::move(arguments[I]))...);
+                body(Detail::TakeFromJava<std::decay_t<P>>(arguments[I])...);
                 return JavaValue();
             } else {
-                return Detail::ToJava(body(std::get<Detail::JAVA_INDEX<P>>(std::move(arguments[I]))...));
+                return Detail::ToJava(body(Detail::TakeFromJava<std::decay_t<P>>(arguments[I])...));
             }
         };
         return DefineErased(method, {Detail::JavaTypeOf<R>(), {Detail::JavaTypeOf<std::decay_t<P>>()...}},

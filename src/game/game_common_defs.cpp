@@ -37,16 +37,18 @@ std::string GameCommonDefs::GetPortraitName(Game::EnumPlayerClass clsId, Game::E
 
 namespace {
 
-// The text of a row's "Name", or empty text when the table or the row is missing.
-std::string NameOfRow(std::string_view table, std::uint32_t id) {
+// A row of a design table, or null when the table or the row is missing.
+Ref<BddValue> RowOf(std::string_view table, std::uint32_t id) {
     const Ref<BddTable> root = Engine::DesignData::_G;
     const Ref<BddValue> rows = root ? root->Item(table) : nullptr;
     if (!rows || !rows->IsNotNil())
-        return {};
-    const Ref<BddValue> row = rows->Item(static_cast<double>(id));
-    if (!row->IsNotNil())
-        return {};
-    return row->Item("Name")->StrValue().value_or("");
+        return nullptr;
+    Ref<BddValue> row = rows->Item(static_cast<double>(id));
+    return row->IsNotNil() ? row : nullptr;
+}
+
+std::string NameOf(const Ref<BddValue>& row) {
+    return row ? row->Item("Name")->StrValue().value_or("") : std::string();
 }
 
 constexpr std::uint32_t APP_ONLY_SCENE = 16000063;
@@ -58,9 +60,10 @@ std::string GameCommonDefs::GetSceneNameById(std::uint32_t sceneId) {
     const std::string_view table = !CommonDefs::IdIsRandomMap(sceneId) ? "PublicMap_ext_PublicMap"
                                    : CommonDefs::IdIsCopyMap(sceneId)  ? "RandomMap_Private"
                                                                        : "RandomMap_Public";
-    std::string name = NameOfRow(table, sceneId);
-    // Without that row a scene without a name would match it.
-    if (!name.empty() && name == NameOfRow("PublicMap_ext_PublicMap", APP_ONLY_SCENE))
+    std::string name = NameOf(RowOf(table, sceneId));
+    // Tables without the app's row have no name to match, so a scene without a row keeps its empty name there.
+    const Ref<BddValue> appOnly = RowOf("PublicMap_ext_PublicMap", APP_ONLY_SCENE);
+    if (appOnly && name == NameOf(appOnly))
         return MessageMgr::Inst().FormatMessageByName("IM_DETAIL_ON_APP", Script::Table::Create());
     return name;
 }

@@ -18,7 +18,10 @@ template <class T>
 struct TypeText {
     static std::string Of() {
         using Plain = std::remove_cvref_t<T>;
-        if constexpr (std::is_void_v<Plain>)
+        // A parameter taken by reference reads as its type, whose own form may be one of those below.
+        if constexpr (!std::is_same_v<Plain, T>)
+            return TypeText<Plain>::Of();
+        else if constexpr (std::is_void_v<Plain>)
             return "nil";
         else if constexpr (std::is_same_v<Plain, bool>)
             return "boolean";

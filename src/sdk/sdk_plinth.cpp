@@ -83,7 +83,7 @@ R CallActivity(std::string_view method, const Args&... args) {
         return CallFront<std::string>(#Name);                                                                          \
     }
 #define QUILL_DEFINE_TEXT_CALL(Name)                                                                                   \
-    void SdkPlinth::Name(std::string_view text) {                                                                      \
+    void SdkPlinth::Name(SdkText text) {                                                                               \
         HOTFIX_STATIC(SdkPlinth, Name, text);                                                                          \
         CallFront(#Name, text);                                                                                        \
     }
@@ -125,8 +125,7 @@ void SdkPlinth::regProduct(std::string pId, std::string pName, float pPrice, std
     OxloOrderInfo::regProduct(std::move(pId), std::move(pName), pPrice, eRatio, std::move(sdkPids));
 }
 
-void SdkPlinth::oxloCheckOrder(std::string_view pid, std::string_view orderId, std::string_view orderEtc,
-                               std::string_view userData) {
+void SdkPlinth::oxloCheckOrder(SdkText pid, SdkText orderId, SdkText orderEtc, SdkText userData) {
     HOTFIX_STATIC(SdkPlinth, oxloCheckOrder, pid, orderId, orderEtc, userData);
     CallStatic(SDK_JAVA_CLASS, "oxloCheckOrder", pid, orderId, orderEtc);
 }
@@ -143,7 +142,7 @@ void SdkPlinth::oxloConsume(const Ref<OxloOrderInfo>& order) {
     CallStatic(SDK_JAVA_CLASS, "oxloConsume", order->ToJsonText());
 }
 
-void SdkPlinth::oxloQuerySkuDetails(std::string_view itemType, std::string_view jsonStr) {
+void SdkPlinth::oxloQuerySkuDetails(SdkText itemType, SdkText jsonStr) {
     HOTFIX_STATIC(SdkPlinth, oxloQuerySkuDetails, itemType, jsonStr);
     CallStatic(SDK_JAVA_CLASS, "oxloQuerySkuDetails", itemType, jsonStr);
 }
@@ -162,17 +161,17 @@ void SdkPlinth::oxloShare(const Ref<ShareInfo>& shareInfo) {
     CallStatic(SDK_JAVA_CLASS, "oxloShare", json);
 }
 
-void SdkPlinth::setCallbackModule(std::string_view module) {
+void SdkPlinth::setCallbackModule(SdkText module) {
     HOTFIX_STATIC(SdkPlinth, setCallbackModule, module);
     CallStatic(SDK_JAVA_CLASS, "setCallbackModule", module);
 }
 
-bool SdkPlinth::oxloHasSharePlatform(std::string_view platform) {
+bool SdkPlinth::oxloHasSharePlatform(SdkText platform) {
     HOTFIX_STATIC(SdkPlinth, oxloHasSharePlatform, platform);
     return CallManager<bool>("oxloHasPlatform", platform);
 }
 
-bool SdkPlinth::oxloHasPlatform(std::string_view platform) {
+bool SdkPlinth::oxloHasPlatform(SdkText platform) {
     HOTFIX_STATIC(SdkPlinth, oxloHasPlatform, platform);
     return CallFront<bool>("oxloHasPlatform", platform);
 }
@@ -182,22 +181,22 @@ void SdkPlinth::setDebugMode(bool v) {
     CallFront("setDebugMode", v);
 }
 
-std::string SdkPlinth::getPropStr(std::string_view prop) {
+std::string SdkPlinth::getPropStr(SdkText prop) {
     HOTFIX_STATIC(SdkPlinth, getPropStr, prop);
     return CallFront<std::string>("getPropStr", prop);
 }
 
-void SdkPlinth::setPropStr(std::string_view prop, std::string_view val) {
+void SdkPlinth::setPropStr(SdkText prop, SdkText val) {
     HOTFIX_STATIC(SdkPlinth, setPropStr, prop, val);
     CallFront("setPropStr", prop, val);
 }
 
-std::int32_t SdkPlinth::getPropInt(std::string_view prop, std::int32_t defaultVal) {
+std::int32_t SdkPlinth::getPropInt(SdkText prop, std::int32_t defaultVal) {
     HOTFIX_STATIC(SdkPlinth, getPropInt, prop, defaultVal);
     return CallFront<std::int32_t>("getPropInt", prop, defaultVal);
 }
 
-void SdkPlinth::setPropInt(std::string_view prop, std::int32_t val) {
+void SdkPlinth::setPropInt(SdkText prop, std::int32_t val) {
     HOTFIX_STATIC(SdkPlinth, setPropInt, prop, val);
     CallFront("setPropInt", prop, val);
 }
@@ -207,7 +206,7 @@ bool SdkPlinth::hasLogin() {
     return CallFront<bool>("hasLogin");
 }
 
-std::string SdkPlinth::getSDKVersion(std::string_view channel) {
+std::string SdkPlinth::getSDKVersion(SdkText channel) {
     HOTFIX_STATIC(SdkPlinth, getSDKVersion, channel);
     return CallFront<std::string>("getSDKVersion", channel);
 }
@@ -217,7 +216,7 @@ std::string SdkPlinth::getFFChannel() {
     return CallFront<std::string>("getPayChannel");
 }
 
-std::string SdkPlinth::getFFChannelByPid(std::string_view pid) {
+std::string SdkPlinth::getFFChannelByPid(SdkText pid) {
     HOTFIX_STATIC(SdkPlinth, getFFChannelByPid, pid);
     return CallFront<std::string>("getPayChannelByPid", pid);
 }
@@ -227,22 +226,22 @@ std::int32_t SdkPlinth::getAuthType() {
     return CallFront<std::int32_t>("getAuthType");
 }
 
-bool SdkPlinth::hasFeature(std::string_view feature) {
+bool SdkPlinth::hasFeature(SdkText feature) {
     HOTFIX_STATIC(SdkPlinth, hasFeature, feature);
     return CallFront<bool>("hasFeature", feature);
 }
 
-bool SdkPlinth::isBinded(std::string_view authName) {
+bool SdkPlinth::isBinded(SdkText authName) {
     HOTFIX_STATIC(SdkPlinth, isBinded, authName);
     return CallFront<bool>("isBinded", authName);
 }
 
-std::string SdkPlinth::getUserInfo(std::string_view prop) {
+std::string SdkPlinth::getUserInfo(SdkText prop) {
     HOTFIX_STATIC(SdkPlinth, getUserInfo, prop);
     return CallFront<std::string>("getUserInfo", prop);
 }
 
-void SdkPlinth::setUserInfo(std::string_view prop, std::string_view val) {
+void SdkPlinth::setUserInfo(SdkText prop, SdkText val) {
     HOTFIX_STATIC(SdkPlinth, setUserInfo, prop, val);
     CallFront("setUserInfo", prop, val);
 }
@@ -257,12 +256,12 @@ void SdkPlinth::oxloPreFF() {
     CallFront("oxloPrePay");
 }
 
-void SdkPlinth::oxloUpdateRank(std::string_view rankType, double score) {
+void SdkPlinth::oxloUpdateRank(SdkText rankType, double score) {
     HOTFIX_STATIC(SdkPlinth, oxloUpdateRank, rankType, score);
     CallFront("oxloUpdateRank", rankType, score);
 }
 
-void SdkPlinth::oxloOpenWebView(std::string_view url) {
+void SdkPlinth::oxloOpenWebView(SdkText url) {
     HOTFIX_STATIC(SdkPlinth, oxloOpenWebView, url);
     CallFront("oxloOpenWebView", url);
 }
@@ -277,27 +276,27 @@ void SdkPlinth::oxloGetNotice(bool isforce) {
     CallFront("oxloGetNotice", isforce);
 }
 
-void SdkPlinth::oxloPresentQRCodeScanner(std::string_view extra, std::int32_t requestCode) {
+void SdkPlinth::oxloPresentQRCodeScanner(SdkText extra, std::int32_t requestCode) {
     HOTFIX_STATIC(SdkPlinth, oxloPresentQRCodeScanner, extra, requestCode);
     CallFront("oxloPresentQRCodeScanner", extra, requestCode);
 }
 
-void SdkPlinth::oxloUpdateEvent(std::string_view eventId, std::int32_t incrementAmount) {
+void SdkPlinth::oxloUpdateEvent(SdkText eventId, std::int32_t incrementAmount) {
     HOTFIX_STATIC(SdkPlinth, oxloUpdateEvent, eventId, incrementAmount);
     CallFront("oxloUpdateEvent", eventId, incrementAmount);
 }
 
-void SdkPlinth::oxloUpdateAchievement(std::string_view achievenmentId, std::int32_t step) {
+void SdkPlinth::oxloUpdateAchievement(SdkText achievenmentId, std::int32_t step) {
     HOTFIX_STATIC(SdkPlinth, oxloUpdateAchievement, achievenmentId, step);
     CallFront("oxloUpdateAchievement", achievenmentId, step);
 }
 
-void SdkPlinth::oxloTrackCustomEvent(std::string_view eventName, std::string_view json) {
+void SdkPlinth::oxloTrackCustomEvent(SdkText eventName, SdkText json) {
     HOTFIX_STATIC(SdkPlinth, oxloTrackCustomEvent, eventName, json);
     CallFront("oxloTrackCustomEvent", eventName, json);
 }
 
-void SdkPlinth::oxloSendProfile(std::string_view json, bool isUpdate) {
+void SdkPlinth::oxloSendProfile(SdkText json, bool isUpdate) {
     HOTFIX_STATIC(SdkPlinth, oxloSendProfile, json, isUpdate);
     CallFront("oxloSendProfile", json, isUpdate);
 }
@@ -307,23 +306,22 @@ void SdkPlinth::oxloVerifyMobile(std::int32_t requestCode) {
     CallFront("oxloVerifyMobile", requestCode);
 }
 
-void SdkPlinth::oxloUpdateApi(std::string_view key, std::string_view platform) {
+void SdkPlinth::oxloUpdateApi(SdkText key, SdkText platform) {
     HOTFIX_STATIC(SdkPlinth, oxloUpdateApi, key, platform);
     CallFront("oxloUpdateApi", key, platform);
 }
 
-void SdkPlinth::oxloInitAppDump(std::string_view projectID, std::string_view appKey, std::string_view engineVersion,
-                                std::string_view resourceVersion) {
+void SdkPlinth::oxloInitAppDump(SdkText projectID, SdkText appKey, SdkText engineVersion, SdkText resourceVersion) {
     HOTFIX_STATIC(SdkPlinth, oxloInitAppDump, projectID, appKey, engineVersion, resourceVersion);
     CallActivity("initAppDump", projectID, appKey, engineVersion, resourceVersion);
 }
 
-void SdkPlinth::requestPermission(std::string_view permissionStrList, std::int32_t requestCode) {
+void SdkPlinth::requestPermission(SdkText permissionStrList, std::int32_t requestCode) {
     HOTFIX_STATIC(SdkPlinth, requestPermission, permissionStrList, requestCode);
     CallActivity("requestPermission", permissionStrList, requestCode);
 }
 
-bool SdkPlinth::hasPermission(std::string_view permission) {
+bool SdkPlinth::hasPermission(SdkText permission) {
     HOTFIX_STATIC(SdkPlinth, hasPermission, permission);
     return CallActivity<bool>("hasPermission", permission);
 }
@@ -332,15 +330,15 @@ void SdkPlinth::oxloLogin() {
     HOTFIX_STATIC(SdkPlinth, oxloLogin);
 }
 
-void SdkPlinth::setSdk(std::string_view /*sdk*/) {}
+void SdkPlinth::setSdk(SdkText /*sdk*/) {}
 
-void SdkPlinth::removeCheckedOrders(std::string_view /*OrderID*/) {}
+void SdkPlinth::removeCheckedOrders(SdkText /*OrderID*/) {}
 
-void SdkPlinth::setBillingAuthWithKey(std::string_view /*key*/, std::string_view /*value*/, bool /*urlencode*/) {}
+void SdkPlinth::setBillingAuthWithKey(SdkText /*key*/, SdkText /*value*/, bool /*urlencode*/) {}
 
 void SdkPlinth::ShareToFacebook(const Ref<ShareInfo>& /*shareInfo*/) {}
 
-void SdkPlinth::ShareToKRFriend(std::string_view /*pId*/) {}
+void SdkPlinth::ShareToKRFriend(SdkText /*pId*/) {}
 
 void SdkPlinth::KRQueryRank() {}
 
@@ -366,15 +364,15 @@ void SdkPlinthInternal::init() {
     AppSide::Class(SDK_INIT_CLASS).Call("init");
 }
 
-void SdkPlinthInternal::setCallbackModule(std::string_view module) {
+void SdkPlinthInternal::setCallbackModule(SdkText module) {
     AppSide::Class(SDK_JAVA_CLASS).Call("setCallbackModule", module);
 }
 
-void SdkPlinthInternal::setPropStr(std::string_view prop, std::string_view val) {
+void SdkPlinthInternal::setPropStr(SdkText prop, SdkText val) {
     OnFront("setPropStr", prop, val);
 }
 
-void SdkPlinthInternal::setPropInt(std::string_view prop, std::int32_t val) {
+void SdkPlinthInternal::setPropInt(SdkText prop, std::int32_t val) {
     OnFront("setPropInt", prop, val);
 }
 
@@ -390,16 +388,15 @@ std::string SdkPlinthInternal::getPlatform() {
     return OnFront<std::string>("getPlatform");
 }
 
-void SdkPlinthInternal::requestPermission(std::string_view permissionStrList, std::int32_t requestCode) {
+void SdkPlinthInternal::requestPermission(SdkText permissionStrList, std::int32_t requestCode) {
     OnFront("requestPermission", permissionStrList, requestCode);
 }
 
-void SdkPlinthInternal::initAppDump(std::string_view projectID, std::string_view appKey, std::string_view engineVersion,
-                                    std::string_view resourceVersion) {
+void SdkPlinthInternal::initAppDump(SdkText projectID, SdkText appKey, SdkText engineVersion, SdkText resourceVersion) {
     CallActivity("initAppDump", projectID, appKey, engineVersion, resourceVersion);
 }
 
-void SdkPlinthInternal::setAppdumpUrl(std::string_view url) {
+void SdkPlinthInternal::setAppdumpUrl(SdkText url) {
     CallActivity("setAppdumpUrl", url);
 }
 
@@ -409,12 +406,12 @@ std::int32_t SdkPlinthInternal::Report(const NullableText& /*jsonStr*/) {
 
 void AdvertPlinth::init() {}
 
-void AdvertPlinth::trackEvent(std::string_view /*eventName*/, const Script::Value& /*param*/) {}
+void AdvertPlinth::trackEvent(SdkText /*eventName*/, const Script::Value& /*param*/) {}
 
-void AdvertPlinth::trackEvent(std::string_view /*eventName*/, const Script::Value& /*chnlDtl*/,
-                              const Script::Value& /*bundle*/, const Script::Value& /*paramType*/) {}
+void AdvertPlinth::trackEvent(SdkText /*eventName*/, const Script::Value& /*chnlDtl*/, const Script::Value& /*bundle*/,
+                              const Script::Value& /*paramType*/) {}
 
-std::string AdvertPlinth::getPropStr(std::string_view /*prop*/) {
+std::string AdvertPlinth::getPropStr(SdkText /*prop*/) {
     return {};
 }
 

@@ -8,6 +8,9 @@
 
 namespace Quill {
 
+// A text for the SDK, which may be null: the wrappers check nothing and pass a null text on as a Java null.
+using SdkText = std::optional<std::string_view>;
+
 // clang-format off
 // The operations of the SDK that take nothing and answer nothing, each under the name it has there.
 #define QUILL_SDK_PLAIN_CALLS(X) \
@@ -44,7 +47,7 @@ public:
 
 #define QUILL_DECLARE_VOID(Name) static void Name();
 #define QUILL_DECLARE_TEXT(Name) static std::string Name();
-#define QUILL_DECLARE_TEXT_CALL(Name) static void Name(std::string_view text);
+#define QUILL_DECLARE_TEXT_CALL(Name) static void Name(SdkText text);
     QUILL_SDK_PLAIN_CALLS(QUILL_DECLARE_VOID)
     QUILL_SDK_TEXT_GETTERS(QUILL_DECLARE_TEXT)
     QUILL_SDK_TEXT_CALLS(QUILL_DECLARE_TEXT_CALL)
@@ -59,57 +62,55 @@ public:
     static void regProduct(std::string pId, std::string pName, float pPrice, std::int32_t eRatio);
     static void regProduct(std::string pId, std::string pName, float pPrice, std::int32_t eRatio, SdkPids sdkPids);
     // `userData` is not passed on.
-    static void oxloCheckOrder(std::string_view pid, std::string_view orderId, std::string_view orderEtc,
-                               std::string_view userData);
+    static void oxloCheckOrder(SdkText pid, SdkText orderId, SdkText orderEtc, SdkText userData);
     static void oxloCheckOrder(const Ref<OxloOrderInfo>& order);
     static void oxloConsume(const Ref<OxloOrderInfo>& order);
-    static void oxloQuerySkuDetails(std::string_view itemType, std::string_view jsonStr);
+    static void oxloQuerySkuDetails(SdkText itemType, SdkText jsonStr);
     static void oxloQueryRank(const Ref<QueryRankInfo>& queryRank);
     static void oxloShare(const Ref<ShareInfo>& shareInfo);
-    static void setCallbackModule(std::string_view module);
+    static void setCallbackModule(SdkText module);
     // Asks the SDK's manager; `oxloHasPlatform` asks the SDK itself.
-    static bool oxloHasSharePlatform(std::string_view platform);
-    static bool oxloHasPlatform(std::string_view platform);
+    static bool oxloHasSharePlatform(SdkText platform);
+    static bool oxloHasPlatform(SdkText platform);
     static void setDebugMode(bool v);
-    static std::string getPropStr(std::string_view prop);
-    static void setPropStr(std::string_view prop, std::string_view val);
+    static std::string getPropStr(SdkText prop);
+    static void setPropStr(SdkText prop, SdkText val);
     // The SDK decides whether the default applies.
-    static std::int32_t getPropInt(std::string_view prop, std::int32_t defaultVal);
-    static void setPropInt(std::string_view prop, std::int32_t val);
+    static std::int32_t getPropInt(SdkText prop, std::int32_t defaultVal);
+    static void setPropInt(SdkText prop, std::int32_t val);
     static bool hasLogin();
-    static std::string getSDKVersion(std::string_view channel);
+    static std::string getSDKVersion(SdkText channel);
     static std::string getFFChannel();
-    static std::string getFFChannelByPid(std::string_view pid);
+    static std::string getFFChannelByPid(SdkText pid);
     static std::int32_t getAuthType();
-    static bool hasFeature(std::string_view feature);
-    static bool isBinded(std::string_view authName);
-    static std::string getUserInfo(std::string_view prop);
-    static void setUserInfo(std::string_view prop, std::string_view val);
+    static bool hasFeature(SdkText feature);
+    static bool isBinded(SdkText authName);
+    static std::string getUserInfo(SdkText prop);
+    static void setUserInfo(SdkText prop, SdkText val);
     static void oxloSetFloatBtnVisible(bool v);
     static void oxloPreFF();
-    static void oxloUpdateRank(std::string_view rankType, double score);
-    static void oxloOpenWebView(std::string_view url);
+    static void oxloUpdateRank(SdkText rankType, double score);
+    static void oxloOpenWebView(SdkText url);
     static void oxloOpenWebView(bool isRead);
     static void oxloGetNotice(bool isforce);
-    static void oxloPresentQRCodeScanner(std::string_view extra, std::int32_t requestCode);
-    static void oxloUpdateEvent(std::string_view eventId, std::int32_t incrementAmount);
-    static void oxloUpdateAchievement(std::string_view achievenmentId, std::int32_t step);
-    static void oxloTrackCustomEvent(std::string_view eventName, std::string_view json);
-    static void oxloSendProfile(std::string_view json, bool isUpdate);
+    static void oxloPresentQRCodeScanner(SdkText extra, std::int32_t requestCode);
+    static void oxloUpdateEvent(SdkText eventId, std::int32_t incrementAmount);
+    static void oxloUpdateAchievement(SdkText achievenmentId, std::int32_t step);
+    static void oxloTrackCustomEvent(SdkText eventName, SdkText json);
+    static void oxloSendProfile(SdkText json, bool isUpdate);
     static void oxloVerifyMobile(std::int32_t requestCode);
-    static void oxloUpdateApi(std::string_view key, std::string_view platform);
-    static void oxloInitAppDump(std::string_view projectID, std::string_view appKey, std::string_view engineVersion,
-                                std::string_view resourceVersion);
-    static void requestPermission(std::string_view permissionStrList, std::int32_t requestCode);
-    static bool hasPermission(std::string_view permission);
+    static void oxloUpdateApi(SdkText key, SdkText platform);
+    static void oxloInitAppDump(SdkText projectID, SdkText appKey, SdkText engineVersion, SdkText resourceVersion);
+    static void requestPermission(SdkText permissionStrList, std::int32_t requestCode);
+    static bool hasPermission(SdkText permission);
 
     // These reach nothing on this platform.
     static void oxloLogin();
-    static void setSdk(std::string_view sdk);
-    static void removeCheckedOrders(std::string_view OrderID);
-    static void setBillingAuthWithKey(std::string_view key, std::string_view value, bool urlencode);
+    static void setSdk(SdkText sdk);
+    static void removeCheckedOrders(SdkText OrderID);
+    static void setBillingAuthWithKey(SdkText key, SdkText value, bool urlencode);
     static void ShareToFacebook(const Ref<ShareInfo>& shareInfo);
-    static void ShareToKRFriend(std::string_view pId);
+    static void ShareToKRFriend(SdkText pId);
     static void KRQueryRank();
     static std::vector<Ref<OxloOrderInfo>> getCheckedOrders();
     static std::int32_t Report(const NullableText& jsonStr);
@@ -126,17 +127,16 @@ public:
     static constexpr std::string_view SDK_INIT_CLASS = SdkPlinth::SDK_INIT_CLASS;
 
     static void init();
-    static void setCallbackModule(std::string_view module);
-    static void setPropStr(std::string_view prop, std::string_view val);
-    static void setPropInt(std::string_view prop, std::int32_t val);
+    static void setCallbackModule(SdkText module);
+    static void setPropStr(SdkText prop, SdkText val);
+    static void setPropInt(SdkText prop, std::int32_t val);
     static std::string getUdid();
     static std::string getChannel();
     static std::string getPlatform();
     // Asks the SDK, not the activity.
-    static void requestPermission(std::string_view permissionStrList, std::int32_t requestCode);
-    static void initAppDump(std::string_view projectID, std::string_view appKey, std::string_view engineVersion,
-                            std::string_view resourceVersion);
-    static void setAppdumpUrl(std::string_view url);
+    static void requestPermission(SdkText permissionStrList, std::int32_t requestCode);
+    static void initAppDump(SdkText projectID, SdkText appKey, SdkText engineVersion, SdkText resourceVersion);
+    static void setAppdumpUrl(SdkText url);
     static std::int32_t Report(const NullableText& jsonStr);
 };
 
@@ -148,10 +148,10 @@ public:
     static inline std::set<std::string> channels = {"appsflyer", "facebook"};
 
     static void init();
-    static void trackEvent(std::string_view eventName, const Script::Value& param);
-    static void trackEvent(std::string_view eventName, const Script::Value& chnlDtl, const Script::Value& bundle,
+    static void trackEvent(SdkText eventName, const Script::Value& param);
+    static void trackEvent(SdkText eventName, const Script::Value& chnlDtl, const Script::Value& bundle,
                            const Script::Value& paramType);
-    static std::string getPropStr(std::string_view prop);
+    static std::string getPropStr(SdkText prop);
     static std::string getRegion();
 };
 

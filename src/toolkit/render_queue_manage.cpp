@@ -14,17 +14,14 @@ void RenderQueueManage::OnStart() {
     listMaterial.clear();
     if (auto* renderer = Owner().GetComponent<Plinth::Renderer>()) {
         std::vector<Quill::Ref<Plinth::Material>> materials = renderer->SharedMaterials();
-        // A renderer that was given no material draws with the default one, which is not its own to number.
-        if (materials.size() == 1 && !materials.front())
-            materials.clear();
-        // Its own copies, so that numbering them leaves the other users of a shared material alone. An empty slot
-        // stays empty and keeps its place.
+        // Its own copies, so that numbering them leaves the other users of a shared material alone. An empty slot,
+        // as that of a renderer given no material, stays empty and still takes its queue; the default material that
+        // it draws with is not its own to number.
         for (Quill::Ref<Plinth::Material>& material : materials) {
             if (material)
                 material = Quill::New<Plinth::Material>(*material);
         }
-        if (!materials.empty())
-            renderer->SetSharedMaterials(materials);
+        renderer->SetSharedMaterials(materials);
         listMaterial = std::move(materials);
     }
     // Empty slots go last, so that the first entry gives the lowest queue.

@@ -93,7 +93,7 @@ std::optional<std::string> BexaButton::Text() const {
     return std::nullopt;
 }
 
-void BexaButton::SetText(const std::string& text) {
+void BexaButton::SetText(const NullableText& text) {
     HOTFIX_AS(void, BexaButton, "set_Text", this, text);
     if (Vellum::ToolkitLabel* label = m_Label.Get())
         label->SetText(text);
@@ -206,7 +206,7 @@ void BexaButton::SetFontSize(int size) {
         label->SetFontSize(size);
 }
 
-void BexaButton::SetLabelText(const std::string& text) {
+void BexaButton::SetLabelText(const NullableText& text) {
     HOTFIX_AS(void, BexaButton, "SetText", this, text);
     Vellum::ToolkitLabel* label = m_Label.Get();
     if (enableHighlightedText && label && label->Text() != text)

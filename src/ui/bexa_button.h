@@ -57,7 +57,7 @@ public:
 
     // Null without a label.
     std::optional<std::string> Text() const;
-    void SetText(const std::string& text);
+    void SetText(const NullableText& text);
     bool Enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
     void SetBackgroundColor(Plinth::Color color);
@@ -69,7 +69,7 @@ public:
     void SetFontColor(Plinth::Color color);
     void SetOutlineColor(Plinth::Color color);
     void SetFontSize(int size);
-    void SetLabelText(const std::string& text);
+    void SetLabelText(const NullableText& text);
     // Plays the press clip, when there is one; which phase it is does not matter.
     void SetAnimation(bool pressed);
 

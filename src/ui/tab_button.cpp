@@ -120,7 +120,7 @@ std::optional<std::string> CButton::Text() {
     return std::nullopt;
 }
 
-void CButton::SetText(const std::string& text) {
+void CButton::SetText(const NullableText& text) {
     HOTFIX_AS(void, CButton, "set_Text", this, text);
     Init();
     if (Vellum::ToolkitLabel* caption = label.Get())
@@ -286,7 +286,7 @@ std::optional<std::string> BexaTabButton::Text() {
     return std::nullopt;
 }
 
-void BexaTabButton::SetText(const std::string& text) {
+void BexaTabButton::SetText(const NullableText& text) {
     HOTFIX_AS(void, BexaTabButton, "set_Text", this, text);
     Init();
     if (Vellum::ToolkitLabel* caption = label.Get())

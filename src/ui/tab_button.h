@@ -17,7 +17,7 @@ class ITabButton {
 public:
     virtual ~ITabButton() = default;
     virtual std::optional<std::string> Text() = 0;
-    virtual void SetText(const std::string& text) = 0;
+    virtual void SetText(const NullableText& text) = 0;
     virtual bool Selected() = 0;
     virtual void SetSelected(bool selected) = 0;
     virtual void Init() = 0;
@@ -65,7 +65,7 @@ public:
     std::string SoundEvent;
 
     std::optional<std::string> Text() override;
-    void SetText(const std::string& text) override;
+    void SetText(const NullableText& text) override;
     bool Selected() override;
     void SetSelected(bool value) override;
     void Init() override;
@@ -123,7 +123,7 @@ public:
     Event<BexaTabButton*> onClick;
 
     std::optional<std::string> Text() override;
-    void SetText(const std::string& text) override;
+    void SetText(const NullableText& text) override;
     bool Selected() override;
     void SetSelected(bool value) override;
     void Init() override;

@@ -57,7 +57,7 @@ TEST(Reference, TheCheckedInReferenceIsWhatTheBindingsDeclare) {
     // A static with its slot, and a method whose parameters count after the object.
     EXPECT_THAT(made.at("Quill.UI.md"),
                 HasSubstr("| `ShowUI` | static | `fun(arg1: Quill.UI.CUIModule\\|nil)` | yes |"));
-    EXPECT_THAT(made.at("Quill.UI.md"), HasSubstr("| `ShowUI` | method | `fun(self, arg1: table)` | yes |"));
+    EXPECT_THAT(made.at("Quill.UI.md"), HasSubstr("| `ShowUI` | method | `fun(self, arg1: string[]\\|nil)` | yes |"));
     EXPECT_THAT(made.at("quill.lua"), HasSubstr("---@class Quill.UI.CUIManager : Plinth.Behaviour\n"));
 }
 

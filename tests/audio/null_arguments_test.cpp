@@ -23,6 +23,9 @@ TEST_F(SoundTest, NilArgumentsDoWhatTheMemberSaysForNil) {
            sound:RevertMusic()
            assert(sound:GetPlayingMusicPath() == nil, "nil pushed nothing"))",
         R"(assert(sound:PlayOneShot(nil, origin, nil) == nil))",
+        // No path names no event, as an unknown one does not.
+        R"(assert(sound:GetEventOrNull(nil) == nil and sound:GetEventOrNull("event:/None") == nil)
+           assert(sound:GetEventOrNull(CHIME).Path == CHIME))",
         R"(local chime = sound:PlayOneShot(CHIME, origin, nil)
            assert(chime ~= nil and chime.Path == CHIME))",
         R"(local chime = sound:PlaySound(CHIME, origin, 1, nil, false)

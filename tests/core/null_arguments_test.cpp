@@ -1,4 +1,5 @@
 #include "core/bindings/bindings.h"
+#include "core/local_string.h"
 #include "core/log_mgr.h"
 #include "support/frames.h"
 #include "support/scripting.h"
@@ -31,6 +32,22 @@ TEST(NullArguments, EachMemberDoesWhatNilMeansThere) {
     for (const auto& row : rows)
         EXPECT_EQ(ScriptError(row.script), "") << row.member;
     EXPECT_THAT(log.errors, testing::ElementsAre("null, x, null"));
+}
+
+// A nil key comes back as it is while no language table is loaded; once one is, it is an argument error.
+TEST(NullArguments, ANilKeyIsAnErrorOnceALanguageIsLoaded) {
+    BindCore();
+    // Another test of this program may have loaded a table already; the child that runs this test alone has none.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(ScriptError("assert(LocalString.GetString(nil) == nil)").empty() ? 0 : 1),
+                testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+    LineReader reader("en\na\n1");
+    LocalString::Init(&reader);
+    EXPECT_THAT(ScriptError("LocalString.GetString(nil)"),
+                testing::HasSubstr("bad argument #1 to 'LocalString.GetString' (string expected"));
+    EXPECT_EQ(RunScript<std::string>("return LocalString.GetString('a') .. LocalString.GetString('b')"), "1b");
 }
 
 } // namespace

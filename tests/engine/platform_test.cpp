@@ -27,6 +27,7 @@ TEST(Java, ScriptCallsAreChosenByNameAndArgumentTypes) {
         .Define("kind", [](float) { return "float"; })
         .Define("kind", [](int) { return "int"; })
         .Define("kind", [](std::string_view, bool) { return "pair"; })
+        .Define("kind", [](std::optional<std::string_view> text) { return text ? "text" : "null"; })
         .Define("half", [](float value) { return value / 2; })
         .Define("same", [](Ref<JavaObject> object) { return object; })
         .Define("run", [](const Action& runnable) { runnable(); })
@@ -34,6 +35,7 @@ TEST(Java, ScriptCallsAreChosenByNameAndArgumentTypes) {
     RunScript(R"(
         box = Plinth.JavaClass.Find("test.Box")
         assert(box:Call("kind", 1) == "int" and box:Call("kind", 1.5) == "float" and box:Call("kind", "", true) == "pair")
+        assert(box:Call("kind", "") == "text" and box:Call("kind", nil) == "null")
         assert(box:Call("half", 3) == 1.5)
         local made = box:New("made")
         assert(made.ClassName == "made" and box:Call("same", made) == made and box:Call("same", nil) == nil)
@@ -44,7 +46,9 @@ TEST(Java, ScriptCallsAreChosenByNameAndArgumentTypes) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"Plinth.JavaClass.Find('test.Bag')", "no such Java class: test.Bag"},
         {"box:Call('shake')", "no such Java method: test.Box.shake()"},
-        {"box:Call('kind', nil, true)", "test.Box.kind(null, boolean)"},
+        // Null is a String to Java, which a body without an optional text refuses.
+        {"box:Call('kind', nil, true)", "expected a Java String, got null"},
+        {"box:Call('kind', nil, 1)", "no such Java method: test.Box.kind(null, int)"},
         {"box:Call('kind', {})", "Call"},
         {"box:Call('run', function() error('thrown inside') end)", "thrown inside"},
         {"box:Get('colour')", "no such Java field"},

@@ -47,6 +47,10 @@ TEST(GameCommonDefs, SceneNamesComeFromTheirTableOrStandForTheApp) {
     Testing::LoadDesignTables(R"({ PublicMap_ext_PublicMap = { [5] = { Name = "Dock" } } })");
     EXPECT_EQ(GameCommonDefs::GetSceneNameById(6), "");
     EXPECT_EQ(GameCommonDefs::GetSceneNameById(5), "Dock");
+    // With that row there, its name is matched as it stands, even when it is empty.
+    Testing::LoadDesignTables(R"({ PublicMap_ext_PublicMap = { [5] = { Name = "" }, [16000063] = { Name = "" } } })");
+    EXPECT_EQ(GameCommonDefs::GetSceneNameById(5), "IM_DETAIL_ON_APP");
+    EXPECT_EQ(GameCommonDefs::GetSceneNameById(6), "IM_DETAIL_ON_APP");
 }
 
 TEST(GameCommonDefs, IdentifiersCrossAsRecordBytes) {

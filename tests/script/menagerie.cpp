@@ -123,7 +123,7 @@ Menagerie::Menagerie() {
         .Method("Grow", &Animal::Grow)
         .Method("Describe", Pick<int>(&Animal::Describe))
         .Method("Describe", Pick<const std::string&>(&Animal::Describe))
-        .Method("Describe", [](Animal&, double, std::optional<bool>) { return "fraction"; })
+        .Method("Describe", [](Animal&, double, const std::optional<bool>&) { return "fraction"; })
         .Method("TryCount", &Animal::TryCount)
         .Method("Wander", &Animal::Wander)
         .Method("Call", [](Animal& self, const std::string& word) { self.Called(word); })

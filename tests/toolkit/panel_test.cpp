@@ -210,6 +210,21 @@ TEST_F(PanelTest, EveryMaterialOfARendererTakesAQueueAndTheNextPanelFollowsThemA
     EXPECT_EQ(front.FirstRenderQueue(), 3006);
 }
 
+// A renderer without a material has one empty slot, which keeps its queue, so the next panel still follows it.
+TEST_F(PanelTest, AnEmptyMaterialSlotKeepsAQueueOfItsOwn) {
+    shown = &Show(TwoPanels(R"(, { "name": "Effect" })"));
+    auto& front = *shown->Find("Front")->GetComponent<ToolkitPanel>();
+    auto* renderer = shown->Find("Back/Effect")->AddComponent<Plinth::MeshRenderer>().Get();
+    auto manager = renderer->Owner().AddComponent<RenderQueueManage>();
+    Drawn();
+    Drawn();
+    EXPECT_EQ(manager->getAddMaxRenderQueueValue(), 1);
+    EXPECT_EQ(manager->getMinRenderQueueValue(), -1);
+    EXPECT_TRUE(manager->setRenderQueueValue(4000));
+    EXPECT_EQ(renderer->material, nullptr) << "the default material is numbered by no one";
+    EXPECT_EQ(front.FirstRenderQueue(), 3004);
+}
+
 // A panel gives the particle systems below it, inactive ones too, a manager each, unless they have one.
 TEST_F(PanelTest, APanelAdoptsTheParticleSystemsBelowIt) {
     shown = &Show(TwoPanels(R"(, { "name": "Sparks", "components": [{ "class": "ParticleSystem" },

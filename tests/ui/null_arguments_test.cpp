@@ -1,4 +1,5 @@
 #include "support/scripting.h"
+#include "toolkit/label.h"
 #include "ui/bexa_button.h"
 #include "ui/lua_base_wnd.h"
 #include "ui/manager_stage.h"
@@ -29,6 +30,20 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
     SetGlobal("bar", Ref<UIBottomBar>(bare.AddComponent<UIBottomBar>()).Get());
     SetGlobal("list", Ref<UISimpleTableView>(bare.AddComponent<UISimpleTableView>()).Get());
     SetGlobal("grid", Ref<UISimpleGridView>(bare.AddComponent<UISimpleGridView>()).Get());
+    // The same buttons with a label, which a nil text empties.
+    Plinth::SceneObject& labelled = Plinth::SceneObject::Create("Labelled", &root);
+    Vellum::ToolkitLabel* caption =
+        Plinth::SceneObject::Create("Caption", &labelled).AddComponent<Vellum::ToolkitLabel>().Get();
+    BexaButton* captioned = labelled.AddComponent<BexaButton>().Get();
+    captioned->m_Label = caption;
+    CButton* captionedTab = labelled.AddComponent<CButton>().Get();
+    captionedTab->label = caption;
+    BexaTabButton* captionedBexaTab = labelled.AddComponent<BexaTabButton>().Get();
+    captionedBexaTab->label = caption;
+    SetGlobal("bexaTab", Ref<BexaTabButton>(bare.AddComponent<BexaTabButton>()).Get());
+    SetGlobal("captioned", captioned);
+    SetGlobal("captionedTab", captionedTab);
+    SetGlobal("captionedBexaTab", captionedBexaTab);
     SetGlobal("scripted",
               Ref<LuaBaseWnd>(Plinth::SceneObject::Create("Scripted", &root).AddComponent<LuaBaseWnd>()).Get());
     const std::string failed = RunScript<std::string>(R"(
@@ -90,7 +105,21 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
                 scripted:CreateLuaEnv()
                 scripted.luaClassName = nil
                 return unnamed and scripted:GetLuaObj() == nil end },
-            { "Text", function() return button.Text == nil and tab.Text == nil end },
+            { "Text", function()
+                button.Text, tab.Text, bexaTab.Text = nil, nil, nil
+                button:SetText(nil)
+                return button.Text == nil and tab.Text == nil and bexaTab.Text == nil end },
+            { "Text of a labelled button", function()
+                local emptied = {}
+                for _, widget in ipairs({ captioned, captionedTab, captionedBexaTab }) do
+                    widget.Text = "caption"
+                    widget.Text = nil
+                    emptied[#emptied + 1] = widget.Text == ""
+                end
+                captioned.enableHighlightedText = true
+                captioned:SetText("lit")
+                captioned:SetText(nil)
+                return emptied[1] and emptied[2] and emptied[3] and captioned.Text == "" end },
             { "InitWithLabels", function()
                 bar:InitWithLabels(nil, nil, 0, false)
                 return bar.SelectedIndex == -1 and #bar.tabButtons == 0 end },

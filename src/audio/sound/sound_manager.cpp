@@ -50,10 +50,13 @@ EventInstance SoundManager::GetEvent(const std::string& eventPath) {
     return RuntimeManager::CreateInstance(eventPath);
 }
 
-std::optional<EventInstance> SoundManager::GetEventOrNull(const std::string& eventPath) {
+std::optional<EventInstance> SoundManager::GetEventOrNull(const NullableText& eventPath) {
     HOTFIX(SoundManager, GetEventOrNull, eventPath);
+    // No path names no event, which is a failed lookup like any other.
+    if (!eventPath)
+        return std::nullopt;
     try {
-        return GetEvent(eventPath);
+        return GetEvent(*eventPath);
     } catch (const std::exception&) {
         return std::nullopt;
     }

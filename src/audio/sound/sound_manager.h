@@ -41,7 +41,7 @@ public:
     Routine Init();
 
     EventInstance GetEvent(const std::string& eventPath);
-    std::optional<EventInstance> GetEventOrNull(const std::string& eventPath);
+    std::optional<EventInstance> GetEventOrNull(const NullableText& eventPath);
     EventInstance PlaySound(const std::string& eventName, Plinth::Vector3 pos, float volume,
                             const SoundParameters& parameters, bool enableExtraParams);
     void StopSound(const EventInstance& music);

@@ -61,7 +61,7 @@ void BindLanguage() {
         .StaticProperty("CurrentLanguage", &LocalString::CurrentLanguage)
         .Static("Init", &LocalString::Init)
         .Static("GetString", [](std::optional<std::string_view> key) {
-            return key ? NullableText(LocalString::GetString(*key)) : std::nullopt;
+            return key ? NullableText(LocalString::GetString(*key)) : LocalString::GetString(std::nullopt);
         });
 }
 

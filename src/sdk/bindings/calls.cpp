@@ -26,8 +26,7 @@ void BindSdkCalls() {
         .Static("regProduct", Pick<std::string, std::string, float, std::int32_t>(&S::regProduct))
         .Static("regProduct", Pick<std::string, std::string, float, std::int32_t, SdkPids>(&S::regProduct))
         .Static("oxloCheckOrder", Pick<const Ref<OxloOrderInfo>&>(&S::oxloCheckOrder))
-        .Static("oxloCheckOrder",
-                Pick<std::string_view, std::string_view, std::string_view, std::string_view>(&S::oxloCheckOrder))
+        .Static("oxloCheckOrder", Pick<SdkText, SdkText, SdkText, SdkText>(&S::oxloCheckOrder))
         .Static("oxloConsume", &S::oxloConsume)
         .Static("oxloQuerySkuDetails", &S::oxloQuerySkuDetails)
         .Static("oxloQueryRank", &S::oxloQueryRank)
@@ -53,7 +52,7 @@ void BindSdkCalls() {
         .Static("oxloPreFF", &S::oxloPreFF)
         .Static("oxloUpdateRank", &S::oxloUpdateRank)
         .Static("oxloOpenWebView", Pick<bool>(&S::oxloOpenWebView))
-        .Static("oxloOpenWebView", Pick<std::string_view>(&S::oxloOpenWebView))
+        .Static("oxloOpenWebView", Pick<SdkText>(&S::oxloOpenWebView))
         .Static("oxloGetNotice", &S::oxloGetNotice)
         .Static("oxloPresentQRCodeScanner", &S::oxloPresentQRCodeScanner)
         .Static("oxloUpdateEvent", &S::oxloUpdateEvent)
@@ -99,9 +98,8 @@ void BindSdkCalls() {
         .Constant("REGION_DEFAULT", AdvertPlinth::REGION_DEFAULT)
         .StaticField("channels", &AdvertPlinth::channels)
         .Static("init", &AdvertPlinth::init)
-        .Static("trackEvent", Pick<std::string_view, const Value&>(&AdvertPlinth::trackEvent))
-        .Static("trackEvent",
-                Pick<std::string_view, const Value&, const Value&, const Value&>(&AdvertPlinth::trackEvent))
+        .Static("trackEvent", Pick<SdkText, const Value&>(&AdvertPlinth::trackEvent))
+        .Static("trackEvent", Pick<SdkText, const Value&, const Value&, const Value&>(&AdvertPlinth::trackEvent))
         .Static("getPropStr", &AdvertPlinth::getPropStr)
         .Static("getRegion", &AdvertPlinth::getRegion);
 
