@@ -342,7 +342,7 @@ BddValueType = {}
 ---@field cachedTransform Plinth.SceneObject|nil
 ---@field m_Emotions ToolkitSprite|nil[]
 ---@field m_Label ToolkitLabel|nil
----@field m_LoadAtlasCoroutines table
+---@field m_LoadAtlasCoroutines Quill.Engine.CCoroutine|nil[]
 ---@field s_NewEmotionAtlasTempaltePath string
 ---@field s_UseNewEmotion boolean
 BexaRichLabel = {}
@@ -775,7 +775,7 @@ ChatGotoUseItemLink = {}
 ---@field _onCellClickDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
 ---@field _onCellLongPressDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
 ---@field _onCellLongPressEndDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
----@field m_LoadAtlasCoroutines table
+---@field m_LoadAtlasCoroutines Quill.Engine.CCoroutine|nil[]
 ---@field s_ConnectLongPressButton (fun(arg1: Plinth.Behaviour, arg2: (fun())|nil, arg3: (fun())|nil, arg4: (fun())|nil): boolean)|nil
 ---@field s_NewEmotionAtlasTempaltePath string
 ChatInputEmoticonCell = {}
