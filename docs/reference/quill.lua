@@ -2713,6 +2713,8 @@ Plinth.BundleLoad = {}
 
 ---@class Plinth.Button : Plinth.RawImage
 ---@field Clicked table
+---@field HoverLift number
+---@field IsHovered boolean
 ---@field IsPressed boolean
 ---@field PressedTint Plinth.Color
 Plinth.Button = {}
