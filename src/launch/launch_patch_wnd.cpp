@@ -2,6 +2,7 @@
 
 #include "launch/launch_patch_wnd.h"
 
+#include "core/event_manager.h"
 #include "core/log_mgr.h"
 #include "engine/application.h"
 #include "engine/canvas/canvas.h"
@@ -29,10 +30,36 @@ void GiveUp(const std::string& message) {
     CLaunchPatchWnd::Quit();
 }
 
+bool Holds(const Plinth::SceneObject& outer, const Plinth::SceneObject& inner) {
+    for (const Plinth::SceneObject* at = &inner; at; at = at->Parent()) {
+        if (at == &outer)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CLaunchPatchWnd::CLaunchPatchWnd() {
     HOTFIX_CTOR(CLaunchPatchWnd);
+}
+
+void CLaunchPatchWnd::OnCreate() {
+    m_RemoveLevelListener = EventManager::AddListener<std::string_view>(EnumEventType::StartLoadScene,
+                                                                        {this, &CLaunchPatchWnd::OnLevelLoadStarts});
+}
+
+void CLaunchPatchWnd::OnLevelLoadStarts(std::string_view /*level*/) {
+    if (!m_Root)
+        return;
+    // The routine that ends the launch runs on this window, and ends when its object turns inactive: where the root
+    // holds the window, only the root's other parts go.
+    if (!Holds(*m_Root, Owner()))
+        return m_Root->SetActive(false);
+    for (const Ref<Plinth::SceneObject>& part : m_Root->Children()) {
+        if (!Holds(*part, Owner()))
+            part->SetActive(false);
+    }
 }
 
 void CLaunchPatchWnd::OnStart() {
@@ -53,6 +80,8 @@ void CLaunchPatchWnd::OnEnable() {
 
 void CLaunchPatchWnd::OnDestroy() {
     HOTFIX(CLaunchPatchWnd, OnDestroy);
+    if (const Action remove = std::exchange(m_RemoveLevelListener, nullptr))
+        remove();
     SetFontOf(m_PatchMessageText, nullptr);
     m_MessageBox = nullptr;
 }

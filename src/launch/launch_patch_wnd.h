@@ -54,6 +54,7 @@ public:
     Ref<Plinth::TextAsset> languageInternal;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -61,8 +62,11 @@ private:
     Routine AskToDownload();
     void ShowDownloadProgress();
     void ShowPatchFailure();
+    // The first level load puts the loading screen up: from then on the launch window shows nothing of its own.
+    void OnLevelLoadStarts(std::string_view level);
 
     Handle<Plinth::RunningRoutine> m_TryDownLoadCoroutine;
+    Action m_RemoveLevelListener;
 };
 
 } // namespace Quill

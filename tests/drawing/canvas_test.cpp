@@ -154,6 +154,32 @@ TEST_F(CanvasTest, AButtonLooksPressedWhileTheFingerIsOnIt) {
     EXPECT_EQ(ScreenAt(30, 100), WHITE);
 }
 
+TEST_F(CanvasTest, AButtonLightensUnderTheMouseDarkensWhileItHoldsItAndNeverForAFinger) {
+    ShowOnCanvas(R"({"name": "Ok", "components": [{"class": "Button", "Size": [100, 100], "Color": [0.5, 0.5, 0.5],
+                                                   "PressedTint": [1, 0, 0], "HoverLift": 0.5}]})");
+    const auto mouse = [](std::optional<Vector2> at, std::optional<TouchPhase> button = {}) {
+        Input::InjectMouse(at);
+        if (button)
+            Input::InjectTouch({Input::MOUSE_FINGER, *button, *at});
+        StepFrames();
+        return ScreenAt(30, 100);
+    };
+    const auto near = [](Pixel pixel, int r, int g, int b) {
+        return std::abs(pixel.r - r) <= 2 && std::abs(pixel.g - g) <= 2 && std::abs(pixel.b - b) <= 2;
+    };
+    EXPECT_TRUE(near(mouse(OUTSIDE), 128, 128, 128));
+    EXPECT_TRUE(near(mouse(ON_BUTTON), 191, 191, 191)) << "hovered";
+    EXPECT_TRUE(near(mouse(ON_BUTTON, TouchPhase::Began), 128, 0, 0)) << "pressed";
+    EXPECT_TRUE(near(mouse(ON_BUTTON, TouchPhase::Ended), 191, 191, 191)) << "released, and still under the mouse";
+    EXPECT_TRUE(near(mouse(OUTSIDE), 128, 128, 128)) << "left";
+    EXPECT_TRUE(near(mouse(std::nullopt), 128, 128, 128));
+    // A finger has no hover: it only presses.
+    Finger(TouchPhase::Began, ON_BUTTON);
+    EXPECT_TRUE(near(ScreenAt(30, 100), 128, 0, 0));
+    Finger(TouchPhase::Ended, ON_BUTTON);
+    EXPECT_TRUE(near(ScreenAt(30, 100), 128, 128, 128));
+}
+
 TEST_F(CanvasTest, AClickIsOneFingerGoingDownAndUpOnTheButton) {
     UseNullDevice();
     ShowOnCanvas(BUTTON);

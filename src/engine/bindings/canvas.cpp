@@ -27,7 +27,9 @@ void BindImages() {
     Class<Button, RawImage>("Plinth.Button")
         .Property("Clicked", &Button::Clicked)
         .Property("IsPressed", &Button::IsPressed)
-        .Stored("PressedTint", &Button::PressedTint, &Button::SetPressedTint);
+        .Property("IsHovered", &Button::IsHovered)
+        .Stored("PressedTint", &Button::PressedTint, &Button::SetPressedTint)
+        .Stored("HoverLift", &Button::HoverLift, &Button::SetHoverLift);
 }
 
 void BindLabel() {

@@ -13,6 +13,9 @@ Button* Button::At(Vector2 screenPoint) {
 }
 
 void Button::OnPointer(const PointerEvent& event) {
+    // The mouse's hover comes while no finger holds anything; it does not take the button.
+    if (event.phase == PointerPhase::Entered || event.phase == PointerPhase::Exited)
+        return Change(m_Hovered, event.phase == PointerPhase::Entered);
     if (event.phase == PointerPhase::Pressed && !m_Finger)
         m_Finger = event.finger;
     if (m_Finger != event.finger)
@@ -33,6 +36,11 @@ void Button::OnPointer(const PointerEvent& event) {
     }
 }
 
+void Button::OnDisable() {
+    LetGo();
+    Change(m_Hovered, false);
+}
+
 void Button::LetGo() {
     m_Finger.reset();
     Change(m_Pressed, false);
@@ -40,8 +48,14 @@ void Button::LetGo() {
 
 Color Button::ShownColor() const {
     const Plinth::Color color = Color();
-    const Plinth::Color tint = m_Pressed ? m_PressedTint : Plinth::Color{};
-    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    if (m_Pressed) {
+        const Plinth::Color tint = m_PressedTint;
+        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
+    if (!m_Hovered)
+        return color;
+    const auto lift = [this](float channel) { return channel + (1 - channel) * m_HoverLift; };
+    return {lift(color.r), lift(color.g), lift(color.b), color.a};
 }
 
 } // namespace Plinth
