@@ -119,10 +119,10 @@ AdvertConstProp = {}
 ---@field REGION_CHINA_MAINLAND string
 ---@field REGION_DEFAULT string
 ---@field channels table<string, boolean>
----@field getPropStr fun(arg1: string): string
+---@field getPropStr fun(arg1: string|nil): string
 ---@field getRegion fun(): string
 ---@field init fun()
----@field trackEvent (fun(arg1: string, arg2: any)|fun(arg1: string, arg2: any, arg3: any, arg4: any))
+---@field trackEvent (fun(arg1: string|nil, arg2: any)|fun(arg1: string|nil, arg2: any, arg3: any, arg4: any))
 AdvertPlinth = {}
 
 ---@class AndroidBrightness
@@ -203,7 +203,7 @@ AutoResolution = {}
 BaseLink = {}
 
 ---@class BddEnumerator
----@field Current table
+---@field Current BddKeyValue|nil
 ---@field MoveNext fun(self): boolean
 BddEnumerator = {}
 
@@ -243,9 +243,9 @@ BddKeyType = {}
 
 ---@class BddKeyValue
 ---@field Equals (fun(self, arg1: BddKeyValue): boolean|fun(self, arg1: any): boolean)
----@field Key table
+---@field Key BddKey|nil
 ---@field ToString fun(self): string
----@field Value table
+---@field Value BddValue|nil
 ---@overload fun(): BddKeyValue|nil
 BddKeyValue = {}
 
@@ -342,7 +342,7 @@ BddValueType = {}
 ---@field cachedTransform Plinth.SceneObject|nil
 ---@field m_Emotions ToolkitSprite|nil[]
 ---@field m_Label ToolkitLabel|nil
----@field m_LoadAtlasCoroutines table
+---@field m_LoadAtlasCoroutines Quill.Engine.CCoroutine|nil[]
 ---@field s_NewEmotionAtlasTempaltePath string
 ---@field s_UseNewEmotion boolean
 BexaRichLabel = {}
@@ -426,8 +426,8 @@ BitmapFont.Symbol = {}
 CApplication = {}
 
 ---@class CBexaSymbolParser
----@field ConvertBexaTextToVellumText fun(arg1: table): string|nil
----@field FilterExceededEmoticons fun(arg1: table, arg2: integer): string|nil
+---@field ConvertBexaTextToVellumText fun(arg1: string|nil): string|nil
+---@field FilterExceededEmoticons fun(arg1: string|nil, arg2: integer): string|nil
 ---@field GreenColor string
 ---@field YellowColor string
 ---@overload fun(): CBexaSymbolParser|nil
@@ -440,7 +440,7 @@ CBexaSymbolParser = {}
 ---@field divisionLevel string|nil
 ---@field divisionName string|nil
 ---@field divisionTname string|nil
----@field friendlyName table
+---@field friendlyName string|nil
 ---@field isdeleted string|nil
 ---@field parentId string|nil
 ---@field pinyin string|nil
@@ -455,7 +455,7 @@ CChinaDivision_City = {}
 ---@field divisionLevel string|nil
 ---@field divisionName string|nil
 ---@field divisionTname string|nil
----@field friendlyName table
+---@field friendlyName string|nil
 ---@field isdeleted string|nil
 ---@field parentId string|nil
 ---@field pinyin string|nil
@@ -506,9 +506,9 @@ CEmoticonPanelTemplate = {}
 
 ---@class CEmotionMgr
 ---@field EmotionInfos GlobalEmotionInfo.EmotionInfo|nil[]
----@field GetFrameSprites fun(self, arg1: table): string[]|nil
+---@field GetFrameSprites fun(self, arg1: string|nil): string[]|nil
 ---@field GetIconId fun(self, arg1: string): integer
----@field GetSize fun(self, arg1: table): Plinth.Vector2
+---@field GetSize fun(self, arg1: string|nil): Plinth.Vector2
 ---@field Inst CEmotionMgr
 ---@field StartUp fun(self): function|nil
 ---@field m_Icons table<string, integer>
@@ -585,7 +585,7 @@ CLaunchMessageBox = {}
 ---@field ObbLoadEnd fun(self)
 ---@field PUBLIC_NEW_VERSION_URL_TEMPLATE string
 ---@field Quit fun()
----@field SetPatchMessage fun(self, arg1: table)
+---@field SetPatchMessage fun(self, arg1: string|nil)
 ---@field SetProgress fun(self, arg1: number)
 ---@field ShowMessageBox fun(self, arg1: string, arg2: (fun())|nil, arg3: (fun())|nil)
 ---@field StartLaunch fun(self)
@@ -775,14 +775,14 @@ ChatGotoUseItemLink = {}
 ---@field _onCellClickDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
 ---@field _onCellLongPressDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
 ---@field _onCellLongPressEndDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
----@field m_LoadAtlasCoroutines table
+---@field m_LoadAtlasCoroutines Quill.Engine.CCoroutine|nil[]
 ---@field s_ConnectLongPressButton (fun(arg1: Plinth.Behaviour, arg2: (fun())|nil, arg3: (fun())|nil, arg4: (fun())|nil): boolean)|nil
 ---@field s_NewEmotionAtlasTempaltePath string
 ChatInputEmoticonCell = {}
 
 ---@class ChatInputLink
----@field AppendItemChatLink fun(arg1: string, arg2: table, arg3: ChatInputLinks|nil): string
----@field AppendItemLink fun(arg1: string, arg2: table, arg3: ChatInputLinks|nil): string
+---@field AppendItemChatLink fun(arg1: string, arg2: CCommonItem|nil, arg3: ChatInputLinks|nil): string
+---@field AppendItemLink fun(arg1: string, arg2: CCommonItem|nil, arg3: ChatInputLinks|nil): string
 ---@field Encapsulate fun(arg1: string, arg2: ChatInputLinks|nil): string
 ---@field Id Quill.Game.Properties.VARBINARY|nil
 ---@field Item CCommonItem|nil
@@ -832,10 +832,10 @@ ChatLinkActions = {}
 
 ---@class ChatLinkMgr
 ---@field GeneratePlayerName fun(arg1: integer, arg2: string): string
----@field ParseLinkParam fun(arg1: table): table|nil|nil
----@field ProcessLinkClick fun(arg1: table, arg2: table): boolean
----@field TranslateMirraPlotTemplateText fun(arg1: table): string|nil
----@field TranslateToVellumText fun(arg1: table): string|nil
+---@field ParseLinkParam fun(arg1: string|nil): table|nil|nil
+---@field ProcessLinkClick fun(arg1: string|nil, arg2: table<string, any>|nil): boolean
+---@field TranslateMirraPlotTemplateText fun(arg1: string|nil): string|nil
+---@field TranslateToVellumText fun(arg1: string|nil): string|nil
 ---@field _links table<string, (fun(arg1: string, arg2: string): BaseLink|nil)|nil>
 ChatLinkMgr = {}
 
@@ -938,11 +938,11 @@ ClientQuality = {}
 ClipboardUtility = {}
 
 ---@class CommonDefs
----@field AddOnClickListener fun(arg1: Plinth.SceneObject|nil, arg2: table, arg3: boolean)
----@field AddOnDoubleClickListener fun(arg1: Plinth.SceneObject|nil, arg2: table, arg3: boolean)
----@field AddOnPressListener fun(arg1: Plinth.SceneObject|nil, arg2: table, arg3: boolean)
----@field ConstainsInvalidCharsInName fun(arg1: table): boolean
----@field CopyDirectory fun(arg1: string, arg2: string, arg3: table)
+---@field AddOnClickListener fun(arg1: Plinth.SceneObject|nil, arg2: (fun(arg1: Plinth.SceneObject|nil))|nil, arg3: boolean)
+---@field AddOnDoubleClickListener fun(arg1: Plinth.SceneObject|nil, arg2: (fun(arg1: Plinth.SceneObject|nil))|nil, arg3: boolean)
+---@field AddOnPressListener fun(arg1: Plinth.SceneObject|nil, arg2: (fun(arg1: Plinth.SceneObject|nil, arg2: boolean))|nil, arg3: boolean)
+---@field ConstainsInvalidCharsInName fun(arg1: string|nil): boolean
+---@field CopyDirectory fun(arg1: string, arg2: string, arg3: (fun(arg1: string): boolean)|nil)
 ---@field Create2DBoolArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
 ---@field Create2DFloatArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
 ---@field Create2DIntArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
@@ -951,7 +951,7 @@ ClipboardUtility = {}
 ---@field DETACH_DURATION_IN_BACKGROUND integer
 ---@field DEVICE_PLATFORM string
 ---@field DURATION_AUTO_RECONNECT integer
----@field DecodeUnicode fun(arg1: table): string|nil
+---@field DecodeUnicode fun(arg1: string|nil): string|nil
 ---@field DecryptBytes (fun(arg1: string): string|fun(arg1: Quill.ByteBuffer): string)
 ---@field DeleteFolder fun(arg1: string)
 ---@field DictAdd fun(arg1: any, arg2: string, arg3: any, arg4: string, arg5: any)
@@ -959,13 +959,13 @@ ClipboardUtility = {}
 ---@field DictContains fun(arg1: any, arg2: string, arg3: any): boolean
 ---@field DictGetAllKeys fun(arg1: any): any[]|nil
 ---@field DictGetValue fun(arg1: any, arg2: string, arg3: any): any
----@field DictIterate fun(arg1: any, arg2: table)
+---@field DictIterate fun(arg1: any, arg2: (fun(arg1: any, arg2: any))|nil)
 ---@field DictRemove fun(arg1: any, arg2: string, arg3: any)
 ---@field EncryptBytes fun(arg1: string): string
 ---@field GAME_ID string
 ---@field GameScreenHeight integer
 ---@field GameScreenWidth integer
----@field GenericStringFilter fun(arg1: table, arg2: string, arg3: integer, arg4: string): string|nil
+---@field GenericStringFilter fun(arg1: string|nil, arg2: string, arg3: integer, arg4: string): string|nil
 ---@field GetPCGameEnum fun(arg1: string, arg2: any): integer
 ---@field GetPatchedServerName fun(arg1: integer): string|nil
 ---@field GetPortraitName (fun(arg1: integer, arg2: integer): string|nil|fun(arg1: table, arg2: table): string)
@@ -1490,7 +1490,7 @@ Constants = {}
 ---@field ScenesMaterialDir string
 ---@field SetGoShowStatus fun(self, arg1: boolean)
 ---@field SetUpLoadCoverBG fun(self): function|nil
----@field TryGetCover fun(self): boolean, integer, table, boolean
+---@field TryGetCover fun(self): boolean, integer, string|nil, boolean
 ---@field hiddenGos Plinth.SceneObject|nil[]
 ---@field m_Cover2 Plinth.RawImage|nil
 ---@field showGos Plinth.SceneObject|nil[]
@@ -1986,8 +1986,8 @@ EventManager = {}
 Extensions = {}
 
 ---@class FMODExtension
----@field IsFinished fun(arg1: table): boolean
----@field StopAndRelease fun(arg1: table)
+---@field IsFinished fun(arg1: Plinth.SoundInstance|nil): boolean
+---@field StopAndRelease fun(arg1: Plinth.SoundInstance|nil)
 FMODExtension = {}
 
 ---@class FMOD_BankRef
@@ -2033,8 +2033,8 @@ FMOD_EventRef = {}
 GameLauncher = {}
 
 ---@class GlobalEmotionInfo : Plinth.Asset
----@field GetFrameSprites fun(self, arg1: table): string[]|nil
----@field GetSize fun(self, arg1: table): Plinth.Vector2
+---@field GetFrameSprites fun(self, arg1: string|nil): string[]|nil
+---@field GetSize fun(self, arg1: string|nil): Plinth.Vector2
 ---@field InitInfos fun(self)
 ---@field mInfos GlobalEmotionInfo.EmotionInfo|nil[]
 ---@field textAsset Plinth.TextAsset|nil
@@ -2190,7 +2190,7 @@ LuaSimpleTableViewDataSource = {}
 LuaValueInfo = {}
 
 ---@class MessageComponent
----@field Display fun(self, arg1: integer, arg2: table)
+---@field Display fun(self, arg1: integer, arg2: string|nil)
 MessageComponent = {}
 
 ---@class MessageMgr
@@ -2210,7 +2210,7 @@ MessageComponent = {}
 ---@field NameToSurname fun(self, arg1: string): string
 ---@field PlainFormatter function|nil
 ---@field ShowClientMessage fun(self, arg1: string, arg2: string|nil)
----@field ShowMessage (fun(self, arg1: string, arg2: any[])|fun(self, arg1: string, arg2: boolean, arg3: boolean)|fun(self, arg1: string, arg2: table|nil, arg3: boolean, arg4: boolean)|fun(self, arg1: string, arg2: table<string, any>, arg3: boolean, arg4: boolean)|fun(self, arg1: string, arg2: string|nil, arg3: table))
+---@field ShowMessage (fun(self, arg1: string, arg2: any[])|fun(self, arg1: string, arg2: boolean, arg3: boolean)|fun(self, arg1: string, arg2: table|nil, arg3: boolean, arg4: boolean)|fun(self, arg1: string, arg2: table<string, any>, arg3: boolean, arg4: boolean)|fun(self, arg1: string, arg2: string|nil, arg3: string|nil))
 ---@field ShowMessageByName fun(self, arg1: string, arg2: boolean, arg3: boolean)
 ---@field ShowMessageWithAppMessage fun(self, arg1: string)
 ---@field bSSLCertSucc boolean
@@ -2227,7 +2227,7 @@ MessageMgr = {}
 ---@field DisplayMessage fun(self, arg1: string, arg2: any[])
 ---@field DisplayMessageToComponent fun(self, arg1: MessageComponent|nil[], arg2: integer, arg3: string)
 ---@field Inst MsgDisplayerHolder
----@field RegisterComponent fun(self, arg1: integer, arg2: table)
+---@field RegisterComponent fun(self, arg1: integer, arg2: MessageComponent|nil)
 ---@field displayComponents table<integer, MessageComponent|nil>
 ---@field getComponent fun(self, arg1: integer): MessageComponent|nil[]
 ---@field msgLastReachTimeDict table<string, number>
@@ -2274,7 +2274,7 @@ NativeCommon = {}
 ---@field AlertString string
 ---@field AlertString1 string
 ---@field LoadPicture fun(self, arg1: ToolkitTexture|nil, arg2: string)
----@field SettingAvaterFormMobile (fun(self, arg1: table, arg2: table, arg3: table, arg4: integer, arg5: integer)|fun(self, arg1: table))
+---@field SettingAvaterFormMobile (fun(self, arg1: string|nil, arg2: string|nil, arg3: string|nil, arg4: integer, arg5: integer)|fun(self, arg1: string|nil))
 ---@field m_NativeObj Plinth.JavaObject|nil
 ---@field strFuncName string
 ---@field strObjectName string
@@ -2315,14 +2315,14 @@ NativeUtility = {}
 ---@field ConvertIntDateTime fun(arg1: number): Quill.DateTime
 ---@field GetDevId fun(self): string
 ---@field GetDeviceToken fun(self): string
----@field GetIosDeviceToken fun(self): table
----@field GetIosHalvexToken fun(self): table
+---@field GetIosDeviceToken fun(self): string|nil
+---@field GetIosHalvexToken fun(self): string|nil
 ---@field Inst NotificationServerMgr
 ---@field IosRegHalvex fun(self)
 ---@field NotificationMessage fun(self, arg1: NotificationServerMgr.LocalPushType, arg2: string, arg3: string, arg4: Quill.DateTime)
 ---@field OnGetDeviceToken fun(self, arg1: string)
 ---@field OnGetTokenId fun(self, arg1: string)
----@field ToHexString fun(arg1: table): string
+---@field ToHexString fun(arg1: string|nil): string
 ---@field iosDeviceToken string|nil
 ---@field iosHalvexToken string|nil
 ---@field m_Inst NotificationServerMgr|nil
@@ -2660,7 +2660,7 @@ Plinth.Application = {}
 Plinth.Asset = {}
 
 ---@class Plinth.AssetLoad : Plinth.AsyncOperation
----@field Result table
+---@field Result Plinth.Entity|nil
 Plinth.AssetLoad = {}
 
 ---@class Plinth.AsyncOperation
@@ -2708,11 +2708,11 @@ Plinth.BoxCollider = {}
 Plinth.Bundle = {}
 
 ---@class Plinth.BundleLoad : Plinth.AsyncOperation
----@field Result table
+---@field Result Plinth.Bundle|nil
 Plinth.BundleLoad = {}
 
 ---@class Plinth.Button : Plinth.RawImage
----@field Clicked table
+---@field Clicked Quill.Event
 ---@field HoverLift number
 ---@field IsHovered boolean
 ---@field IsPressed boolean
@@ -3029,7 +3029,7 @@ Plinth.Layers = {}
 ---@field Error fun(arg1: string)
 ---@field Info fun(arg1: string)
 ---@field Warning fun(arg1: string)
----@field Written table
+---@field Written Quill.Event
 Plinth.Log = {}
 
 ---@class Plinth.LogType
@@ -3539,8 +3539,8 @@ PlinthImageLoader.Cache.AbstractDiscCache = {}
 PlinthImageLoader.Cache.AbstractMemoryCache = {}
 
 ---@class PlinthImageLoader.Cache.ImageLoader
----@field DisplayImage fun(self, arg1: table, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
----@field DisplayImageWithAspect fun(self, arg1: table, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
+---@field DisplayImage fun(self, arg1: string|nil, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
+---@field DisplayImageWithAspect fun(self, arg1: string|nil, arg2: ToolkitTexture|nil, arg3: any, arg4: Plinth.SceneObject|nil, arg5: boolean)
 ---@field Dispose fun(self, arg1: any)
 ---@field ENABLE_THUMBNAIL boolean
 ---@field GetInstance fun(): PlinthImageLoader.Cache.ImageLoader
@@ -3657,7 +3657,7 @@ Quill.Engine.CAnimationRef = {}
 Quill.Engine.CAnimatorRef = {}
 
 ---@class Quill.Engine.CAppClient
----@field CurrentLevelName table
+---@field CurrentLevelName string|nil
 ---@field GetPingValue fun(): integer
 ---@field IsFocus boolean
 ---@field IsPCClient fun(): boolean
@@ -3688,7 +3688,7 @@ Quill.Engine.CComponentRef = {}
 Quill.Engine.CCoroutine = {}
 
 ---@class Quill.Engine.CCoroutineMgr
----@field CancelCoroutine fun(self, arg1: table)
+---@field CancelCoroutine fun(self, arg1: Quill.Engine.CCoroutine|nil)
 ---@field Inst Quill.Engine.CCoroutineMgr
 ---@field StartCoroutine fun(self, arg1: function|nil): Quill.Engine.CCoroutine|nil
 ---@field Update fun(self)
@@ -3785,15 +3785,15 @@ Quill.Engine.CPos = {}
 Quill.Engine.CPreDrawMgr = {}
 
 ---@class Quill.Engine.CRenderObject : Plinth.Behaviour
----@field AddChild fun(self, arg1: string, arg2: string, arg3: table)
----@field AddLoadAllFinishedListener fun(self, arg1: table)
+---@field AddChild fun(self, arg1: string, arg2: string, arg3: string|nil)
+---@field AddLoadAllFinishedListener fun(self, arg1: (fun(arg1: Quill.Engine.CRenderObject|nil))|nil)
 ---@field AddSlot fun(self, arg1: string, arg2: string, arg3: Plinth.Vector3, arg4: Plinth.Vector3)
----@field AttackWeaponMountName table
----@field CreateRenderObject fun(arg1: table, arg2: Plinth.SceneObject|nil, arg3: string): Quill.Engine.CRenderObject|nil
----@field DefaultWeaponMountName table
+---@field AttackWeaponMountName string|nil
+---@field CreateRenderObject fun(arg1: string|nil, arg2: Plinth.SceneObject|nil, arg3: string): Quill.Engine.CRenderObject|nil
+---@field DefaultWeaponMountName string|nil
 ---@field Destroy fun(self)
 ---@field EnableDelayLoad boolean
----@field GetSlotTransform fun(self, arg1: table): Plinth.SceneObject|nil
+---@field GetSlotTransform fun(self, arg1: string|nil): Plinth.SceneObject|nil
 ---@field HideChild fun(self, arg1: string)
 ---@field IsAllFinished fun(self): boolean
 ---@field IsHideWeapon boolean
@@ -3801,17 +3801,17 @@ Quill.Engine.CPreDrawMgr = {}
 ---@field LoadMain fun(self, arg1: boolean)
 ---@field LocalRotation Plinth.Vector3
 ---@field LocalScale number
----@field MainModelPath table
+---@field MainModelPath string|nil
 ---@field MainObject Plinth.SceneObject|nil
 ---@field ModelAnimator Quill.Game.ModelAnimator|nil
 ---@field RemoveChild fun(self, arg1: string)
----@field SetController fun(self, arg1: table, arg2: table)
+---@field SetController fun(self, arg1: string|nil, arg2: table)
 ---@field SetWeaponVisible fun(self, arg1: boolean)
 ---@field ShowChild fun(self, arg1: string)
 ---@field TopAnchorPos Plinth.Vector3
 ---@field Visible boolean
 ---@field WeaponObject Plinth.SceneObject|nil
----@field WeaponPath table
+---@field WeaponPath string|nil
 ---@field onMainLoaded (fun(arg1: Quill.Engine.CRenderObject|nil))|nil
 Quill.Engine.CRenderObject = {}
 
@@ -3996,7 +3996,7 @@ Quill.Engine.CTerrainFast = {}
 ---@field TVR_BITS integer
 ---@field TVR_MASK integer
 ---@field TVR_SIZE integer
----@field UnRegisterTick fun(arg1: table)
+---@field UnRegisterTick fun(arg1: (fun())|nil)
 Quill.Engine.CTickMgr = {}
 
 ---@class Quill.Engine.CUILabelRef : Quill.Engine.CComponentRef
@@ -4221,9 +4221,9 @@ Quill.Engine.EnumPatchStatus = {}
 ---@field CacheAssetName string
 ---@field CheckBankPatch fun(self): function|nil
 ---@field EventFromGUID fun(self, arg1: Plinth.SoundGuid): FMOD_EventRef|nil
----@field EventFromPath fun(self, arg1: table): FMOD_EventRef|nil
+---@field EventFromPath fun(self, arg1: string|nil): FMOD_EventRef|nil
 ---@field Events FMOD_EventRef|nil[]
----@field GetBankForEvent fun(self, arg1: table): string[]
+---@field GetBankForEvent fun(self, arg1: string|nil): string[]
 ---@field Inst Quill.Engine.FMODMgr
 ---@field LoadBanks fun(self, arg1: string[])
 ---@field Reload fun(self)
@@ -4243,10 +4243,10 @@ Quill.Engine.FMODMgr = {}
 Quill.Engine.GenericGesture = {}
 
 ---@class Quill.Engine.GestureRecognizer
----@field AddGestureListener fun(arg1: Quill.Engine.GestureType, arg2: table)
+---@field AddGestureListener fun(arg1: Quill.Engine.GestureType, arg2: (fun(arg1: Quill.Engine.GenericGesture|nil))|nil)
 ---@field IsPinchValid fun(): boolean
 ---@field ListenerCount fun(self, arg1: Quill.Engine.GestureType): integer
----@field RemoveGestureListener fun(arg1: Quill.Engine.GestureType, arg2: table)
+---@field RemoveGestureListener fun(arg1: Quill.Engine.GestureType, arg2: (fun(arg1: Quill.Engine.GenericGesture|nil))|nil)
 ---@field _OnDrag Quill.Event
 ---@field _OnLongTapStart Quill.Event
 ---@field _OnPinchEnd Quill.Event
@@ -4367,9 +4367,9 @@ Quill.Engine.LuaBehaviour = {}
 ---@field Inst Quill.Engine.Main|nil
 ---@field IsRunning boolean
 ---@field Message fun(self, arg1: string)
----@field OnQRReadFinish fun(self, arg1: table)
+---@field OnQRReadFinish fun(self, arg1: string|nil)
 ---@field PatchVersion integer
----@field ServerDebug fun(self, arg1: table, arg2: table)
+---@field ServerDebug fun(self, arg1: string|nil, arg2: string|nil)
 ---@field TryExit fun(self)
 ---@field UpdateClearLuaRef fun(self)
 ---@field Vibrate fun(self, arg1: integer, arg2: integer)
@@ -4655,7 +4655,7 @@ Quill.Engine.RPC.Ping_RPCDefine = {}
 ---@field Connect fun(self, arg1: string, arg2: integer, arg3: Quill.Engine.RPC.ConnectionType): integer
 ---@field CreateStillObject fun(self)
 ---@field DropSend fun(self, arg1: boolean)
----@field GetLastIP fun(self): table
+---@field GetLastIP fun(self): string|nil
 ---@field GetRemoteAddressString fun(self): string
 ---@field IsAlive fun(self): boolean
 ---@field MAX_RPCID integer
@@ -4664,10 +4664,10 @@ Quill.Engine.RPC.Ping_RPCDefine = {}
 ---@field ReConnect fun(self)
 ---@field RegisterCSRPC fun(self, arg1: integer, arg2: string, arg3: userdata, arg4: string)
 ---@field RegisterLuaRPC fun(self, arg1: integer, arg2: string, arg3: string, arg4: (fun(arg1: integer, arg2: table[]))|nil)
----@field SendCSRPC (fun(self, arg1: integer, arg2: integer, arg3: table)|fun(self, arg1: string, arg2: table[]))
----@field SendData fun(self, arg1: Quill.Engine.Common.CBuffer, arg2: integer, arg3: integer, arg4: table)
+---@field SendCSRPC (fun(self, arg1: integer, arg2: integer, arg3: string|nil)|fun(self, arg1: string, arg2: table[]))
+---@field SendData fun(self, arg1: Quill.Engine.Common.CBuffer, arg2: integer, arg3: integer, arg4: string|nil)
 ---@field SendLoginTicket fun(self, arg1: string, arg2: string, arg3: string)
----@field SendLuaRPC fun(self, arg1: integer, arg2: integer, arg3: table, arg4: Quill.Engine.RPC.LuaRPCDefine, arg5: table[])
+---@field SendLuaRPC fun(self, arg1: integer, arg2: integer, arg3: string|nil, arg4: Quill.Engine.RPC.LuaRPCDefine, arg5: table[])
 ---@field SetMainScene fun(self)
 ---@field SetNetworkEncryptCipher fun(self, arg1: Quill.Engine.NetSendRecvFlag, arg2: integer)
 ---@field SetRecvEncryptCipher fun(self, arg1: integer)
@@ -4737,7 +4737,7 @@ Quill.Engine.SlotInfo = {}
 ---@field AssetBundleFromWWW fun(arg1: Plinth.WebRequest): Plinth.Bundle|nil
 ---@field AssetBundleFromWWWAsync fun(arg1: Plinth.WebRequest|nil, arg2: Quill.Engine.WaitForBundleLoadUtility|nil): function|nil
 ---@field AsyncLoad boolean
----@field BreakString fun(arg1: string, arg2: integer, arg3: integer, arg4: table): string[]
+---@field BreakString fun(arg1: string, arg2: integer, arg3: integer, arg4: string|nil): string[]
 ---@field ByteArray2Color32Array fun(arg1: string): Plinth.Pixel[]
 ---@field CSObjToLuaTable fun(arg1: any): any
 ---@field CSObjToString fun(arg1: any): string
@@ -5478,9 +5478,9 @@ Quill.Game.CGuildChannelMsgDisplayMgr = {}
 Quill.Game.CGuildMgr = {}
 
 ---@class Quill.Game.CHTTPForm
----@field AddBinaryData (fun(self, arg1: table, arg2: string, arg3: table)|fun(self, arg1: string, arg2: Quill.ByteBuffer, arg3: string))
----@field AddBinaryFile fun(self, arg1: table, arg2: table, arg3: table)
----@field AddField fun(self, arg1: table, arg2: string)
+---@field AddBinaryData (fun(self, arg1: string|nil, arg2: string, arg3: string|nil)|fun(self, arg1: string, arg2: Quill.ByteBuffer, arg3: string))
+---@field AddBinaryFile fun(self, arg1: string|nil, arg2: string|nil, arg3: string|nil)
+---@field AddField fun(self, arg1: string|nil, arg2: string)
 ---@field BinaryDataFields table<string, Quill.Game.BinaryFormDataField|nil>
 ---@field DataFields table<string, string>
 ---@field PostBody string|nil
@@ -5540,26 +5540,26 @@ Quill.Game.CNoticeWndMgr = {}
 ---@field AndroidSpeSetPortraitEnable boolean
 ---@field AutoGetPositionSign boolean
 ---@field BASE_URL string
----@field BuildJsonStruct (fun(self, arg1: Quill.Game.CPersonalSpace_BaseRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_PicToken, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetFileTokenRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet_Data, arg2: integer): any|fun(self, arg1: table, arg2: integer): any|fun(self, arg1: table, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Guild, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Title, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Privacy, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_BasicRoleInfo, arg2: integer): any|fun(self, arg1: table, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_WeddingInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionBase, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionExtra, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Equip, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RoleEquip, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_FriendItem, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SyncFriend, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Tag, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SignatureVoice, arg2: integer): any|fun(self, arg1: table, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_UserProfile_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Location, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetLocation_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Image, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Video, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Zan, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ReplyInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Comment, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMomentItem, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetComments_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Answer, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessageItem, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SimpleRoleInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvent, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvents_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_AddEvent_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ObjectInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_R, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetSingleMoment_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_LocationInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_LocationsRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRetData, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoData, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoRet, arg2: integer): any)
+---@field BuildJsonStruct (fun(self, arg1: Quill.Game.CPersonalSpace_BaseRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_PicToken, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetFileTokenRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet_Data, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_LBSRet|nil, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_LBS_Data|nil, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Guild, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Title, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Privacy, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_BasicRoleInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RoleInfo|nil, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_WeddingInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionBase, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionExtra, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Equip, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RoleEquip, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_FriendItem, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SyncFriend, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Tag, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SignatureVoice, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_UserProfile|nil, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_UserProfile_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Location, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetLocation_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Image, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Video, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Zan, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ReplyInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Comment, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMomentItem, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetComments_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_Answer, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessageItem, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SimpleRoleInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvent, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvents_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_AddEvent_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_ObjectInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_R, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_GetSingleMoment_Ret, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_LocationInfo, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_LocationsRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRetData, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRet, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoData, arg2: integer): any|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoRet, arg2: integer): any)
 ---@field ClearCacheData fun(self)
 ---@field ClearShareContent fun(self)
 ---@field CompressContent boolean
----@field CompressLZMA fun(arg1: table): string|nil
----@field DecompressLZMA fun(arg1: table): string|nil
+---@field CompressLZMA fun(arg1: string|nil): string|nil
+---@field DecompressLZMA fun(arg1: string|nil): string|nil
 ---@field DoPost (fun(arg1: string, arg2: Quill.Game.CHTTPForm|nil, arg3: (fun(arg1: boolean, arg2: string))|nil, arg4: integer): function|nil|fun(arg1: string, arg2: Quill.Game.CHTTPForm|nil, arg3: string|nil, arg4: (fun(arg1: boolean, arg2: string))|nil, arg5: integer): function|nil)
 ---@field DoReport fun(self, arg1: string|nil)
 ---@field DoWWWPost fun(arg1: string, arg2: Quill.Game.CHTTPForm|nil, arg3: (fun(arg1: boolean, arg2: string))|nil, arg4: integer): function|nil
----@field DownLoadPic fun(arg1: string, arg2: table, arg3: (fun(arg1: Plinth.Texture|nil))|nil)
----@field DownLoadPortraitPic fun(self, arg1: string, arg2: table, arg3: (fun(arg1: Plinth.Texture|nil))|nil)
+---@field DownLoadPic fun(arg1: string, arg2: ToolkitTexture|nil, arg3: (fun(arg1: Plinth.Texture|nil))|nil)
+---@field DownLoadPortraitPic fun(self, arg1: string, arg2: ToolkitTexture|nil, arg3: (fun(arg1: Plinth.Texture|nil))|nil)
 ---@field DownLoadTexture fun(arg1: string, arg2: (fun(arg1: Plinth.Texture|nil))|nil)
 ---@field EnableGMSpace boolean
 ---@field EnableHideUsedName boolean
 ---@field EnterPersonalSpaceMiniLevel integer
 ---@field GM_ID integer
----@field GM_Name table
+---@field GM_Name string|nil
 ---@field GetFileUploadToken fun(self, arg1: string|nil, arg2: (fun(arg1: Quill.Game.CPersonalSpace_GetFileTokenRet))|nil, arg3: (fun())|nil)
----@field GetHexMd5_Internal fun(arg1: table): string|nil
----@field GetPhotoTokenBack fun(self, arg1: Quill.Game.CPersonalSpace_GetFileTokenRet, arg2: table, arg3: (fun(arg1: string))|nil)
+---@field GetHexMd5_Internal fun(arg1: string|nil): string|nil
+---@field GetPhotoTokenBack fun(self, arg1: Quill.Game.CPersonalSpace_GetFileTokenRet, arg2: Plinth.Texture|nil, arg3: (fun(arg1: string))|nil)
 ---@field GetRoleEquip fun(self): Quill.Game.CPersonalSpace_RoleEquip
 ---@field GetRoleInfo fun(self): Quill.Game.CPersonalSpace_RoleInfo|nil
 ---@field GetTimeString fun(arg1: number): string
@@ -5570,21 +5570,21 @@ Quill.Game.CNoticeWndMgr = {}
 ---@field LBSEnable boolean
 ---@field LBSWINEnable boolean
 ---@field MD5_SALT string
----@field MakeToken fun(arg1: integer, arg2: integer, arg3: table): string|nil
+---@field MakeToken fun(arg1: integer, arg2: integer, arg3: string|nil): string|nil
 ---@field MaxPicCacheNum integer
 ---@field MaxPicHeight integer
 ---@field MaxSmallPicCacheNum integer
 ---@field MinPicWidth integer
 ---@field MomentAddPicEnable boolean
 ---@field MonthNameArray string[]
----@field Object2Json (fun(self, arg1: Quill.Game.CPersonalSpace_BaseRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_PicToken): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetFileTokenRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet_Data): string|nil|fun(self, arg1: table): string|nil|fun(self, arg1: table): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Guild): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Title): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Privacy): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_BasicRoleInfo): string|nil|fun(self, arg1: table): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_WeddingInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionBase): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionExtra): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Equip): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RoleEquip): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_FriendItem): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SyncFriend): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Tag): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SignatureVoice): string|nil|fun(self, arg1: table): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_UserProfile_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Location): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetLocation_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Image): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Video): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Zan): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ReplyInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Comment): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMomentItem): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetComments_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Answer): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessageItem): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SimpleRoleInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvent): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvents_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_AddEvent_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ObjectInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_R): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetSingleMoment_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_LocationInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_LocationsRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRetData): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoData): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoRet): string|nil)
+---@field Object2Json (fun(self, arg1: Quill.Game.CPersonalSpace_BaseRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_PicToken): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetFileTokenRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet_Data): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_LBSRet|nil): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_LBS_Data|nil): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_AdvRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Guild): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Title): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Privacy): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_BasicRoleInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RoleInfo|nil): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_WeddingInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionBase): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ExpressionExtra): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Equip): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RoleEquip): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_FriendItem): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SyncFriend): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Tag): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SignatureVoice): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_UserProfile|nil): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_UserProfile_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Location): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetLocation_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Image): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Video): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Zan): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ReplyInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Comment): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMomentItem): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMoments_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetComments_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_Answer): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessageItem): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetMessages_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SimpleRoleInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvent): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetEvents_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_AddEvent_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_NewInfo_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_ObjectInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_R): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_RecordInfo_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_GetSingleMoment_Ret): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_LocationInfo): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_LocationsRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRetData): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_SpaceEnableRet): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoData): string|nil|fun(self, arg1: Quill.Game.CPersonalSpace_PhotoRet): string|nil)
 ---@field OnShareTextComplete (fun())|nil
 ---@field OpenPersonalSpace boolean
 ---@field OpenPersonalSpaceCheck fun(self): boolean
 ---@field OpenPersonalSpaceEntrance boolean
 ---@field PlaySpaceVoice fun(self, arg1: string)
----@field PushData (fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_BaseRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_PicToken, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetFileTokenRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_AdvRet_Data, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: table, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: table, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_AdvRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Guild, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Title, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Privacy, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_BasicRoleInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: table, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_WeddingInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_ExpressionBase, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_ExpressionExtra, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Equip, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_RoleEquip, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_FriendItem, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_SyncFriend, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Tag, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_SignatureVoice, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: table, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_UserProfile_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Location, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetLocation_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Image, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Video, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Zan, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_ReplyInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Comment, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMomentItem, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMoments, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMoments_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetComments_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_Answer, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMessageItem, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMessages, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMessages_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_SimpleRoleInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetEvent, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetEvents_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_AddEvent_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_NewInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_NewInfo_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_ObjectInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_RecordInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_RecordInfo_R, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_RecordInfo_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetSingleMoment_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_LocationInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_LocationsRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_SpaceEnableRetData, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_SpaceEnableRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_PhotoData, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: integer, arg5: Quill.Game.CPersonalSpace_PhotoRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: table, arg3: function|nil, arg4: function|nil, arg5: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: table, arg4: table, arg5: integer, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>))
----@field PushDataRaw fun(self, arg1: string, arg2: integer, arg3: table, arg4: table, arg5: integer, arg6: (fun(arg1: boolean, arg2: string))|nil, arg7: table<string, string>)
+---@field PushData (fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_BaseRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_PicToken, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetFileTokenRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_AdvRet_Data, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_LBSRet|nil, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_LBS_Data|nil, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_AdvRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Guild, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Title, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Privacy, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_BasicRoleInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_RoleInfo|nil, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_WeddingInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_ExpressionBase, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_ExpressionExtra, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Equip, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_RoleEquip, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_FriendItem, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_SyncFriend, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Tag, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_SignatureVoice, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_UserProfile|nil, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_UserProfile_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Location, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetLocation_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Image, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Video, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Zan, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_ReplyInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Comment, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMomentItem, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMoments, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMoments_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetComments_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_Answer, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMessageItem, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMessages, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetMessages_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_SimpleRoleInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetEvent, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetEvents_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_AddEvent_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_NewInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_NewInfo_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_ObjectInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_RecordInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_RecordInfo_R, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_RecordInfo_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_GetSingleMoment_Ret, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_LocationInfo, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_LocationsRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_SpaceEnableRetData, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_SpaceEnableRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_PhotoData, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: integer, arg5: Quill.Game.CPersonalSpace_PhotoRet, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>)|fun(self, arg1: string, arg2: table, arg3: function|nil, arg4: function|nil, arg5: table<string, string>)|fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: string|nil, arg5: integer, arg6: table, arg7: function|nil, arg8: function|nil, arg9: table<string, string>))
+---@field PushDataRaw fun(self, arg1: string, arg2: integer, arg3: string|nil, arg4: string|nil, arg5: integer, arg6: (fun(arg1: boolean, arg2: string))|nil, arg7: table<string, string>)
 ---@field PushRoleSaveTime Quill.DateTime
 ---@field PushRoleTimeDisMinutes number
 ---@field Reset fun()
@@ -5599,8 +5599,8 @@ Quill.Game.CNoticeWndMgr = {}
 ---@field SyncData fun(self)
 ---@field Token string|nil
 ---@field TotalSetPortraitEnable boolean
----@field UploadEventPic (fun(self, arg1: table, arg2: (fun(arg1: string))|nil)|fun(self, arg1: table, arg2: (fun(arg1: string))|nil))
----@field UploadPic (fun(self, arg1: string, arg2: table, arg3: (fun(arg1: string))|nil)|fun(self, arg1: string, arg2: table, arg3: (fun(arg1: string))|nil))
+---@field UploadEventPic (fun(self, arg1: string|nil, arg2: (fun(arg1: string))|nil)|fun(self, arg1: Plinth.Texture|nil, arg2: (fun(arg1: string))|nil))
+---@field UploadPic (fun(self, arg1: string, arg2: string|nil, arg3: (fun(arg1: string))|nil)|fun(self, arg1: string, arg2: Plinth.Texture|nil, arg3: (fun(arg1: string))|nil))
 ---@field UploadSpaceVoice fun(self, arg1: string, arg2: number)
 ---@field Upload_CJBPicType string
 ---@field Upload_CJBSharePicType string
@@ -6301,7 +6301,7 @@ Quill.Game.CRunTimeMgr = {}
 ---@field SLoginDisconnectReason2Message table<Quill.Game.CServerConnMgr.EnumDisconnectReason, string>
 ---@field SendDisconnectReason fun(self, arg1: Quill.Game.SER, arg2: integer)
 ---@field SendLuaRPC (fun(arg1: Quill.Game.SER, arg2: integer)|fun(arg1: Quill.Game.SER, arg2: integer, arg3: Quill.Engine.RPC.LuaRPCDefine, arg4: table[]))
----@field SendLuaRPCWithIntervalCheck (fun(arg1: Quill.Game.SER, arg2: integer, arg3: integer, arg4: table)|fun(arg1: Quill.Game.SER, arg2: integer, arg3: integer, arg4: table, arg5: Quill.Engine.RPC.LuaRPCDefine, arg6: table[]))
+---@field SendLuaRPCWithIntervalCheck (fun(arg1: Quill.Game.SER, arg2: integer, arg3: integer, arg4: string|nil)|fun(arg1: Quill.Game.SER, arg2: integer, arg3: integer, arg4: string|nil, arg5: Quill.Engine.RPC.LuaRPCDefine, arg6: table[]))
 ---@field SetGasNetworkEncryptCipher fun(self, arg1: string, arg2: string)
 ---@field SetLastReachability fun(self)
 ---@field ShutDown fun(self, arg1: Quill.Game.SER)
@@ -6490,7 +6490,7 @@ Quill.Game.ClientHttp = {}
 ---@field RPC Quill.Engine.RPC.RPCConnection
 ---@field RegisterLuaRPC fun(self, arg1: Quill.Engine.RPC.RPCConnection)
 ---@field ResetHeartBeat fun(self)
----@field SendLuaRPC (fun(self, arg1: integer, arg2: integer, arg3: table)|fun(self, arg1: integer, arg2: integer, arg3: table, arg4: Quill.Engine.RPC.LuaRPCDefine, arg5: table[]))
+---@field SendLuaRPC (fun(self, arg1: integer, arg2: integer, arg3: string|nil)|fun(self, arg1: integer, arg2: integer, arg3: string|nil, arg4: Quill.Engine.RPC.LuaRPCDefine, arg5: table[]))
 ---@field SetNetworkEncryptCipher fun(self, arg1: Quill.Engine.NetSendRecvFlag, arg2: integer)
 ---@field Shutdown fun(self)
 ---@field StartRecvDecrypt fun(self)
@@ -6765,20 +6765,20 @@ Quill.Game.GroupImMsgMgr = {}
 ---@field DownloadFileData fun(arg1: string|nil, arg2: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
 ---@field DownloadImage fun(arg1: string|nil, arg2: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
 ---@field DownloadVoiceText fun(arg1: string, arg2: (fun(arg1: boolean, arg2: string|nil))|nil)
----@field FaceScore fun(arg1: table): string|nil
+---@field FaceScore fun(arg1: string|nil): string|nil
 ---@field KestorUploadFileData (fun(arg1: string|nil, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: string|nil, arg2: boolean, arg3: string|nil))|nil): function|nil|fun(arg1: Quill.ByteBuffer, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil)
 ---@field KestorUploadFileDataByByte fun(arg1: string|nil, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
 ---@field PROGRESS_STEP integer
----@field RecognisedText fun(arg1: table): string|nil
+---@field RecognisedText fun(arg1: string|nil): string|nil
 ---@field ReplaceNumberSigns fun(arg1: string): string
 ---@field RequireToken fun(arg1: string, arg2: (fun(arg1: string, arg2: string, arg3: string))|nil)
 ---@field ResponseToken fun(arg1: string, arg2: string, arg3: string)
 ---@field SaveDataToLocal fun(arg1: string, arg2: string): boolean
 ---@field Translate fun(arg1: string, arg2: (fun(arg1: boolean, arg2: string|nil))|nil, arg3: string, arg4: string): function|nil
----@field TranslatedText fun(arg1: table): string|nil
+---@field TranslatedText fun(arg1: string|nil): string|nil
 ---@field TranslationUrl fun(arg1: string, arg2: string, arg3: string, arg4: integer): string
 ---@field UpdatePinchFaceScoreByData fun(arg1: number[], arg2: integer, arg3: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
----@field UrlOfReply fun(arg1: table): string|nil
+---@field UrlOfReply fun(arg1: string|nil): string|nil
 ---@field UseWWW boolean
 ---@field VoiceRecognize fun(arg1: string, arg2: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
 ---@field _KestorUploadFileDataByByte fun(arg1: string|nil, arg2: string, arg3: string, arg4: string, arg5: (fun(arg1: boolean, arg2: string|nil))|nil): function|nil
@@ -9545,13 +9545,13 @@ Quill.Game.Properties.SerializableVarType = {}
 Quill.Game.Properties.SerializableVarTypeUtil = {}
 
 ---@class Quill.Game.Properties.VARBINARY
----@field Data table
+---@field Data string|nil
 ---@field Equals (fun(self, arg1: userdata|nil): boolean|fun(self, arg1: any): boolean)
 ---@field GetHashCode fun(self): integer
 ---@field ItemIdLoadFromBtyes fun(self, arg1: table, arg2: integer, arg3: integer): integer, table, table
 ---@field LoadFromBytes fun(self, arg1: table, arg2: integer, arg3: integer, arg4: integer): integer, table, table
 ---@field StringData string|nil
----@field m_data table
+---@field m_data string|nil
 ---@field m_max_len integer
 ---@field m_string string|nil
 ---@overload fun(): Quill.Game.Properties.VARBINARY|nil
@@ -9635,7 +9635,7 @@ Quill.Game.SettlementMgr = {}
 ---@field Platform_Weixin_Pengyouquan string
 ---@field ShareCard fun(arg1: integer, arg2: string)
 ---@field ShareChallenge fun(arg1: integer, arg2: string)
----@field ShareCommonUrl fun(arg1: integer, arg2: string, arg3: string, arg4: string, arg5: table)
+---@field ShareCommonUrl fun(arg1: integer, arg2: string, arg3: string, arg4: string, arg5: string|nil)
 ---@field ShareCommonUrlByWeb fun(arg1: integer, arg2: string, arg3: string, arg4: string, arg5: string)
 ---@field ShareHJH fun(arg1: integer, arg2: string)
 ---@field ShareImage fun(arg1: integer, arg2: string)
@@ -9645,7 +9645,7 @@ Quill.Game.SettlementMgr = {}
 ---@field ShareOK fun()
 ---@field ShareScenic fun(arg1: integer, arg2: string, arg3: boolean)
 ---@field ShareUrlImage fun(arg1: integer, arg2: string)
----@field ShareVideoUrl fun(arg1: integer, arg2: string, arg3: string, arg4: string, arg5: table)
+---@field ShareVideoUrl fun(arg1: integer, arg2: string, arg3: string, arg4: string, arg5: string|nil)
 ---@field ShareYourStory fun(arg1: integer, arg2: string)
 ---@field checkInstalled fun(arg1: integer): boolean
 ---@field m_PicCoroutine Plinth.RunningRoutine|nil
@@ -9687,8 +9687,8 @@ Quill.Game.Utils.ZigZagEncoding = {}
 ---@class Quill.Game.VoiceMgr
 ---@field AddToVoiceRecordUploatList fun(self, arg1: Quill.Game.VoiceRecordInfo|nil)
 ---@field ClearAutoPlayVoice fun(self, arg1: integer)
----@field FindVoidRecordFromUploatList fun(self, arg1: table): Quill.Game.VoiceRecordInfo|nil
----@field GetDownloadFilePath fun(arg1: table): string|nil
+---@field FindVoidRecordFromUploatList fun(self, arg1: string|nil): Quill.Game.VoiceRecordInfo|nil
+---@field GetDownloadFilePath fun(arg1: string|nil): string|nil
 ---@field Inst Quill.Game.VoiceMgr
 ---@field IsAlreadyBeenPlayed fun(self, arg1: string): boolean
 ---@field OnUploadVoiceFinishCallBack fun(arg1: boolean, arg2: Quill.Game.VoiceRecordInfo|nil)
@@ -9703,7 +9703,7 @@ Quill.Game.VoiceMgr = {}
 ---@field EncapsulateToMsg fun(self): string
 ---@field GetVoicePlayInfo fun(self, arg1: Quill.Game.EBelongToPanel): Quill.Game.VoicePlayInfo|nil
 ---@field LocalPath string|nil
----@field Parse fun(arg1: table): Quill.Game.VoiceMsg|nil
+---@field Parse fun(arg1: string|nil): Quill.Game.VoiceMsg|nil
 ---@field Text string|nil
 ---@field UrlPath string|nil
 ---@field VoicePrefix string
@@ -9778,7 +9778,7 @@ Quill.Game.VoiceRecordMgr = {}
 ---@class Quill.Game.WebMgr
 ---@field Inst Quill.Game.WebMgr
 ---@field IsWebPage fun(arg1: string): boolean
----@field OpenURL fun(self, arg1: string, arg2: string, arg3: string, arg4: table)
+---@field OpenURL fun(self, arg1: string, arg2: string, arg3: string, arg4: string|nil)
 ---@field ToShareURL fun(self, arg1: string)
 ---@field WebCallToShareURL fun(self, arg1: string)
 ---@field currentText string
@@ -9809,8 +9809,8 @@ Quill.Game.WebView = {}
 Quill.Game.WebView.Edge = {}
 
 ---@class Quill.Game.WordFilterMgr
----@field ApplyRefuseFilter fun(self, arg1: table): boolean
----@field ApplyReplaceFilter fun(self, arg1: table): string|nil
+---@field ApplyRefuseFilter fun(self, arg1: string|nil): boolean
+---@field ApplyReplaceFilter fun(self, arg1: string|nil): string|nil
 ---@field Inst Quill.Game.WordFilterMgr
 ---@field ReloadWords fun(self)
 ---@field ReplaceString string
@@ -9875,7 +9875,7 @@ Quill.UI.AllMailListWnd = {}
 ---@field SetSprite fun(self, arg1: string)
 ---@field SetSpriteColor fun(self, arg1: Plinth.Color)
 ---@field SetState fun(self, arg1: Quill.UI.BexaButtonState)
----@field SetText fun(self, arg1: string)
+---@field SetText fun(self, arg1: string|nil)
 ---@field Text string|nil
 ---@field ani Plinth.Animation|nil
 ---@field animationName string
@@ -10283,7 +10283,7 @@ Quill.UI.CLBSWnd = {}
 ---@field LoadLevel fun(self, arg1: string, arg2: Quill.UI.CUIManager.EUIModuleGroup)
 ---@field LoadSceneFinished fun(self)
 ---@field LoadUIFinished fun(self)
----@field PushDelayAction fun(self, arg1: table)
+---@field PushDelayAction fun(self, arg1: (fun())|nil)
 ---@field Tip string
 ---@field UpdateProgress fun(self, arg1: number)
 ---@field bgPictures string[]
@@ -10511,7 +10511,7 @@ Quill.UI.CQuillPlayerMarkerData = {}
 
 ---@class Quill.UI.CRawImage : Plinth.Behaviour
 ---@field Clear fun(self)
----@field LoadMaterial (fun(self, arg1: table, arg2: boolean, arg3: boolean)|fun(self, arg1: table, arg2: table, arg3: boolean))
+---@field LoadMaterial (fun(self, arg1: string|nil, arg2: boolean, arg3: boolean)|fun(self, arg1: string|nil, arg2: string|nil, arg3: boolean))
 ---@field LoadMaterialAsync fun(self, arg1: string, arg2: boolean, arg3: boolean): function|nil
 ---@field LoadingCount integer
 ---@field SetMaterialToCenter fun(self)
@@ -10593,8 +10593,8 @@ Quill.UI.CTravelWnd = {}
 ---@field GetRGBValueInWhiteBG fun(arg1: table): Plinth.Color
 ---@field GetShortExpStr fun(arg1: integer): string
 ---@field GetStar fun(arg1: integer, arg2: boolean): string
----@field GetStrByteLength fun(arg1: table): integer
----@field GetStrChsLength fun(arg1: table): integer
+---@field GetStrByteLength fun(arg1: string|nil): integer
+---@field GetStrChsLength fun(arg1: string|nil): integer
 ---@field GetVerticalLayoutText fun(arg1: string, arg2: boolean): string
 ---@field GetWayPoints fun(arg1: Plinth.Vector4, arg2: number, arg3: boolean): Plinth.Vector3[]
 ---@field InstantiateUniformItem fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil): Plinth.SceneObject|nil
@@ -10606,7 +10606,7 @@ Quill.UI.CTravelWnd = {}
 ---@field SelectedUI fun(): Plinth.SceneObject|nil
 ---@field SelectedUIWithRacast fun(): Plinth.SceneObject|nil
 ---@field SetActive fun(arg1: Plinth.SceneObject|nil, arg2: boolean, arg3: boolean)
----@field SetClampLabelText fun(arg1: ToolkitLabel|nil, arg2: table)
+---@field SetClampLabelText fun(arg1: ToolkitLabel|nil, arg2: string|nil)
 ---@field SetColliderActive fun(arg1: Plinth.SceneObject|nil, arg2: boolean)
 ---@field SetFullyVisible fun(arg1: Plinth.SceneObject|nil, arg2: ToolkitScrollView|nil)
 ---@field SetRectAnchors fun(arg1: Plinth.SceneObject|nil, arg2: integer)
@@ -10718,17 +10718,17 @@ Quill.UI.CUILongPressButton = {}
 ---@field GUIDE_MASK_DEPTH integer
 ---@field GetBaseUIRoot fun(self): Plinth.SceneObject|nil
 ---@field GetBgUIRoot fun(self): Plinth.SceneObject|nil
----@field GetGuideGo fun(self, arg1: table): Plinth.SceneObject|nil
+---@field GetGuideGo fun(self, arg1: string|nil): Plinth.SceneObject|nil
 ---@field GetPopUIRoot fun(self): Plinth.SceneObject|nil
 ---@field GetStagel (fun(self, arg1: Quill.UI.CUIModule|nil): Plinth.SceneObject|nil|fun(self, arg1: string): Plinth.SceneObject|nil)
 ---@field GetTopPopUI fun(self): Quill.UI.CUIModule|nil
----@field GetViewGo fun(self, arg1: table): Plinth.SceneObject|nil
+---@field GetViewGo fun(self, arg1: string|nil): Plinth.SceneObject|nil
 ---@field HideOverlayUI fun(self)
----@field HideUI fun(self, arg1: table)
+---@field HideUI fun(self, arg1: string[]|nil)
 ---@field HideUI fun(arg1: Quill.UI.CUIModule|nil, arg2: integer)
 ---@field HideUIByChangeLayer fun(arg1: Quill.UI.CUIModule|nil, arg2: boolean, arg3: boolean)
----@field HideUIExcept fun(self, arg1: table)
----@field HideUIGroupByChangeLayer fun(arg1: Quill.UI.CUIManager.EUIModuleGroup, arg2: table, arg3: boolean, arg4: boolean)
+---@field HideUIExcept fun(self, arg1: string[]|nil)
+---@field HideUIGroupByChangeLayer fun(arg1: Quill.UI.CUIManager.EUIModuleGroup, arg2: string[]|nil, arg3: boolean, arg4: boolean)
 ---@field IsLandscape fun(): boolean
 ---@field IsLoaded fun(arg1: Quill.UI.CUIModule|nil): boolean
 ---@field IsLoading fun(self): boolean
@@ -10751,12 +10751,12 @@ Quill.UI.CUILongPressButton = {}
 ---@field SetModelRotation fun(arg1: string, arg2: number)
 ---@field ShowAll fun(self)
 ---@field ShowOrCloseUI fun(arg1: Quill.UI.CUIModule|nil)
----@field ShowUI fun(self, arg1: table)
+---@field ShowUI fun(self, arg1: string[]|nil)
 ---@field ShowUI (fun(arg1: Quill.UI.CUIModule|nil)|fun(arg1: Quill.UI.CUIModule|nil, arg2: integer))
 ---@field ShowUIByChangeLayer fun(arg1: Quill.UI.CUIModule|nil, arg2: boolean, arg3: boolean)
----@field ShowUIExcept fun(self, arg1: table)
+---@field ShowUIExcept fun(self, arg1: string[]|nil)
 ---@field ShowUIGroup fun(arg1: Quill.UI.CUIManager.EUIModuleGroup)
----@field ShowUIGroupByChangeLayer fun(arg1: Quill.UI.CUIManager.EUIModuleGroup, arg2: table, arg3: boolean, arg4: boolean)
+---@field ShowUIGroupByChangeLayer fun(arg1: Quill.UI.CUIManager.EUIModuleGroup, arg2: string[]|nil, arg3: boolean, arg4: boolean)
 ---@field UIHideLayer integer
 ---@field UILayer integer
 ---@field UIMainCamera Plinth.Camera|nil
@@ -10883,36 +10883,36 @@ Quill.UI.CUIRestrictScrollView.RestrictDirection = {}
 ---@field Clear fun(self)
 ---@field DesignHeight number
 ---@field DesignWidth number
----@field GetEquipmentIconPath fun(arg1: table): string
----@field GetItemIconPath fun(arg1: table): string
----@field GetSkillIconPath fun(arg1: table): string
+---@field GetEquipmentIconPath fun(arg1: string|nil): string
+---@field GetItemIconPath fun(arg1: string|nil): string
+---@field GetSkillIconPath fun(arg1: string|nil): string
 ---@field HideLoadingView fun(self)
----@field IsLastPath fun(self, arg1: table): boolean
----@field LoadAchievementIcon fun(self, arg1: table, arg2: boolean)
----@field LoadCardClothImage fun(self, arg1: table, arg2: boolean)
----@field LoadCardSkinBaseImage fun(self, arg1: table, arg2: boolean)
----@field LoadCardSkinImage fun(self, arg1: table, arg2: boolean)
----@field LoadEquipmentsIcon fun(self, arg1: table, arg2: boolean)
----@field LoadFashionClothes fun(self, arg1: table, arg2: boolean)
----@field LoadHeadFrameIcon fun(self, arg1: table, arg2: boolean)
----@field LoadIconWithCircleClip fun(self, arg1: table, arg2: boolean)
----@field LoadItemsIcon fun(self, arg1: table, arg2: boolean)
----@field LoadLargeCardImage fun(self, arg1: table, arg2: integer, arg3: boolean)
----@field LoadMapsBG fun(self, arg1: table, arg2: boolean)
----@field LoadMaterial (fun(self, arg1: table, arg2: boolean, arg3: boolean)|fun(self, arg1: table, arg2: table, arg3: boolean))
----@field LoadMaterialAndClip fun(self, arg1: table, arg2: boolean, arg3: table, arg4: string)
----@field LoadNPCPortrait fun(self, arg1: table, arg2: boolean, arg3: boolean)
----@field LoadPetHeadIcon fun(self, arg1: table, arg2: boolean)
----@field LoadPinchIcon fun(self, arg1: table, arg2: boolean)
----@field LoadPinchIconForCircle fun(self, arg1: table, arg2: boolean)
+---@field IsLastPath fun(self, arg1: string|nil): boolean
+---@field LoadAchievementIcon fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadCardClothImage fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadCardSkinBaseImage fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadCardSkinImage fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadEquipmentsIcon fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadFashionClothes fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadHeadFrameIcon fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadIconWithCircleClip fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadItemsIcon fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadLargeCardImage fun(self, arg1: string|nil, arg2: integer, arg3: boolean)
+---@field LoadMapsBG fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadMaterial (fun(self, arg1: string|nil, arg2: boolean, arg3: boolean)|fun(self, arg1: string|nil, arg2: string|nil, arg3: boolean))
+---@field LoadMaterialAndClip fun(self, arg1: string|nil, arg2: boolean, arg3: string|nil, arg4: string)
+---@field LoadNPCPortrait fun(self, arg1: string|nil, arg2: boolean, arg3: boolean)
+---@field LoadPetHeadIcon fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadPinchIcon fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadPinchIconForCircle fun(self, arg1: string|nil, arg2: boolean)
 ---@field LoadPlayerPortrait fun(self, arg1: table, arg2: table, arg3: boolean)
----@field LoadScenesBG fun(self, arg1: table, arg2: boolean, arg3: boolean)
----@field LoadSkillIcon fun(self, arg1: table, arg2: boolean)
----@field LoadSkillIconWithClip fun(self, arg1: table, arg2: boolean)
----@field LoadSmallCardImage fun(self, arg1: table, arg2: boolean)
----@field LoadStoryPicture fun(self, arg1: table)
----@field LoadTexture fun(self, arg1: table, arg2: boolean, arg3: boolean)
----@field LoadTextureFromMaterial fun(self, arg1: table, arg2: boolean, arg3: (fun(arg1: boolean))|nil)
+---@field LoadScenesBG fun(self, arg1: string|nil, arg2: boolean, arg3: boolean)
+---@field LoadSkillIcon fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadSkillIconWithClip fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadSmallCardImage fun(self, arg1: string|nil, arg2: boolean)
+---@field LoadStoryPicture fun(self, arg1: string|nil)
+---@field LoadTexture fun(self, arg1: string|nil, arg2: boolean, arg3: boolean)
+---@field LoadTextureFromMaterial fun(self, arg1: string|nil, arg2: boolean, arg3: (fun(arg1: boolean))|nil)
 ---@field LoadingCount integer
 ---@field OnDimensionsChanged fun(self)
 ---@field Quill_Transparent_Colored string
@@ -11031,15 +11031,15 @@ Quill.UI.CollectAttachWnd = {}
 Quill.UI.EmptyTexture = {}
 
 ---@class Quill.UI.EnvWordMonitorMgr
----@field EnvMgrInitSDK fun(arg1: table, arg2: table, arg3: table): integer
----@field EnvMgrInitSDK_Android fun(arg1: table, arg2: table, arg3: table): integer
----@field EnvMgrInitSDK_IOS fun(arg1: table, arg2: table, arg3: table): integer
----@field EnvMgrReviewNicknameV2 fun(arg1: table): string|nil
----@field EnvMgrReviewNicknameV2_Android fun(arg1: table): string|nil
----@field EnvMgrReviewNicknameV2_IOS fun(arg1: table): string|nil
----@field EnvMgrReviewWordsV2 fun(arg1: table, arg2: table, arg3: table): string|nil
----@field EnvMgrReviewWordsV2_Android fun(arg1: table, arg2: table, arg3: table): string|nil
----@field EnvMgrReviewWordsV2_IOS fun(arg1: table, arg2: table, arg3: table): string|nil
+---@field EnvMgrInitSDK fun(arg1: string|nil, arg2: string|nil, arg3: string|nil): integer
+---@field EnvMgrInitSDK_Android fun(arg1: string|nil, arg2: string|nil, arg3: string|nil): integer
+---@field EnvMgrInitSDK_IOS fun(arg1: string|nil, arg2: string|nil, arg3: string|nil): integer
+---@field EnvMgrReviewNicknameV2 fun(arg1: string|nil): string|nil
+---@field EnvMgrReviewNicknameV2_Android fun(arg1: string|nil): string|nil
+---@field EnvMgrReviewNicknameV2_IOS fun(arg1: string|nil): string|nil
+---@field EnvMgrReviewWordsV2 fun(arg1: string|nil, arg2: string|nil, arg3: string|nil): string|nil
+---@field EnvMgrReviewWordsV2_Android fun(arg1: string|nil, arg2: string|nil, arg3: string|nil): string|nil
+---@field EnvMgrReviewWordsV2_IOS fun(arg1: string|nil, arg2: string|nil, arg3: string|nil): string|nil
 ---@field callRawSdkApi fun(arg1: string, arg2: string, arg3: table[])
 ---@field callRawSdkApiReturnString fun(arg1: string, arg2: string, arg3: table[]): string|nil
 ---@field curActivity Plinth.JavaObject|nil
@@ -11148,12 +11148,12 @@ Quill.UI.MessageBoxType = {}
 ---@field ShowConfirmMessage fun(arg1: string, arg2: integer, arg3: boolean, arg4: (fun())|nil, arg5: (fun())|nil): integer
 ---@field ShowDelayOKCancelMessage fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: integer): integer
 ---@field ShowMessageWnd fun(arg1: Quill.UI.CUIModule|nil)
----@field ShowOKCancelMessage fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: table, arg5: table, arg6: boolean, arg7: boolean): integer
----@field ShowOKCancelMessageBgCanClick fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: table, arg5: table, arg6: boolean): integer
----@field ShowOKCancelMessageByName fun(arg1: string, arg2: table, arg3: (fun())|nil, arg4: (fun())|nil, arg5: table, arg6: table, arg7: boolean, arg8: boolean): integer
----@field ShowOKCancelMessageSecond fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: table, arg5: table, arg6: boolean): integer
----@field ShowOKCancelMessageWithTitle fun(arg1: string, arg2: string, arg3: (fun())|nil, arg4: (fun())|nil, arg5: table, arg6: table): integer
----@field ShowOKCancelWithNoticeMessage fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: (fun())|nil, arg5: table, arg6: table, arg7: string): integer
+---@field ShowOKCancelMessage fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: string|nil, arg5: string|nil, arg6: boolean, arg7: boolean): integer
+---@field ShowOKCancelMessageBgCanClick fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: string|nil, arg5: string|nil, arg6: boolean): integer
+---@field ShowOKCancelMessageByName fun(arg1: string, arg2: table<string, any>|nil, arg3: (fun())|nil, arg4: (fun())|nil, arg5: string|nil, arg6: string|nil, arg7: boolean, arg8: boolean): integer
+---@field ShowOKCancelMessageSecond fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: string|nil, arg5: string|nil, arg6: boolean): integer
+---@field ShowOKCancelMessageWithTitle fun(arg1: string, arg2: string, arg3: (fun())|nil, arg4: (fun())|nil, arg5: string|nil, arg6: string|nil): integer
+---@field ShowOKCancelWithNoticeMessage fun(arg1: string, arg2: (fun())|nil, arg3: (fun())|nil, arg4: (fun())|nil, arg5: string|nil, arg6: string|nil, arg7: string): integer
 ---@field ShowOKMessage fun(arg1: string, arg2: (fun())|nil, arg3: boolean): integer
 ---@field ShowTip fun(arg1: string): integer
 ---@field s_CurrentMessageBoxUUID integer
@@ -11332,7 +11332,7 @@ Quill.UI.UIBackgroundBlur = {}
 ---@field ChangeTab (fun(self, arg1: integer, arg2: boolean)|fun(self, arg1: any, arg2: boolean))
 ---@field GetTabGoByIndex fun(self, arg1: integer): Plinth.SceneObject|nil
 ---@field IgonreRepeatClick boolean
----@field InitWithLabels fun(self, arg1: table, arg2: table, arg3: integer, arg4: boolean)
+---@field InitWithLabels fun(self, arg1: string[]|nil, arg2: any[]|nil, arg3: integer, arg4: boolean)
 ---@field OnTabChange (fun(arg1: Plinth.SceneObject|nil, arg2: integer))|nil
 ---@field SelectedIndex integer
 ---@field _scrollView ToolkitScrollView|nil
@@ -11460,11 +11460,11 @@ Quill.UI.UITableViewCell = {}
 ---@class Quill.UI.Utils
 ---@field ConvertSpecialColorString fun(arg1: string): string
 ---@field GetCameraPhoto fun(arg1: integer, arg2: integer, arg3: Plinth.Camera): Plinth.PictureTexture|nil
----@field GetTime fun(arg1: table): Quill.DateTime|nil
----@field GetTimeByFormat fun(arg1: table): Quill.DateTime|nil
+---@field GetTime fun(arg1: string|nil): Quill.DateTime|nil
+---@field GetTimeByFormat fun(arg1: string|nil): Quill.DateTime|nil
 ---@field SaveShareImg fun(arg1: string, arg2: string)
 ---@field TimeRemainingString fun(arg1: Quill.DateTime, arg2: Quill.DateTime): string
----@field TranslateToVellumText fun(arg1: table): string|nil
+---@field TranslateToVellumText fun(arg1: string|nil): string|nil
 Quill.UI.Utils = {}
 
 ---@class Quill.UI.VellumExtensions
@@ -11631,14 +11631,14 @@ ScreenLogHandler = {}
 ---@class SdkPlinth : Plinth.Behaviour
 ---@field KRQueryRank fun()
 ---@field OpenRealNameVerifiedWnd fun()
----@field Report fun(arg1: table): integer
+---@field Report fun(arg1: string|nil): integer
 ---@field SDKMGR_JAVA_CLASS string
 ---@field SDKUTIL_JAVA_CLASS string
 ---@field SDK_INIT_CLASS string
 ---@field SDK_JAVA_CLASS string
 ---@field SDK_JAVA_CLASS_ORDERINFO string
----@field ShareToFacebook fun(arg1: table)
----@field ShareToKRFriend fun(arg1: string)
+---@field ShareToFacebook fun(arg1: ShareInfo|nil)
+---@field ShareToKRFriend fun(arg1: string|nil)
 ---@field exit fun()
 ---@field getAppChannel fun(): string
 ---@field getAuthType fun(): integer
@@ -11648,34 +11648,34 @@ ScreenLogHandler = {}
 ---@field getChannelByImsiEx fun(): string
 ---@field getCheckedOrders fun(): OxloOrderInfo|nil[]
 ---@field getFFChannel fun(): string
----@field getFFChannelByPid fun(arg1: string): string
+---@field getFFChannelByPid fun(arg1: string|nil): string
 ---@field getPlatform fun(): string
----@field getPropInt fun(arg1: string, arg2: integer): integer
----@field getPropStr fun(arg1: string): string
----@field getSDKVersion fun(arg1: string): string
+---@field getPropInt fun(arg1: string|nil, arg2: integer): integer
+---@field getPropStr fun(arg1: string|nil): string
+---@field getSDKVersion fun(arg1: string|nil): string
 ---@field getUdid fun(): string
----@field getUserInfo fun(arg1: string): string
+---@field getUserInfo fun(arg1: string|nil): string
 ---@field handleOnPause fun()
 ---@field handleOnResume fun()
----@field hasFeature fun(arg1: string): boolean
+---@field hasFeature fun(arg1: string|nil): boolean
 ---@field hasLogin fun(): boolean
----@field hasPermission fun(arg1: string): boolean
+---@field hasPermission fun(arg1: string|nil): boolean
 ---@field init fun()
----@field isBinded fun(arg1: string): boolean
+---@field isBinded fun(arg1: string|nil): boolean
 ---@field log fun(arg1: string)
----@field oxloAntiAddiction fun(arg1: string)
----@field oxloApplyFriend fun(arg1: string)
+---@field oxloAntiAddiction fun(arg1: string|nil)
+---@field oxloApplyFriend fun(arg1: string|nil)
 ---@field oxloBranvelGmView fun()
----@field oxloCallbackFail fun(arg1: string)
----@field oxloCallbackSuccess fun(arg1: string)
----@field oxloCheckOrder (fun(arg1: table)|fun(arg1: string, arg2: string, arg3: string, arg4: string))
+---@field oxloCallbackFail fun(arg1: string|nil)
+---@field oxloCallbackSuccess fun(arg1: string|nil)
+---@field oxloCheckOrder (fun(arg1: OxloOrderInfo|nil)|fun(arg1: string|nil, arg2: string|nil, arg3: string|nil, arg4: string|nil))
 ---@field oxloCloseFlash fun()
----@field oxloCollectEvent fun(arg1: string)
----@field oxloConsume fun(arg1: table)
+---@field oxloCollectEvent fun(arg1: string|nil)
+---@field oxloConsume fun(arg1: OxloOrderInfo|nil)
 ---@field oxloDisplayAchievement fun()
----@field oxloDisplayLeaderboard fun(arg1: string)
+---@field oxloDisplayLeaderboard fun(arg1: string|nil)
 ---@field oxloDoSdkRealNameRegister fun()
----@field oxloExtendFunc fun(arg1: string)
+---@field oxloExtendFunc fun(arg1: string|nil)
 ---@field oxloFlushCustomEvents fun()
 ---@field oxloGameLoginSuccess fun()
 ---@field oxloGetAnnouncementInfo fun()
@@ -11683,9 +11683,9 @@ ScreenLogHandler = {}
 ---@field oxloGetNotice fun(arg1: boolean)
 ---@field oxloGuestBind fun()
 ---@field oxloHasNotification fun(): boolean
----@field oxloHasPlatform fun(arg1: string): boolean
----@field oxloHasSharePlatform fun(arg1: string): boolean
----@field oxloInitAppDump fun(arg1: string, arg2: string, arg3: string, arg4: string)
+---@field oxloHasPlatform fun(arg1: string|nil): boolean
+---@field oxloHasSharePlatform fun(arg1: string|nil): boolean
+---@field oxloInitAppDump fun(arg1: string|nil, arg2: string|nil, arg3: string|nil, arg4: string|nil)
 ---@field oxloIsDarenUpdated fun()
 ---@field oxloLogin fun()
 ---@field oxloLogout fun()
@@ -11694,44 +11694,44 @@ ScreenLogHandler = {}
 ---@field oxloOpenManager fun()
 ---@field oxloOpenNearby fun()
 ---@field oxloOpenPauseView fun()
----@field oxloOpenWebView (fun(arg1: boolean)|fun(arg1: string))
+---@field oxloOpenWebView (fun(arg1: boolean)|fun(arg1: string|nil))
 ---@field oxloPreFF fun()
----@field oxloPresentQRCodeScanner fun(arg1: string, arg2: integer)
+---@field oxloPresentQRCodeScanner fun(arg1: string|nil, arg2: integer)
 ---@field oxloQueryAvailablesInvitees fun()
 ---@field oxloQueryFriendList fun()
 ---@field oxloQueryFriendListInGame fun()
 ---@field oxloQueryMyAccount fun()
----@field oxloQueryRank fun(arg1: table)
----@field oxloQuerySkuDetails fun(arg1: string, arg2: string)
----@field oxloSendProfile fun(arg1: string, arg2: boolean)
+---@field oxloQueryRank fun(arg1: QueryRankInfo|nil)
+---@field oxloQuerySkuDetails fun(arg1: string|nil, arg2: string|nil)
+---@field oxloSendProfile fun(arg1: string|nil, arg2: boolean)
 ---@field oxloSetFloatBtnVisible fun(arg1: boolean)
----@field oxloSetUserIdentifier fun(arg1: string)
----@field oxloShare fun(arg1: table)
+---@field oxloSetUserIdentifier fun(arg1: string|nil)
+---@field oxloShare fun(arg1: ShareInfo|nil)
 ---@field oxloShowConversation fun()
 ---@field oxloShowDaren fun()
 ---@field oxloShowFAQs fun()
----@field oxloShowWeb fun(arg1: string)
+---@field oxloShowWeb fun(arg1: string|nil)
 ---@field oxloSwitchAccount fun()
----@field oxloTrackCustomEvent fun(arg1: string, arg2: string)
+---@field oxloTrackCustomEvent fun(arg1: string|nil, arg2: string|nil)
 ---@field oxloUpLoadUserInfo fun()
----@field oxloUpdateAchievement fun(arg1: string, arg2: integer)
----@field oxloUpdateApi fun(arg1: string, arg2: string)
----@field oxloUpdateEvent fun(arg1: string, arg2: integer)
----@field oxloUpdateRank fun(arg1: string, arg2: number)
+---@field oxloUpdateAchievement fun(arg1: string|nil, arg2: integer)
+---@field oxloUpdateApi fun(arg1: string|nil, arg2: string|nil)
+---@field oxloUpdateEvent fun(arg1: string|nil, arg2: integer)
+---@field oxloUpdateRank fun(arg1: string|nil, arg2: number)
 ---@field oxloVerifyMobile fun(arg1: integer)
 ---@field oxloVerifyOrder fun()
----@field oxlovGenericFunctionCall fun(arg1: string)
+---@field oxlovGenericFunctionCall fun(arg1: string|nil)
 ---@field regProduct (fun(arg1: string, arg2: string, arg3: number, arg4: integer)|fun(arg1: string, arg2: string, arg3: number, arg4: integer, arg5: table<string, string>))
----@field removeCheckedOrders fun(arg1: string)
----@field requestPermission fun(arg1: string, arg2: integer)
+---@field removeCheckedOrders fun(arg1: string|nil)
+---@field requestPermission fun(arg1: string|nil, arg2: integer)
 ---@field resetCommonProp fun()
----@field setBillingAuthWithKey fun(arg1: string, arg2: string, arg3: boolean)
----@field setCallbackModule fun(arg1: string)
+---@field setBillingAuthWithKey fun(arg1: string|nil, arg2: string|nil, arg3: boolean)
+---@field setCallbackModule fun(arg1: string|nil)
 ---@field setDebugMode fun(arg1: boolean)
----@field setPropInt fun(arg1: string, arg2: integer)
----@field setPropStr fun(arg1: string, arg2: string)
----@field setSdk fun(arg1: string)
----@field setUserInfo fun(arg1: string, arg2: string)
+---@field setPropInt fun(arg1: string|nil, arg2: integer)
+---@field setPropStr fun(arg1: string|nil, arg2: string|nil)
+---@field setSdk fun(arg1: string|nil)
+---@field setUserInfo fun(arg1: string|nil, arg2: string|nil)
 ---@field showCompactView fun(arg1: boolean)
 SdkPlinth = {}
 
@@ -11781,7 +11781,7 @@ SdkPlinthCallbackInternal = {}
 SdkPlinthCallbackMessage = {}
 
 ---@class SdkPlinthInternal : Plinth.Behaviour
----@field Report fun(arg1: table): integer
+---@field Report fun(arg1: string|nil): integer
 ---@field SDK_INIT_CLASS string
 ---@field SDK_JAVA_CLASS string
 ---@field SDK_JAVA_CLASS_ORDERINFO string
@@ -11789,12 +11789,12 @@ SdkPlinthCallbackMessage = {}
 ---@field getPlatform fun(): string
 ---@field getUdid fun(): string
 ---@field init fun()
----@field initAppDump fun(arg1: string, arg2: string, arg3: string, arg4: string)
----@field requestPermission fun(arg1: string, arg2: integer)
----@field setAppdumpUrl fun(arg1: string)
----@field setCallbackModule fun(arg1: string)
----@field setPropInt fun(arg1: string, arg2: integer)
----@field setPropStr fun(arg1: string, arg2: string)
+---@field initAppDump fun(arg1: string|nil, arg2: string|nil, arg3: string|nil, arg4: string|nil)
+---@field requestPermission fun(arg1: string|nil, arg2: integer)
+---@field setAppdumpUrl fun(arg1: string|nil)
+---@field setCallbackModule fun(arg1: string|nil)
+---@field setPropInt fun(arg1: string|nil, arg2: integer)
+---@field setPropStr fun(arg1: string|nil, arg2: string|nil)
 SdkPlinthInternal = {}
 
 ---@class ShareInfo
@@ -11832,7 +11832,7 @@ ShareInfo = {}
 ---@field PRODUCT_ID string
 ---@field TITLE string
 ---@field TYPE string
----@field addSkuDetail fun(arg1: table)
+---@field addSkuDetail fun(arg1: SkuDetailsInfo|nil)
 ---@field clearSkuDetails fun()
 ---@field description string
 ---@field getSkuDetail fun(arg1: string): SkuDetailsInfo|nil
@@ -11858,7 +11858,7 @@ SoundEventEmitter = {}
 ---@field DialogSound Plinth.SoundInstance|nil
 ---@field EnableSound boolean
 ---@field GetEvent fun(self, arg1: string): Plinth.SoundInstance|nil
----@field GetEventOrNull fun(self, arg1: string): Plinth.SoundInstance|nil|nil
+---@field GetEventOrNull fun(self, arg1: string|nil): Plinth.SoundInstance|nil|nil
 ---@field GetPlayingMusicPath fun(self): string|nil
 ---@field Init fun(self): function|nil
 ---@field Inst SoundManager|nil
@@ -11868,23 +11868,23 @@ SoundEventEmitter = {}
 ---@field MuteAllSound fun(self, arg1: boolean)
 ---@field MuteMusic fun(self, arg1: boolean)
 ---@field OnEnterScene fun(self)
----@field OnLoadScene fun(self, arg1: table)
+---@field OnLoadScene fun(self, arg1: string|nil)
 ---@field OnMainPlayerCreated fun(self)
 ---@field OnSceneChange fun(self, arg1: integer)
 ---@field OnSoundSettingChanged fun()
----@field OnUnloadScene fun(self, arg1: table)
+---@field OnUnloadScene fun(self, arg1: string|nil)
 ---@field OnVolumeSettingChange fun()
 ---@field PauseMusic fun(self, arg1: boolean)
----@field PlayMusic fun(self, arg1: table, arg2: boolean)
----@field PlayOneShot fun(self, arg1: table, arg2: Plinth.Vector3, arg3: table): Plinth.SoundInstance|nil
----@field PlayOneShotWithMaxSameEventLimit fun(self, arg1: table, arg2: integer, arg3: Plinth.Vector3, arg4: table): Plinth.SoundInstance|nil
----@field PlaySound fun(self, arg1: string, arg2: Plinth.Vector3, arg3: number, arg4: table, arg5: boolean): Plinth.SoundInstance|nil
----@field PlayStoryFxSound fun(self, arg1: table)
+---@field PlayMusic fun(self, arg1: string|nil, arg2: boolean)
+---@field PlayOneShot fun(self, arg1: string|nil, arg2: Plinth.Vector3, arg3: table<string, number>|nil): Plinth.SoundInstance|nil
+---@field PlayOneShotWithMaxSameEventLimit fun(self, arg1: string|nil, arg2: integer, arg3: Plinth.Vector3, arg4: table<string, number>|nil): Plinth.SoundInstance|nil
+---@field PlaySound fun(self, arg1: string, arg2: Plinth.Vector3, arg3: number, arg4: table<string, number>|nil, arg5: boolean): Plinth.SoundInstance|nil
+---@field PlayStoryFxSound fun(self, arg1: string|nil)
 ---@field RevertMusic fun(self)
 ---@field RevertToDefaultMusic fun(self)
 ---@field SaveLastMusic fun(self)
 ---@field StartBGMusic fun(self)
----@field StartDialogSound (fun(self, arg1: string, arg2: table)|fun(self, arg1: string, arg2: table))
+---@field StartDialogSound (fun(self, arg1: string, arg2: string|nil)|fun(self, arg1: string, arg2: table<string, number>|nil))
 ---@field StartHeartBeatSound fun(self)
 ---@field StartProgressSound fun(self)
 ---@field StopAllEvent fun(self)
@@ -11892,14 +11892,14 @@ SoundEventEmitter = {}
 ---@field StopDialogSound fun(self)
 ---@field StopHeartBeatSound fun(self)
 ---@field StopProgressSound fun(self)
----@field StopSound fun(self, arg1: table)
+---@field StopSound fun(self, arg1: Plinth.SoundInstance|nil)
 ---@field StopStoryFxSound fun(self)
 ---@field StopVoice fun(self)
 ---@field StoryFxSound Plinth.SoundInstance|nil
 ---@field UpdateBGMusicVolume fun(self)
 ---@field UpdateDialogVolume fun(self)
 ---@field UpdateSoundVolume fun(self)
----@field UpdateVolume fun(self, arg1: table, arg2: number)
+---@field UpdateVolume fun(self, arg1: Plinth.SoundInstance|nil|nil, arg2: number)
 ---@field VoiceSound Plinth.SoundInstance|nil
 ---@field allVolume number
 ---@field bgMusicVolume number
@@ -12151,8 +12151,8 @@ ToolkitGrid.Arrangement = {}
 ---@field inputType ToolkitInput.InputType
 ---@field isSelected boolean
 ---@field label ToolkitLabel|nil
----@field onChange table
----@field onSubmit table
+---@field onChange Quill.Event
+---@field onSubmit Quill.Event
 ---@field selection ToolkitInput|nil
 ---@field selectionColor Plinth.Color
 ---@field selectionEnd integer
@@ -12245,7 +12245,7 @@ ToolkitInputShape = {}
 ---@field PrintCaretAndSelection fun(self, arg1: integer, arg2: integer): Plinth.Vector3[], Plinth.Vector3[]
 ---@field PrintExactCharacterPositions fun(self): Plinth.Vector3[], integer[]
 ---@field ProcessEmotion fun(self, arg1: string)
----@field SetText fun(self, arg1: table)
+---@field SetText fun(self, arg1: string|nil)
 ---@field ShouldProcessEmotion boolean
 ---@field UpdateText fun(self)
 ---@field Wrap (fun(self, arg1: string): boolean, string|fun(self, arg1: string, arg2: integer): boolean, string)
@@ -12819,9 +12819,9 @@ UIWidgetFullScreen = {}
 UIXYTwoDragScrollView = {}
 
 ---@class VellumMath
----@field CalculateAbsoluteWidgetBounds (fun(arg1: Plinth.SceneObject|nil): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: table): VellumMath.Bounds)
+---@field CalculateAbsoluteWidgetBounds (fun(arg1: Plinth.SceneObject|nil): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: string[]|nil): VellumMath.Bounds)
 ---@field CalculateConstrainOffset fun(arg1: ToolkitPanel, arg2: Plinth.Vector2, arg3: Plinth.Vector2): Plinth.Vector3
----@field CalculateRelativeWidgetBounds (fun(arg1: Plinth.SceneObject|nil): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: boolean): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil, arg3: boolean): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil, arg3: boolean, arg4: boolean, arg5: table): VellumMath.Bounds)
+---@field CalculateRelativeWidgetBounds (fun(arg1: Plinth.SceneObject|nil): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: boolean): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil, arg3: boolean): VellumMath.Bounds|fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil, arg3: boolean, arg4: boolean, arg5: string[]|nil): VellumMath.Bounds)
 ---@field ConstrainRect fun(arg1: Plinth.Vector2, arg2: Plinth.Vector2, arg3: Plinth.Vector2, arg4: Plinth.Vector2): Plinth.Vector2
 ---@field Lerp fun(arg1: number, arg2: number, arg3: number): number
 ---@field ScreenDeltaToWorld fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.Vector2): Plinth.Vector3
@@ -12957,7 +12957,7 @@ VellumText.SymbolStyle = {}
 ---@field OnRecordReachedMaxTime fun(self, arg1: string)
 ---@field OnRecordStart fun(self, arg1: string)
 ---@field OnRecordSuccess fun(self, arg1: string)
----@field OnResumeFmod fun(self, arg1: table)
+---@field OnResumeFmod fun(self, arg1: string|nil)
 ---@field OnShareSuccess fun(self)
 ---@field Win_Can_Record boolean
 ---@overload fun(): VoiceListener|nil
@@ -13035,7 +13035,7 @@ WindowsAPI = {}
 
 ---@class ZemblaMgr
 ---@field CrashHandlerInit fun(self, arg1: string, arg2: string)
----@field HandleLog fun(arg1: string, arg2: table, arg3: Plinth.LogType)
+---@field HandleLog fun(arg1: string, arg2: string|nil, arg3: Plinth.LogType)
 ---@field Inst ZemblaMgr
 ---@field PostToDump fun(self, arg1: string, arg2: string, arg3: string)
 ---@field SetCharForCrashHandler fun(self, arg1: string, arg2: string, arg3: string)
