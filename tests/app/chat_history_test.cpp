@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/sample_world.h"
+#include "support/allocations.h"
 #include "support/frames.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
@@ -119,6 +120,28 @@ TEST_F(ChatHistory, StartsAtTheTopFollowsNewLinesUnlessScrolledUpAndKeepsTheSetN
     RunScript("Say(2)");
     EXPECT_TRUE(RunScript<bool>("return View().newestShown"));
     EXPECT_TRUE(RunScript<bool>("return View().bottom"));
+}
+
+// Lines of text and links; an emoticon's picture costs its own, in laying out the line as much as here.
+TEST_F(ChatHistory, AnArrivingLineAllocatesAFewDozenTimesAtMost) {
+    constexpr int LINES = 100;
+    RunScript(R"lua(
+        local said = 0
+        function SayText(count)
+            for _ = 1, count do
+                said = said + 1
+                local long = said % 3 == 0 and string.rep("东门外有商队经过，带来了新的纸墨。", 3) or ""
+                Chat.Add(("第 %d 条 <link player={Id=9,Name=\"Li\"}> %s"):format(said, long))
+            end
+        end
+        SayText(300))lua");
+    StepFrames(2, 1.0 / 30);
+    const auto say = RunScript<Script::Function>("return SayText");
+    // The call itself, without a line.
+    const std::size_t calling = CountAllocations([&] { say.Call(0); });
+    const std::size_t allocations = CountAllocations([&] { say.Call(LINES); });
+    EXPECT_LE((allocations - calling) / LINES, 40U) << allocations;
+    EXPECT_TRUE(RunScript<bool>("return View().newestShown"));
 }
 
 } // namespace

@@ -73,6 +73,9 @@ function SampleChatWnd:OnDestroy()
     end
 end
 
+-- What starts a voice message.
+local VOICE = "voice://"
+
 -- A voice message shows its length and what was heard in it, as a link to itself.
 function SampleChatWnd:Shown(i)
     local number = Chat.Number(i)
@@ -81,7 +84,7 @@ function SampleChatWnd:Shown(i)
         return shown
     end
     local line = Chat.lines[i]
-    local voice = Quill.Game.VoiceMsg.Parse(line)
+    local voice = line:find(VOICE, 1, true) == 1 and Quill.Game.VoiceMsg.Parse(line)
     if voice then
         self.voices[number] = voice
         shown = ("[url=voice:%d][sky]语音 %d″[-] %s[/url]"):format(number, voice.DurationDisplayValue,
@@ -111,11 +114,12 @@ function SampleChatWnd:LineAdded(from, to)
         self.voices[number] = nil
     end
     local dropped = to - from + 1
-    local following = self.scroll.ReachBottom
     if self.list:IsEmpty() then
         self.list:LoadDataFromTail()
         return
     end
+    -- The line before the new one, which has a cell while the player reads the end.
+    local following = self.list:IsVisible(#Chat.lines - 2 + dropped)
     if self.list:GetFirstVisibleIndex() < dropped then
         self.list:NotifyDataRemove(0)
     else
@@ -126,13 +130,21 @@ function SampleChatWnd:LineAdded(from, to)
     end
 end
 
--- Only a history longer than the view moves: a short one starts at the top.
+-- The view's edges, down from the middle of the lines' area, in the window's units.
+local VIEW_HALF = 480
+local PADDING = 4
+
+-- Moves the newest line's bottom up to the bottom of the view; a history shorter than the view stays at the top.
 function SampleChatWnd:FollowEnd()
-    local scroll = self.scroll
-    scroll:InvalidateBounds()
-    local height = scroll.bounds.size.y
-    if height > scroll.panel.baseClipRegion.w then
-        scroll:SetDragAmount(0.5, 1, false)
+    local cell = self.list:GetCellByIndex(#Chat.lines - 1)
+    if not cell then
+        return
+    end
+    local area = self.m_LinesArea
+    local bottom = area:InverseTransformPoint(cell.Position).y - Label(cell).height - PADDING
+    local by = -VIEW_HALF - bottom
+    if by > 0 then
+        self.scroll:MoveRelative(Plinth.Vector3(0, by, 0))
     end
 end
 
