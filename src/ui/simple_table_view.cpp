@@ -319,7 +319,7 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
         return;
     }
     const int last = mark == -1 ? count - 1 : mark;
-    const std::uint32_t rows = RowCount();
+    const float limit = ViewportLength() * Fill();
 
     bool addedFront = false;
     if (first == 0) {
@@ -333,10 +333,16 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
             if (PastStart(*cell, view))
                 break;
         }
-    } else if (first >= 2 &&
-               static_cast<std::uint32_t>(m_Cells.live.IndexOf(m_Cells.children.back().Get()) + 1) < rows - 1) {
+    } else if (first >= 2) {
+        // At the end of the rows, those before the viewport go only as far as the fill below would not bring them
+        // back: a list that grows at its end while it shows the end keeps as many cells, not one more a row.
+        const bool atEnd =
+            static_cast<std::uint32_t>(m_Cells.live.IndexOf(m_Cells.children.back().Get()) + 1) >= RowCount() - 1;
         for (int i = 0; i < first - 1; ++i) {
-            sum -= Step(*m_Cells.children[i]);
+            const float step = Step(*m_Cells.children[i]);
+            if (atEnd && sum - step < limit)
+                break;
+            sum -= step;
             Recycle(*m_Cells.children[i]);
         }
     }
@@ -360,7 +366,6 @@ void UISimpleTableView::UpdateTableCells(Vellum::ToolkitPanel& /*panel*/) {
         }
     }
 
-    const float limit = ViewportLength() * Fill();
     if (sum >= limit)
         return;
     for (int row = m_Cells.live.IndexOf(FirstChild()) - 1; row >= 0 && sum < limit && !Full(); --row) {

@@ -43,13 +43,15 @@ const std::string SCRIPT = Driving(R"lua(
     WaitUntil(function() return #Chat.lines > before end)
     local line = Chat.lines[#Chat.lines]
     print("sent: " .. line)
-    print("shown: " .. wnd.lines.processedText:gsub("\r", ""):gsub("\n", " / "))
+    local cell = wnd.list:GetCellByIndex(#Chat.lines - 1)
+    local label = cell:GetComponent("ToolkitLabel")
+    print("shown: " .. label.processedText:gsub("\r", ""):gsub("\n", " / "))
 
     local place
-    for y = 470, -470, -10 do
-        for x = -450, 450, 15 do
-            local point = wnd.m_Lines:TransformPoint(Plinth.Vector3(x, y, 0))
-            local url = wnd.lines:GetUrlAtPosition(point)
+    for y = -5, 5 - label.height, -10 do
+        for x = 5, label.width - 5, 15 do
+            local point = cell:TransformPoint(Plinth.Vector3(x, y, 0))
+            local url = label:GetUrlAtPosition(point)
             if not place and url and url:find("^voice:") then place = point end
         end
     end

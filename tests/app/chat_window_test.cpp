@@ -9,8 +9,8 @@ namespace {
 using testing::HasSubstr;
 
 // Enters the world, opens the chat from the main window once the server's lines have come, and taps the lines as a
-// player would: on each kind of link, and on the blank beside one. A link's place is found by asking the label which
-// link lies under points of a grid over it.
+// player would: on each kind of link, and on the blank beside one. A link's place is found by asking each shown line's
+// label which link lies under points of a grid over it.
 const std::string SCRIPT = Driving(R"lua(
     local Chat = require "sample/chat"
     Plinth.Log.Enabled = true
@@ -24,25 +24,34 @@ const std::string SCRIPT = Driving(R"lua(
     Frames(2)
 
     local wnd = SampleChat
-    local object = wnd.m_Lines
-    -- For each link, the middle of its first row.
+    local area = wnd.m_LinesArea
+    -- For each link, the middle of its first row; only points inside the list's view count.
     local places, blank = {}, nil
-    for y = 470, -470, -10 do
-        local row, itemOnRow = {}, false
-        for x = -450, 450, 15 do
-            local url = wnd.lines:GetUrlAtPosition(object:TransformPoint(Plinth.Vector3(x, y, 0)))
-            local payload = url and ChatLinkMgr.ParseLinkParam(url)
-            if payload then
-                local key = payload.parameters:find("^file") and "file" or payload.action .. " " .. payload.type
-                row[key] = row[key] or { x, x }
-                row[key][2] = x
-                itemOnRow = itemOnRow or payload.type == "item"
-            elseif itemOnRow and not blank and x > 0 then
-                blank = object:TransformPoint(Plinth.Vector3(x, y, 0))
+    local shown = {}
+    for row = 0, #Chat.lines - 1 do
+        local cell = wnd.list:IsVisible(row) and wnd.list:GetCellByIndex(row)
+        local label = cell and cell:GetComponent("ToolkitLabel")
+        if label then
+            shown[#shown + 1] = label.processedText:gsub("\r", ""):gsub("\n", " / ")
+            for y = -5, 5 - label.height, -10 do
+                local spans, itemOnRow = {}, false
+                for x = 5, label.width - 5, 15 do
+                    local point = cell:TransformPoint(Plinth.Vector3(x, y, 0))
+                    local url = math.abs(area:InverseTransformPoint(point).y) < 470 and label:GetUrlAtPosition(point)
+                    local payload = url and ChatLinkMgr.ParseLinkParam(url)
+                    if payload then
+                        local key = payload.parameters:find("^file") and "file" or payload.action .. " " .. payload.type
+                        spans[key] = spans[key] or { x, x }
+                        spans[key][2] = x
+                        itemOnRow = itemOnRow or payload.type == "item"
+                    elseif itemOnRow and not blank and x > 460 then
+                        blank = point
+                    end
+                end
+                for key, span in pairs(spans) do
+                    places[key] = places[key] or cell:TransformPoint(Plinth.Vector3((span[1] + span[2]) / 2, y, 0))
+                end
             end
-        end
-        for key, span in pairs(row) do
-            places[key] = places[key] or object:TransformPoint(Plinth.Vector3((span[1] + span[2]) / 2, y, 0))
         end
     end
     local function TapAt(point)
@@ -56,7 +65,7 @@ const std::string SCRIPT = Driving(R"lua(
         Frames(2)
     end
 
-    print("shown: " .. wnd.lines.processedText:gsub("\r", ""):gsub("\n", " / "))
+    print("shown: " .. table.concat(shown, " / "))
     for _, key in ipairs({ "ItemClick item", "PlayerClick player", "WebLinkClick url" }) do
         assert(places[key], "no place for " .. key)
         Chat.ShowStatus("")
@@ -85,22 +94,21 @@ const std::string SCRIPT = Driving(R"lua(
         return Picker.Current().Owner.ActiveSelf and "open" or "closed"
     end
     -- With the picker open, one tap on the send button both closes the picker and sends.
-    local rich = wnd.m_Lines:GetComponent("BexaRichLabel")
-    local before = #rich.m_Emotions
     Tap(wnd.m_Send)
     Frames(2)
     print(("typed: %s | picker %s"):format(Chat.lines[#Chat.lines], PickerShown()))
+    local rich = wnd.list:GetCellByIndex(#Chat.lines - 1):GetComponent("BexaRichLabel")
     local newest = rich.m_Emotions[#rich.m_Emotions - 1]
     local frames = { newest.spriteName }
     for _ = 1, 30 do
         Frames(1)
         if newest.spriteName ~= frames[#frames] then frames[#frames + 1] = newest.spriteName end
     end
-    print(("pictures %d -> %d, frames %s"):format(before, #rich.m_Emotions, table.concat(frames, " ")))
+    print(("pictures %d, frames %s"):format(#rich.m_Emotions, table.concat(frames, " ")))
     -- A tap beside the picker closes it, and so does its own button, which opened it.
     Tap(wnd.m_Emoticons)
     WaitUntil(function() return PickerShown() == "open" end)
-    Tap(wnd.m_Lines)
+    Tap(wnd.m_LinesArea)
     Frames(2)
     print("beside: " .. PickerShown())
     Tap(wnd.m_Emoticons)
@@ -125,7 +133,7 @@ TEST(ChatWindowOnTheClient, EachLinkKindRunsItsActionAndBlankSpaceRunsNothing) {
     EXPECT_THAT(outcome.output, HasSubstr("typed: [sky]我[-]：你好 #7 | picker closed"));
     EXPECT_THAT(outcome.output, HasSubstr("beside: closed"));
     EXPECT_THAT(outcome.output, HasSubstr("its button: closed"));
-    EXPECT_THAT(outcome.output, HasSubstr("pictures 4 -> 5, frames 7_00000 7_00001 7_00002 7_00000"));
+    EXPECT_THAT(outcome.output, HasSubstr("pictures 1, frames 7_00000 7_00001 7_00002 7_00000"));
     EXPECT_THAT(outcome.output, HasSubstr("chat closed"));
     // A link to anything but a web page is logged and left shut.
     EXPECT_THAT(outcome.output, HasSubstr("not opened: file:///etc/passwd"));

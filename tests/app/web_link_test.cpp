@@ -10,7 +10,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 // Taps three chat links as a player would, with the browser replaced by a line of output: a web page, a local file
-// and a script address. A link's place is found by asking the label which link lies under points of a grid over it.
+// and a script address. A link's place is found by asking each shown line's label which link lies under points of a
+// grid over it.
 const std::string SCRIPT = Driving(R"lua(
     local Chat = require "sample/chat"
     Quill.Game.BrowserWebView.s_Opener = function(url)
@@ -28,15 +29,19 @@ const std::string SCRIPT = Driving(R"lua(
     Frames(2)
 
     local wnd = SampleChat
-    local object = wnd.m_Lines
     local places = {}
-    for y = 470, -470, -10 do
-        for x = -450, 450, 15 do
-            local point = object:TransformPoint(Plinth.Vector3(x, y, 0))
-            local url = wnd.lines:GetUrlAtPosition(point)
-            local payload = url and ChatLinkMgr.ParseLinkParam(url)
-            if payload and payload.action == "WebLinkClick" then
-                places[payload.parameters] = places[payload.parameters] or point
+    for row = 0, #Chat.lines - 1 do
+        local cell = wnd.list:IsVisible(row) and wnd.list:GetCellByIndex(row)
+        local label = cell and cell:GetComponent("ToolkitLabel")
+        for y = -5, label and 5 - label.height or 0, -10 do
+            for x = 5, label.width - 5, 15 do
+                local point = cell:TransformPoint(Plinth.Vector3(x, y, 0))
+                local inside = math.abs(wnd.m_LinesArea:InverseTransformPoint(point).y) < 470
+                local url = inside and label:GetUrlAtPosition(point)
+                local payload = url and ChatLinkMgr.ParseLinkParam(url)
+                if payload and payload.action == "WebLinkClick" then
+                    places[payload.parameters] = places[payload.parameters] or point
+                end
             end
         end
     end

@@ -1,10 +1,28 @@
 -- The chat of the sample: the text form of identifiers, the link kinds that its lines carry, what a tap on an item or
 -- a player does, and the lines themselves, which the chat window shows while it is open.
 
-local Chat = { lines = {}, status = "" }
+local Chat = { status = "" }
 
--- The lines kept, oldest first.
-local KEPT = 12
+-- The lines kept, oldest first, read as a list from 1. The oldest goes without moving the others, so a line costs the
+-- same however many are held; each line also has a number that stays with it, which counts every line ever added.
+local held, first, last = {}, 1, 0
+Chat.lines = setmetatable({}, {
+    __index = function(_, i)
+        if math.type(i) == "integer" and i >= 1 and i <= last - first + 1 then
+            return held[first + i - 1]
+        end
+    end,
+    __len = function() return last - first + 1 end,
+    __newindex = function() error("chat lines are added by Chat.Add") end,
+})
+
+-- How many lines the history holds at most.
+Chat.kept = math.max(1, Plinth.Settings.Integer("chat.kept_lines"))
+
+-- The number of the line at a place of `Chat.lines`.
+function Chat.Number(i)
+    return first + i - 1
+end
 
 -- Identifiers are bytes; their text is two lower-case hexadecimal digits a byte.
 function UUIDToReadableString(bytes)
@@ -38,8 +56,8 @@ ChatLinkMgr._links.player = ChatPlayerLink.Parse
 
 local watchers = (require "sample/watchers").new()
 
-local function Tell(what)
-    watchers:Tell(what)
+local function Tell(what, ...)
+    watchers:Tell(what, ...)
 end
 
 function Chat.Watch(watcher)
@@ -50,12 +68,16 @@ function Chat.Unwatch(watcher)
     watchers:Remove(watcher)
 end
 
+-- Watchers hear of the line with the numbers of the oldest lines it pushed out, from the first to the last.
 function Chat.Add(line)
-    Chat.lines[#Chat.lines + 1] = line
-    if #Chat.lines > KEPT then
-        table.remove(Chat.lines, 1)
+    last = last + 1
+    held[last] = line
+    local dropped = first
+    while last - first + 1 > Chat.kept do
+        held[first] = nil
+        first = first + 1
     end
-    Tell("ShowLines")
+    Tell("LineAdded", dropped, first - 1)
 end
 
 -- What the last tapped link did, for the player to see.
