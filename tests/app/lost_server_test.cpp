@@ -60,8 +60,8 @@ protected:
     }
     void Stop() { server.reset(); }
 
-    static bool Holds(const char* condition) {
-        return StepUntil([&] { return RunScript<bool>(std::string("return ") + condition); }, 1.0 / 30);
+    static bool Holds(const std::string& condition) {
+        return StepUntil([&] { return RunScript<bool>("return " + condition); }, 1.0 / 30);
     }
 
     static std::string Shown() { return RunScript<std::string>("return BoxShows()"); }
@@ -99,7 +99,8 @@ TEST_F(LostServer, TheBoxNamesTheReasonReconnectsOnceTheServerIsBackAndGoesBackT
     // With the server still away, reconnecting fails and asks again, with one box.
     const int before = RunScript<int>("return Boxes()");
     Tap("okButton");
-    ASSERT_TRUE(Holds("Box() ~= nil"));
+    // The failed connect is heard from the network thread, however long that takes; then no second box follows.
+    ASSERT_TRUE(Holds(fmt::format("Boxes() > {} and Box() ~= nil", before)));
     StepFrames(30, 1.0 / 30);
     EXPECT_EQ(Shown(), fmt::format("连不上 {}。\n要重新连接，还是返回登录界面？ | 重新连接 | 返回登录", address));
     EXPECT_EQ(RunScript<int>("return Boxes()"), before + 1) << "one request for the failure";
