@@ -46,10 +46,10 @@ constexpr bool IS_OPTIONAL_TEXT<std::optional<T>> = std::is_convertible_v<T, std
 
 template <class T>
 constexpr JavaType JavaTypeOf() {
-    if constexpr (IS_OPTIONAL_TEXT<T>)
-        return JavaType::String;
-    else if constexpr (std::is_void_v<T> || std::is_null_pointer_v<T>)
+    if constexpr (std::is_void_v<T> || std::is_null_pointer_v<T>)
         return JavaType::Void;
+    else if constexpr (IS_OPTIONAL_TEXT<T> || std::is_convertible_v<T, std::string_view>)
+        return JavaType::String;
     else if constexpr (std::is_same_v<T, bool>)
         return JavaType::Boolean;
     else if constexpr (std::is_same_v<T, std::int32_t>)
@@ -58,8 +58,6 @@ constexpr JavaType JavaTypeOf() {
         return JavaType::Float;
     else if constexpr (std::is_same_v<T, double>)
         return JavaType::Double;
-    else if constexpr (std::is_convertible_v<T, std::string_view>)
-        return JavaType::String;
     else if constexpr (std::is_same_v<T, Quill::Ref<JavaObject>>)
         return JavaType::Object;
     else {
