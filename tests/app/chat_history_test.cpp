@@ -140,7 +140,8 @@ TEST_F(ChatHistory, AnArrivingLineAllocatesAFewDozenTimesAtMost) {
     // The call itself, without a line.
     const std::size_t calling = CountAllocations([&] { say.Call(0); });
     const std::size_t allocations = CountAllocations([&] { say.Call(LINES); });
-    EXPECT_LE((allocations - calling) / LINES, 40U) << allocations;
+    // Under a sanitizer the script machine's own allocations, the line's texts among them, are counted too.
+    EXPECT_LE((allocations - calling) / LINES, COUNTS_EVERY_MALLOC ? 60U : 40U) << allocations;
     EXPECT_TRUE(RunScript<bool>("return View().newestShown"));
 }
 

@@ -39,12 +39,6 @@ TEST(SampleContent, HoldsEachFontOnceAsItIs) {
     EXPECT_THAT(copies, testing::ElementsAre(testing::Pair("assets/res/ui/font/default.ttf", 1)));
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool COUNTS_EVERY_MALLOC = true;
-#else
-constexpr bool COUNTS_EVERY_MALLOC = false;
-#endif
-
 // The sample, offline, in this process, with its sounds going to the loopback device: headless, or in a window on
 // SDL's driver that needs no display, which draws the screen in every frame as a player's does. The
 // player enters the world from the login window, and the main window is what stays on the screen.
