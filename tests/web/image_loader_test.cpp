@@ -134,7 +134,14 @@ TEST_F(ImageLoaderTest, DownloadsOnceAndThenReadsTheDiscCache) {
 // few large decodes in one frame would cost.
 TEST_F(ImageLoaderTest, AHundredLargePicturesLeaveEveryFrameShort) {
     constexpr int COUNT = 100;
-    const Quill::Bytes large = Gradient(1024, 1024).EncodePng();
+    // The sanitizers slow every decode many times over, and there the frames' work is not bounded (below): pictures
+    // of a sixteenth of the size still cross the same threads.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr int SIDE = 256;
+#else
+    constexpr int SIDE = 1024;
+#endif
+    const Quill::Bytes large = Gradient(SIDE, SIDE).EncodePng();
     for (int i = 0; i < COUNT; ++i)
         Quill::WriteFileAtomically(m_Site.Path() / ("large" + std::to_string(i) + ".png"), large);
     for (const char* round : {"downloaded", "from the disc"}) {
