@@ -11,7 +11,8 @@ namespace Quill::Testing {
 namespace {
 
 // The sample, offline and headless in this process, with the chat window open over the main window and no line in
-// its history yet. `Say(n)` adds n lines, each its own, some long enough to wrap; `View` reads where the list stands.
+// its history yet. `Say(n, plain)` adds n lines, each its own, some long enough to wrap, with an emoticon unless plain;
+// `View` reads where the list stands.
 class ChatHistory : public testing::Test {
 protected:
     ChatHistory() {
@@ -32,11 +33,11 @@ protected:
         RunScript(R"lua(
             Chat = require "sample/chat"
             local said = 0
-            function Say(count)
+            function Say(count, plain)
                 for _ = 1, count do
                     said = said + 1
                     local long = said % 3 == 0 and string.rep("东门外有商队经过，带来了新的纸墨。", 3) or ""
-                    Chat.Add(("第 %d 条 <link player={Id=9,Name=\"Li\"}> #3 %s"):format(said, long))
+                    Chat.Add(("第 %d 条 <link player={Id=9,Name=\"Li\"}> %s%s"):format(said, plain and "" or "#3 ", long))
                 end
             end
             local wnd = SampleChat
@@ -125,21 +126,12 @@ TEST_F(ChatHistory, StartsAtTheTopFollowsNewLinesUnlessScrolledUpAndKeepsTheSetN
 // Lines of text and links; an emoticon's picture costs its own, in laying out the line as much as here.
 TEST_F(ChatHistory, AnArrivingLineAllocatesAFewDozenTimesAtMost) {
     constexpr int LINES = 100;
-    RunScript(R"lua(
-        local said = 0
-        function SayText(count)
-            for _ = 1, count do
-                said = said + 1
-                local long = said % 3 == 0 and string.rep("东门外有商队经过，带来了新的纸墨。", 3) or ""
-                Chat.Add(("第 %d 条 <link player={Id=9,Name=\"Li\"}> %s"):format(said, long))
-            end
-        end
-        SayText(300))lua");
+    RunScript("Say(300, true)");
     StepFrames(2, 1.0 / 30);
-    const auto say = RunScript<Script::Function>("return SayText");
+    const auto say = RunScript<Script::Function>("return Say");
     // The call itself, without a line.
-    const std::size_t calling = CountAllocations([&] { say.Call(0); });
-    const std::size_t allocations = CountAllocations([&] { say.Call(LINES); });
+    const std::size_t calling = CountAllocations([&] { say.Call(0, true); });
+    const std::size_t allocations = CountAllocations([&] { say.Call(LINES, true); });
     // Under a sanitizer the script machine's own allocations, the line's texts among them, are counted too.
     EXPECT_LE((allocations - calling) / LINES, COUNTS_EVERY_MALLOC ? 60U : 40U) << allocations;
     EXPECT_TRUE(RunScript<bool>("return View().newestShown"));
