@@ -61,9 +61,9 @@ TEST(NilArguments, DoWhatTheyMean) {
     cell.SetLocalPosition({10, 0, 0});
     cell.AddComponent<ToolkitTexture>()->SetDimensions(100, 50);
     SetGlobal("cell", &cell);
-    const std::string failed = RunScript<std::string>(R"(
+    const std::string failed = FailingRows(R"(
         local function box(b, x, y, w, h) return b.center.x == x and b.center.y == y and b.size.x == w and b.size.y == h end
-        local rows = {
+        return {
             { "CalculateAbsoluteWidgetBounds", function()
                 return box(VellumMath.CalculateAbsoluteWidgetBounds(nil), 0, 0, 0, 0)
                     and box(VellumMath.CalculateAbsoluteWidgetBounds(cell, nil), 10, 0, 100, 50) end },
@@ -71,13 +71,7 @@ TEST(NilArguments, DoWhatTheyMean) {
                 return box(VellumMath.CalculateRelativeWidgetBounds(nil, cell), 0, 0, 0, 0)
                     and box(VellumMath.CalculateRelativeWidgetBounds(cell, nil, false), 0, 0, 0, 0)
                     and box(VellumMath.CalculateRelativeWidgetBounds(cell, cell, false, true, nil), 0, 0, 100, 50) end },
-        }
-        local failed = {}
-        for _, row in ipairs(rows) do
-            local ok, result = pcall(row[2])
-            if not ok or result ~= true then failed[#failed + 1] = row[1] .. ": " .. tostring(result) end
-        end
-        return table.concat(failed, "\n"))");
+        })");
     EXPECT_EQ(failed, "");
     Plinth::Application::Shutdown();
 }

@@ -46,11 +46,11 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
     SetGlobal("captionedBexaTab", captionedBexaTab);
     SetGlobal("scripted",
               Ref<LuaBaseWnd>(Plinth::SceneObject::Create("Scripted", &root).AddComponent<LuaBaseWnd>()).Get());
-    const std::string failed = RunScript<std::string>(R"(
+    const std::string failed = FailingRows(R"(
         local Manager, Def, Utils = Quill.UI.CUIManager, Quill.UI.CUICommonDef, Quill.UI.Utils
         local Texture, Notices = Quill.UI.CUITexture, Quill.UI.CMiddleNoticeMgr
         local ui = Manager.instance
-        local rows = {
+        return {
             { "GetViewGo", function() return ui:GetViewGo(nil) == nil and ui:GetViewGo("") == nil end },
             { "GetGuideGo", function() return ui:GetGuideGo(nil) == nil and ui:GetGuideGo("") == nil end },
             { "GetStagel", function() return ui:GetStagel(nil) == nil end },
@@ -128,13 +128,7 @@ TEST_F(WindowManagerTest, NilWhereItMeansSomethingDoesThat) {
                 raw:LoadMaterial("dir/", nil, false)
                 raw:LoadMaterial(nil, false, false)
                 return fresh and raw.lastPath == nil end },
-        }
-        local failed = {}
-        for _, row in ipairs(rows) do
-            local ok, result = pcall(row[2])
-            if not ok or result ~= true then failed[#failed + 1] = row[1] .. ": " .. tostring(result) end
-        end
-        return table.concat(failed, "\n"))");
+        })");
     EXPECT_EQ(failed, "");
 }
 
