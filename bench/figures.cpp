@@ -1,4 +1,3 @@
-#include "core/coroutine_mgr.h"
 #include "core/tick_mgr.h"
 #include "engine/animator.h"
 #include "engine/application.h"
@@ -67,7 +66,6 @@ struct Stage {
     Stage() {
         Engine::BindRender();
         Engine::CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] { Engine::CCoroutineMgr::Inst().Update(); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_UseBundle = false;
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };

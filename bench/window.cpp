@@ -1,7 +1,6 @@
 #include "engine/graphics/window.h"
 
 #include "base/files.h"
-#include "core/coroutine_mgr.h"
 #include "core/tick_mgr.h"
 #include "engine/application.h"
 #include "engine/bundle.h"
@@ -104,7 +103,6 @@ struct Screen {
         Engine::CTickMgr::Init(33);
         Application::FrameBegan().Add([] {
             Engine::CTickMgr::OnTick(0);
-            Engine::CCoroutineMgr::Inst().Update();
         });
 
         root.KeepAcrossScenes();

@@ -11,39 +11,23 @@ namespace Quill::Engine {
 // The handle of a started routine, ready once that has finished or was cancelled.
 class CCoroutine final : public IWaitable {
 public:
-    explicit CCoroutine(Routine routine) : m_Routine(std::move(routine)) {}
+    explicit CCoroutine(Ref<Plinth::RunningRoutine> running) : m_Running(std::move(running)) {}
 
-    bool IsReady() override { return m_Ready; }
+    bool IsReady() override { return m_Running->IsDone(); }
     bool Cancelled() const { return m_Cancelled; }
 
 private:
     friend class CCoroutineMgr;
 
-    void RunUntilWaiting();
-    void Step();
-    void Finish();
-
-    // Whether the owner lets the routine take its next step; one that ended with its owner is finished.
-    bool OwnerAllows();
-
-    Routine m_Routine;
-    Ref<IWaitable> m_Awaited;
-    // The routine that it yielded and waits for, which ends with it.
-    Ref<CCoroutine> m_Child;
-    Handle<Plinth::Behaviour> m_Owner;
-    bool m_Owned = false;
-    bool m_WhileInactive = false;
-    // It yielded nothing, and goes on in the next frame.
-    bool m_WaitsFrame = false;
-    bool m_Ready = false;
+    Ref<Plinth::RunningRoutine> m_Running;
     bool m_Cancelled = false;
 };
 
-// Runs routines that yield waitables, engine operations or other routines (which it runs for the same owner);
-// yielding nothing waits for the next frame, as under the engine's runner. A
-// routine started for an owner holds a handle to it and is dropped, never resumed, once the owner is destroyed or
-// discarded, and, unless it was started to go on while the owner is inactive, once the owner turns inactive. A
-// failing step is logged and ends its routine. Main thread only.
+// The scripts' way to the engine's one runner of routines (`Plinth::RunningRoutine`), whose rules hold here: a
+// routine waits for the waitable, operation or routine that it yields, or, yielding nothing, for the next frame; one
+// started for an owner ends, never resumed, with the owner. A failing step is logged here and ends its routine: at
+// once in the first run, else at the next step of the runner, so that its handle is ready one frame later.
+// Main thread only.
 class CCoroutineMgr final : public Object {
 public:
     static CCoroutineMgr& Inst();
@@ -55,18 +39,12 @@ public:
     // The routine is never stepped again. Null and finished ones are left alone.
     void CancelCoroutine(const Ref<CCoroutine>& cc);
 
-    // Resumes the routines whose waitables are ready. Those that they start wait for the next frame.
+    // The runner's step of this frame, from the main behaviour's update: it resumes the routines whose waitables
+    // are ready. Those that they start wait for the next step.
     void Update();
 
 private:
-    friend class CCoroutine;
-
     CCoroutineMgr() = default;
-
-    Ref<CCoroutine> Run(Ref<CCoroutine> handle);
-
-    std::vector<Ref<CCoroutine>> m_CoroutineList;
-    std::vector<Ref<CCoroutine>> m_CoroutineList_Back;
 };
 
 } // namespace Quill::Engine

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/async_operation.h"
 #include "engine/bundle.h"
 
 #include <string>
 
 namespace Quill::Engine {
 
-// A condition that a routine of `CCoroutineMgr` waits for. It is polled when it is yielded, and then once per frame.
-class IWaitable : public Object {
+// A condition that a routine waits for, as scripts see it. It is polled when it is yielded, and then once per frame.
+class IWaitable : public Plinth::Condition {
 public:
-    virtual bool IsReady() = 0;
+    bool IsReady() override = 0;
 };
 
 // Not ready at its first poll, so yielding it waits exactly one frame. `Reset` makes it good for another.

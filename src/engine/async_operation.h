@@ -12,6 +12,13 @@ public:
     virtual float Progress() const { return IsDone() ? 1 : 0; }
 };
 
+// A condition that a routine waits for. It is polled when it is yielded and then once in each pass of the runner, so
+// that a condition may count its polls.
+class Condition : public Object {
+public:
+    virtual bool IsReady() = 0;
+};
+
 // An operation that the engine carries out at the start of later frames, a few milliseconds of them per frame.
 class Job : public AsyncOperation {
 public:

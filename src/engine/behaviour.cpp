@@ -81,7 +81,7 @@ void Behaviour::Refresh() {
         Frame::Guard([this] { OnCreate(); });
     }
     if (!OwnerIsActive())
-        StopAllRoutines();
+        StopRoutines(false);
 
     const bool running = m_Enabled && !m_Retired && OwnerIsActive();
     if (std::exchange(m_Running, running) == running)
@@ -99,9 +99,9 @@ void Behaviour::Retire() {
     Frame::Guard([this] { m_Created ? OnDestroy() : OnDiscard(); });
 }
 
-Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {
-    Ref<RunningRoutine> running = New<RunningRoutine>(*this, std::move(routine));
-    if (m_Retired || !OwnerIsActive()) {
+Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine, RoutineOptions options) {
+    Ref<RunningRoutine> running = New<RunningRoutine>(this, std::move(routine), options);
+    if (m_Retired || (!options.whileInactive && !OwnerIsActive())) {
         Log::Error(fmt::format("A routine was not started, because \"{}\" is inactive", Name()));
         running->Stop();
         return running;
@@ -114,10 +114,22 @@ Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine) {
 }
 
 void Behaviour::StopAllRoutines() {
-    for (const Handle<RunningRoutine>& routine : std::exchange(m_Routines, {})) {
-        if (const Ref<RunningRoutine> running = routine.Lock())
-            running->Stop();
-    }
+    StopRoutines(true);
+}
+
+// The list is settled before any routine stops, since what a routine held may call back as it goes.
+void Behaviour::StopRoutines(bool evenWhileInactive) {
+    std::vector<Ref<RunningRoutine>> stopping;
+    std::erase_if(m_Routines, [&](const Handle<RunningRoutine>& routine) {
+        Ref<RunningRoutine> running = routine.Lock();
+        if (running && !evenWhileInactive && running->WhileInactive() && !running->IsDone())
+            return false;
+        if (running)
+            stopping.push_back(std::move(running));
+        return true;
+    });
+    for (const Ref<RunningRoutine>& running : stopping)
+        running->Stop();
 }
 
 void Frame::StartBehaviours() {

@@ -17,9 +17,10 @@ public:
     // Destroyed or discarded, though its memory may be held still.
     bool IsRetired() const { return m_Retired; }
 
-    // Runs the routine's first step now. It ends with this behaviour or when the owner turns inactive; on an inactive
-    // owner it is not started, which is logged.
-    Ref<RunningRoutine> StartRoutine(Routine routine);
+    // Runs the routine's first step now. It ends with this behaviour, and, unless the options keep it going while the
+    // owner is inactive, when the owner turns inactive; then it is not started on an inactive owner, which is logged.
+    Ref<RunningRoutine> StartRoutine(Routine routine) { return StartRoutine(std::move(routine), {}); }
+    Ref<RunningRoutine> StartRoutine(Routine routine, RoutineOptions options);
     void StopAllRoutines();
 
 protected:
@@ -48,6 +49,7 @@ private:
 
     void Refresh() final;
     void Retire() final;
+    void StopRoutines(bool evenWhileInactive);
 
     enum Phase { START, UPDATE, LATE_UPDATE, PHASE_COUNT };
 

@@ -9,7 +9,6 @@ namespace Quill::Engine {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 struct Gate final : IWaitable {
     bool IsReady() override {
@@ -36,6 +35,12 @@ protected:
         co_yield Ready();
         marks += mark;
     }
+    Routine EachFrame(char mark) {
+        for (;;) {
+            marks += mark;
+            co_yield New<WaitForNextUpdate>();
+        }
+    }
     static Ref<Object> Ready() { return New<WaitForSceneLoadFake>("here"); }
     Ref<CCoroutine> Start(Ref<Object> awaited, char mark, Action act = {}) {
         return runner.StartCoroutine(After(std::move(awaited), mark, std::move(act)));
@@ -55,12 +60,17 @@ TEST_F(CoroutineMgr, RoutineThatNeverWaitsEndsWhileItIsStarted) {
     EXPECT_EQ(marks, "ab");
 }
 
-TEST_F(CoroutineMgr, YieldingNothingWaitsOneFrame) {
-    const Ref<CCoroutine> handle = Start(nullptr, 'n');
-    EXPECT_FALSE(handle->IsReady());
+// As on the engine's behaviours: the runner is one.
+TEST_F(CoroutineMgr, YieldingNothingOrNoWaitableWaitsOneFrame) {
+    const Ref<CCoroutine> nothing = Start(nullptr, 'n');
+    const Ref<CCoroutine> bytes = Start(New<ByteBuffer>(), 'b');
+    EXPECT_FALSE(nothing->IsReady());
     EXPECT_EQ(marks, "");
-    EXPECT_EQ(Update(), "n");
-    EXPECT_TRUE(handle->IsReady());
+    EXPECT_EQ(Update(), "");
+    Testing::StepFrames();
+    EXPECT_EQ(marks, "nb");
+    EXPECT_TRUE(nothing->IsReady());
+    EXPECT_TRUE(bytes->IsReady());
 }
 
 // Nothing of a routine runs once its owner is destroyed or discarded, nor once it is turned off, unless the routine
@@ -104,7 +114,7 @@ TEST_F(CoroutineMgr, RoutinesKeepTheirOrderAndThoseStartedMeanwhileWaitAFrame) {
     Start(gate, 'c');
     EXPECT_EQ(Update(), "b");
     gate->open = true;
-    EXPECT_EQ(Update(), "anc");
+    EXPECT_EQ(Update(), "acn");
     EXPECT_EQ(gate->polls, 6);
 }
 
@@ -126,7 +136,6 @@ TEST_F(CoroutineMgr, CancelledRoutineIsNeverSteppedAgainAndCountsAsReady) {
 TEST_F(CoroutineMgr, FailureIsLoggedAndEndsTheRoutine) {
     const Action fail = [] { throw std::runtime_error("broken"); };
     EXPECT_TRUE(Start(Ready(), 'x', fail)->IsReady());
-    EXPECT_TRUE(Start(New<ByteBuffer>(), 'x')->IsReady());
 
     const Ref<CCoroutine> late = Start(New<WaitForNextUpdate>(), 'x', fail);
     Start(New<WaitForNextUpdate>(), 'a');
@@ -134,7 +143,30 @@ TEST_F(CoroutineMgr, FailureIsLoggedAndEndsTheRoutine) {
     EXPECT_FALSE(late->IsReady());
     EXPECT_EQ(Update(), "");
     EXPECT_TRUE(late->IsReady());
-    EXPECT_THAT(log.errors, ElementsAre("broken", HasSubstr("not a waitable"), "broken"));
+    EXPECT_THAT(log.errors, ElementsAre("broken", "broken"));
+}
+
+// The engine's routines of a behaviour and this runner's are one: stepped once a frame, where the main behaviour
+// steps them or else by the frame, and stopped together with their owner.
+TEST_F(CoroutineMgr, RoutinesOfTheEngineAndOfTheRunnerAreStepped) {
+    Plinth::SceneObject& object = Plinth::SceneObject::Create("owner");
+    const Ref<Plinth::Behaviour> owner = object.AddComponent<Plinth::Behaviour>();
+    owner->StartRoutine(EachFrame('e'));
+    runner.StartCoroutine(*owner, EachFrame('r'));
+    EXPECT_EQ(std::exchange(marks, ""), "er");
+    Testing::StepFrames();
+    EXPECT_EQ(std::exchange(marks, ""), "er");
+
+    const Action stepped = [this] { runner.Update(); };
+    Plinth::Application::FrameBegan().Add(stepped);
+    Testing::StepFrames(2);
+    EXPECT_EQ(std::exchange(marks, ""), "erer") << "the frame's own pass is left out where the runner was stepped";
+    Plinth::Application::FrameBegan().Remove(stepped);
+
+    owner->StopAllRoutines();
+    Testing::StepFrames();
+    EXPECT_EQ(marks, "");
+    object.DestroyImmediate();
 }
 
 TEST_F(CoroutineMgr, PairsPollTheirSecondOnlyWhenItMatters) {

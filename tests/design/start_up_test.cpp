@@ -20,7 +20,6 @@ protected:
         CLogMgr::EnableLog = true;
         RequireDesignScripts();
         Plinth::Paths::SetContent(m_Content.Path());
-        Plinth::Application::FrameBegan().Add([] { CCoroutineMgr::Inst().Update(); });
         CResourceMgr::s_FindHost = [this] { return m_Host.Get(); };
     }
 

@@ -54,6 +54,17 @@ TEST_F(EngineRoutine, WaitsForScaledSecondsAndOneFrameForAnythingElse) {
     EXPECT_EQ(Frames(4), " !  ! ");
 }
 
+TEST_F(EngineRoutine, WaitsForAConditionPolledOnceAFrame) {
+    struct Polls final : Condition {
+        bool IsReady() override { return ++polls == 3; }
+        int polls = 0;
+    };
+    const Ref<Polls> condition = New<Polls>();
+    host->StartRoutine(After(condition));
+    EXPECT_EQ(Frames(3), "  ! ");
+    EXPECT_EQ(condition->polls, 3);
+}
+
 TEST_F(EngineRoutine, GoesOnInTheFrameInWhichItsChildEnds) {
     host->StartRoutine(Parent(0));
     EXPECT_EQ(Frames(0), "s!");

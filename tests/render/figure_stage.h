@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/files.h"
-#include "core/coroutine_mgr.h"
 #include "core/log_mgr.h"
 #include "core/tick_mgr.h"
 #include "engine/application.h"
@@ -65,7 +64,6 @@ protected:
         CTickMgr::Init(33);
         Plinth::Application::FrameBegan().Add([] {
             CTickMgr::OnTick(125);
-            CCoroutineMgr::Inst().Update();
         });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };

@@ -122,7 +122,6 @@ TEST_F(Blur, WithoutBothMaterialsThePictureIsCopiedAsItIs) {
         Engine::CCoroutineMgr::Inst().StartCoroutine(Utils::UIBlur(source, destination, 1, 4, 2));
     for (int frame = 0; frame < 4 && !routine->IsReady(); ++frame) {
         Testing::StepFrames(1);
-        Engine::CCoroutineMgr::Inst().Update();
     }
     ASSERT_TRUE(routine->IsReady());
     EXPECT_EQ(Targets(), (std::vector<PixelSize>{{64, 128}}));

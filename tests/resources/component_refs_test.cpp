@@ -48,7 +48,6 @@ protected:
         CTickMgr::Init(33);
         Plinth::Application::FrameBegan().Add([] {
             CTickMgr::OnTick(125);
-            CCoroutineMgr::Inst().Update();
         });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };

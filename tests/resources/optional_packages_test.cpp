@@ -1,6 +1,5 @@
 #include "base/files.h"
 #include "base/settings.h"
-#include "core/coroutine_mgr.h"
 #include "core/event_manager.h"
 #include "core/log_mgr.h"
 #include "core/tick_mgr.h"
@@ -54,7 +53,6 @@ protected:
         CTickMgr::Init(33);
         Plinth::Application::FrameBegan().Add([] {
             CTickMgr::OnTick(125);
-            CCoroutineMgr::Inst().Update();
         });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/files.h"
-#include "core/coroutine_mgr.h"
 #include "core/tick_mgr.h"
 #include "engine/application.h"
 #include "engine/bundle.h"
@@ -31,7 +30,6 @@ protected:
         Engine::CTickMgr::Init(33);
         Plinth::Application::FrameBegan().Add([] {
             Engine::CTickMgr::OnTick(125);
-            Engine::CCoroutineMgr::Inst().Update();
         });
         root.KeepAcrossScenes();
         Engine::CResourceMgr::s_FindHost =

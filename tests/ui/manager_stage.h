@@ -21,7 +21,8 @@
 namespace Quill::UI {
 
 // Starts what the window manager needs on `root`: the content folder, the ticks and routines each frame (125 ms a
-// frame), the resource manager with `root` as its host, and the manager with its three layer roots.
+// frame; the routines stepped early in the frame, as the main behaviour's update does in the game), the resource
+// manager with `root` as its host, and the manager with its three layer roots.
 inline Ref<CUIManager> StartWindowManager(Plinth::SceneObject& root, const std::filesystem::path& content) {
     Plinth::Paths::SetContent(content);
     Engine::BindResources();

@@ -136,7 +136,7 @@ TEST_F(MessageBoxes, ConfirmCountsDownOnTheDefaultButtonAndTakesItsAnswer) {
         EXPECT_EQ(acted, std::vector<std::string>{check.answer});
         EXPECT_GE(frames, 76);
         EXPECT_LE(frames, 84);
-        StepFrames();
+        StepFrames(2);
         EXPECT_FALSE(Open(CIndirectUIResources::MessageBox()));
     }
 

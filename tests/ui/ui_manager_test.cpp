@@ -426,7 +426,7 @@ TEST_F(UIManager, ACloseAnimationPlaysOnceFadesTheMaskAndThenCloses) {
     EXPECT_TRUE(CUIManager::IsLoaded(&tip)) << "the second close found the clip playing";
     EXPECT_FLOAT_EQ(view->Find("P0")->GetComponent<ToolkitPanel>()->Alpha(), 0.5F);
     EXPECT_LT(wnd->BgMask()->GetComponent<Vellum::ToolkitTexture>()->Alpha(), 1) << "the mask fades out";
-    StepFrames(2);
+    StepFrames(3);
     EXPECT_FALSE(CUIManager::IsLoaded(&tip));
     EXPECT_EQ(std::ranges::count(events, "98 false tip"), 1);
 }

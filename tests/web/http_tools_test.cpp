@@ -1,5 +1,4 @@
 #include "base/files.h"
-#include "core/coroutine_mgr.h"
 #include "core/log_mgr.h"
 #include "devserver/web_media.h"
 #include "engine/scene_object.h"
@@ -38,7 +37,6 @@ protected:
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             Testing::StepFrames(1);
-            Engine::CCoroutineMgr::Inst().Update();
             std::this_thread::yield();
         }
         return true;

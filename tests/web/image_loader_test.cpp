@@ -1,5 +1,4 @@
 #include "base/files.h"
-#include "core/coroutine_mgr.h"
 #include "devserver/file_server.h"
 #include "devserver/web_media.h"
 #include "engine/behaviour.h"
@@ -50,7 +49,6 @@ Picture Gradient(int width, int height) {
 
 void Frame() {
     Quill::Testing::StepFrames(1);
-    Quill::Engine::CCoroutineMgr::Inst().Update();
 }
 
 // Frames until the condition holds, for the server's threads to answer; false if it never does.

@@ -77,7 +77,7 @@ void BindScene() {
     Class<Behaviour, Component>("Plinth.Behaviour")
         .Stored("Enabled", &Behaviour::Enabled, &Behaviour::SetEnabled)
         .Property("IsActiveAndEnabled", &Behaviour::IsActiveAndEnabled)
-        .Method("StartRoutine", &Behaviour::StartRoutine)
+        .Method("StartRoutine", Pick<Routine>(&Behaviour::StartRoutine))
         .Method("StopAllRoutines", &Behaviour::StopAllRoutines);
 
     Class<AsyncOperation>("Plinth.AsyncOperation")
