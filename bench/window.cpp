@@ -101,9 +101,7 @@ struct Screen {
         Engine::BindResources();
         UI::BindUI();
         Engine::CTickMgr::Init(33);
-        Application::FrameBegan().Add([] {
-            Engine::CTickMgr::OnTick(0);
-        });
+        Application::FrameBegan().Add([] { Engine::CTickMgr::OnTick(0); });
 
         root.KeepAcrossScenes();
         const Ref<Vellum::ToolkitRoot> uiRoot = root.AddComponent<Vellum::ToolkitRoot>();

@@ -43,9 +43,7 @@ protected:
         Plinth::Paths::SetContent(content.Path());
         BindResources();
         CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] {
-            CTickMgr::OnTick(125);
-        });
+        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         CResourceMgr::Inst().StartUp();

@@ -51,9 +51,7 @@ protected:
         BindResources();
         CLogMgr::EnableLog = true;
         CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] {
-            CTickMgr::OnTick(125);
-        });
+        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         ResourcedDownloadMgr::s_FindMain = [host = host] { return host.Get(); };

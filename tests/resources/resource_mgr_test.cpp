@@ -45,9 +45,7 @@ protected:
         Script::Class<NameRef, CComponentRef>("NameRef").Stored("path", &NameRef::path);
         CLogMgr::EnableLog = true;
         CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] {
-            CTickMgr::OnTick(125);
-        });
+        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         mgr.StartUp();

@@ -28,9 +28,7 @@ protected:
         Plinth::Paths::SetContent(content.Path());
         BindRichText();
         Engine::CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] {
-            Engine::CTickMgr::OnTick(125);
-        });
+        Plinth::Application::FrameBegan().Add([] { Engine::CTickMgr::OnTick(125); });
         root.KeepAcrossScenes();
         Engine::CResourceMgr::s_FindHost =
             [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] { return host.Get(); };
