@@ -84,6 +84,7 @@ int SafeCallLuaFunction(lua_State* state) {
 template <bool SCRAMBLE>
 int XorForApp(lua_State* state) {
     const ByteView text = CheckText(state, 1);
+    // The key is the number's low byte.
     auto key = static_cast<std::uint8_t>(luaL_checkinteger(state, 2));
     const Bytes result = Utility::XOR4Utf8(text.size(), text, key, SCRAMBLE);
     return Push(Stack(state), std::tie(result, key));

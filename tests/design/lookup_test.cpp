@@ -117,7 +117,7 @@ TEST_F(Design, NativeFunctionsAnswerInReferenceForm) {
         fails("_bdd_next: Unsuported lua type:LUA_TBOOLEAN", _bdd_next, gaps, true)
         fails("_bdd_tbl_getvalue_from_bin: index type must be number or string or nil!", _bdd_tbl_getvalue_from_bin, gaps, {})
         fails("_lua_get_table_pointer: expect a table as input!", _lua_get_table_pointer, 1)
-        fails("out of range", _bdd_next, -1)
+        fails("-1 is outside 0 to 4294967295", _bdd_next, -1)
         for _, foreign in ipairs { io.stdout, BddKey(), {}, gaps } do fails("design table expected", _bdd_len, foreign) end
         _bdd_common_metatable = 1
         fails("_bdd_common_metatable", _bdd_get_g_tbl))");

@@ -1,4 +1,5 @@
 #include "app/wiring.h"
+#include "data/design/bdd_lua_api.h"
 #include "engine/paths.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
@@ -52,6 +53,13 @@ const Case CASES[] = {
             assert(not SubPackageInfo.WriteData("part", "bytes", start, 1))
             assert(not SubPackageInfo.WriteData("part", "bytes", 1, start))
         end)"},
+    {"a design table's handle or text", R"(
+        for _, call in ipairs({ _bdd_get_str_by_ref, _bdd_get_ud_by_ref, _bdd_next }) do
+            for _, number in ipairs({ 2^32, -1, 2^32 + 5, math.maxinteger, math.mininteger }) do
+                local ok, message = pcall(call, number)
+                assert(not ok and message:find("is outside 0 to 4294967295"), tostring(message))
+            end
+        end)"},
     {"an integer property", R"(
         local object = Plinth.SceneObject("layered")
         for _, layer in ipairs(HUGE) do
@@ -72,6 +80,7 @@ TEST_P(OutOfRangeNumbers, AreRefusedOrStopAtTheEnds) {
     ASSERT_EQ(chdir(home.Path().c_str()), 0);
     Plinth::Paths::SetHome(home.Path());
     Wire();
+    BddLuaAPI::Init();
     Testing::RunScript("HUGE = { math.maxinteger, math.mininteger, 2^53, 2^63, 1e308, -1e308, math.huge, -math.huge }");
     Testing::RunScript(GetParam().script);
 }

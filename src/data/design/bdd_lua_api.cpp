@@ -23,7 +23,7 @@ constexpr int PENDING_KEY = lua_upvalueindex(2);
 
 // A handle or a string reference.
 std::uint32_t WordAt(lua_State* state, int index) {
-    return static_cast<std::uint32_t>(luaL_checkinteger(state, index));
+    return Script::Convert<std::uint32_t>::Get(Stack(state), index);
 }
 
 std::uint32_t HandleOfArgument(lua_State* state) {
