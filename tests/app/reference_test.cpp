@@ -59,6 +59,22 @@ TEST(Reference, TheCheckedInReferenceIsWhatTheBindingsDeclare) {
                 HasSubstr("| `ShowUI` | static | `fun(arg1: Quill.UI.CUIModule\\|nil)` | yes |"));
     EXPECT_THAT(made.at("Quill.UI.md"), HasSubstr("| `ShowUI` | method | `fun(self, arg1: string[]\\|nil)` | yes |"));
     EXPECT_THAT(made.at("quill.lua"), HasSubstr("---@class Quill.UI.CUIManager : Plinth.Behaviour\n"));
+    // In the stubs, the method and the static are one field.
+    EXPECT_THAT(made.at("quill.lua"),
+                HasSubstr("---@field ShowUI (fun(self, arg1: string[]|nil)|fun(arg1: Quill.UI.CUIModule|nil)|"));
+    // A list of values that may be nil, and an event with the type of its listeners.
+    EXPECT_THAT(made.at("quill.lua"), HasSubstr("fun(arg1: string): (AccountInfo|nil)[]\n"));
+    EXPECT_THAT(made.at("quill.lua"), HasSubstr("---@field onClick Quill.Event<fun(arg1: Plinth.SceneObject|nil)>\n"));
+    EXPECT_THAT(made.at("quill.lua"), HasSubstr("---@class Quill.Event<F>\n---@field Add fun(self, arg1: F)\n"));
+    // Calling a class gives an instance of it, whatever its factory gives in C++.
+    EXPECT_THAT(made.at("quill.lua"), HasSubstr("---@overload fun(): Quill.Game.CAudioPlayMgr\n"));
+    EXPECT_THAT(made.at("quill.lua"), HasSubstr("---@overload fun(): AccountInfo\n"));
+    // The functions among the globals, which no class declares.
+    EXPECT_THAT(made.at("quill.lua"),
+                HasSubstr("---@param value any\n---@return boolean\nfunction isalive(value) end\n"));
+    EXPECT_THAT(made.at("quill.lua"), HasSubstr("function hotfix(class, method, replacement) end\n"));
+    EXPECT_THAT(made.at("globals.md"), HasSubstr("| `ReleaseAllHotFix` | `fun()` |\n"));
+    EXPECT_THAT(made.at("globals.md"), HasSubstr("## IOSBrightness\n\nScripts see nothing of this class but its name"));
 }
 
 TEST(Reference, TheStubsResolveEveryNameTheSampleUsesAndNoMisspeltOne) {
