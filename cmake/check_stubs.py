@@ -16,7 +16,8 @@ printed with its file and line (the exit status is then 1):
 
 What stays unresolved: the members of any other local or value (a function's result, a parameter, a table that a
 script makes), since the stubs give no type to them; names inside long strings and long comments; and the scopes of
-locals, which are taken to end only where the file declares the name again.
+locals, which are taken to end only where the file declares the name again. A global function that a script
+registers at run time (through RegisterFunc, say) is unknown unless some script also declares its name.
 """
 
 import os

@@ -1,6 +1,6 @@
 ---@meta
 -- What scripts see of the client, made by quill-reference from its bindings.
--- Parameters have no names in the bindings, so they are numbered.
+-- A binding does not name its parameters, so a member's are numbered.
 
 ---@param listSize number|nil
 ---@param recordSize number|nil

@@ -280,7 +280,7 @@ void Write(const std::filesystem::path& out) {
 
     std::map<std::string, std::string> pages;
     std::string stubs = "---@meta\n-- What scripts see of the client, made by quill-reference from its bindings.\n"
-                        "-- Parameters have no names in the bindings, so they are numbered.\n";
+                        "-- A binding does not name its parameters, so a member's are numbered.\n";
     WriteGlobalFunctions(pages["globals"], stubs);
     std::set<std::string> tables;
     for (const ClassInfo* info : classes) {
