@@ -142,12 +142,13 @@ def code_of(line):
     return COMMENT.sub("", STRING.sub('""', line))
 
 
-def declared_names(line):
+def declared_names(line, patterns=(LOCALS, PARAMETERS, LOOP, ASSIGNED)):
     names = set()
-    for pattern in (LOCALS, PARAMETERS, LOOP, ASSIGNED):
+    for pattern in patterns:
         for m in pattern.finditer(line):
             names.update(n for n in re.findall(r"[A-Za-z_]\w*", m.group(1)) if n not in KEYWORDS)
-    names.update(FUNCTION_NAME.findall(line))
+    if LOCALS in patterns:
+        names.update(FUNCTION_NAME.findall(line))
     return names - {"const", "close"}
 
 
@@ -167,6 +168,9 @@ def check(path, lines, classes, tables, known, short, unknown):
     for number, line in enumerate(lines, 1):
         components = COMPONENT.findall(line)
         code = code_of(line)
+        # Parameters and loop variables hide an alias on their own line; a local from the next one.
+        for name in declared_names(code, (PARAMETERS, LOOP)):
+            aliases.pop(name, None)
         for m in CHAIN.finditer(code):
             segments = split(m.group(1))
             first = segments[0][1]
@@ -183,10 +187,8 @@ def check(path, lines, classes, tables, known, short, unknown):
         for component in components:
             if component not in classes and component not in short:
                 unknown.append(f"{path}:{number}: GetComponent(\"{component}\")")
-        # What this line declares counts from the next one.
-        declared = declared_names(code)
         alias = ALIAS.match(code)
-        for name in declared:
+        for name in declared_names(code, (LOCALS, ASSIGNED)):
             aliases.pop(name, None)
         if alias and (kind := type_of(classes, tables, aliases, alias.group(2))):
             aliases[alias.group(1)] = kind

@@ -113,11 +113,13 @@ TEST(Reference, TheStubsResolveEveryNameTheSampleUsesAndNoMisspeltOne) {
         EXPECT_EQ(misspelt.output, (dir / "misspelt.lua").string() + found) << kind;
     }
 
-    // Once the name is given again, it is no alias.
-    WriteFileAtomically(dir / "shadowed.lua", std::string("local CUIManager = Quill.UI.CUIManager\n"
-                                                          "local CUIManager = {}\nCUIManager.Mine()\n"));
-    const Outcome shadowed = Check(stubs, "'" + (dir / "shadowed.lua").string() + "'");
-    EXPECT_EQ(shadowed.exitCode, 0) << shadowed.output;
+    // Once a parameter or a local has the name again, it is no alias.
+    for (const char* shadowing : {"local function f(CUIManager) return CUIManager.Mine() end\n",
+                                  "local CUIManager = {}\nCUIManager.Mine()\n"}) {
+        WriteFileAtomically(dir / "shadowed.lua", "local CUIManager = Quill.UI.CUIManager\n" + std::string(shadowing));
+        const Outcome shadowed = Check(stubs, "'" + (dir / "shadowed.lua").string() + "'");
+        EXPECT_EQ(shadowed.exitCode, 0) << shadowed.output;
+    }
 }
 
 } // namespace
