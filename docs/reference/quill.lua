@@ -1,6 +1,124 @@
 ---@meta
 -- What scripts see of the client, made by quill-reference from its bindings.
--- Parameters have no names in the bindings, so they are numbered.
+-- A binding does not name its parameters, so a member's are numbered.
+
+---@param listSize number|nil
+---@param recordSize number|nil
+---@return table
+function CreateTable_lua(listSize, recordSize) end
+
+---@param host string
+---@return string
+function GetHostByName(host) end
+
+---@return number
+function GetProcessTime_lua() end
+
+function ReleaseAllHotFix() end
+
+---@param handler function
+---@param call function
+---@param ... any
+---@return any
+function SafeCallLuaFunction(handler, call, ...) end
+
+---@param name string
+---@return any
+function VynDoFile(name) end
+
+---@param text string
+---@return integer
+function VynString2ID32(text) end
+
+---@param text string
+---@param key integer
+---@return string
+---@return integer
+function XORDecryptForApp(text, key) end
+
+---@param text string
+---@param key integer
+---@return string
+---@return integer
+function XOREncryptForApp(text, key) end
+
+---@param ... any
+---@return any
+function _bdd_clear_bddvalue_cache(...) end
+
+---@param ... any
+---@return any
+function _bdd_cpp_test_match(...) end
+
+---@param ... any
+---@return any
+function _bdd_get_g_tbl(...) end
+
+---@param ... any
+---@return any
+function _bdd_get_str_by_ref(...) end
+
+---@param ... any
+---@return any
+function _bdd_get_tbl_handle(...) end
+
+---@param ... any
+---@return any
+function _bdd_get_ud_by_ref(...) end
+
+---@param ... any
+---@return any
+function _bdd_index_of(...) end
+
+---@param ... any
+---@return any
+function _bdd_ipairs(...) end
+
+---@param ... any
+---@return any
+function _bdd_keep_rows(...) end
+
+---@param ... any
+---@return any
+function _bdd_len(...) end
+
+---@param ... any
+---@return any
+function _bdd_load(...) end
+
+---@param ... any
+---@return any
+function _bdd_next(...) end
+
+---@param ... any
+---@return any
+function _bdd_next_with_strKeyRef(...) end
+
+---@param ... any
+---@return any
+function _bdd_pairs(...) end
+
+---@param ... any
+---@return any
+function _bdd_tbl_getvalue_from_bin(...) end
+
+---@param ... any
+---@return any
+function _bdd_tbl_getvalue_from_bin_by_strref(...) end
+
+---@param ... any
+---@return any
+function _lua_get_table_pointer(...) end
+
+---@param class table|string
+---@param method string
+---@param replacement function|nil
+---@overload fun(class: table|string, replacements: table<string, function>)
+function hotfix(class, method, replacement) end
+
+---@param value any
+---@return boolean
+function isalive(value) end
 
 ---@class ADDRESSFAM
 ---@field IPv4 integer
@@ -12,7 +130,7 @@ ADDRESSFAM = {}
 ---@field ICON string
 ---@field ID_TYPE string
 ---@field IN_GAME string
----@field ListFromJsonData fun(arg1: string): AccountInfo|nil[]
+---@field ListFromJsonData fun(arg1: string): (AccountInfo|nil)[]
 ---@field NICKNAME string
 ---@field RANK string
 ---@field RANK_SCORE string
@@ -28,7 +146,7 @@ ADDRESSFAM = {}
 ---@field rankScore number
 ---@field remark string
 ---@field toJsonData fun(self): string
----@overload fun(): AccountInfo|nil
+---@overload fun(): AccountInfo
 AccountInfo = {}
 
 ---@class AdvertConstProp
@@ -167,7 +285,7 @@ AndroidUtility = {}
 ---@field StartRecordWithDuration fun(arg1: integer)
 ---@field StopPlay fun()
 ---@field StopRecord fun()
----@overload fun(): AndroidVoice|nil
+---@overload fun(): AndroidVoice
 AndroidVoice = {}
 
 ---@class AnimatorEventsReciver : Plinth.Behaviour
@@ -175,7 +293,7 @@ AndroidVoice = {}
 ---@field CarryDone fun(self, arg1: integer)
 ---@field CarryDown fun(self, arg1: integer)
 ---@field OnTriggerEnter fun(self, arg1: Plinth.Component|nil)
----@overload fun(): AnimatorEventsReciver|nil
+---@overload fun(): AnimatorEventsReciver
 AnimatorEventsReciver = {}
 
 ---@class AppChannelDefine
@@ -232,7 +350,7 @@ BddHeader = {}
 ---@field StrKey string
 ---@field ToString fun(self): string
 ---@field UIntKey integer
----@overload fun(): BddKey|nil
+---@overload fun(): BddKey
 BddKey = {}
 
 ---@class BddKeyType
@@ -246,7 +364,7 @@ BddKeyType = {}
 ---@field Key BddKey|nil
 ---@field ToString fun(self): string
 ---@field Value BddValue|nil
----@overload fun(): BddKeyValue|nil
+---@overload fun(): BddKeyValue
 BddKeyValue = {}
 
 ---@class BddLuaAPI
@@ -304,7 +422,7 @@ BddReader = {}
 ---@field m_CacheCount integer
 ---@field m_HitCount integer
 ---@field m_MissCount integer
----@overload fun(arg1: integer): BddTable|nil
+---@overload fun(arg1: integer): BddTable
 BddTable = {}
 
 ---@class BddValue
@@ -323,7 +441,7 @@ BddTable = {}
 ---@field ToString fun(self): string
 ---@field UIntValue integer
 ---@field ValueType BddValueType
----@overload fun(): BddValue|nil
+---@overload fun(): BddValue
 BddValue = {}
 
 ---@class BddValueType
@@ -340,9 +458,9 @@ BddValueType = {}
 ---@field IsNewEmotion fun(self, arg1: ToolkitLabel.EmotionInfo): boolean
 ---@field OnProcessFinish (fun())|nil
 ---@field cachedTransform Plinth.SceneObject|nil
----@field m_Emotions ToolkitSprite|nil[]
+---@field m_Emotions (ToolkitSprite|nil)[]
 ---@field m_Label ToolkitLabel|nil
----@field m_LoadAtlasCoroutines Quill.Engine.CCoroutine|nil[]
+---@field m_LoadAtlasCoroutines (Quill.Engine.CCoroutine|nil)[]
 ---@field s_NewEmotionAtlasTempaltePath string
 ---@field s_UseNewEmotion boolean
 BexaRichLabel = {}
@@ -387,7 +505,7 @@ BexaSpriteAnimation = {}
 ---@field texture Plinth.Texture|nil
 ---@field textureSize table
 ---@field uvRect Plinth.Rect
----@overload fun(): BitmapFont|nil
+---@overload fun(): BitmapFont
 BitmapFont = {}
 
 ---@class BitmapFont.Glyph
@@ -430,7 +548,7 @@ CApplication = {}
 ---@field FilterExceededEmoticons fun(arg1: string|nil, arg2: integer): string|nil
 ---@field GreenColor string
 ---@field YellowColor string
----@overload fun(): CBexaSymbolParser|nil
+---@overload fun(): CBexaSymbolParser
 CBexaSymbolParser = {}
 
 ---@class CChinaDivision_City
@@ -444,11 +562,11 @@ CBexaSymbolParser = {}
 ---@field isdeleted string|nil
 ---@field parentId string|nil
 ---@field pinyin string|nil
----@overload fun(): CChinaDivision_City|nil
+---@overload fun(): CChinaDivision_City
 CChinaDivision_City = {}
 
 ---@class CChinaDivision_Province
----@field children CChinaDivision_City|nil[]
+---@field children (CChinaDivision_City|nil)[]
 ---@field divisionAbbName string|nil
 ---@field divisionCode string|nil
 ---@field divisionId string|nil
@@ -459,7 +577,7 @@ CChinaDivision_City = {}
 ---@field isdeleted string|nil
 ---@field parentId string|nil
 ---@field pinyin string|nil
----@overload fun(): CChinaDivision_Province|nil
+---@overload fun(): CChinaDivision_Province
 CChinaDivision_Province = {}
 
 ---@class CClientVersion
@@ -470,7 +588,7 @@ CClientVersion = {}
 ---@field Color string
 ---@field Id Quill.Game.Properties.VARBINARY|nil
 ---@field NormalName string
----@overload fun(): CCommonItem|nil
+---@overload fun(): CCommonItem
 CCommonItem = {}
 
 ---@class CEmoticonInputWnd : Plinth.Behaviour
@@ -496,8 +614,8 @@ CEmoticonInputWnd = {}
 ---@field InitAnchor fun(self, arg1: integer, arg2: integer)
 ---@field _columnsCount integer
 ---@field _rowCount integer
----@field getAnchors fun(self): Plinth.SceneObject|nil[]
----@field m_itemCell Plinth.SceneObject|nil[]
+---@field getAnchors fun(self): (Plinth.SceneObject|nil)[]
+---@field m_itemCell (Plinth.SceneObject|nil)[]
 ---@field panelHeight integer
 ---@field panelWidth integer
 ---@field table ToolkitTable|nil
@@ -505,7 +623,7 @@ CEmoticonInputWnd = {}
 CEmoticonPanelTemplate = {}
 
 ---@class CEmotionMgr
----@field EmotionInfos GlobalEmotionInfo.EmotionInfo|nil[]
+---@field EmotionInfos (GlobalEmotionInfo.EmotionInfo|nil)[]
 ---@field GetFrameSprites fun(self, arg1: string|nil): string[]|nil
 ---@field GetIconId fun(self, arg1: string): integer
 ---@field GetSize fun(self, arg1: string|nil): Plinth.Vector2
@@ -536,7 +654,7 @@ CGameMain = {}
 
 ---@class CLaunchButton : Plinth.Behaviour
 ---@field Init fun(self, arg1: Plinth.Font|nil)
----@field OnClick Quill.Event
+---@field OnClick Quill.Event<fun(arg1: CLaunchButton|nil)>
 ---@field On_Click fun(self)
 ---@field m_Button Plinth.Button|nil
 ---@field m_Text Plinth.Label|nil
@@ -643,7 +761,7 @@ CObbResourceMgr = {}
 ---@class CResourceCheckSumData : Plinth.Asset
 ---@field GlobalData CheckSumData[]
 ---@field packageMetaInfo PackageMetaInfo
----@overload fun(): CResourceCheckSumData|nil
+---@overload fun(): CResourceCheckSumData
 CResourceCheckSumData = {}
 
 ---@class CServerTimeMgr
@@ -662,8 +780,8 @@ CServerTimeMgr = {}
 ---@field LaunchGame fun(self)
 ---@field WWW_PREFIX string
 ---@field WaitedMaxTime fun(self)
----@field activeWhenDone Plinth.SceneObject|nil[]
----@field deactiveWhenDone Plinth.SceneObject|nil[]
+---@field activeWhenDone (Plinth.SceneObject|nil)[]
+---@field deactiveWhenDone (Plinth.SceneObject|nil)[]
 ---@field gameLaunched boolean
 ---@field maxTime number
 ---@field movieTexutreName string
@@ -775,7 +893,7 @@ ChatGotoUseItemLink = {}
 ---@field _onCellClickDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
 ---@field _onCellLongPressDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
 ---@field _onCellLongPressEndDelegate (fun(arg1: ToolkitSprite|nil, arg2: string))|nil
----@field m_LoadAtlasCoroutines Quill.Engine.CCoroutine|nil[]
+---@field m_LoadAtlasCoroutines (Quill.Engine.CCoroutine|nil)[]
 ---@field s_ConnectLongPressButton (fun(arg1: Plinth.Behaviour, arg2: (fun())|nil, arg3: (fun())|nil, arg4: (fun())|nil): boolean)|nil
 ---@field s_NewEmotionAtlasTempaltePath string
 ChatInputEmoticonCell = {}
@@ -788,12 +906,12 @@ ChatInputEmoticonCell = {}
 ---@field Item CCommonItem|nil
 ---@field Name string
 ---@field Type EInputLinkType
----@overload fun(): ChatInputLink|nil
+---@overload fun(): ChatInputLink
 ChatInputLink = {}
 
 ---@class ChatInputLinks
 ---@field entries table<EInputLinkType, ChatInputLink|nil>
----@overload fun(): ChatInputLinks|nil
+---@overload fun(): ChatInputLinks
 ChatInputLinks = {}
 
 ---@class ChatItemChatLink : BaseLink
@@ -943,11 +1061,11 @@ ClipboardUtility = {}
 ---@field AddOnPressListener fun(arg1: Plinth.SceneObject|nil, arg2: (fun(arg1: Plinth.SceneObject|nil, arg2: boolean))|nil, arg3: boolean)
 ---@field ConstainsInvalidCharsInName fun(arg1: string|nil): boolean
 ---@field CopyDirectory fun(arg1: string, arg2: string, arg3: (fun(arg1: string): boolean)|nil)
----@field Create2DBoolArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
----@field Create2DFloatArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
----@field Create2DIntArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
----@field Create2DStringArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
----@field Create2DUintArray fun(arg1: integer, arg2: integer): Quill.List|nil[]
+---@field Create2DBoolArray fun(arg1: integer, arg2: integer): (Quill.List|nil)[]
+---@field Create2DFloatArray fun(arg1: integer, arg2: integer): (Quill.List|nil)[]
+---@field Create2DIntArray fun(arg1: integer, arg2: integer): (Quill.List|nil)[]
+---@field Create2DStringArray fun(arg1: integer, arg2: integer): (Quill.List|nil)[]
+---@field Create2DUintArray fun(arg1: integer, arg2: integer): (Quill.List|nil)[]
 ---@field DETACH_DURATION_IN_BACKGROUND integer
 ---@field DEVICE_PLATFORM string
 ---@field DURATION_AUTO_RECONNECT integer
@@ -1491,9 +1609,9 @@ Constants = {}
 ---@field SetGoShowStatus fun(self, arg1: boolean)
 ---@field SetUpLoadCoverBG fun(self): function|nil
 ---@field TryGetCover fun(self): boolean, integer, string|nil, boolean
----@field hiddenGos Plinth.SceneObject|nil[]
+---@field hiddenGos (Plinth.SceneObject|nil)[]
 ---@field m_Cover2 Plinth.RawImage|nil
----@field showGos Plinth.SceneObject|nil[]
+---@field showGos (Plinth.SceneObject|nil)[]
 CoverManageCtrl = {}
 
 ---@class DefaultMsgCmp : MessageComponent
@@ -1513,7 +1631,7 @@ DownloadTexture = {}
 ---@field max_y number
 ---@field ori_x number
 ---@field ori_y number
----@overload fun(): DynamicWallpaper|nil
+---@overload fun(): DynamicWallpaper
 DynamicWallpaper = {}
 
 ---@class EInputLinkType
@@ -1959,7 +2077,7 @@ EventManager = {}
 
 ---@class Extensions
 ---@field ConvertToChineseString fun(arg1: integer): string
----@field GetChildren (fun(arg1: ToolkitTable, arg2: boolean): Plinth.SceneObject|nil[]|fun(arg1: ToolkitGrid, arg2: boolean): Plinth.SceneObject|nil[])
+---@field GetChildren (fun(arg1: ToolkitTable, arg2: boolean): (Plinth.SceneObject|nil)[]|fun(arg1: ToolkitGrid, arg2: boolean): (Plinth.SceneObject|nil)[])
 ---@field GetIOSDeviceType fun(): string
 ---@field GetLeftPos fun(arg1: ToolkitScrollView): Plinth.Vector3
 ---@field GetLocalIp fun(): string|nil
@@ -1996,27 +2114,27 @@ FMODExtension = {}
 ---@field Name string
 ---@field NameWithoutExtension string
 ---@field lastModified integer
----@overload fun(): FMOD_BankRef|nil
+---@overload fun(): FMOD_BankRef
 FMOD_BankRef = {}
 
 ---@class FMOD_EventCache : Plinth.Asset
 ---@field CurrentCacheVersion integer
----@field EditorBanks FMOD_BankRef|nil[]
----@field EditorEvents FMOD_EventRef|nil[]
+---@field EditorBanks (FMOD_BankRef|nil)[]
+---@field EditorEvents (FMOD_EventRef|nil)[]
 ---@field MasterBankRef FMOD_BankRef|nil
 ---@field StringsBankRef FMOD_BankRef|nil
 ---@field StringsBankWriteTime integer
 ---@field cacheVersion integer
 ---@field stringsBankWriteTime integer
----@overload fun(): FMOD_EventCache|nil
+---@overload fun(): FMOD_EventCache
 FMOD_EventCache = {}
 
 ---@class FMOD_EventRef
----@field Banks FMOD_BankRef|nil[]
+---@field Banks (FMOD_BankRef|nil)[]
 ---@field Guid Plinth.SoundGuid
 ---@field Path string
 ---@field guid string
----@overload fun(): FMOD_EventRef|nil
+---@overload fun(): FMOD_EventRef
 FMOD_EventRef = {}
 
 ---@class GameLauncher : Plinth.Behaviour
@@ -2036,16 +2154,16 @@ GameLauncher = {}
 ---@field GetFrameSprites fun(self, arg1: string|nil): string[]|nil
 ---@field GetSize fun(self, arg1: string|nil): Plinth.Vector2
 ---@field InitInfos fun(self)
----@field mInfos GlobalEmotionInfo.EmotionInfo|nil[]
+---@field mInfos (GlobalEmotionInfo.EmotionInfo|nil)[]
 ---@field textAsset Plinth.TextAsset|nil
----@overload fun(): GlobalEmotionInfo|nil
+---@overload fun(): GlobalEmotionInfo
 GlobalEmotionInfo = {}
 
 ---@class GlobalEmotionInfo.EmotionInfo
 ---@field ImgIndex integer
 ---@field frameNames string[]
 ---@field size Plinth.Vector2
----@overload fun(arg1: integer, arg2: Plinth.Vector2, arg3: string[]): GlobalEmotionInfo.EmotionInfo|nil
+---@overload fun(arg1: integer, arg2: Plinth.Vector2, arg3: string[]): GlobalEmotionInfo.EmotionInfo
 GlobalEmotionInfo.EmotionInfo = {}
 
 ---@class GlobalShaderCommandBuffer
@@ -2087,7 +2205,7 @@ IOSProcessInfo = {}
 ---@field StartRecordWithDuration fun(arg1: integer)
 ---@field StopPlay fun()
 ---@field StopRecord fun()
----@overload fun(): IOSVoice|nil
+---@overload fun(): IOSVoice
 IOSVoice = {}
 
 ---@class IPManager
@@ -2154,7 +2272,7 @@ Launcher = {}
 ---@field GetString fun(arg1: string|nil): string|nil
 ---@field Init fun(arg1: Quill.LineReader|nil)
 ---@field LANGUAGE_GAME_FILE string
----@overload fun(): LocalString|nil
+---@overload fun(): LocalString
 LocalString = {}
 
 ---@class LocalStringInternal
@@ -2178,7 +2296,7 @@ LogMessage = {}
 ---@field LuaNumberOfRows function|nil
 ---@field NumberOfRows fun(self): integer
 ---@field OnRowSelected fun(self, arg1: integer)
----@overload fun(): LuaSimpleTableViewDataSource|nil
+---@overload fun(): LuaSimpleTableViewDataSource
 LuaSimpleTableViewDataSource = {}
 
 ---@class LuaValueInfo
@@ -2186,7 +2304,7 @@ LuaSimpleTableViewDataSource = {}
 ---@field name string|nil
 ---@field valueStr string|nil
 ---@field valueType string|nil
----@overload fun(): LuaValueInfo|nil
+---@overload fun(): LuaValueInfo
 LuaValueInfo = {}
 
 ---@class MessageComponent
@@ -2225,11 +2343,11 @@ MessageMgr = {}
 
 ---@class MsgDisplayerHolder
 ---@field DisplayMessage fun(self, arg1: string, arg2: any[])
----@field DisplayMessageToComponent fun(self, arg1: MessageComponent|nil[], arg2: integer, arg3: string)
+---@field DisplayMessageToComponent fun(self, arg1: (MessageComponent|nil)[], arg2: integer, arg3: string)
 ---@field Inst MsgDisplayerHolder
 ---@field RegisterComponent fun(self, arg1: integer, arg2: MessageComponent|nil)
 ---@field displayComponents table<integer, MessageComponent|nil>
----@field getComponent fun(self, arg1: integer): MessageComponent|nil[]
+---@field getComponent fun(self, arg1: integer): (MessageComponent|nil)[]
 ---@field msgLastReachTimeDict table<string, number>
 MsgDisplayerHolder = {}
 
@@ -2242,17 +2360,17 @@ MsgPackImpl = {}
 
 ---@class MsgPackImpl.Reader
 ---@field parse fun(self): table
----@overload fun(arg1: string, arg2: boolean): MsgPackImpl.Reader|nil
+---@overload fun(arg1: string, arg2: boolean): MsgPackImpl.Reader
 MsgPackImpl.Reader = {}
 
 ---@class MsgPackImpl.ToLuaReader : MsgPackImpl.Reader
 ---@field parse_lua fun(self): table|nil
----@overload fun(arg1: string, arg2: boolean): MsgPackImpl.ToLuaReader|nil
+---@overload fun(arg1: string, arg2: boolean): MsgPackImpl.ToLuaReader
 MsgPackImpl.ToLuaReader = {}
 
 ---@class MsgPackImpl.Writer
 ---@field serialize fun(self, arg1: table): string
----@overload fun(): MsgPackImpl.Writer|nil
+---@overload fun(): MsgPackImpl.Writer
 MsgPackImpl.Writer = {}
 
 ---@class NameCheckReturn
@@ -2267,7 +2385,7 @@ MsgPackImpl.Writer = {}
 NameCheckReturn = {}
 
 ---@class NativeCommon
----@overload fun(): NativeCommon|nil
+---@overload fun(): NativeCommon
 NativeCommon = {}
 
 ---@class NativeHandle
@@ -2278,7 +2396,7 @@ NativeCommon = {}
 ---@field m_NativeObj Plinth.JavaObject|nil
 ---@field strFuncName string
 ---@field strObjectName string
----@overload fun(): NativeHandle|nil
+---@overload fun(): NativeHandle
 NativeHandle = {}
 
 ---@class NativeUtility
@@ -2328,7 +2446,7 @@ NativeUtility = {}
 ---@field m_Inst NotificationServerMgr|nil
 ---@field m_NativeObj Plinth.JavaObject|nil
 ---@field npcNames string[]
----@overload fun(): NotificationServerMgr|nil
+---@overload fun(): NotificationServerMgr
 NotificationServerMgr = {}
 
 ---@class NotificationServerMgr.LocalPushType
@@ -2396,7 +2514,7 @@ OrderStatus = {}
 ---@field signature string|nil
 ---@field transactionReceipt string|nil
 ---@field userData string|nil
----@overload fun(): OxloOrderInfo|nil
+---@overload fun(): OxloOrderInfo
 OxloOrderInfo = {}
 
 ---@class OxloProduct
@@ -2406,8 +2524,8 @@ OxloOrderInfo = {}
 ---@field name string
 ---@field price number
 ---@field sdkPids table<string, string>
----@overload fun(arg1: string, arg2: string, arg3: number, arg4: integer): OxloProduct|nil
----@overload fun(arg1: string, arg2: string, arg3: number, arg4: integer, arg5: table<string, string>): OxloProduct|nil
+---@overload fun(arg1: string, arg2: string, arg3: number, arg4: integer): OxloProduct
+---@overload fun(arg1: string, arg2: string, arg3: number, arg4: integer, arg5: table<string, string>): OxloProduct
 OxloProduct = {}
 
 ---@class PackageMetaInfo
@@ -2430,7 +2548,7 @@ PanelUpdate = {}
 ---@field constrainedPosition Plinth.Vector3
 ---@field constrainedUp Plinth.Vector3
 ---@field forward Plinth.Vector3[]
----@field parents Plinth.SceneObject|nil[]
+---@field parents (Plinth.SceneObject|nil)[]
 ---@field pc integer
 ---@field pos Plinth.Vector3[]
 ---@field t Plinth.SceneObject|nil
@@ -2441,7 +2559,7 @@ ParentConstraint = {}
 ---@class PinYinConverter
 ---@field Get (fun(arg1: integer): string|fun(arg1: string|nil): string)
 ---@field GetFirst (fun(arg1: integer): string|fun(arg1: string|nil): string)
----@overload fun(): PinYinConverter|nil
+---@overload fun(): PinYinConverter
 PinYinConverter = {}
 
 ---@class PlatformDefine
@@ -2485,7 +2603,7 @@ Plinth = {}
 ---@field Sample fun(self)
 ---@field Stop (fun(self)|fun(self, arg1: string))
 ---@field clip Plinth.AnimationClip|nil
----@field clips Plinth.AnimationClip|nil[]
+---@field clips (Plinth.AnimationClip|nil)[]
 ---@field isPlaying boolean
 ---@field playAutomatically boolean
 Plinth.Animation = {}
@@ -2498,7 +2616,7 @@ Plinth.Animation = {}
 ---@field name string
 ---@field tracks Plinth.TransformTrack[]
 ---@field wrapMode Plinth.WrapMode
----@overload fun(): Plinth.AnimationClip|nil
+---@overload fun(): Plinth.AnimationClip
 Plinth.AnimationClip = {}
 
 ---@class Plinth.AnimationClipOverride
@@ -2559,7 +2677,7 @@ Plinth.AnimationState = {}
 ---@field parameterCount integer
 ---@field runtimeAnimatorController Plinth.RuntimeAnimatorController|nil
 ---@field speed number
----@overload fun(): Plinth.Animator|nil
+---@overload fun(): Plinth.Animator
 Plinth.Animator = {}
 
 ---@class Plinth.AnimatorCondition
@@ -2582,7 +2700,7 @@ Plinth.AnimatorConditionMode = {}
 ---@field layers Plinth.AnimatorControllerLayer[]
 ---@field name string
 ---@field parameters Plinth.AnimatorControllerParameter[]
----@overload fun(): Plinth.AnimatorController|nil
+---@overload fun(): Plinth.AnimatorController
 Plinth.AnimatorController = {}
 
 ---@class Plinth.AnimatorControllerLayer
@@ -2614,8 +2732,8 @@ Plinth.AnimatorControllerParameterType = {}
 ---@field overrides Plinth.AnimationClipOverride[]
 ---@field overridesCount integer
 ---@field runtimeAnimatorController Plinth.RuntimeAnimatorController|nil
----@overload fun(): Plinth.AnimatorOverrideController|nil
----@overload fun(arg1: Plinth.RuntimeAnimatorController|nil): Plinth.AnimatorOverrideController|nil
+---@overload fun(): Plinth.AnimatorOverrideController
+---@overload fun(arg1: Plinth.RuntimeAnimatorController|nil): Plinth.AnimatorOverrideController
 Plinth.AnimatorOverrideController = {}
 
 ---@class Plinth.AnimatorState
@@ -2672,7 +2790,7 @@ Plinth.AsyncOperation = {}
 ---@field isHuman boolean
 ---@field isValid boolean
 ---@field name string
----@overload fun(): Plinth.Avatar|nil
+---@overload fun(): Plinth.Avatar
 Plinth.Avatar = {}
 
 ---@class Plinth.Behaviour : Plinth.Component
@@ -2712,7 +2830,7 @@ Plinth.Bundle = {}
 Plinth.BundleLoad = {}
 
 ---@class Plinth.Button : Plinth.RawImage
----@field Clicked Quill.Event
+---@field Clicked Quill.Event<fun()>
 ---@field HoverLift number
 ---@field IsHovered boolean
 ---@field IsPressed boolean
@@ -2827,7 +2945,7 @@ Plinth.Composition = {}
 ---@field Stop fun(self)
 ---@field VideoRotationAngle integer
 ---@field VideoVerticallyMirrored boolean
----@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: integer): Plinth.DeviceCameraTexture|nil
+---@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: integer): Plinth.DeviceCameraTexture
 Plinth.DeviceCameraTexture = {}
 
 ---@class Plinth.DirectionalLight : Plinth.Behaviour
@@ -2877,7 +2995,7 @@ Plinth.Font = {}
 ---@field touchCount integer
 ---@field twistAngle number
 ---@field twoFingerDistance number
----@overload fun(): Plinth.Gesture|nil
+---@overload fun(): Plinth.Gesture
 Plinth.Gesture = {}
 
 ---@class Plinth.GestureKind
@@ -3029,7 +3147,7 @@ Plinth.Layers = {}
 ---@field Error fun(arg1: string)
 ---@field Info fun(arg1: string)
 ---@field Warning fun(arg1: string)
----@field Written Quill.Event
+---@field Written Quill.Event<fun(arg1: string, arg2: string, arg3: Plinth.LogType)>
 Plinth.Log = {}
 
 ---@class Plinth.LogType
@@ -3049,8 +3167,8 @@ Plinth.LogType = {}
 ---@field mainTexture Plinth.Texture|nil
 ---@field textures table<string, Plinth.Texture|nil>
 ---@field vectors table<string, Plinth.Vector4>
----@overload fun(): Plinth.Material|nil
----@overload fun(arg1: Plinth.Shader): Plinth.Material|nil
+---@overload fun(): Plinth.Material
+---@overload fun(arg1: Plinth.Shader): Plinth.Material
 Plinth.Material = {}
 
 ---@class Plinth.MaterialPropertyBlock
@@ -3061,7 +3179,7 @@ Plinth.Material = {}
 ---@field SetVector fun(self, arg1: integer, arg2: Plinth.Vector4)
 ---@field SetVectorArray fun(self, arg1: integer, arg2: Plinth.Vector4[])
 ---@field isEmpty boolean
----@overload fun(): Plinth.MaterialPropertyBlock|nil
+---@overload fun(): Plinth.MaterialPropertyBlock
 Plinth.MaterialPropertyBlock = {}
 
 ---@class Plinth.Mesh : Plinth.Asset
@@ -3069,7 +3187,7 @@ Plinth.MaterialPropertyBlock = {}
 ---@field Triangles integer[]
 ---@field Vertices Plinth.Vertex[]
 ---@field bounds Plinth.Bounds
----@overload fun(): Plinth.Mesh|nil
+---@overload fun(): Plinth.Mesh
 Plinth.Mesh = {}
 
 ---@class Plinth.MeshRenderer : Plinth.Renderer
@@ -3136,7 +3254,7 @@ Plinth.Physics = {}
 ---@field GetPixel fun(self, arg1: integer, arg2: integer): Plinth.Color
 ---@field SetPixel fun(self, arg1: integer, arg2: integer, arg3: Plinth.Color)
 ---@field Wrap Plinth.TextureWrap
----@overload fun(arg1: integer, arg2: integer): Plinth.PictureTexture|nil
+---@overload fun(arg1: integer, arg2: integer): Plinth.PictureTexture
 Plinth.PictureTexture = {}
 
 ---@class Plinth.Pixel
@@ -3229,7 +3347,7 @@ Plinth.RenderQueues = {}
 ---@class Plinth.RenderTexture : Plinth.Texture
 ---@field DiscardContents fun(self)
 ---@field ReadBack fun(self): Plinth.PictureTexture|nil
----@overload fun(arg1: integer, arg2: integer, arg3: boolean): Plinth.RenderTexture|nil
+---@overload fun(arg1: integer, arg2: integer, arg3: boolean): Plinth.RenderTexture
 Plinth.RenderTexture = {}
 
 ---@class Plinth.Renderer : Plinth.Behaviour
@@ -3239,7 +3357,7 @@ Plinth.RenderTexture = {}
 ---@field propertyBlock Plinth.MaterialPropertyBlock|nil
 ---@field receiveShadows boolean
 ---@field sharedMaterial Plinth.Material|nil
----@field sharedMaterials Plinth.Material|nil[]
+---@field sharedMaterials (Plinth.Material|nil)[]
 Plinth.Renderer = {}
 
 ---@class Plinth.RunningRoutine : Plinth.AsyncOperation
@@ -3247,7 +3365,7 @@ Plinth.Renderer = {}
 Plinth.RunningRoutine = {}
 
 ---@class Plinth.RuntimeAnimatorController : Plinth.Asset
----@field animationClips Plinth.AnimationClip|nil[]
+---@field animationClips (Plinth.AnimationClip|nil)[]
 ---@field name string
 Plinth.RuntimeAnimatorController = {}
 
@@ -3256,7 +3374,7 @@ Plinth.RuntimeAnimatorController = {}
 ---@field Load fun(arg1: string): boolean
 ---@field LoadAsync fun(arg1: string): Plinth.AsyncOperation|nil
 ---@field Name string
----@field Roots Plinth.SceneObject|nil[]
+---@field Roots (Plinth.SceneObject|nil)[]
 ---@field SendMessage fun(arg1: string, arg2: string, arg3: string)
 Plinth.Scene = {}
 
@@ -3264,14 +3382,14 @@ Plinth.Scene = {}
 ---@field ActiveInHierarchy boolean
 ---@field ActiveSelf boolean
 ---@field AddComponent fun(self, arg1: table): Plinth.Component|nil
----@field Children Plinth.SceneObject|nil[]
----@field Components Plinth.Component|nil[]
+---@field Children (Plinth.SceneObject|nil)[]
+---@field Components (Plinth.Component|nil)[]
 ---@field EulerAngles Plinth.Vector3
 ---@field Find fun(self, arg1: string): Plinth.SceneObject|nil
 ---@field FindByName fun(self, arg1: string): Plinth.SceneObject|nil
 ---@field Forward Plinth.Vector3
 ---@field GetComponent fun(self, arg1: table, arg2: Plinth.Reach|nil): Plinth.Component|nil
----@field GetComponents fun(self, arg1: table, arg2: Plinth.Reach|nil): Plinth.Component|nil[]
+---@field GetComponents fun(self, arg1: table, arg2: Plinth.Reach|nil): (Plinth.Component|nil)[]
 ---@field Instantiate fun(self, arg1: Plinth.SceneObject|nil): Plinth.SceneObject|nil
 ---@field InverseTransformPoint fun(self, arg1: Plinth.Vector3): Plinth.Vector3
 ---@field IsTemplate boolean
@@ -3331,11 +3449,11 @@ Plinth.Shader = {}
 ---@class Plinth.Skin : Plinth.Asset
 ---@field inverseBindMatrices number[]
 ---@field jointPaths string[]
----@overload fun(): Plinth.Skin|nil
+---@overload fun(): Plinth.Skin
 Plinth.Skin = {}
 
 ---@class Plinth.SkinnedMeshRenderer : Plinth.Renderer
----@field bones Plinth.SceneObject|nil[]
+---@field bones (Plinth.SceneObject|nil)[]
 ---@field localBounds Plinth.Bounds
 ---@field rootBone Plinth.SceneObject|nil
 ---@field sharedMesh Plinth.Mesh|nil
@@ -3495,7 +3613,7 @@ Plinth.VerticalAlignment = {}
 Plinth.View = {}
 
 ---@class Plinth.WaitForSeconds : Plinth.AsyncOperation
----@overload fun(arg1: number): Plinth.WaitForSeconds|nil
+---@overload fun(arg1: number): Plinth.WaitForSeconds
 Plinth.WaitForSeconds = {}
 
 ---@class Plinth.WebRequest : Plinth.AsyncOperation
@@ -3566,13 +3684,13 @@ PlinthImageLoader.Cache.ImageLoader.FutureTask = {}
 
 ---@class PlinthImageLoader.Cache.LRUDiscCache : PlinthImageLoader.Cache.AbstractDiscCache
 ---@field avaliableBytes integer
----@overload fun(arg1: string, arg2: integer): PlinthImageLoader.Cache.LRUDiscCache|nil
+---@overload fun(arg1: string, arg2: integer): PlinthImageLoader.Cache.LRUDiscCache
 PlinthImageLoader.Cache.LRUDiscCache = {}
 
 ---@class PlinthImageLoader.Cache.LRUMemoryCache : PlinthImageLoader.Cache.AbstractMemoryCache
 ---@field Count integer
 ---@field size integer
----@overload fun(arg1: integer): PlinthImageLoader.Cache.LRUMemoryCache|nil
+---@overload fun(arg1: integer): PlinthImageLoader.Cache.LRUMemoryCache
 PlinthImageLoader.Cache.LRUMemoryCache = {}
 
 ---@class QualityColor
@@ -3601,14 +3719,14 @@ QualityColor.EnumQualityType = {}
 ---@field ToJsonData fun(self): string
 ---@field queryRankScope string
 ---@field queryRankType string
----@overload fun(): QueryRankInfo|nil
+---@overload fun(): QueryRankInfo
 QueryRankInfo = {}
 Quill = {}
 
 ---@class Quill.ByteBuffer
 ---@field Bytes string
----@overload fun(arg1: string): Quill.ByteBuffer|nil
----@overload fun(arg1: integer): Quill.ByteBuffer|nil
+---@overload fun(arg1: string): Quill.ByteBuffer
+---@overload fun(arg1: integer): Quill.ByteBuffer
 Quill.ByteBuffer = {}
 
 ---@class Quill.CLogMgr
@@ -3831,7 +3949,7 @@ Quill.Engine.CRenderObjectResource = {}
 ---@field TryFree fun(self)
 ---@field TryFreeWeakCache fun(self)
 ---@field s_UseImportantCache boolean
----@overload fun(arg1: integer): Quill.Engine.CResourceCache|nil
+---@overload fun(arg1: integer): Quill.Engine.CResourceCache
 Quill.Engine.CResourceCache = {}
 
 ---@class Quill.Engine.CResourceMgr
@@ -3866,8 +3984,8 @@ Quill.Engine.CResourceMgr = {}
 ---@field Random (fun(self): integer|fun(self, arg1: integer, arg2: integer): integer)
 ---@field Randomf (fun(self): number|fun(self, arg1: number, arg2: number): number)
 ---@field Reset (fun(self)|fun(self, arg1: integer))
----@overload fun(): Quill.Engine.CSimpleRandom|nil
----@overload fun(arg1: integer): Quill.Engine.CSimpleRandom|nil
+---@overload fun(): Quill.Engine.CSimpleRandom
+---@overload fun(arg1: integer): Quill.Engine.CSimpleRandom
 Quill.Engine.CSimpleRandom = {}
 
 ---@class Quill.Engine.CSkinnedMeshRendererRef : Quill.Engine.CComponentRef
@@ -4149,8 +4267,8 @@ Quill.Engine.Common = {}
 ---@field printdata fun(self): string
 ---@field writeIndex fun(self): integer
 ---@field writeableBytes fun(self): integer
----@overload fun(arg1: integer, arg2: integer): Quill.Engine.Common.CBuffer|nil
----@overload fun(arg1: string): Quill.Engine.Common.CBuffer|nil
+---@overload fun(arg1: integer, arg2: integer): Quill.Engine.Common.CBuffer
+---@overload fun(arg1: string): Quill.Engine.Common.CBuffer
 Quill.Engine.Common.CBuffer = {}
 
 ---@class Quill.Engine.Common.CBufferMgr
@@ -4162,7 +4280,7 @@ Quill.Engine.Common.CBufferMgr = {}
 ---@class Quill.Engine.CommonInfo
 ---@field WWW_LOCAL_PREFIX string
 ---@field WWW_PREFIX string
----@overload fun(): Quill.Engine.CommonInfo|nil
+---@overload fun(): Quill.Engine.CommonInfo
 Quill.Engine.CommonInfo = {}
 
 ---@class Quill.Engine.ETickType
@@ -4217,12 +4335,12 @@ Quill.Engine.EnumPatchResult = {}
 Quill.Engine.EnumPatchStatus = {}
 
 ---@class Quill.Engine.FMODMgr
----@field Banks FMOD_BankRef|nil[]
+---@field Banks (FMOD_BankRef|nil)[]
 ---@field CacheAssetName string
 ---@field CheckBankPatch fun(self): function|nil
 ---@field EventFromGUID fun(self, arg1: Plinth.SoundGuid): FMOD_EventRef|nil
 ---@field EventFromPath fun(self, arg1: string|nil): FMOD_EventRef|nil
----@field Events FMOD_EventRef|nil[]
+---@field Events (FMOD_EventRef|nil)[]
 ---@field GetBankForEvent fun(self, arg1: string|nil): string[]
 ---@field Inst Quill.Engine.FMODMgr
 ---@field LoadBanks fun(self, arg1: string[])
@@ -4239,7 +4357,7 @@ Quill.Engine.FMODMgr = {}
 ---@field gesture Plinth.Gesture|nil
 ---@field pickedObject Plinth.SceneObject|nil
 ---@field swipeVector Plinth.Vector2
----@overload fun(): Quill.Engine.GenericGesture|nil
+---@overload fun(): Quill.Engine.GenericGesture
 Quill.Engine.GenericGesture = {}
 
 ---@class Quill.Engine.GestureRecognizer
@@ -4247,13 +4365,13 @@ Quill.Engine.GenericGesture = {}
 ---@field IsPinchValid fun(): boolean
 ---@field ListenerCount fun(self, arg1: Quill.Engine.GestureType): integer
 ---@field RemoveGestureListener fun(arg1: Quill.Engine.GestureType, arg2: (fun(arg1: Quill.Engine.GenericGesture|nil))|nil)
----@field _OnDrag Quill.Event
----@field _OnLongTapStart Quill.Event
----@field _OnPinchEnd Quill.Event
----@field _OnPinchIn Quill.Event
----@field _OnPinchOut Quill.Event
----@field _OnSimpleTap Quill.Event
----@field _OnSwipe Quill.Event
+---@field _OnDrag Quill.Event<fun(arg1: Quill.Engine.GenericGesture|nil)>
+---@field _OnLongTapStart Quill.Event<fun(arg1: Quill.Engine.GenericGesture|nil)>
+---@field _OnPinchEnd Quill.Event<fun(arg1: Quill.Engine.GenericGesture|nil)>
+---@field _OnPinchIn Quill.Event<fun(arg1: Quill.Engine.GenericGesture|nil)>
+---@field _OnPinchOut Quill.Event<fun(arg1: Quill.Engine.GenericGesture|nil)>
+---@field _OnSimpleTap Quill.Event<fun(arg1: Quill.Engine.GenericGesture|nil)>
+---@field _OnSwipe Quill.Event<fun(arg1: Quill.Engine.GenericGesture|nil)>
 ---@field inited boolean
 ---@field instance Quill.Engine.GestureRecognizer|nil
 ---@field m_IsDoingPinch boolean
@@ -4428,7 +4546,7 @@ Quill.Engine.Network.NetworkMgr = {}
 ---@field RegisterCppRpcAsGac2Gateway fun(self): boolean
 ---@field RegisterLoginTicketRpc fun(self, arg1: integer): boolean
 ---@field RegisterLuaRpc fun(self, arg1: integer, arg2: string, arg3: string, arg4: (fun(arg1: integer, arg2: table[]))|nil): boolean
----@overload fun(): Quill.Engine.Network.NetworkMgr.RpcProtocolHandler|nil
+---@overload fun(): Quill.Engine.Network.NetworkMgr.RpcProtocolHandler
 Quill.Engine.Network.NetworkMgr.RpcProtocolHandler = {}
 
 ---@class Quill.Engine.Network.NetworkMgr_MainThread
@@ -4562,14 +4680,14 @@ Quill.Engine.PatchMgr.FilePackageInfo = {}
 ---@field maxfile integer
 ---@field maxsize integer
 ---@field packageName string
----@overload fun(arg1: string, arg2: integer, arg3: integer): Quill.Engine.PatchMgr.PackageBuilder|nil
+---@overload fun(arg1: string, arg2: integer, arg3: integer): Quill.Engine.PatchMgr.PackageBuilder
 Quill.Engine.PatchMgr.PackageBuilder = {}
 
 ---@class Quill.Engine.PatchMgr.PackageLayout
 ---@field filePackages table<string, Quill.Engine.PatchMgr.FilePackageInfo>
 ---@field markerCounts table<string, integer>
 ---@field packageSizes table<string, integer>
----@overload fun(): Quill.Engine.PatchMgr.PackageLayout|nil
+---@overload fun(): Quill.Engine.PatchMgr.PackageLayout
 Quill.Engine.PatchMgr.PackageLayout = {}
 
 ---@class Quill.Engine.PluginCommonDefs
@@ -4598,7 +4716,7 @@ Quill.Engine.PreDrawDef = {}
 ---@field data integer[]
 ---@field x integer
 ---@field y integer
----@overload fun(): Quill.Engine.RC4_KEY_FORK|nil
+---@overload fun(): Quill.Engine.RC4_KEY_FORK
 Quill.Engine.RC4_KEY_FORK = {}
 Quill.Engine.RPC = {}
 
@@ -4608,7 +4726,7 @@ Quill.Engine.RPC = {}
 Quill.Engine.RPC.ConnectionType = {}
 
 ---@class Quill.Engine.RPC.FOO_RPCDefine : Quill.Engine.RPC.IRPCDefine
----@overload fun(arg1: integer, arg2: integer): Quill.Engine.RPC.FOO_RPCDefine|nil
+---@overload fun(arg1: integer, arg2: integer): Quill.Engine.RPC.FOO_RPCDefine
 Quill.Engine.RPC.FOO_RPCDefine = {}
 
 ---@class Quill.Engine.RPC.IRPCDefine
@@ -4646,7 +4764,7 @@ Quill.Engine.RPC.ParamType = {}
 ---@class Quill.Engine.RPC.Ping_RPCDefine : Quill.Engine.RPC.IRPCDefine
 ---@field PAYLOAD_LENGTH_SIZE integer
 ---@field PRIMITIVE_SIZE integer
----@overload fun(): Quill.Engine.RPC.Ping_RPCDefine|nil
+---@overload fun(): Quill.Engine.RPC.Ping_RPCDefine
 Quill.Engine.RPC.Ping_RPCDefine = {}
 
 ---@class Quill.Engine.RPC.RPCConnection
@@ -4676,10 +4794,10 @@ Quill.Engine.RPC.Ping_RPCDefine = {}
 ---@field StartDecrypt fun(self)
 ---@field StartEncrypt fun(self)
 ---@field StartSendEncrypt fun(self)
----@field onConnectFailed Quill.Event
----@field onConnected Quill.Event
----@field onDisconnected Quill.Event
----@overload fun(): Quill.Engine.RPC.RPCConnection|nil
+---@field onConnectFailed Quill.Event<fun(arg1: Quill.Engine.RPC.RPCConnection)>
+---@field onConnected Quill.Event<fun(arg1: Quill.Engine.RPC.RPCConnection)>
+---@field onDisconnected Quill.Event<fun(arg1: Quill.Engine.RPC.RPCConnection)>
+---@overload fun(): Quill.Engine.RPC.RPCConnection
 Quill.Engine.RPC.RPCConnection = {}
 
 ---@class Quill.Engine.RPC.RPCUtil
@@ -4756,7 +4874,7 @@ Quill.Engine.SlotInfo = {}
 ---@field GetPixelOfGrid fun(arg1: integer, arg2: integer): integer
 ---@field GetPixelOffset fun(arg1: integer): integer
 ---@field GetRandomURLParam fun(): string
----@field GetScreenStagels fun(arg1: Plinth.Vector2): Plinth.SceneObject|nil[]|nil
+---@field GetScreenStagels fun(arg1: Plinth.Vector2): (Plinth.SceneObject|nil)[]|nil
 ---@field Grid2Pixel (fun(arg1: integer): integer|fun(arg1: number): number)
 ---@field GridPos2PixelPos fun(arg1: Quill.Engine.CPos): Quill.Engine.CPos
 ---@field GridPos2WorldPos fun(arg1: integer, arg2: integer): Plinth.Vector3
@@ -4800,17 +4918,17 @@ Quill.Engine.WaitForBundleLoad = {}
 ---@class Quill.Engine.WaitForBundleLoadPatch : Plinth.AsyncOperation
 ---@field Done boolean
 ---@field bundle Plinth.Bundle|nil
----@overload fun(): Quill.Engine.WaitForBundleLoadPatch|nil
+---@overload fun(): Quill.Engine.WaitForBundleLoadPatch
 Quill.Engine.WaitForBundleLoadPatch = {}
 
 ---@class Quill.Engine.WaitForBundleLoadUtility : Quill.Engine.WaitForBundleLoad
 ---@field Done boolean
----@overload fun(arg1: string): Quill.Engine.WaitForBundleLoadUtility|nil
+---@overload fun(arg1: string): Quill.Engine.WaitForBundleLoadUtility
 Quill.Engine.WaitForBundleLoadUtility = {}
 
 ---@class Quill.Engine.WaitForNextUpdate : Quill.Engine.IWaitable
 ---@field Reset fun(self)
----@overload fun(): Quill.Engine.WaitForNextUpdate|nil
+---@overload fun(): Quill.Engine.WaitForNextUpdate
 Quill.Engine.WaitForNextUpdate = {}
 
 ---@class Quill.Engine.WaitForResourceLoad : Quill.Engine.IWaitable
@@ -4824,22 +4942,22 @@ Quill.Engine.WaitForResourceLoad = {}
 Quill.Engine.WaitForSceneLoad = {}
 
 ---@class Quill.Engine.WaitForSceneLoadFake : Quill.Engine.WaitForSceneLoad
----@overload fun(arg1: string): Quill.Engine.WaitForSceneLoadFake|nil
+---@overload fun(arg1: string): Quill.Engine.WaitForSceneLoadFake
 Quill.Engine.WaitForSceneLoadFake = {}
 
 ---@class Quill.Engine.WaitableAnd : Quill.Engine.IWaitable
----@overload fun(arg1: Quill.Engine.IWaitable, arg2: Quill.Engine.IWaitable): Quill.Engine.WaitableAnd|nil
+---@overload fun(arg1: Quill.Engine.IWaitable, arg2: Quill.Engine.IWaitable): Quill.Engine.WaitableAnd
 Quill.Engine.WaitableAnd = {}
 
 ---@class Quill.Engine.WaitableOr : Quill.Engine.IWaitable
----@overload fun(arg1: Quill.Engine.IWaitable, arg2: Quill.Engine.IWaitable): Quill.Engine.WaitableOr|nil
+---@overload fun(arg1: Quill.Engine.IWaitable, arg2: Quill.Engine.IWaitable): Quill.Engine.WaitableOr
 Quill.Engine.WaitableOr = {}
 
----@class Quill.Event
----@field Add fun(...): any
+---@class Quill.Event<F>
+---@field Add fun(self, arg1: F)
 ---@field Clear fun(self)
----@field Remove fun(...): any
----@field Set fun(...): any
+---@field Remove fun(self, arg1: F)
+---@field Set fun(self, arg1: F)
 Quill.Event = {}
 
 ---@class Quill.Game
@@ -5351,7 +5469,7 @@ Quill.Game = {}
 ---@field FromFile fun(arg1: string, arg2: string, arg3: string|nil): Quill.Game.BinaryFormDataField|nil
 ---@field GetFileContent fun(arg1: string): string|nil
 ---@field IsDataPrepared boolean
----@overload fun(arg1: string, arg2: string, arg3: string): Quill.Game.BinaryFormDataField|nil
+---@overload fun(arg1: string, arg2: string, arg3: string): Quill.Game.BinaryFormDataField
 Quill.Game.BinaryFormDataField = {}
 
 ---@class Quill.Game.BossAnimator : Quill.Game.ModelAnimator
@@ -5364,7 +5482,7 @@ Quill.Game.BinaryFormDataField = {}
 ---@field DieState integer
 ---@field Stand fun(self)
 ---@field StandState integer
----@overload fun(): Quill.Game.BossAnimator|nil
+---@overload fun(): Quill.Game.BossAnimator
 Quill.Game.BossAnimator = {}
 
 ---@class Quill.Game.BrowserWebView : Quill.Game.WebView
@@ -5372,11 +5490,11 @@ Quill.Game.BossAnimator = {}
 Quill.Game.BrowserWebView = {}
 
 ---@class Quill.Game.CAudioPlayMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CAudioPlayMgr
 Quill.Game.CAudioPlayMgr = {}
 
 ---@class Quill.Game.CChatMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CChatMgr
 Quill.Game.CChatMgr = {}
 
 ---@class Quill.Game.CClientMainPlayer : Quill.Game.CClientObject
@@ -5397,7 +5515,7 @@ Quill.Game.CClientMainPlayer = {}
 Quill.Game.CClientObject = {}
 
 ---@class Quill.Game.CClientObjectMgr
----@overload fun(): Quill.Game.CClientObjectMgr|nil
+---@overload fun(): Quill.Game.CClientObjectMgr
 Quill.Game.CClientObjectMgr = {}
 
 ---@class Quill.Game.CClientObjectRoot : Plinth.Behaviour
@@ -5438,43 +5556,43 @@ Quill.Game.CClientObjectRoot = {}
 Quill.Game.CControllerManager = {}
 
 ---@class Quill.Game.CCurrentChannelMsgDisplayMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CCurrentChannelMsgDisplayMgr
 Quill.Game.CCurrentChannelMsgDisplayMgr = {}
 
 ---@class Quill.Game.CEquipHelperMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CEquipHelperMgr
 Quill.Game.CEquipHelperMgr = {}
 
 ---@class Quill.Game.CEquipmentProcessMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CEquipmentProcessMgr
 Quill.Game.CEquipmentProcessMgr = {}
 
 ---@class Quill.Game.CExploreMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CExploreMgr
 Quill.Game.CExploreMgr = {}
 
 ---@class Quill.Game.CFFMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CFFMgr
 Quill.Game.CFFMgr = {}
 
 ---@class Quill.Game.CFightChannelMsgDisplayMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CFightChannelMsgDisplayMgr
 Quill.Game.CFightChannelMsgDisplayMgr = {}
 
 ---@class Quill.Game.CFightStatisticsMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CFightStatisticsMgr
 Quill.Game.CFightStatisticsMgr = {}
 
 ---@class Quill.Game.CFightingMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CFightingMgr
 Quill.Game.CFightingMgr = {}
 
 ---@class Quill.Game.CGuildChannelMsgDisplayMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CGuildChannelMsgDisplayMgr
 Quill.Game.CGuildChannelMsgDisplayMgr = {}
 
 ---@class Quill.Game.CGuildMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CGuildMgr
 Quill.Game.CGuildMgr = {}
 
 ---@class Quill.Game.CHTTPForm
@@ -5484,42 +5602,41 @@ Quill.Game.CGuildMgr = {}
 ---@field BinaryDataFields table<string, Quill.Game.BinaryFormDataField|nil>
 ---@field DataFields table<string, string>
 ---@field PostBody string|nil
----@overload fun(): Quill.Game.CHTTPForm|nil
+---@overload fun(): Quill.Game.CHTTPForm
 Quill.Game.CHTTPForm = {}
 
 ---@class Quill.Game.CItemMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CItemMgr
 Quill.Game.CItemMgr = {}
 
 ---@class Quill.Game.CLabaMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CLabaMgr
 Quill.Game.CLabaMgr = {}
 
 ---@class Quill.Game.CLoginMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CLoginMgr
 Quill.Game.CLoginMgr = {}
 
 ---@class Quill.Game.CMailMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CMailMgr
 Quill.Game.CMailMgr = {}
 
 ---@class Quill.Game.CMajorMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CMajorMgr
 Quill.Game.CMajorMgr = {}
 
 ---@class Quill.Game.CMirraSystemMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CMirraSystemMgr
 Quill.Game.CMirraSystemMgr = {}
 
 ---@class Quill.Game.CMiscSettingMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CMiscSettingMgr
 Quill.Game.CMiscSettingMgr = {}
 
 ---@class Quill.Game.CModelManager
 ---@field CreateBossModel fun(self, arg1: Plinth.SceneObject|nil): Quill.Engine.CRenderObject|nil
 ---@field CreateGeneralModel fun(self, arg1: string, arg2: Plinth.SceneObject|nil): Quill.Engine.CRenderObject|nil
----@field CreateModel fun(self, arg1: table, arg2: table, arg3: Plinth.SceneObject|nil): Quill.Engine.CRenderObject|nil
----@field CreateModel fun(arg1: string, arg2: Plinth.SceneObject|nil): Quill.Engine.CRenderObject|nil
+---@field CreateModel (fun(self, arg1: table, arg2: table, arg3: Plinth.SceneObject|nil): Quill.Engine.CRenderObject|nil|fun(arg1: string, arg2: Plinth.SceneObject|nil): Quill.Engine.CRenderObject|nil)
 ---@field CreateRobberModel fun(self, arg1: Plinth.SceneObject|nil): Quill.Engine.CRenderObject|nil
 ---@field DestroyModel fun(arg1: Quill.Engine.CRenderObject|nil)
 ---@field GetAllModelPrefabPath fun(self): string[]
@@ -5531,7 +5648,7 @@ Quill.Game.CMiscSettingMgr = {}
 Quill.Game.CModelManager = {}
 
 ---@class Quill.Game.CNoticeWndMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CNoticeWndMgr
 Quill.Game.CNoticeWndMgr = {}
 
 ---@class Quill.Game.CPersonalSpaceMgr
@@ -5760,19 +5877,19 @@ Quill.Game.CPersonalSpace_EnumEventType = {}
 ---@field duration string|nil
 ---@field equipname string|nil
 ---@field gemgroup string|nil
----@field gemwords string|nil[]|nil
+---@field gemwords (string|nil)[]|nil
 ---@field holenum integer
 ---@field intensifylevel integer
 ---@field jewelids integer[]|nil
----@field jewelwords string|nil[]|nil
+---@field jewelwords (string|nil)[]|nil
 ---@field levellimit integer
 ---@field perfection integer
 ---@field pos integer
----@field props string|nil[]|nil
+---@field props (string|nil)[]|nil
 ---@field score integer
 ---@field templateid integer
 ---@field type string|nil
----@field words string|nil[]|nil
+---@field words (string|nil)[]|nil
 ---@overload fun(): Quill.Game.CPersonalSpace_Equip
 Quill.Game.CPersonalSpace_Equip = {}
 
@@ -5930,8 +6047,8 @@ Quill.Game.CPersonalSpace_Image = {}
 
 ---@class Quill.Game.CPersonalSpace_LBSRet
 ---@field code integer
----@field data Quill.Game.CPersonalSpace_LBS_Data|nil[]|nil
----@overload fun(): Quill.Game.CPersonalSpace_LBSRet|nil
+---@field data (Quill.Game.CPersonalSpace_LBS_Data|nil)[]|nil
+---@overload fun(): Quill.Game.CPersonalSpace_LBSRet
 Quill.Game.CPersonalSpace_LBSRet = {}
 
 ---@class Quill.Game.CPersonalSpace_LBS_Data
@@ -5942,7 +6059,7 @@ Quill.Game.CPersonalSpace_LBSRet = {}
 ---@field longitude number
 ---@field roleid integer
 ---@field serverid integer
----@overload fun(): Quill.Game.CPersonalSpace_LBS_Data|nil
+---@overload fun(): Quill.Game.CPersonalSpace_LBS_Data
 Quill.Game.CPersonalSpace_LBS_Data = {}
 
 ---@class Quill.Game.CPersonalSpace_LeaveMessageCacheData
@@ -6140,12 +6257,12 @@ Quill.Game.CPersonalSpace_RoleEquip = {}
 ---@field silver string|nil
 ---@field title Quill.Game.CPersonalSpace_Title
 ---@field tudi Quill.Game.CPersonalSpace_BasicRoleInfo[]|nil
----@field used_name string|nil[]|nil
+---@field used_name (string|nil)[]|nil
 ---@field vip integer
 ---@field wedding Quill.Game.CPersonalSpace_WeddingInfo
 ---@field xiulian string|nil
 ---@field xiuwei string|nil
----@overload fun(): Quill.Game.CPersonalSpace_RoleInfo|nil
+---@overload fun(): Quill.Game.CPersonalSpace_RoleInfo
 Quill.Game.CPersonalSpace_RoleInfo = {}
 
 ---@class Quill.Game.CPersonalSpace_SaveNodeInfo
@@ -6229,9 +6346,9 @@ Quill.Game.CPersonalSpace_Title = {}
 ---@field signaturevoice Quill.Game.CPersonalSpace_SignatureVoice
 ---@field title Quill.Game.CPersonalSpace_Title
 ---@field tudi Quill.Game.CPersonalSpace_BasicRoleInfo[]|nil
----@field used_name string|nil[]|nil
+---@field used_name (string|nil)[]|nil
 ---@field wedding Quill.Game.CPersonalSpace_WeddingInfo
----@overload fun(): Quill.Game.CPersonalSpace_UserProfile|nil
+---@overload fun(): Quill.Game.CPersonalSpace_UserProfile
 Quill.Game.CPersonalSpace_UserProfile = {}
 
 ---@class Quill.Game.CPersonalSpace_UserProfile_Ret
@@ -6268,23 +6385,23 @@ Quill.Game.CPersonalSpace_WeddingInfo = {}
 Quill.Game.CPersonalSpace_Zan = {}
 
 ---@class Quill.Game.CPinchFaceMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CPinchFaceMgr
 Quill.Game.CPinchFaceMgr = {}
 
 ---@class Quill.Game.CPlayerDataMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CPlayerDataMgr
 Quill.Game.CPlayerDataMgr = {}
 
 ---@class Quill.Game.CPlayerReportMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CPlayerReportMgr
 Quill.Game.CPlayerReportMgr = {}
 
 ---@class Quill.Game.CRelaxModelMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CRelaxModelMgr
 Quill.Game.CRelaxModelMgr = {}
 
 ---@class Quill.Game.CRunTimeMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CRunTimeMgr
 Quill.Game.CRunTimeMgr = {}
 
 ---@class Quill.Game.CServerConnMgr
@@ -6391,68 +6508,68 @@ Quill.Game.CServerConnMgr.EnumDisconnectReason = {}
 Quill.Game.CServerConnMgr.EnumMirraDisconnectReason = {}
 
 ---@class Quill.Game.CSkillMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CSkillMgr
 Quill.Game.CSkillMgr = {}
 
 ---@class Quill.Game.CSystemChannelMsgDisplayMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CSystemChannelMsgDisplayMgr
 Quill.Game.CSystemChannelMsgDisplayMgr = {}
 
 ---@class Quill.Game.CTaskMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CTaskMgr
 Quill.Game.CTaskMgr = {}
 
 ---@class Quill.Game.CTeamChannelMsgDisplayMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CTeamChannelMsgDisplayMgr
 Quill.Game.CTeamChannelMsgDisplayMgr = {}
 
 ---@class Quill.Game.CTeamMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CTeamMgr
 Quill.Game.CTeamMgr = {}
 
 ---@class Quill.Game.CTessikChatMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CTessikChatMgr
 Quill.Game.CTessikChatMgr = {}
 
 ---@class Quill.Game.CTravelDataMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CTravelDataMgr
 Quill.Game.CTravelDataMgr = {}
 
 ---@class Quill.Game.CWeaponManager
----@field GetWeaponInfo fun(self, arg1: table, arg2: table): string|nil[]
+---@field GetWeaponInfo fun(self, arg1: table, arg2: table): (string|nil)[]
 ---@field Inst Quill.Game.CWeaponManager
 Quill.Game.CWeaponManager = {}
 
 ---@class Quill.Game.CWorldChannelMsgDisplayMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CWorldChannelMsgDisplayMgr
 Quill.Game.CWorldChannelMsgDisplayMgr = {}
 
 ---@class Quill.Game.CYuanQiEventMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CYuanQiEventMgr
 Quill.Game.CYuanQiEventMgr = {}
 
 ---@class Quill.Game.CardManager
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CardManager
 Quill.Game.CardManager = {}
 
 ---@class Quill.Game.ChaLouMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.ChaLouMgr
 Quill.Game.ChaLouMgr = {}
 
 ---@class Quill.Game.ChannelChatMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.ChannelChatMgr
 Quill.Game.ChannelChatMgr = {}
 
 ---@class Quill.Game.ChannelMsgMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.ChannelMsgMgr
 Quill.Game.ChannelMsgMgr = {}
 
 ---@class Quill.Game.ChatConfigMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.ChatConfigMgr
 Quill.Game.ChatConfigMgr = {}
 
 ---@class Quill.Game.ChooseServerMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.ChooseServerMgr
 Quill.Game.ChooseServerMgr = {}
 
 ---@class Quill.Game.Class1MAnimator : Quill.Game.LeadingModelAnimator
@@ -6460,7 +6577,7 @@ Quill.Game.ChooseServerMgr = {}
 ---@field _animator WeaponAnimator|nil
 ---@field weaponBone1Pos Plinth.Vector3
 ---@field weaponBone1Rotate Plinth.Quaternion
----@overload fun(): Quill.Game.Class1MAnimator|nil
+---@overload fun(): Quill.Game.Class1MAnimator
 Quill.Game.Class1MAnimator = {}
 
 ---@class Quill.Game.ClientHttp
@@ -6475,7 +6592,7 @@ Quill.Game.Class1MAnimator = {}
 ---@field Text string|nil
 ---@field UsePlinthWebRequest boolean
 ---@field UserAgent string|nil
----@overload fun(arg1: boolean, arg2: string, arg3: Quill.Game.CHTTPForm|nil, arg4: integer): Quill.Game.ClientHttp|nil
+---@overload fun(arg1: boolean, arg2: string, arg3: Quill.Game.CHTTPForm|nil, arg4: integer): Quill.Game.ClientHttp
 Quill.Game.ClientHttp = {}
 
 ---@class Quill.Game.CommonConn
@@ -6498,7 +6615,7 @@ Quill.Game.ClientHttp = {}
 Quill.Game.CommonConn = {}
 
 ---@class Quill.Game.CreateRoleMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.CreateRoleMgr
 Quill.Game.CreateRoleMgr = {}
 
 ---@class Quill.Game.EBelongToPanel
@@ -6748,15 +6865,15 @@ Quill.Game.EnumTeamSyncField = {}
 Quill.Game.EnumYunshiType = {}
 
 ---@class Quill.Game.GasConn : Quill.Game.CommonConn
----@overload fun(arg1: Quill.Game.SER): Quill.Game.GasConn|nil
+---@overload fun(arg1: Quill.Game.SER): Quill.Game.GasConn
 Quill.Game.GasConn = {}
 
 ---@class Quill.Game.GroupImMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.GroupImMgr
 Quill.Game.GroupImMgr = {}
 
 ---@class Quill.Game.GroupImMsgMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.GroupImMsgMgr
 Quill.Game.GroupImMsgMgr = {}
 
 ---@class Quill.Game.HTTPHelper
@@ -6794,11 +6911,11 @@ Quill.Game.HTTPHelper = {}
 Quill.Game.HttpTools = {}
 
 ---@class Quill.Game.ImMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.ImMgr
 Quill.Game.ImMgr = {}
 
 ---@class Quill.Game.ImMsgMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.ImMsgMgr
 Quill.Game.ImMsgMgr = {}
 
 ---@class Quill.Game.LeadingModelAnimator : Quill.Game.ModelAnimator
@@ -6818,15 +6935,15 @@ Quill.Game.ImMsgMgr = {}
 ---@field Stand fun(self)
 ---@field StandState integer
 ---@field TakeUpWeapon fun(self)
----@overload fun(): Quill.Game.LeadingModelAnimator|nil
+---@overload fun(): Quill.Game.LeadingModelAnimator
 Quill.Game.LeadingModelAnimator = {}
 
 ---@class Quill.Game.LoginConn : Quill.Game.CommonConn
----@overload fun(arg1: Quill.Game.SER): Quill.Game.LoginConn|nil
+---@overload fun(arg1: Quill.Game.SER): Quill.Game.LoginConn
 Quill.Game.LoginConn = {}
 
 ---@class Quill.Game.MirraLoginMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.MirraLoginMgr
 Quill.Game.MirraLoginMgr = {}
 
 ---@class Quill.Game.ModelAnimator : Plinth.Behaviour
@@ -6845,11 +6962,11 @@ Quill.Game.MirraLoginMgr = {}
 ---@field StartUp fun(self)
 ---@field WeaponTransform Plinth.SceneObject|nil
 ---@field _runtimeAnimatorController Plinth.RuntimeAnimatorController|nil
----@overload fun(): Quill.Game.ModelAnimator|nil
+---@overload fun(): Quill.Game.ModelAnimator
 Quill.Game.ModelAnimator = {}
 
 ---@class Quill.Game.PlotReviewMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.PlotReviewMgr
 Quill.Game.PlotReviewMgr = {}
 Quill.Game.Properties = {}
 
@@ -6868,2505 +6985,2505 @@ Quill.Game.Properties = {}
 ---@field bitset Quill.List|nil
 ---@field bitset_slot_num integer
 ---@field bitsize integer
----@overload fun(arg1: integer): Quill.Game.Properties.BITSET|nil
+---@overload fun(arg1: integer): Quill.Game.Properties.BITSET
 Quill.Game.Properties.BITSET = {}
 
 ---@class Quill.Game.Properties.CAIGCMapBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAIGCMapBasicProp
 Quill.Game.Properties.CAIGCMapBasicProp = {}
 
 ---@class Quill.Game.Properties.CAIGCMapData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAIGCMapData
 Quill.Game.Properties.CAIGCMapData = {}
 
 ---@class Quill.Game.Properties.CAIGCMapUnitProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAIGCMapUnitProp
 Quill.Game.Properties.CAIGCMapUnitProp = {}
 
 ---@class Quill.Game.Properties.CAchieveInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAchieveInfo
 Quill.Game.Properties.CAchieveInfo = {}
 
 ---@class Quill.Game.Properties.CAdvanceGuildInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAdvanceGuildInfo
 Quill.Game.Properties.CAdvanceGuildInfo = {}
 
 ---@class Quill.Game.Properties.CAllianceExtraInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAllianceExtraInfo
 Quill.Game.Properties.CAllianceExtraInfo = {}
 
 ---@class Quill.Game.Properties.CAllianceInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAllianceInfo
 Quill.Game.Properties.CAllianceInfo = {}
 
 ---@class Quill.Game.Properties.CAllianceInviteList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAllianceInviteList
 Quill.Game.Properties.CAllianceInviteList = {}
 
 ---@class Quill.Game.Properties.CAppBuild : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppBuild
 Quill.Game.Properties.CAppBuild = {}
 
 ---@class Quill.Game.Properties.CAppGarden : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppGarden
 Quill.Game.Properties.CAppGarden = {}
 
 ---@class Quill.Game.Properties.CAppYqContext : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppYqContext
 Quill.Game.Properties.CAppYqContext = {}
 
 ---@class Quill.Game.Properties.CAppYqData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppYqData
 Quill.Game.Properties.CAppYqData = {}
 
 ---@class Quill.Game.Properties.CAppYqEvent : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppYqEvent
 Quill.Game.Properties.CAppYqEvent = {}
 
 ---@class Quill.Game.Properties.CAppYqPlayerBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppYqPlayerBasicProp
 Quill.Game.Properties.CAppYqPlayerBasicProp = {}
 
 ---@class Quill.Game.Properties.CAppYqPlayerFightProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppYqPlayerFightProp
 Quill.Game.Properties.CAppYqPlayerFightProp = {}
 
 ---@class Quill.Game.Properties.CAppearanceData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAppearanceData
 Quill.Game.Properties.CAppearanceData = {}
 
 ---@class Quill.Game.Properties.CApplyGuildInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CApplyGuildInfo
 Quill.Game.Properties.CApplyGuildInfo = {}
 
 ---@class Quill.Game.Properties.CApplyJoinClubInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CApplyJoinClubInfo
 Quill.Game.Properties.CApplyJoinClubInfo = {}
 
 ---@class Quill.Game.Properties.CApplyMergeGuildInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CApplyMergeGuildInfo
 Quill.Game.Properties.CApplyMergeGuildInfo = {}
 
 ---@class Quill.Game.Properties.CApplyShiTuInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CApplyShiTuInfo
 Quill.Game.Properties.CApplyShiTuInfo = {}
 
 ---@class Quill.Game.Properties.CAssassinApplyInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAssassinApplyInfo
 Quill.Game.Properties.CAssassinApplyInfo = {}
 
 ---@class Quill.Game.Properties.CAssassinCandidateInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAssassinCandidateInfo
 Quill.Game.Properties.CAssassinCandidateInfo = {}
 
 ---@class Quill.Game.Properties.CAssassinPlayerInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAssassinPlayerInfo
 Quill.Game.Properties.CAssassinPlayerInfo = {}
 
 ---@class Quill.Game.Properties.CAssassinPublishInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAssassinPublishInfo
 Quill.Game.Properties.CAssassinPublishInfo = {}
 
 ---@class Quill.Game.Properties.CAsyncPlayData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAsyncPlayData
 Quill.Game.Properties.CAsyncPlayData = {}
 
 ---@class Quill.Game.Properties.CAsyncPlayerData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
 ---@field LoadFriendTagFromString fun(self, arg1: string): integer
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CAsyncPlayerData
 Quill.Game.Properties.CAsyncPlayerData = {}
 
 ---@class Quill.Game.Properties.CBWDHPlayWinnerData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWDHPlayWinnerData
 Quill.Game.Properties.CBWDHPlayWinnerData = {}
 
 ---@class Quill.Game.Properties.CBWDHPlayWinnerIdolData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWDHPlayWinnerIdolData
 Quill.Game.Properties.CBWDHPlayWinnerIdolData = {}
 
 ---@class Quill.Game.Properties.CBWDHPlayWinnerNameData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWDHPlayWinnerNameData
 Quill.Game.Properties.CBWDHPlayWinnerNameData = {}
 
 ---@class Quill.Game.Properties.CBWDHPlayWinnerNameDataContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWDHPlayWinnerNameDataContainer
 Quill.Game.Properties.CBWDHPlayWinnerNameDataContainer = {}
 
 ---@class Quill.Game.Properties.CBWMapMark : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWMapMark
 Quill.Game.Properties.CBWMapMark = {}
 
 ---@class Quill.Game.Properties.CBWMapPos : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWMapPos
 Quill.Game.Properties.CBWMapPos = {}
 
 ---@class Quill.Game.Properties.CBWMapPosList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWMapPosList
 Quill.Game.Properties.CBWMapPosList = {}
 
 ---@class Quill.Game.Properties.CBWSCMXBanquetData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWSCMXBanquetData
 Quill.Game.Properties.CBWSCMXBanquetData = {}
 
 ---@class Quill.Game.Properties.CBWSCMXEventData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWSCMXEventData
 Quill.Game.Properties.CBWSCMXEventData = {}
 
 ---@class Quill.Game.Properties.CBWSCMXSafeHouseData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWSCMXSafeHouseData
 Quill.Game.Properties.CBWSCMXSafeHouseData = {}
 
 ---@class Quill.Game.Properties.CBWSCMXSeasonData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWSCMXSeasonData
 Quill.Game.Properties.CBWSCMXSeasonData = {}
 
 ---@class Quill.Game.Properties.CBWSCMXTreasureBoxData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWSCMXTreasureBoxData
 Quill.Game.Properties.CBWSCMXTreasureBoxData = {}
 
 ---@class Quill.Game.Properties.CBWSCMXWeatherData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBWSCMXWeatherData
 Quill.Game.Properties.CBWSCMXWeatherData = {}
 
 ---@class Quill.Game.Properties.CBattlePassData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBattlePassData
 Quill.Game.Properties.CBattlePassData = {}
 
 ---@class Quill.Game.Properties.CBattlePassTask : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBattlePassTask
 Quill.Game.Properties.CBattlePassTask = {}
 
 ---@class Quill.Game.Properties.CBillInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBillInfo
 Quill.Game.Properties.CBillInfo = {}
 
 ---@class Quill.Game.Properties.CBillItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBillItem
 Quill.Game.Properties.CBillItem = {}
 
 ---@class Quill.Game.Properties.CBonusHTSH : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBonusHTSH
 Quill.Game.Properties.CBonusHTSH = {}
 
 ---@class Quill.Game.Properties.CBorrowMoneyInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBorrowMoneyInfo
 Quill.Game.Properties.CBorrowMoneyInfo = {}
 
 ---@class Quill.Game.Properties.CBuyingCounterInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CBuyingCounterInfo
 Quill.Game.Properties.CBuyingCounterInfo = {}
 
 ---@class Quill.Game.Properties.CCelebrationTowerArea : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCelebrationTowerArea
 Quill.Game.Properties.CCelebrationTowerArea = {}
 
 ---@class Quill.Game.Properties.CCelebrationTowerMap : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCelebrationTowerMap
 Quill.Game.Properties.CCelebrationTowerMap = {}
 
 ---@class Quill.Game.Properties.CCelebrationTowerPos : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCelebrationTowerPos
 Quill.Game.Properties.CCelebrationTowerPos = {}
 
 ---@class Quill.Game.Properties.CCelebrationTowerResult : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCelebrationTowerResult
 Quill.Game.Properties.CCelebrationTowerResult = {}
 
 ---@class Quill.Game.Properties.CChangeGForceInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CChangeGForceInfo
 Quill.Game.Properties.CChangeGForceInfo = {}
 
 ---@class Quill.Game.Properties.CChessDataInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CChessDataInfo
 Quill.Game.Properties.CChessDataInfo = {}
 
 ---@class Quill.Game.Properties.CChuJiaInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CChuJiaInfo
 Quill.Game.Properties.CChuJiaInfo = {}
 
 ---@class Quill.Game.Properties.CChuangGongObject : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CChuangGongObject
 Quill.Game.Properties.CChuangGongObject = {}
 
 ---@class Quill.Game.Properties.CClubApplicantInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubApplicantInfo
 Quill.Game.Properties.CClubApplicantInfo = {}
 
 ---@class Quill.Game.Properties.CClubBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubBasicProp
 Quill.Game.Properties.CClubBasicProp = {}
 
 ---@class Quill.Game.Properties.CClubInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubInfo
 Quill.Game.Properties.CClubInfo = {}
 
 ---@class Quill.Game.Properties.CClubMainInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubMainInfo
 Quill.Game.Properties.CClubMainInfo = {}
 
 ---@class Quill.Game.Properties.CClubMemberExtraInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubMemberExtraInfo
 Quill.Game.Properties.CClubMemberExtraInfo = {}
 
 ---@class Quill.Game.Properties.CClubMemberGPLSInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubMemberGPLSInfo
 Quill.Game.Properties.CClubMemberGPLSInfo = {}
 
 ---@class Quill.Game.Properties.CClubMemberInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubMemberInfo
 Quill.Game.Properties.CClubMemberInfo = {}
 
 ---@class Quill.Game.Properties.CClubMemberMatchInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubMemberMatchInfo
 Quill.Game.Properties.CClubMemberMatchInfo = {}
 
 ---@class Quill.Game.Properties.CClubMemberSingleMatchInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubMemberSingleMatchInfo
 Quill.Game.Properties.CClubMemberSingleMatchInfo = {}
 
 ---@class Quill.Game.Properties.CClubPracticeGPLSData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubPracticeGPLSData
 Quill.Game.Properties.CClubPracticeGPLSData = {}
 
 ---@class Quill.Game.Properties.CClubPracticeGPLSMatchData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CClubPracticeGPLSMatchData
 Quill.Game.Properties.CClubPracticeGPLSMatchData = {}
 
 ---@class Quill.Game.Properties.CCollectedShops : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCollectedShops
 Quill.Game.Properties.CCollectedShops = {}
 
 ---@class Quill.Game.Properties.CCompensation : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCompensation
 Quill.Game.Properties.CCompensation = {}
 
 ---@class Quill.Game.Properties.CCompensationPlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCompensationPlayer
 Quill.Game.Properties.CCompensationPlayer = {}
 
 ---@class Quill.Game.Properties.CCookInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCookInfo
 Quill.Game.Properties.CCookInfo = {}
 
 ---@class Quill.Game.Properties.CCooldownGroup : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCooldownGroup
 Quill.Game.Properties.CCooldownGroup = {}
 
 ---@class Quill.Game.Properties.CCounterInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCounterInfo
 Quill.Game.Properties.CCounterInfo = {}
 
 ---@class Quill.Game.Properties.CCppAura : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppAura
 Quill.Game.Properties.CCppAura = {}
 
 ---@class Quill.Game.Properties.CCppBingHunSlot : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppBingHunSlot
 Quill.Game.Properties.CCppBingHunSlot = {}
 
 ---@class Quill.Game.Properties.CCppBodyPaint : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppBodyPaint
 Quill.Game.Properties.CCppBodyPaint = {}
 
 ---@class Quill.Game.Properties.CCppBuff : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppBuff
 Quill.Game.Properties.CCppBuff = {}
 
 ---@class Quill.Game.Properties.CCppCombineCardSlot : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppCombineCardSlot
 Quill.Game.Properties.CCppCombineCardSlot = {}
 
 ---@class Quill.Game.Properties.CCppExpression : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppExpression
 Quill.Game.Properties.CCppExpression = {}
 
 ---@class Quill.Game.Properties.CCppFashionClothesData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppFashionClothesData
 Quill.Game.Properties.CCppFashionClothesData = {}
 
 ---@class Quill.Game.Properties.CCppFashionClothesData_InV : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppFashionClothesData_InV
 Quill.Game.Properties.CCppFashionClothesData_InV = {}
 
 ---@class Quill.Game.Properties.CCppFashionClothesSuit : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppFashionClothesSuit
 Quill.Game.Properties.CCppFashionClothesSuit = {}
 
 ---@class Quill.Game.Properties.CCppFashionClothesSuit_InV : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppFashionClothesSuit_InV
 Quill.Game.Properties.CCppFashionClothesSuit_InV = {}
 
 ---@class Quill.Game.Properties.CCppGodArtifactWeapon : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppGodArtifactWeapon
 Quill.Game.Properties.CCppGodArtifactWeapon = {}
 
 ---@class Quill.Game.Properties.CCppHeadIcon : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppHeadIcon
 Quill.Game.Properties.CCppHeadIcon = {}
 
 ---@class Quill.Game.Properties.CCppHeadPaint : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppHeadPaint
 Quill.Game.Properties.CCppHeadPaint = {}
 
 ---@class Quill.Game.Properties.CCppIMNpcDaily : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppIMNpcDaily
 Quill.Game.Properties.CCppIMNpcDaily = {}
 
 ---@class Quill.Game.Properties.CCppIMNpcItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppIMNpcItem
 Quill.Game.Properties.CCppIMNpcItem = {}
 
 ---@class Quill.Game.Properties.CCppIMPlayerDaily : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppIMPlayerDaily
 Quill.Game.Properties.CCppIMPlayerDaily = {}
 
 ---@class Quill.Game.Properties.CCppIMPlayerItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppIMPlayerItem
 Quill.Game.Properties.CCppIMPlayerItem = {}
 
 ---@class Quill.Game.Properties.CCppIMPlayerItemFake : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppIMPlayerItemFake
 Quill.Game.Properties.CCppIMPlayerItemFake = {}
 
 ---@class Quill.Game.Properties.CCppInterestingEvent : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppInterestingEvent
 Quill.Game.Properties.CCppInterestingEvent = {}
 
 ---@class Quill.Game.Properties.CCppInterestingStep : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppInterestingStep
 Quill.Game.Properties.CCppInterestingStep = {}
 
 ---@class Quill.Game.Properties.CCppJiangHuNotes : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppJiangHuNotes
 Quill.Game.Properties.CCppJiangHuNotes = {}
 
 ---@class Quill.Game.Properties.CCppJingMaiData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppJingMaiData
 Quill.Game.Properties.CCppJingMaiData = {}
 
 ---@class Quill.Game.Properties.CCppMonitorData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppMonitorData
 Quill.Game.Properties.CCppMonitorData = {}
 
 ---@class Quill.Game.Properties.CCppPiaoLiuPingItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppPiaoLiuPingItem
 Quill.Game.Properties.CCppPiaoLiuPingItem = {}
 
 ---@class Quill.Game.Properties.CCppRaiseFashionClothesData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppRaiseFashionClothesData
 Quill.Game.Properties.CCppRaiseFashionClothesData = {}
 
 ---@class Quill.Game.Properties.CCppTaYinData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppTaYinData
 Quill.Game.Properties.CCppTaYinData = {}
 
 ---@class Quill.Game.Properties.CCppTitle : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppTitle
 Quill.Game.Properties.CCppTitle = {}
 
 ---@class Quill.Game.Properties.CCppYinYou : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppYinYou
 Quill.Game.Properties.CCppYinYou = {}
 
 ---@class Quill.Game.Properties.CCppYingYuanRankList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppYingYuanRankList
 Quill.Game.Properties.CCppYingYuanRankList = {}
 
 ---@class Quill.Game.Properties.CCppYingYuanSource : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppYingYuanSource
 Quill.Game.Properties.CCppYingYuanSource = {}
 
 ---@class Quill.Game.Properties.CCppYingYuanSourceBrief : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppYingYuanSourceBrief
 Quill.Game.Properties.CCppYingYuanSourceBrief = {}
 
 ---@class Quill.Game.Properties.CCppYingYuanTarget : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppYingYuanTarget
 Quill.Game.Properties.CCppYingYuanTarget = {}
 
 ---@class Quill.Game.Properties.CCppYingYuanTargetMember : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppYingYuanTargetMember
 Quill.Game.Properties.CCppYingYuanTargetMember = {}
 
 ---@class Quill.Game.Properties.CCppYingYuanTarget_TopSource : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCppYingYuanTarget_TopSource
 Quill.Game.Properties.CCppYingYuanTarget_TopSource = {}
 
 ---@class Quill.Game.Properties.CCrossExchangeOnSaleItemInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCrossExchangeOnSaleItemInfo
 Quill.Game.Properties.CCrossExchangeOnSaleItemInfo = {}
 
 ---@class Quill.Game.Properties.CCrossExchangePlayerData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCrossExchangePlayerData
 Quill.Game.Properties.CCrossExchangePlayerData = {}
 
 ---@class Quill.Game.Properties.CCrossExchangePlayerWallet : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCrossExchangePlayerWallet
 Quill.Game.Properties.CCrossExchangePlayerWallet = {}
 
 ---@class Quill.Game.Properties.CCrossExchangeTradeRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCrossExchangeTradeRecord
 Quill.Game.Properties.CCrossExchangeTradeRecord = {}
 
 ---@class Quill.Game.Properties.CCrossForceBattleTourData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCrossForceBattleTourData
 Quill.Game.Properties.CCrossForceBattleTourData = {}
 
 ---@class Quill.Game.Properties.CCurrentSealInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCurrentSealInfo
 Quill.Game.Properties.CCurrentSealInfo = {}
 
 ---@class Quill.Game.Properties.CCurrentTaskInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CCurrentTaskInfo
 Quill.Game.Properties.CCurrentTaskInfo = {}
 
 ---@class Quill.Game.Properties.CDyeingDataContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CDyeingDataContainer
 Quill.Game.Properties.CDyeingDataContainer = {}
 
 ---@class Quill.Game.Properties.CEquipContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CEquipContainer
 Quill.Game.Properties.CEquipContainer = {}
 
 ---@class Quill.Game.Properties.CEquipment : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CEquipment
 Quill.Game.Properties.CEquipment = {}
 
 ---@class Quill.Game.Properties.CEquipmentData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CEquipmentData
 Quill.Game.Properties.CEquipmentData = {}
 
 ---@class Quill.Game.Properties.CExtraBuyingCounterInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CExtraBuyingCounterInfo
 Quill.Game.Properties.CExtraBuyingCounterInfo = {}
 
 ---@class Quill.Game.Properties.CFashionClothesAdvance : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionClothesAdvance
 Quill.Game.Properties.CFashionClothesAdvance = {}
 
 ---@class Quill.Game.Properties.CFashionClothesAdvance_InV : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionClothesAdvance_InV
 Quill.Game.Properties.CFashionClothesAdvance_InV = {}
 
 ---@class Quill.Game.Properties.CFashionClothesDyeing : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionClothesDyeing
 Quill.Game.Properties.CFashionClothesDyeing = {}
 
 ---@class Quill.Game.Properties.CFashionClothesDyeingNew : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionClothesDyeingNew
 Quill.Game.Properties.CFashionClothesDyeingNew = {}
 
 ---@class Quill.Game.Properties.CFashionClothesHSV : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionClothesHSV
 Quill.Game.Properties.CFashionClothesHSV = {}
 
 ---@class Quill.Game.Properties.CFashionClothesPart : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionClothesPart
 Quill.Game.Properties.CFashionClothesPart = {}
 
 ---@class Quill.Game.Properties.CFashionClothesPattern : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionClothesPattern
 Quill.Game.Properties.CFashionClothesPattern = {}
 
 ---@class Quill.Game.Properties.CFashionDyeing : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionDyeing
 Quill.Game.Properties.CFashionDyeing = {}
 
 ---@class Quill.Game.Properties.CFashionTattoo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFashionTattoo
 Quill.Game.Properties.CFashionTattoo = {}
 
 ---@class Quill.Game.Properties.CFeatData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CFeatData
 Quill.Game.Properties.CFeatData = {}
 
 ---@class Quill.Game.Properties.CForceBattleScoreInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CForceBattleScoreInfo
 Quill.Game.Properties.CForceBattleScoreInfo = {}
 
 ---@class Quill.Game.Properties.CForceCommanderPlayerData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CForceCommanderPlayerData
 Quill.Game.Properties.CForceCommanderPlayerData = {}
 
 ---@class Quill.Game.Properties.CGForceInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGForceInfo
 Quill.Game.Properties.CGForceInfo = {}
 
 ---@class Quill.Game.Properties.CGameManager : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGameManager
 Quill.Game.Properties.CGameManager = {}
 
 ---@class Quill.Game.Properties.CGarden : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden
 Quill.Game.Properties.CGarden = {}
 
 ---@class Quill.Game.Properties.CGardenBasePos : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenBasePos
 Quill.Game.Properties.CGardenBasePos = {}
 
 ---@class Quill.Game.Properties.CGardenBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenBasicProp
 Quill.Game.Properties.CGardenBasicProp = {}
 
 ---@class Quill.Game.Properties.CGardenCellar : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenCellar
 Quill.Game.Properties.CGardenCellar = {}
 
 ---@class Quill.Game.Properties.CGardenCommunity_Member : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenCommunity_Member
 Quill.Game.Properties.CGardenCommunity_Member = {}
 
 ---@class Quill.Game.Properties.CGardenDepotProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenDepotProp
 Quill.Game.Properties.CGardenDepotProp = {}
 
 ---@class Quill.Game.Properties.CGardenGameProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenGameProp
 Quill.Game.Properties.CGardenGameProp = {}
 
 ---@class Quill.Game.Properties.CGardenLevelEditor : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenLevelEditor
 Quill.Game.Properties.CGardenLevelEditor = {}
 
 ---@class Quill.Game.Properties.CGardenProductionProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenProductionProp
 Quill.Game.Properties.CGardenProductionProp = {}
 
 ---@class Quill.Game.Properties.CGardenSendBackTempData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenSendBackTempData
 Quill.Game.Properties.CGardenSendBackTempData = {}
 
 ---@class Quill.Game.Properties.CGardenSurfaceData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenSurfaceData
 Quill.Game.Properties.CGardenSurfaceData = {}
 
 ---@class Quill.Game.Properties.CGardenTmpProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenTmpProp
 Quill.Game.Properties.CGardenTmpProp = {}
 
 ---@class Quill.Game.Properties.CGardenUnitProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnitProp
 Quill.Game.Properties.CGardenUnitProp = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_Building : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_Building
 Quill.Game.Properties.CGardenUnit_Building = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_ChildrenList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_ChildrenList
 Quill.Game.Properties.CGardenUnit_ChildrenList = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_DIY : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_DIY
 Quill.Game.Properties.CGardenUnit_DIY = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_Decoration : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_Decoration
 Quill.Game.Properties.CGardenUnit_Decoration = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_Farm : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_Farm
 Quill.Game.Properties.CGardenUnit_Farm = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_FloatIsland : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_FloatIsland
 Quill.Game.Properties.CGardenUnit_FloatIsland = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_Furniture : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_Furniture
 Quill.Game.Properties.CGardenUnit_Furniture = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_Grass : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_Grass
 Quill.Game.Properties.CGardenUnit_Grass = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_Ground : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_Ground
 Quill.Game.Properties.CGardenUnit_Ground = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_LevelLego : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_LevelLego
 Quill.Game.Properties.CGardenUnit_LevelLego = {}
 
 ---@class Quill.Game.Properties.CGardenUnit_Road : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenUnit_Road
 Quill.Game.Properties.CGardenUnit_Road = {}
 
 ---@class Quill.Game.Properties.CGardenYuanZhengProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGardenYuanZhengProp
 Quill.Game.Properties.CGardenYuanZhengProp = {}
 
 ---@class Quill.Game.Properties.CGarden_Animal : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Animal
 Quill.Game.Properties.CGarden_Animal = {}
 
 ---@class Quill.Game.Properties.CGarden_AnimalPick : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_AnimalPick
 Quill.Game.Properties.CGarden_AnimalPick = {}
 
 ---@class Quill.Game.Properties.CGarden_AreaDesignDrawing : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_AreaDesignDrawing
 Quill.Game.Properties.CGarden_AreaDesignDrawing = {}
 
 ---@class Quill.Game.Properties.CGarden_AreaDrawing : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_AreaDrawing
 Quill.Game.Properties.CGarden_AreaDrawing = {}
 
 ---@class Quill.Game.Properties.CGarden_AutoSleeper : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_AutoSleeper
 Quill.Game.Properties.CGarden_AutoSleeper = {}
 
 ---@class Quill.Game.Properties.CGarden_Builder : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Builder
 Quill.Game.Properties.CGarden_Builder = {}
 
 ---@class Quill.Game.Properties.CGarden_ExchangeTaskPick : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_ExchangeTaskPick
 Quill.Game.Properties.CGarden_ExchangeTaskPick = {}
 
 ---@class Quill.Game.Properties.CGarden_GiftBox : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_GiftBox
 Quill.Game.Properties.CGarden_GiftBox = {}
 
 ---@class Quill.Game.Properties.CGarden_Guest : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Guest
 Quill.Game.Properties.CGarden_Guest = {}
 
 ---@class Quill.Game.Properties.CGarden_Hongbao : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Hongbao
 Quill.Game.Properties.CGarden_Hongbao = {}
 
 ---@class Quill.Game.Properties.CGarden_HongbaoPick : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_HongbaoPick
 Quill.Game.Properties.CGarden_HongbaoPick = {}
 
 ---@class Quill.Game.Properties.CGarden_Npc : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Npc
 Quill.Game.Properties.CGarden_Npc = {}
 
 ---@class Quill.Game.Properties.CGarden_NpcPos : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_NpcPos
 Quill.Game.Properties.CGarden_NpcPos = {}
 
 ---@class Quill.Game.Properties.CGarden_PatternPick : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_PatternPick
 Quill.Game.Properties.CGarden_PatternPick = {}
 
 ---@class Quill.Game.Properties.CGarden_PlayerBlackList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_PlayerBlackList
 Quill.Game.Properties.CGarden_PlayerBlackList = {}
 
 ---@class Quill.Game.Properties.CGarden_PlayerVisitorRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_PlayerVisitorRecord
 Quill.Game.Properties.CGarden_PlayerVisitorRecord = {}
 
 ---@class Quill.Game.Properties.CGarden_RWSNpc : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_RWSNpc
 Quill.Game.Properties.CGarden_RWSNpc = {}
 
 ---@class Quill.Game.Properties.CGarden_RewardPoolItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_RewardPoolItem
 Quill.Game.Properties.CGarden_RewardPoolItem = {}
 
 ---@class Quill.Game.Properties.CGarden_SendFlowerRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_SendFlowerRecord
 Quill.Game.Properties.CGarden_SendFlowerRecord = {}
 
 ---@class Quill.Game.Properties.CGarden_Sleeper : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Sleeper
 Quill.Game.Properties.CGarden_Sleeper = {}
 
 ---@class Quill.Game.Properties.CGarden_StatueData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_StatueData
 Quill.Game.Properties.CGarden_StatueData = {}
 
 ---@class Quill.Game.Properties.CGarden_Vehicle : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Vehicle
 Quill.Game.Properties.CGarden_Vehicle = {}
 
 ---@class Quill.Game.Properties.CGarden_Worker : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGarden_Worker
 Quill.Game.Properties.CGarden_Worker = {}
 
 ---@class Quill.Game.Properties.CGodArtifactWordsMap : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGodArtifactWordsMap
 Quill.Game.Properties.CGodArtifactWordsMap = {}
 
 ---@class Quill.Game.Properties.CGuildBuildInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildBuildInfo
 Quill.Game.Properties.CGuildBuildInfo = {}
 
 ---@class Quill.Game.Properties.CGuildCelebrationData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildCelebrationData
 Quill.Game.Properties.CGuildCelebrationData = {}
 
 ---@class Quill.Game.Properties.CGuildCelebrationQueue : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildCelebrationQueue
 Quill.Game.Properties.CGuildCelebrationQueue = {}
 
 ---@class Quill.Game.Properties.CGuildCelebrationRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildCelebrationRecord
 Quill.Game.Properties.CGuildCelebrationRecord = {}
 
 ---@class Quill.Game.Properties.CGuildCreate : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildCreate
 Quill.Game.Properties.CGuildCreate = {}
 
 ---@class Quill.Game.Properties.CGuildCustomScene : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildCustomScene
 Quill.Game.Properties.CGuildCustomScene = {}
 
 ---@class Quill.Game.Properties.CGuildCustomSceneExtraInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildCustomSceneExtraInfo
 Quill.Game.Properties.CGuildCustomSceneExtraInfo = {}
 
 ---@class Quill.Game.Properties.CGuildDMDMRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildDMDMRecord
 Quill.Game.Properties.CGuildDMDMRecord = {}
 
 ---@class Quill.Game.Properties.CGuildExtraInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildExtraInfo
 Quill.Game.Properties.CGuildExtraInfo = {}
 
 ---@class Quill.Game.Properties.CGuildHistoryContainner : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildHistoryContainner
 Quill.Game.Properties.CGuildHistoryContainner = {}
 
 ---@class Quill.Game.Properties.CGuildHistoryInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildHistoryInfo
 Quill.Game.Properties.CGuildHistoryInfo = {}
 
 ---@class Quill.Game.Properties.CGuildHistoryName : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildHistoryName
 Quill.Game.Properties.CGuildHistoryName = {}
 
 ---@class Quill.Game.Properties.CGuildIdToRank : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildIdToRank
 Quill.Game.Properties.CGuildIdToRank = {}
 
 ---@class Quill.Game.Properties.CGuildInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildInfo
 Quill.Game.Properties.CGuildInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMainInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMainInfo
 Quill.Game.Properties.CGuildMainInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMemberAdvanceInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberAdvanceInfo
 Quill.Game.Properties.CGuildMemberAdvanceInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMemberCelebrationData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberCelebrationData
 Quill.Game.Properties.CGuildMemberCelebrationData = {}
 
 ---@class Quill.Game.Properties.CGuildMemberDyeingData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberDyeingData
 Quill.Game.Properties.CGuildMemberDyeingData = {}
 
 ---@class Quill.Game.Properties.CGuildMemberGForceInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberGForceInfo
 Quill.Game.Properties.CGuildMemberGForceInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMemberGetEquipInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberGetEquipInfo
 Quill.Game.Properties.CGuildMemberGetEquipInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMemberInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberInfo
 Quill.Game.Properties.CGuildMemberInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMemberMainInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberMainInfo
 Quill.Game.Properties.CGuildMemberMainInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMemberTattooData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemberTattooData
 Quill.Game.Properties.CGuildMemberTattooData = {}
 
 ---@class Quill.Game.Properties.CGuildMemeberExtraInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMemeberExtraInfo
 Quill.Game.Properties.CGuildMemeberExtraInfo = {}
 
 ---@class Quill.Game.Properties.CGuildMirraCBData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildMirraCBData
 Quill.Game.Properties.CGuildMirraCBData = {}
 
 ---@class Quill.Game.Properties.CGuildPracticeInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildPracticeInfo
 Quill.Game.Properties.CGuildPracticeInfo = {}
 
 ---@class Quill.Game.Properties.CGuildProductionInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildProductionInfo
 Quill.Game.Properties.CGuildProductionInfo = {}
 
 ---@class Quill.Game.Properties.CGuildRQInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildRQInfo
 Quill.Game.Properties.CGuildRQInfo = {}
 
 ---@class Quill.Game.Properties.CGuildRank : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildRank
 Quill.Game.Properties.CGuildRank = {}
 
 ---@class Quill.Game.Properties.CGuildRelation : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildRelation
 Quill.Game.Properties.CGuildRelation = {}
 
 ---@class Quill.Game.Properties.CGuildRelationExtraInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildRelationExtraInfo
 Quill.Game.Properties.CGuildRelationExtraInfo = {}
 
 ---@class Quill.Game.Properties.CGuildSceneBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildSceneBasicProp
 Quill.Game.Properties.CGuildSceneBasicProp = {}
 
 ---@class Quill.Game.Properties.CGuildSceneDepotProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildSceneDepotProp
 Quill.Game.Properties.CGuildSceneDepotProp = {}
 
 ---@class Quill.Game.Properties.CGuildSceneTmpProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildSceneTmpProp
 Quill.Game.Properties.CGuildSceneTmpProp = {}
 
 ---@class Quill.Game.Properties.CGuildSceneUnitProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildSceneUnitProp
 Quill.Game.Properties.CGuildSceneUnitProp = {}
 
 ---@class Quill.Game.Properties.CGuildScene_Building : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildScene_Building
 Quill.Game.Properties.CGuildScene_Building = {}
 
 ---@class Quill.Game.Properties.CGuildScene_Decoration : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildScene_Decoration
 Quill.Game.Properties.CGuildScene_Decoration = {}
 
 ---@class Quill.Game.Properties.CGuildSoloInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildSoloInfo
 Quill.Game.Properties.CGuildSoloInfo = {}
 
 ---@class Quill.Game.Properties.CGuildStrongholdScoreData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildStrongholdScoreData
 Quill.Game.Properties.CGuildStrongholdScoreData = {}
 
 ---@class Quill.Game.Properties.CGuildTangInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildTangInfo
 Quill.Game.Properties.CGuildTangInfo = {}
 
 ---@class Quill.Game.Properties.CGuildTattooInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildTattooInfo
 Quill.Game.Properties.CGuildTattooInfo = {}
 
 ---@class Quill.Game.Properties.CGuildUnit_ChildrenList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildUnit_ChildrenList
 Quill.Game.Properties.CGuildUnit_ChildrenList = {}
 
 ---@class Quill.Game.Properties.CGuildWarBuildInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWarBuildInfo
 Quill.Game.Properties.CGuildWarBuildInfo = {}
 
 ---@class Quill.Game.Properties.CGuildWarExtraInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWarExtraInfo
 Quill.Game.Properties.CGuildWarExtraInfo = {}
 
 ---@class Quill.Game.Properties.CGuildWarFlagInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWarFlagInfo
 Quill.Game.Properties.CGuildWarFlagInfo = {}
 
 ---@class Quill.Game.Properties.CGuildWarHistoryContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWarHistoryContainer
 Quill.Game.Properties.CGuildWarHistoryContainer = {}
 
 ---@class Quill.Game.Properties.CGuildWarHistoryInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWarHistoryInfo
 Quill.Game.Properties.CGuildWarHistoryInfo = {}
 
 ---@class Quill.Game.Properties.CGuildWarInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWarInfo
 Quill.Game.Properties.CGuildWarInfo = {}
 
 ---@class Quill.Game.Properties.CGuildWarYZLInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWarYZLInfo
 Quill.Game.Properties.CGuildWarYZLInfo = {}
 
 ---@class Quill.Game.Properties.CGuildWareHouseHistory : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWareHouseHistory
 Quill.Game.Properties.CGuildWareHouseHistory = {}
 
 ---@class Quill.Game.Properties.CGuildWoodInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CGuildWoodInfo
 Quill.Game.Properties.CGuildWoodInfo = {}
 
 ---@class Quill.Game.Properties.CHJHHistoryInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CHJHHistoryInfo
 Quill.Game.Properties.CHJHHistoryInfo = {}
 
 ---@class Quill.Game.Properties.CHashMonitorData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CHashMonitorData
 Quill.Game.Properties.CHashMonitorData = {}
 
 ---@class Quill.Game.Properties.CIMChatGroupBasic : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIMChatGroupBasic
 Quill.Game.Properties.CIMChatGroupBasic = {}
 
 ---@class Quill.Game.Properties.CIMChatGroupItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIMChatGroupItem
 Quill.Game.Properties.CIMChatGroupItem = {}
 
 ---@class Quill.Game.Properties.CIMChatGroupMember : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIMChatGroupMember
 Quill.Game.Properties.CIMChatGroupMember = {}
 
 ---@class Quill.Game.Properties.CIMPlayerBasic : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIMPlayerBasic
 Quill.Game.Properties.CIMPlayerBasic = {}
 
 ---@class Quill.Game.Properties.CIntelBeast : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIntelBeast
 Quill.Game.Properties.CIntelBeast = {}
 
 ---@class Quill.Game.Properties.CIntelBeastApLibProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIntelBeastApLibProp
 Quill.Game.Properties.CIntelBeastApLibProp = {}
 
 ---@class Quill.Game.Properties.CIntelBeastApList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIntelBeastApList
 Quill.Game.Properties.CIntelBeastApList = {}
 
 ---@class Quill.Game.Properties.CIntelBeastAppearanceProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIntelBeastAppearanceProp
 Quill.Game.Properties.CIntelBeastAppearanceProp = {}
 
 ---@class Quill.Game.Properties.CIntelBeastBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIntelBeastBasicProp
 Quill.Game.Properties.CIntelBeastBasicProp = {}
 
 ---@class Quill.Game.Properties.CIntelBeastPlayProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIntelBeastPlayProp
 Quill.Game.Properties.CIntelBeastPlayProp = {}
 
 ---@class Quill.Game.Properties.CIntelBeastSkill : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CIntelBeastSkill
 Quill.Game.Properties.CIntelBeastSkill = {}
 
 ---@class Quill.Game.Properties.CItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CItem
 Quill.Game.Properties.CItem = {}
 
 ---@class Quill.Game.Properties.CItemData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CItemData
 Quill.Game.Properties.CItemData = {}
 
 ---@class Quill.Game.Properties.CJBActiveData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CJBActiveData
 Quill.Game.Properties.CJBActiveData = {}
 
 ---@class Quill.Game.Properties.CJiangHuRoleAdv : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CJiangHuRoleAdv
 Quill.Game.Properties.CJiangHuRoleAdv = {}
 
 ---@class Quill.Game.Properties.CJiangHuSanRen : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CJiangHuSanRen
 Quill.Game.Properties.CJiangHuSanRen = {}
 
 ---@class Quill.Game.Properties.CJiebaiRecruitData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CJiebaiRecruitData
 Quill.Game.Properties.CJiebaiRecruitData = {}
 
 ---@class Quill.Game.Properties.CLPTZAllRankMapping : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZAllRankMapping
 Quill.Game.Properties.CLPTZAllRankMapping = {}
 
 ---@class Quill.Game.Properties.CLPTZFightHistory : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZFightHistory
 Quill.Game.Properties.CLPTZFightHistory = {}
 
 ---@class Quill.Game.Properties.CLPTZFightHistoryAllPlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZFightHistoryAllPlayer
 Quill.Game.Properties.CLPTZFightHistoryAllPlayer = {}
 
 ---@class Quill.Game.Properties.CLPTZFightHistoryList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZFightHistoryList
 Quill.Game.Properties.CLPTZFightHistoryList = {}
 
 ---@class Quill.Game.Properties.CLPTZPlayerAdvInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZPlayerAdvInfo
 Quill.Game.Properties.CLPTZPlayerAdvInfo = {}
 
 ---@class Quill.Game.Properties.CLPTZPlayerAllData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZPlayerAllData
 Quill.Game.Properties.CLPTZPlayerAllData = {}
 
 ---@class Quill.Game.Properties.CLPTZPlayerFightData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZPlayerFightData
 Quill.Game.Properties.CLPTZPlayerFightData = {}
 
 ---@class Quill.Game.Properties.CLPTZPlayerInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZPlayerInfo
 Quill.Game.Properties.CLPTZPlayerInfo = {}
 
 ---@class Quill.Game.Properties.CLPTZPlayerPool : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZPlayerPool
 Quill.Game.Properties.CLPTZPlayerPool = {}
 
 ---@class Quill.Game.Properties.CLPTZPlayerPoolData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZPlayerPoolData
 Quill.Game.Properties.CLPTZPlayerPoolData = {}
 
 ---@class Quill.Game.Properties.CLPTZRankMapping : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZRankMapping
 Quill.Game.Properties.CLPTZRankMapping = {}
 
 ---@class Quill.Game.Properties.CLPTZShadowData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZShadowData
 Quill.Game.Properties.CLPTZShadowData = {}
 
 ---@class Quill.Game.Properties.CLPTZWuChiStatus : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLPTZWuChiStatus
 Quill.Game.Properties.CLPTZWuChiStatus = {}
 
 ---@class Quill.Game.Properties.CLaoYeHongBaoSingleData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLaoYeHongBaoSingleData
 Quill.Game.Properties.CLaoYeHongBaoSingleData = {}
 
 ---@class Quill.Game.Properties.CLegoTmpInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLegoTmpInfo
 Quill.Game.Properties.CLegoTmpInfo = {}
 
 ---@class Quill.Game.Properties.CLiangShanVoteInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLiangShanVoteInfo
 Quill.Game.Properties.CLiangShanVoteInfo = {}
 
 ---@class Quill.Game.Properties.CLivingSkill : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLivingSkill
 Quill.Game.Properties.CLivingSkill = {}
 
 ---@class Quill.Game.Properties.CLivingSkillRecipeData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CLivingSkillRecipeData
 Quill.Game.Properties.CLivingSkillRecipeData = {}
 
 ---@class Quill.Game.Properties.CMailBasic : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMailBasic
 Quill.Game.Properties.CMailBasic = {}
 
 ---@class Quill.Game.Properties.CMailText : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMailText
 Quill.Game.Properties.CMailText = {}
 
 ---@class Quill.Game.Properties.CMarriageAchieve : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMarriageAchieve
 Quill.Game.Properties.CMarriageAchieve = {}
 
 ---@class Quill.Game.Properties.CMarriageComment : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMarriageComment
 Quill.Game.Properties.CMarriageComment = {}
 
 ---@class Quill.Game.Properties.CMarriageInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMarriageInfo
 Quill.Game.Properties.CMarriageInfo = {}
 
 ---@class Quill.Game.Properties.CMarriageMemory : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMarriageMemory
 Quill.Game.Properties.CMarriageMemory = {}
 
 ---@class Quill.Game.Properties.CMemberPermission : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMemberPermission
 Quill.Game.Properties.CMemberPermission = {}
 
 ---@class Quill.Game.Properties.CMemberWoodInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMemberWoodInfo
 Quill.Game.Properties.CMemberWoodInfo = {}
 
 ---@class Quill.Game.Properties.CMirraCBNode : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMirraCBNode
 Quill.Game.Properties.CMirraCBNode = {}
 
 ---@class Quill.Game.Properties.CMultiBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiBasicProp
 Quill.Game.Properties.CMultiBasicProp = {}
 
 ---@class Quill.Game.Properties.CMultiExtraProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiExtraProp
 Quill.Game.Properties.CMultiExtraProp = {}
 
 ---@class Quill.Game.Properties.CMultiGarden : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGarden
 Quill.Game.Properties.CMultiGarden = {}
 
 ---@class Quill.Game.Properties.CMultiGardenFishRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenFishRecord
 Quill.Game.Properties.CMultiGardenFishRecord = {}
 
 ---@class Quill.Game.Properties.CMultiGardenHideGift : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenHideGift
 Quill.Game.Properties.CMultiGardenHideGift = {}
 
 ---@class Quill.Game.Properties.CMultiGardenMember : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenMember
 Quill.Game.Properties.CMultiGardenMember = {}
 
 ---@class Quill.Game.Properties.CMultiGardenPersonDepotData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenPersonDepotData
 Quill.Game.Properties.CMultiGardenPersonDepotData = {}
 
 ---@class Quill.Game.Properties.CMultiGardenPet : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenPet
 Quill.Game.Properties.CMultiGardenPet = {}
 
 ---@class Quill.Game.Properties.CMultiGardenPublicDepotData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenPublicDepotData
 Quill.Game.Properties.CMultiGardenPublicDepotData = {}
 
 ---@class Quill.Game.Properties.CMultiGardenRewardPoolData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenRewardPoolData
 Quill.Game.Properties.CMultiGardenRewardPoolData = {}
 
 ---@class Quill.Game.Properties.CMultiGardenShop : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenShop
 Quill.Game.Properties.CMultiGardenShop = {}
 
 ---@class Quill.Game.Properties.CMultiGardenShopGood : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CMultiGardenShopGood
 Quill.Game.Properties.CMultiGardenShopGood = {}
 
 ---@class Quill.Game.Properties.CNPCShopGoodBuyData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNPCShopGoodBuyData
 Quill.Game.Properties.CNPCShopGoodBuyData = {}
 
 ---@class Quill.Game.Properties.CNewBorrowMoneyInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewBorrowMoneyInfo
 Quill.Game.Properties.CNewBorrowMoneyInfo = {}
 
 ---@class Quill.Game.Properties.CNewGForceDailyAllData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewGForceDailyAllData
 Quill.Game.Properties.CNewGForceDailyAllData = {}
 
 ---@class Quill.Game.Properties.CNewGForceDailyGuildData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewGForceDailyGuildData
 Quill.Game.Properties.CNewGForceDailyGuildData = {}
 
 ---@class Quill.Game.Properties.CNewGForceDailyHistroyData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewGForceDailyHistroyData
 Quill.Game.Properties.CNewGForceDailyHistroyData = {}
 
 ---@class Quill.Game.Properties.CNewGForceDailyNodeData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewGForceDailyNodeData
 Quill.Game.Properties.CNewGForceDailyNodeData = {}
 
 ---@class Quill.Game.Properties.CNewGForceDailySceneData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewGForceDailySceneData
 Quill.Game.Properties.CNewGForceDailySceneData = {}
 
 ---@class Quill.Game.Properties.CNewRaiseMoneyInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewRaiseMoneyInfo
 Quill.Game.Properties.CNewRaiseMoneyInfo = {}
 
 ---@class Quill.Game.Properties.CNewVehicleDyeRegion : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNewVehicleDyeRegion
 Quill.Game.Properties.CNewVehicleDyeRegion = {}
 
 ---@class Quill.Game.Properties.CNieLian : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNieLian
 Quill.Game.Properties.CNieLian = {}
 
 ---@class Quill.Game.Properties.CNieLianArchive : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNieLianArchive
 Quill.Game.Properties.CNieLianArchive = {}
 
 ---@class Quill.Game.Properties.CNpcShopGlobalLimitFlag : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CNpcShopGlobalLimitFlag
 Quill.Game.Properties.CNpcShopGlobalLimitFlag = {}
 
 ---@class Quill.Game.Properties.COperationRecordData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.COperationRecordData
 Quill.Game.Properties.COperationRecordData = {}
 
 ---@class Quill.Game.Properties.COperationRecordQueue : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.COperationRecordQueue
 Quill.Game.Properties.COperationRecordQueue = {}
 
 ---@class Quill.Game.Properties.CPDHBContentData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPDHBContentData
 Quill.Game.Properties.CPDHBContentData = {}
 
 ---@class Quill.Game.Properties.CPDHBOriginalRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPDHBOriginalRecord
 Quill.Game.Properties.CPDHBOriginalRecord = {}
 
 ---@class Quill.Game.Properties.CPDHBPlayerData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPDHBPlayerData
 Quill.Game.Properties.CPDHBPlayerData = {}
 
 ---@class Quill.Game.Properties.CPDHBRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPDHBRecord
 Quill.Game.Properties.CPDHBRecord = {}
 
 ---@class Quill.Game.Properties.CPark : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPark
 Quill.Game.Properties.CPark = {}
 
 ---@class Quill.Game.Properties.CParkBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkBasicProp
 Quill.Game.Properties.CParkBasicProp = {}
 
 ---@class Quill.Game.Properties.CParkBlockData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkBlockData
 Quill.Game.Properties.CParkBlockData = {}
 
 ---@class Quill.Game.Properties.CParkBlockProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkBlockProp
 Quill.Game.Properties.CParkBlockProp = {}
 
 ---@class Quill.Game.Properties.CParkEnvironmentProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkEnvironmentProp
 Quill.Game.Properties.CParkEnvironmentProp = {}
 
 ---@class Quill.Game.Properties.CParkNotebook : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkNotebook
 Quill.Game.Properties.CParkNotebook = {}
 
 ---@class Quill.Game.Properties.CParkTreeBuffList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkTreeBuffList
 Quill.Game.Properties.CParkTreeBuffList = {}
 
 ---@class Quill.Game.Properties.CParkUnitProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkUnitProp
 Quill.Game.Properties.CParkUnitProp = {}
 
 ---@class Quill.Game.Properties.CParkUnit_Tree : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkUnit_Tree
 Quill.Game.Properties.CParkUnit_Tree = {}
 
 ---@class Quill.Game.Properties.CParkUnit_Wall : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkUnit_Wall
 Quill.Game.Properties.CParkUnit_Wall = {}
 
 ---@class Quill.Game.Properties.CParkWeather : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CParkWeather
 Quill.Game.Properties.CParkWeather = {}
 
 ---@class Quill.Game.Properties.CPet : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPet
 Quill.Game.Properties.CPet = {}
 
 ---@class Quill.Game.Properties.CPetData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPetData
 Quill.Game.Properties.CPetData = {}
 
 ---@class Quill.Game.Properties.CPhysicsObjectStatus : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPhysicsObjectStatus
 Quill.Game.Properties.CPhysicsObjectStatus = {}
 
 ---@class Quill.Game.Properties.CPiaoLiuPing : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPiaoLiuPing
 Quill.Game.Properties.CPiaoLiuPing = {}
 
 ---@class Quill.Game.Properties.CPlayFieldAutoChess : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayFieldAutoChess
 Quill.Game.Properties.CPlayFieldAutoChess = {}
 
 ---@class Quill.Game.Properties.CPlayFieldGuoKu : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayFieldGuoKu
 Quill.Game.Properties.CPlayFieldGuoKu = {}
 
 ---@class Quill.Game.Properties.CPlayFieldQiYu : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayFieldQiYu
 Quill.Game.Properties.CPlayFieldQiYu = {}
 
 ---@class Quill.Game.Properties.CPlayFieldTask : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayFieldTask
 Quill.Game.Properties.CPlayFieldTask = {}
 
 ---@class Quill.Game.Properties.CPlayRefineField : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayRefineField
 Quill.Game.Properties.CPlayRefineField = {}
 
 ---@class Quill.Game.Properties.CPlayerClubData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerClubData
 Quill.Game.Properties.CPlayerClubData = {}
 
 ---@class Quill.Game.Properties.CPlayerIdToRank : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerIdToRank
 Quill.Game.Properties.CPlayerIdToRank = {}
 
 ---@class Quill.Game.Properties.CPlayerRank : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerRank
 Quill.Game.Properties.CPlayerRank = {}
 
 ---@class Quill.Game.Properties.CPlayerRankWithBase : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerRankWithBase
 Quill.Game.Properties.CPlayerRankWithBase = {}
 
 ---@class Quill.Game.Properties.CPlayerRankWithDetail : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerRankWithDetail
 Quill.Game.Properties.CPlayerRankWithDetail = {}
 
 ---@class Quill.Game.Properties.CPlayerScoreContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerScoreContainer
 Quill.Game.Properties.CPlayerScoreContainer = {}
 
 ---@class Quill.Game.Properties.CPlayerScoreInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerScoreInfo
 Quill.Game.Properties.CPlayerScoreInfo = {}
 
 ---@class Quill.Game.Properties.CPlayerShopCreditInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerShopCreditInfo
 Quill.Game.Properties.CPlayerShopCreditInfo = {}
 
 ---@class Quill.Game.Properties.CPlayerShopInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerShopInfo
 Quill.Game.Properties.CPlayerShopInfo = {}
 
 ---@class Quill.Game.Properties.CPlayerShopInfoAdvance : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerShopInfoAdvance
 Quill.Game.Properties.CPlayerShopInfoAdvance = {}
 
 ---@class Quill.Game.Properties.CPlayerShopInfoBasic : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerShopInfoBasic
 Quill.Game.Properties.CPlayerShopInfoBasic = {}
 
 ---@class Quill.Game.Properties.CPlayerShopTradeRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerShopTradeRecord
 Quill.Game.Properties.CPlayerShopTradeRecord = {}
 
 ---@class Quill.Game.Properties.CPlayerShopTradeStat : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerShopTradeStat
 Quill.Game.Properties.CPlayerShopTradeStat = {}
 
 ---@class Quill.Game.Properties.CPlayerSpeVendInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerSpeVendInfo
 Quill.Game.Properties.CPlayerSpeVendInfo = {}
 
 ---@class Quill.Game.Properties.CPlayerStatueData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPlayerStatueData
 Quill.Game.Properties.CPlayerStatueData = {}
 
 ---@class Quill.Game.Properties.CPracticeData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPracticeData
 Quill.Game.Properties.CPracticeData = {}
 
 ---@class Quill.Game.Properties.CProduction : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CProduction
 Quill.Game.Properties.CProduction = {}
 
 ---@class Quill.Game.Properties.CPropertyAccountShareData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyAccountShareData
 Quill.Game.Properties.CPropertyAccountShareData = {}
 
 ---@class Quill.Game.Properties.CPropertyAchieve : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyAchieve
 Quill.Game.Properties.CPropertyAchieve = {}
 
 ---@class Quill.Game.Properties.CPropertyAdjustableAttachment : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyAdjustableAttachment
 Quill.Game.Properties.CPropertyAdjustableAttachment = {}
 
 ---@class Quill.Game.Properties.CPropertyAppearance_NonPlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyAppearance_NonPlayer
 Quill.Game.Properties.CPropertyAppearance_NonPlayer = {}
 
 ---@class Quill.Game.Properties.CPropertyAppearance_Player : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyAppearance_Player
 Quill.Game.Properties.CPropertyAppearance_Player = {}
 
 ---@class Quill.Game.Properties.CPropertyBasic_NonPlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasic_NonPlayer
 Quill.Game.Properties.CPropertyBasic_NonPlayer = {}
 
 ---@class Quill.Game.Properties.CPropertyBasic_Player : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasic_Player
 Quill.Game.Properties.CPropertyBasic_Player = {}
 
 ---@class Quill.Game.Properties.CPropertyBasictest : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasictest
 Quill.Game.Properties.CPropertyBasictest = {}
 
 ---@class Quill.Game.Properties.CPropertyBasictestNest : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasictestNest
 Quill.Game.Properties.CPropertyBasictestNest = {}
 
 ---@class Quill.Game.Properties.CPropertyBasictestNestTestSync : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasictestNestTestSync
 Quill.Game.Properties.CPropertyBasictestNestTestSync = {}
 
 ---@class Quill.Game.Properties.CPropertyBasictestNest_Deleted : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasictestNest_Deleted
 Quill.Game.Properties.CPropertyBasictestNest_Deleted = {}
 
 ---@class Quill.Game.Properties.CPropertyBasictestNest_New : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasictestNest_New
 Quill.Game.Properties.CPropertyBasictestNest_New = {}
 
 ---@class Quill.Game.Properties.CPropertyBasictest_Deleted : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyBasictest_Deleted
 Quill.Game.Properties.CPropertyBasictest_Deleted = {}
 
 ---@class Quill.Game.Properties.CPropertyCooldown : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyCooldown
 Quill.Game.Properties.CPropertyCooldown = {}
 
 ---@class Quill.Game.Properties.CPropertyFashionClothes : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyFashionClothes
 Quill.Game.Properties.CPropertyFashionClothes = {}
 
 ---@class Quill.Game.Properties.CPropertyFashionParams : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyFashionParams
 Quill.Game.Properties.CPropertyFashionParams = {}
 
 ---@class Quill.Game.Properties.CPropertyFight : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyFight
 Quill.Game.Properties.CPropertyFight = {}
 
 ---@class Quill.Game.Properties.CPropertyFightSaveValue : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyFightSaveValue
 Quill.Game.Properties.CPropertyFightSaveValue = {}
 
 ---@class Quill.Game.Properties.CPropertyGameTime : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyGameTime
 Quill.Game.Properties.CPropertyGameTime = {}
 
 ---@class Quill.Game.Properties.CPropertyGuild : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyGuild
 Quill.Game.Properties.CPropertyGuild = {}
 
 ---@class Quill.Game.Properties.CPropertyGuildWareHouse : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyGuildWareHouse
 Quill.Game.Properties.CPropertyGuildWareHouse = {}
 
 ---@class Quill.Game.Properties.CPropertyIM : Quill.Game.Properties.PropertySerializable
 ---@field GetChatGroupItem (fun(self, arg1: Quill.Game.Properties.VARBINARY): Quill.Game.Properties.CIMChatGroupItem|nil|fun(self, arg1: string): Quill.Game.Properties.CIMChatGroupItem|nil)
 ---@field GetIMPlayerItem (fun(self, arg1: integer): Quill.Game.Properties.CCppIMPlayerItem|nil|fun(self, arg1: number): Quill.Game.Properties.CCppIMPlayerItem|nil)
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyIM
 Quill.Game.Properties.CPropertyIM = {}
 
 ---@class Quill.Game.Properties.CPropertyIMFake : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyIMFake
 Quill.Game.Properties.CPropertyIMFake = {}
 
 ---@class Quill.Game.Properties.CPropertyItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyItem
 Quill.Game.Properties.CPropertyItem = {}
 
 ---@class Quill.Game.Properties.CPropertyJiangHuRole : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyJiangHuRole
 Quill.Game.Properties.CPropertyJiangHuRole = {}
 
 ---@class Quill.Game.Properties.CPropertyMail : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyMail
 Quill.Game.Properties.CPropertyMail = {}
 
 ---@class Quill.Game.Properties.CPropertyMemVar : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyMemVar
 Quill.Game.Properties.CPropertyMemVar = {}
 
 ---@class Quill.Game.Properties.CPropertyNieTouFa : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyNieTouFa
 Quill.Game.Properties.CPropertyNieTouFa = {}
 
 ---@class Quill.Game.Properties.CPropertyPK : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyPK
 Quill.Game.Properties.CPropertyPK = {}
 
 ---@class Quill.Game.Properties.CPropertyPlay : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyPlay
 Quill.Game.Properties.CPropertyPlay = {}
 
 ---@class Quill.Game.Properties.CPropertyProduction : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyProduction
 Quill.Game.Properties.CPropertyProduction = {}
 
 ---@class Quill.Game.Properties.CPropertyRaiseFashionClothes : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyRaiseFashionClothes
 Quill.Game.Properties.CPropertyRaiseFashionClothes = {}
 
 ---@class Quill.Game.Properties.CPropertyRefineExtra : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyRefineExtra
 Quill.Game.Properties.CPropertyRefineExtra = {}
 
 ---@class Quill.Game.Properties.CPropertyServant : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyServant
 Quill.Game.Properties.CPropertyServant = {}
 
 ---@class Quill.Game.Properties.CPropertySetting : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertySetting
 Quill.Game.Properties.CPropertySetting = {}
 
 ---@class Quill.Game.Properties.CPropertySkill : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertySkill
 Quill.Game.Properties.CPropertySkill = {}
 
 ---@class Quill.Game.Properties.CPropertyStatus : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyStatus
 Quill.Game.Properties.CPropertyStatus = {}
 
 ---@class Quill.Game.Properties.CPropertySubpartStyle : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertySubpartStyle
 Quill.Game.Properties.CPropertySubpartStyle = {}
 
 ---@class Quill.Game.Properties.CPropertySync_NonPlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertySync_NonPlayer
 Quill.Game.Properties.CPropertySync_NonPlayer = {}
 
 ---@class Quill.Game.Properties.CPropertySync_Player : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertySync_Player
 Quill.Game.Properties.CPropertySync_Player = {}
 
 ---@class Quill.Game.Properties.CPropertyTemp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyTemp
 Quill.Game.Properties.CPropertyTemp = {}
 
 ---@class Quill.Game.Properties.CPropertyVend : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyVend
 Quill.Game.Properties.CPropertyVend = {}
 
 ---@class Quill.Game.Properties.CPropertyWareHouse : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyWareHouse
 Quill.Game.Properties.CPropertyWareHouse = {}
 
 ---@class Quill.Game.Properties.CPropertyXiaZhong : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyXiaZhong
 Quill.Game.Properties.CPropertyXiaZhong = {}
 
 ---@class Quill.Game.Properties.CPropertyZhuiHun : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CPropertyZhuiHun
 Quill.Game.Properties.CPropertyZhuiHun = {}
 
 ---@class Quill.Game.Properties.CQiXiGiftInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CQiXiGiftInfo
 Quill.Game.Properties.CQiXiGiftInfo = {}
 
 ---@class Quill.Game.Properties.CQiXiGiftScoreInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CQiXiGiftScoreInfo
 Quill.Game.Properties.CQiXiGiftScoreInfo = {}
 
 ---@class Quill.Game.Properties.CQiuGouBillInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CQiuGouBillInfo
 Quill.Game.Properties.CQiuGouBillInfo = {}
 
 ---@class Quill.Game.Properties.CQiuGouBillItem : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CQiuGouBillItem
 Quill.Game.Properties.CQiuGouBillItem = {}
 
 ---@class Quill.Game.Properties.CQiuGouVendGood : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CQiuGouVendGood
 Quill.Game.Properties.CQiuGouVendGood = {}
 
 ---@class Quill.Game.Properties.CQuerySyncHpDataStruct : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CQuerySyncHpDataStruct
 Quill.Game.Properties.CQuerySyncHpDataStruct = {}
 
 ---@class Quill.Game.Properties.CRREvent : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRREvent
 Quill.Game.Properties.CRREvent = {}
 
 ---@class Quill.Game.Properties.CRREventTable : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRREventTable
 Quill.Game.Properties.CRREventTable = {}
 
 ---@class Quill.Game.Properties.CRRObjData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRRObjData
 Quill.Game.Properties.CRRObjData = {}
 
 ---@class Quill.Game.Properties.CRRParabolicCompressData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRRParabolicCompressData
 Quill.Game.Properties.CRRParabolicCompressData = {}
 
 ---@class Quill.Game.Properties.CRRStatusChange : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRRStatusChange
 Quill.Game.Properties.CRRStatusChange = {}
 
 ---@class Quill.Game.Properties.CRRStatusTable : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRRStatusTable
 Quill.Game.Properties.CRRStatusTable = {}
 
 ---@class Quill.Game.Properties.CRRTimeLine : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRRTimeLine
 Quill.Game.Properties.CRRTimeLine = {}
 
 ---@class Quill.Game.Properties.CRRTrack : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRRTrack
 Quill.Game.Properties.CRRTrack = {}
 
 ---@class Quill.Game.Properties.CRaise : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRaise
 Quill.Game.Properties.CRaise = {}
 
 ---@class Quill.Game.Properties.CRaiseBaby : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRaiseBaby
 Quill.Game.Properties.CRaiseBaby = {}
 
 ---@class Quill.Game.Properties.CRaiseBabyBasicProp : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRaiseBabyBasicProp
 Quill.Game.Properties.CRaiseBabyBasicProp = {}
 
 ---@class Quill.Game.Properties.CRaiseBabyRelation : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRaiseBabyRelation
 Quill.Game.Properties.CRaiseBabyRelation = {}
 
 ---@class Quill.Game.Properties.CRaiseMoneyInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRaiseMoneyInfo
 Quill.Game.Properties.CRaiseMoneyInfo = {}
 
 ---@class Quill.Game.Properties.CRaiseParent : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRaiseParent
 Quill.Game.Properties.CRaiseParent = {}
 
 ---@class Quill.Game.Properties.CRaisePlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRaisePlayer
 Quill.Game.Properties.CRaisePlayer = {}
 
 ---@class Quill.Game.Properties.CRankEquipment : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRankEquipment
 Quill.Game.Properties.CRankEquipment = {}
 
 ---@class Quill.Game.Properties.CRankGulidBase : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRankGulidBase
 Quill.Game.Properties.CRankGulidBase = {}
 
 ---@class Quill.Game.Properties.CRankPlayerBase : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRankPlayerBase
 Quill.Game.Properties.CRankPlayerBase = {}
 
 ---@class Quill.Game.Properties.CRankRewardInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRankRewardInfo
 Quill.Game.Properties.CRankRewardInfo = {}
 
 ---@class Quill.Game.Properties.CReferralBasicData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CReferralBasicData
 Quill.Game.Properties.CReferralBasicData = {}
 
 ---@class Quill.Game.Properties.CReferralData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CReferralData
 Quill.Game.Properties.CReferralData = {}
 
 ---@class Quill.Game.Properties.CRefiningTargetInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRefiningTargetInfo
 Quill.Game.Properties.CRefiningTargetInfo = {}
 
 ---@class Quill.Game.Properties.CRelaxAutoChatInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRelaxAutoChatInfo
 Quill.Game.Properties.CRelaxAutoChatInfo = {}
 
 ---@class Quill.Game.Properties.CRepeatTaskInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRepeatTaskInfo
 Quill.Game.Properties.CRepeatTaskInfo = {}
 
 ---@class Quill.Game.Properties.CRewardTbl : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRewardTbl
 Quill.Game.Properties.CRewardTbl = {}
 
 ---@class Quill.Game.Properties.CRougeLikeCell : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRougeLikeCell
 Quill.Game.Properties.CRougeLikeCell = {}
 
 ---@class Quill.Game.Properties.CRougeLikeCellGame : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CRougeLikeCellGame
 Quill.Game.Properties.CRougeLikeCellGame = {}
 
 ---@class Quill.Game.Properties.CSJDR_OffLineData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSJDR_OffLineData
 Quill.Game.Properties.CSJDR_OffLineData = {}
 
 ---@class Quill.Game.Properties.CSavedFashionDye : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSavedFashionDye
 Quill.Game.Properties.CSavedFashionDye = {}
 
 ---@class Quill.Game.Properties.CSavedNieLian : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSavedNieLian
 Quill.Game.Properties.CSavedNieLian = {}
 
 ---@class Quill.Game.Properties.CSavedNieTouFa : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSavedNieTouFa
 Quill.Game.Properties.CSavedNieTouFa = {}
 
 ---@class Quill.Game.Properties.CSeaWorldSYW : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSeaWorldSYW
 Quill.Game.Properties.CSeaWorldSYW = {}
 
 ---@class Quill.Game.Properties.CSeasonData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSeasonData
 Quill.Game.Properties.CSeasonData = {}
 
 ---@class Quill.Game.Properties.CSeasonJourneyData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSeasonJourneyData
 Quill.Game.Properties.CSeasonJourneyData = {}
 
 ---@class Quill.Game.Properties.CSecretLoveData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSecretLoveData
 Quill.Game.Properties.CSecretLoveData = {}
 
 ---@class Quill.Game.Properties.CServantData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CServantData
 Quill.Game.Properties.CServantData = {}
 
 ---@class Quill.Game.Properties.CServantZiZhiData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CServantZiZhiData
 Quill.Game.Properties.CServantZiZhiData = {}
 
 ---@class Quill.Game.Properties.CServerSealData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CServerSealData
 Quill.Game.Properties.CServerSealData = {}
 
 ---@class Quill.Game.Properties.CSettingContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSettingContainer
 Quill.Game.Properties.CSettingContainer = {}
 
 ---@class Quill.Game.Properties.CShareDataContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CShareDataContainer
 Quill.Game.Properties.CShareDataContainer = {}
 
 ---@class Quill.Game.Properties.CSheepTilesTeamData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSheepTilesTeamData
 Quill.Game.Properties.CSheepTilesTeamData = {}
 
 ---@class Quill.Game.Properties.CShiTuChuShiData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CShiTuChuShiData
 Quill.Game.Properties.CShiTuChuShiData = {}
 
 ---@class Quill.Game.Properties.CShiTuTuiJianData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CShiTuTuiJianData
 Quill.Game.Properties.CShiTuTuiJianData = {}
 
 ---@class Quill.Game.Properties.CShouYeShuData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CShouYeShuData
 Quill.Game.Properties.CShouYeShuData = {}
 
 ---@class Quill.Game.Properties.CSpeVendAdvInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSpeVendAdvInfo
 Quill.Game.Properties.CSpeVendAdvInfo = {}
 
 ---@class Quill.Game.Properties.CSpeVendBasicInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSpeVendBasicInfo
 Quill.Game.Properties.CSpeVendBasicInfo = {}
 
 ---@class Quill.Game.Properties.CSpeVendGoodSell : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSpeVendGoodSell
 Quill.Game.Properties.CSpeVendGoodSell = {}
 
 ---@class Quill.Game.Properties.CStPlayerBasicData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CStPlayerBasicData
 Quill.Game.Properties.CStPlayerBasicData = {}
 
 ---@class Quill.Game.Properties.CStatueDataContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CStatueDataContainer
 Quill.Game.Properties.CStatueDataContainer = {}
 
 ---@class Quill.Game.Properties.CStatueDataGroup : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CStatueDataGroup
 Quill.Game.Properties.CStatueDataGroup = {}
 
 ---@class Quill.Game.Properties.CStatus : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CStatus
 Quill.Game.Properties.CStatus = {}
 
 ---@class Quill.Game.Properties.CStrUniqueIdRank : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CStrUniqueIdRank
 Quill.Game.Properties.CStrUniqueIdRank = {}
 
 ---@class Quill.Game.Properties.CStrUniqueIdToRank : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CStrUniqueIdToRank
 Quill.Game.Properties.CStrUniqueIdToRank = {}
 
 ---@class Quill.Game.Properties.CSwitchField : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CSwitchField
 Quill.Game.Properties.CSwitchField = {}
 
 ---@class Quill.Game.Properties.CTagInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTagInfo
 Quill.Game.Properties.CTagInfo = {}
 
 ---@class Quill.Game.Properties.CTalent : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTalent
 Quill.Game.Properties.CTalent = {}
 
 ---@class Quill.Game.Properties.CTalent2 : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTalent2
 Quill.Game.Properties.CTalent2 = {}
 
 ---@class Quill.Game.Properties.CTalent2LegendSlot : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTalent2LegendSlot
 Quill.Game.Properties.CTalent2LegendSlot = {}
 
 ---@class Quill.Game.Properties.CTalent2Slot : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTalent2Slot
 Quill.Game.Properties.CTalent2Slot = {}
 
 ---@class Quill.Game.Properties.CTalentPage : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTalentPage
 Quill.Game.Properties.CTalentPage = {}
 
 ---@class Quill.Game.Properties.CTalentSlot : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTalentSlot
 Quill.Game.Properties.CTalentSlot = {}
 
 ---@class Quill.Game.Properties.CTattooDataContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTattooDataContainer
 Quill.Game.Properties.CTattooDataContainer = {}
 
 ---@class Quill.Game.Properties.CTeamActivityMember : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTeamActivityMember
 Quill.Game.Properties.CTeamActivityMember = {}
 
 ---@class Quill.Game.Properties.CTeamActivityTeam : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTeamActivityTeam
 Quill.Game.Properties.CTeamActivityTeam = {}
 
 ---@class Quill.Game.Properties.CTempFeatData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTempFeatData
 Quill.Game.Properties.CTempFeatData = {}
 
 ---@class Quill.Game.Properties.CTextIdsInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTextIdsInfo
 Quill.Game.Properties.CTextIdsInfo = {}
 
 ---@class Quill.Game.Properties.CThemeServer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CThemeServer
 Quill.Game.Properties.CThemeServer = {}
 
 ---@class Quill.Game.Properties.CThemeServerTask : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CThemeServerTask
 Quill.Game.Properties.CThemeServerTask = {}
 
 ---@class Quill.Game.Properties.CThrowMoneyBucket : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CThrowMoneyBucket
 Quill.Game.Properties.CThrowMoneyBucket = {}
 
 ---@class Quill.Game.Properties.CThrowMoneyBucketList : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CThrowMoneyBucketList
 Quill.Game.Properties.CThrowMoneyBucketList = {}
 
 ---@class Quill.Game.Properties.CThrowMoneyPlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CThrowMoneyPlayer
 Quill.Game.Properties.CThrowMoneyPlayer = {}
 
 ---@class Quill.Game.Properties.CTransSexInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTransSexInfo
 Quill.Game.Properties.CTransSexInfo = {}
 
 ---@class Quill.Game.Properties.CTransferServerRelationInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTransferServerRelationInfo
 Quill.Game.Properties.CTransferServerRelationInfo = {}
 
 ---@class Quill.Game.Properties.CTrieNode : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CTrieNode
 Quill.Game.Properties.CTrieNode = {}
 
 ---@class Quill.Game.Properties.CVehicle : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicle
 Quill.Game.Properties.CVehicle = {}
 
 ---@class Quill.Game.Properties.CVehicleData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicleData
 Quill.Game.Properties.CVehicleData = {}
 
 ---@class Quill.Game.Properties.CVehicleDyeCase : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicleDyeCase
 Quill.Game.Properties.CVehicleDyeCase = {}
 
 ---@class Quill.Game.Properties.CVehicleDyeData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicleDyeData
 Quill.Game.Properties.CVehicleDyeData = {}
 
 ---@class Quill.Game.Properties.CVehicleDyeGradColor : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicleDyeGradColor
 Quill.Game.Properties.CVehicleDyeGradColor = {}
 
 ---@class Quill.Game.Properties.CVehicleDyeHSV : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicleDyeHSV
 Quill.Game.Properties.CVehicleDyeHSV = {}
 
 ---@class Quill.Game.Properties.CVehicleDyeRegion : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicleDyeRegion
 Quill.Game.Properties.CVehicleDyeRegion = {}
 
 ---@class Quill.Game.Properties.CVehiclePinch : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehiclePinch
 Quill.Game.Properties.CVehiclePinch = {}
 
 ---@class Quill.Game.Properties.CVehicleShareData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVehicleShareData
 Quill.Game.Properties.CVehicleShareData = {}
 
 ---@class Quill.Game.Properties.CVendGood : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVendGood
 Quill.Game.Properties.CVendGood = {}
 
 ---@class Quill.Game.Properties.CVipScenePublicVideoContainer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVipScenePublicVideoContainer
 Quill.Game.Properties.CVipScenePublicVideoContainer = {}
 
 ---@class Quill.Game.Properties.CVipScenePublicVideoData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVipScenePublicVideoData
 Quill.Game.Properties.CVipScenePublicVideoData = {}
 
 ---@class Quill.Game.Properties.CVotePlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVotePlayer
 Quill.Game.Properties.CVotePlayer = {}
 
 ---@class Quill.Game.Properties.CVoteRound : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CVoteRound
 Quill.Game.Properties.CVoteRound = {}
 
 ---@class Quill.Game.Properties.CWorldBossPlay : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CWorldBossPlay
 Quill.Game.Properties.CWorldBossPlay = {}
 
 ---@class Quill.Game.Properties.CWuXiaQiYuData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CWuXiaQiYuData
 Quill.Game.Properties.CWuXiaQiYuData = {}
 
 ---@class Quill.Game.Properties.CXZWAMPlayerDailyData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CXZWAMPlayerDailyData
 Quill.Game.Properties.CXZWAMPlayerDailyData = {}
 
 ---@class Quill.Game.Properties.CXZWAMPlayerDailyRetData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CXZWAMPlayerDailyRetData
 Quill.Game.Properties.CXZWAMPlayerDailyRetData = {}
 
 ---@class Quill.Game.Properties.CXZWAMPlayerData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CXZWAMPlayerData
 Quill.Game.Properties.CXZWAMPlayerData = {}
 
 ---@class Quill.Game.Properties.CYuanZhengTaskInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CYuanZhengTaskInfo
 Quill.Game.Properties.CYuanZhengTaskInfo = {}
 
 ---@class Quill.Game.Properties.CZhanGongData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CZhanGongData
 Quill.Game.Properties.CZhanGongData = {}
 
 ---@class Quill.Game.Properties.CZhaoHuaXiShiInfo : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CZhaoHuaXiShiInfo
 Quill.Game.Properties.CZhaoHuaXiShiInfo = {}
 
 ---@class Quill.Game.Properties.CZhuXianTaskDelayRewardData : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CZhuXianTaskDelayRewardData
 Quill.Game.Properties.CZhuXianTaskDelayRewardData = {}
 
 ---@class Quill.Game.Properties.CZhuiHunPlayer : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CZhuiHunPlayer
 Quill.Game.Properties.CZhuiHunPlayer = {}
 
 ---@class Quill.Game.Properties.CZhuiHunRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CZhuiHunRecord
 Quill.Game.Properties.CZhuiHunRecord = {}
 
 ---@class Quill.Game.Properties.CZhuiHunShowRecord : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.CZhuiHunShowRecord
 Quill.Game.Properties.CZhuiHunShowRecord = {}
 
 ---@class Quill.Game.Properties.Ctest : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.Ctest
 Quill.Game.Properties.Ctest = {}
 
 ---@class Quill.Game.Properties.Ctest1 : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.Ctest1
 Quill.Game.Properties.Ctest1 = {}
 
 ---@class Quill.Game.Properties.Ctest2 : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.Ctest2
 Quill.Game.Properties.Ctest2 = {}
 
 ---@class Quill.Game.Properties.Ctest3 : Quill.Game.Properties.PropertySerializable
 ---@field GetPropertyFieldInfos fun(): Quill.Game.Properties.PropertyFieldInfo[]
----@overload fun(): Quill.Game.Properties.PropertySerializable|nil
+---@overload fun(): Quill.Game.Properties.Ctest3
 Quill.Game.Properties.Ctest3 = {}
 
 ---@class Quill.Game.Properties.EnumVarType
@@ -9479,7 +9596,7 @@ Quill.Game.Properties.PropertiesSerializer = {}
 ---@field fieldDic table<integer, Quill.Game.Properties.PropertyFieldInfo>
 ---@field maxIndex integer
 ---@field propertyType any
----@overload fun(arg1: any, arg2: Quill.Game.Properties.PropertyFieldInfo[]): Quill.Game.Properties.PropertyDefine|nil
+---@overload fun(arg1: any, arg2: Quill.Game.Properties.PropertyFieldInfo[]): Quill.Game.Properties.PropertyDefine
 Quill.Game.Properties.PropertyDefine = {}
 
 ---@class Quill.Game.Properties.PropertyFieldInfo
@@ -9518,8 +9635,8 @@ Quill.Game.Properties.PropertySerializedData = {}
 ---@field ToInt64 fun(self): integer
 ---@field ToNumber fun(self): number
 ---@field isNull fun(self): boolean
----@overload fun(): Quill.Game.Properties.SerializableVarType|nil
----@overload fun(arg1: number): Quill.Game.Properties.SerializableVarType|nil
+---@overload fun(): Quill.Game.Properties.SerializableVarType
+---@overload fun(arg1: number): Quill.Game.Properties.SerializableVarType
 Quill.Game.Properties.SerializableVarType = {}
 
 ---@class Quill.Game.Properties.SerializableVarTypeUtil
@@ -9554,27 +9671,27 @@ Quill.Game.Properties.SerializableVarTypeUtil = {}
 ---@field m_data string|nil
 ---@field m_max_len integer
 ---@field m_string string|nil
----@overload fun(): Quill.Game.Properties.VARBINARY|nil
----@overload fun(arg1: integer): Quill.Game.Properties.VARBINARY|nil
----@overload fun(arg1: string): Quill.Game.Properties.VARBINARY|nil
+---@overload fun(): Quill.Game.Properties.VARBINARY
+---@overload fun(arg1: integer): Quill.Game.Properties.VARBINARY
+---@overload fun(arg1: string): Quill.Game.Properties.VARBINARY
 Quill.Game.Properties.VARBINARY = {}
 
 ---@class Quill.Game.Properties.VarTypeData
 ---@field doubleData number
 ---@field mapData Quill.Game.Properties.VarTypeMap|nil
 ---@field varbinary Quill.Game.Properties.VARBINARY|nil
----@overload fun(): Quill.Game.Properties.VarTypeData|nil
+---@overload fun(): Quill.Game.Properties.VarTypeData
 Quill.Game.Properties.VarTypeData = {}
 
 ---@class Quill.Game.Properties.VarTypeMap
 ---@field Data Quill.Map|nil
 ---@field GetAt fun(self, arg1: integer): number|nil
 ---@field keyType Quill.Game.Properties.EnumVarTypeMapKeyType
----@overload fun(): Quill.Game.Properties.VarTypeMap|nil
+---@overload fun(): Quill.Game.Properties.VarTypeMap
 Quill.Game.Properties.VarTypeMap = {}
 
 ---@class Quill.Game.RecentMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.RecentMgr
 Quill.Game.RecentMgr = {}
 
 ---@class Quill.Game.RobberAnimator : Quill.Game.ModelAnimator
@@ -9583,7 +9700,7 @@ Quill.Game.RecentMgr = {}
 ---@field FrontHit fun(self)
 ---@field FrontHitState integer
 ---@field StandState integer
----@overload fun(): Quill.Game.RobberAnimator|nil
+---@overload fun(): Quill.Game.RobberAnimator
 Quill.Game.RobberAnimator = {}
 
 ---@class Quill.Game.SER
@@ -9606,7 +9723,7 @@ Quill.Game.ScriptEnum = {}
 Quill.Game.Server2App = {}
 
 ---@class Quill.Game.SettlementMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.SettlementMgr
 Quill.Game.SettlementMgr = {}
 
 ---@class Quill.Game.ShareMgr
@@ -9650,7 +9767,7 @@ Quill.Game.SettlementMgr = {}
 ---@field checkInstalled fun(arg1: integer): boolean
 ---@field m_PicCoroutine Plinth.RunningRoutine|nil
 ---@field shareTick (fun())|nil
----@overload fun(): Quill.Game.ShareMgr|nil
+---@overload fun(): Quill.Game.ShareMgr
 Quill.Game.ShareMgr = {}
 
 ---@class Quill.Game.ShareMgr.ShareEntry
@@ -9666,7 +9783,7 @@ Quill.Game.ShareMgr = {}
 Quill.Game.ShareMgr.ShareEntry = {}
 
 ---@class Quill.Game.SkillLearnInfoMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.Game.SkillLearnInfoMgr
 Quill.Game.SkillLearnInfoMgr = {}
 
 ---@class Quill.Game.TeamMsgType : Quill.Game.ScriptEnum
@@ -9707,7 +9824,7 @@ Quill.Game.VoiceMgr = {}
 ---@field Text string|nil
 ---@field UrlPath string|nil
 ---@field VoicePrefix string
----@overload fun(): Quill.Game.VoiceMsg|nil
+---@overload fun(): Quill.Game.VoiceMsg
 Quill.Game.VoiceMsg = {}
 
 ---@class Quill.Game.VoicePlayAndRecordMgr
@@ -9726,8 +9843,8 @@ Quill.Game.VoicePlayAndRecordMgr = {}
 ---@field LocalPath string|nil
 ---@field PasueOtherSound boolean
 ---@field UrlPath string|nil
----@overload fun(): Quill.Game.VoicePlayInfo|nil
----@overload fun(arg1: string|nil, arg2: Quill.Game.EBelongToPanel, arg3: boolean): Quill.Game.VoicePlayInfo|nil
+---@overload fun(): Quill.Game.VoicePlayInfo
+---@overload fun(arg1: string|nil, arg2: Quill.Game.EBelongToPanel, arg3: boolean): Quill.Game.VoicePlayInfo
 Quill.Game.VoicePlayInfo = {}
 
 ---@class Quill.Game.VoicePlayMgr
@@ -9738,7 +9855,7 @@ Quill.Game.VoicePlayInfo = {}
 ---@field OnPlayInterrupt fun(self, arg1: string)
 ---@field PlayVoice fun(self, arg1: Quill.Game.VoicePlayInfo|nil)
 ---@field StopPlay fun(self)
----@overload fun(): Quill.Game.VoicePlayMgr|nil
+---@overload fun(): Quill.Game.VoicePlayMgr
 Quill.Game.VoicePlayMgr = {}
 
 ---@class Quill.Game.VoiceRecordInfo
@@ -9761,10 +9878,10 @@ Quill.Game.VoicePlayMgr = {}
 ---@field UploadToken string|nil
 ---@field UrlPath string|nil
 ---@field needTranslate boolean
----@overload fun(): Quill.Game.VoiceRecordInfo|nil
----@overload fun(arg1: integer): Quill.Game.VoiceRecordInfo|nil
----@overload fun(arg1: Quill.Game.Properties.VARBINARY|nil): Quill.Game.VoiceRecordInfo|nil
----@overload fun(arg1: integer): Quill.Game.VoiceRecordInfo|nil
+---@overload fun(): Quill.Game.VoiceRecordInfo
+---@overload fun(arg1: integer): Quill.Game.VoiceRecordInfo
+---@overload fun(arg1: Quill.Game.Properties.VARBINARY|nil): Quill.Game.VoiceRecordInfo
+---@overload fun(arg1: integer): Quill.Game.VoiceRecordInfo
 Quill.Game.VoiceRecordInfo = {}
 
 ---@class Quill.Game.VoiceRecordMgr
@@ -9772,7 +9889,7 @@ Quill.Game.VoiceRecordInfo = {}
 ---@field OnRecordSuccess fun(self, arg1: string)
 ---@field StartRecord fun(self, arg1: Quill.Game.VoiceRecordInfo|nil)
 ---@field StopRecord fun(self, arg1: boolean)
----@overload fun(): Quill.Game.VoiceRecordMgr|nil
+---@overload fun(): Quill.Game.VoiceRecordMgr
 Quill.Game.VoiceRecordMgr = {}
 
 ---@class Quill.Game.WebMgr
@@ -9795,8 +9912,8 @@ Quill.Game.WebMgr = {}
 ---@field Hide fun(self, arg1: boolean, arg2: Quill.Game.WebView.Edge, arg3: number, arg4: (fun())|nil)
 ---@field HideToolBar fun(self, arg1: boolean)
 ---@field Load fun(self, arg1: string)
----@field OnMessageReceived Quill.Event
----@field OnShareButtonClicked Quill.Event
+---@field OnMessageReceived Quill.Event<fun(arg1: Quill.Game.WebView, arg2: string)>
+---@field OnShareButtonClicked Quill.Event<fun(arg1: Quill.Game.WebView)>
 ---@field Show fun(self, arg1: boolean, arg2: Quill.Game.WebView.Edge, arg3: number, arg4: (fun())|nil)
 ---@field ShowToolBar fun(self, arg1: boolean)
 ---@field Title string
@@ -9821,7 +9938,7 @@ Quill.Game.WordFilterMgr = {}
 ---@field EndOfStream boolean
 ---@field Open fun(arg1: string): Quill.LineReader|nil
 ---@field ReadLine fun(self): string|nil
----@overload fun(arg1: string): Quill.LineReader|nil
+---@overload fun(arg1: string): Quill.LineReader
 Quill.LineReader = {}
 
 ---@class Quill.List
@@ -9852,18 +9969,18 @@ Quill.Script.Machine = {}
 Quill.UI = {}
 
 ---@class Quill.UI.AddFriendWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.AddFriendWnd
 Quill.UI.AddFriendWnd = {}
 
 ---@class Quill.UI.AllMailListWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.AllMailListWnd
 Quill.UI.AllMailListWnd = {}
 
 ---@class Quill.UI.BexaButton : Quill.UI.CBaseWidget
 ---@field Awake fun(self)
 ---@field CustomPressEvent string
 ---@field Enabled boolean
----@field OnClick Quill.Event
+---@field OnClick Quill.Event<fun(arg1: Quill.UI.BexaButton|nil)>
 ---@field On_Click fun(self, arg1: Plinth.SceneObject|nil)
 ---@field On_Press fun(self, arg1: Plinth.SceneObject|nil, arg2: boolean)
 ---@field SetAnimation fun(self, arg1: boolean)
@@ -9902,7 +10019,7 @@ Quill.UI.AllMailListWnd = {}
 ---@field m_NormalSpirte string
 ---@field m_NormalText string
 ---@field m_PressEnabled boolean
----@overload fun(): Quill.UI.BexaButton|nil
+---@overload fun(): Quill.UI.BexaButton
 Quill.UI.BexaButton = {}
 
 ---@class Quill.UI.BexaButtonState
@@ -9918,7 +10035,7 @@ Quill.UI.BexaButtonState = {}
 ---@field SetSelected fun(self, arg1: boolean, arg2: boolean)
 ---@field m_CheckMark Plinth.SceneObject|nil
 ---@field m_IsChecked boolean
----@overload fun(): Quill.UI.BexaCheckBox|nil
+---@overload fun(): Quill.UI.BexaCheckBox
 Quill.UI.BexaCheckBox = {}
 
 ---@class Quill.UI.BexaCheckBoxGroup : Quill.UI.CBaseWidget
@@ -9930,10 +10047,10 @@ Quill.UI.BexaCheckBox = {}
 ---@field InitWithOptions fun(self, arg1: string[], arg2: boolean, arg3: boolean)
 ---@field OnSelect (fun(arg1: Quill.UI.BexaCheckBox|nil, arg2: integer))|nil
 ---@field SetSelect fun(self, arg1: integer, arg2: boolean)
----@field m_CheckBoxes Quill.UI.BexaCheckBox|nil[]
+---@field m_CheckBoxes (Quill.UI.BexaCheckBox|nil)[]
 ---@field m_Table ToolkitTable|nil
 ---@field m_Template Quill.UI.BexaCheckBox|nil
----@overload fun(): Quill.UI.BexaCheckBoxGroup|nil
+---@overload fun(): Quill.UI.BexaCheckBoxGroup
 Quill.UI.BexaCheckBoxGroup = {}
 
 ---@class Quill.UI.BexaInput : Quill.UI.CBaseWidget
@@ -9947,12 +10064,12 @@ Quill.UI.BexaCheckBoxGroup = {}
 ---@field m_Input ToolkitInput|nil
 ---@field m_Label ToolkitLabel|nil
 ---@field m_LuaObj table|nil
----@overload fun(): Quill.UI.BexaInput|nil
+---@overload fun(): Quill.UI.BexaInput
 Quill.UI.BexaInput = {}
 
 ---@class Quill.UI.BexaRadioBtn : Quill.UI.BexaCheckBox
 ---@field On_Click fun(self, arg1: Plinth.SceneObject|nil)
----@overload fun(): Quill.UI.BexaRadioBtn|nil
+---@overload fun(): Quill.UI.BexaRadioBtn
 Quill.UI.BexaRadioBtn = {}
 
 ---@class Quill.UI.BexaSelectableButton : Quill.UI.BexaButton
@@ -9968,7 +10085,7 @@ Quill.UI.BexaRadioBtn = {}
 ---@field isSeleted fun(self): boolean
 ---@field m_IsSelected boolean
 ---@field m_LuaObj table|nil
----@overload fun(): Quill.UI.BexaSelectableButton|nil
+---@overload fun(): Quill.UI.BexaSelectableButton
 Quill.UI.BexaSelectableButton = {}
 
 ---@class Quill.UI.BexaSelectableGroup : Plinth.Behaviour
@@ -9979,7 +10096,7 @@ Quill.UI.BexaSelectableButton = {}
 ---@field SetSelected fun(self, arg1: integer)
 ---@field UpdateSelect fun(self, arg1: Quill.UI.BexaSelectableButton|nil)
 ---@field m_LuaObj table|nil
----@overload fun(): Quill.UI.BexaSelectableGroup|nil
+---@overload fun(): Quill.UI.BexaSelectableGroup
 Quill.UI.BexaSelectableGroup = {}
 
 ---@class Quill.UI.BexaTabButton : Quill.UI.CBaseWidget
@@ -10018,10 +10135,10 @@ Quill.UI.BexaSelectableGroup = {}
 ---@field normalFontSize integer
 ---@field normalOutlineColor Plinth.Color
 ---@field normalSprite string
----@field onClick Quill.Event
+---@field onClick Quill.Event<fun(arg1: Quill.UI.BexaTabButton|nil)>
 ---@field selected boolean
 ---@field width number
----@overload fun(): Quill.UI.BexaTabButton|nil
+---@overload fun(): Quill.UI.BexaTabButton
 Quill.UI.BexaTabButton = {}
 
 ---@class Quill.UI.BexaTabView : Quill.UI.CBaseWidget
@@ -10033,9 +10150,9 @@ Quill.UI.BexaTabButton = {}
 ---@field OnSelect (fun(arg1: Quill.UI.BexaTabButton|nil, arg2: integer))|nil
 ---@field SetTabsNotOpen fun(self, arg1: integer[])
 ---@field m_FunctionNotOpen integer[]
----@field m_TabButtons Quill.UI.BexaTabButton|nil[]
----@field m_TabWindows Plinth.SceneObject|nil[]
----@overload fun(): Quill.UI.BexaTabView|nil
+---@field m_TabButtons (Quill.UI.BexaTabButton|nil)[]
+---@field m_TabWindows (Plinth.SceneObject|nil)[]
+---@overload fun(): Quill.UI.BexaTabView
 Quill.UI.BexaTabView = {}
 
 ---@class Quill.UI.BexaTableItem : Quill.UI.BexaSelectableButton
@@ -10048,18 +10165,18 @@ Quill.UI.BexaTabView = {}
 ---@field Section integer
 ---@field SetSelected fun(self, arg1: boolean, arg2: boolean)
 ---@field m_Widget ToolkitWidget|nil
----@overload fun(): Quill.UI.BexaTableItem|nil
+---@overload fun(): Quill.UI.BexaTableItem
 Quill.UI.BexaTableItem = {}
 
 ---@class Quill.UI.C3DTouchMgr : Plinth.Behaviour
 Quill.UI.C3DTouchMgr = {}
 
 ---@class Quill.UI.CActivityWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CActivityWnd
 Quill.UI.CActivityWnd = {}
 
 ---@class Quill.UI.CAnnounceListWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CAnnounceListWnd
 Quill.UI.CAnnounceListWnd = {}
 
 ---@class Quill.UI.CBaseWidget : Plinth.Behaviour
@@ -10161,7 +10278,7 @@ Quill.UI.CBaseWnd = {}
 ---@field s_EnableResetScaleWhenOnEnable boolean
 ---@field selected boolean
 ---@field width number
----@overload fun(): Quill.UI.CButton|nil
+---@overload fun(): Quill.UI.CButton
 Quill.UI.CButton = {}
 
 ---@class Quill.UI.CButton.State
@@ -10177,39 +10294,39 @@ Quill.UI.CButton.State = {}
 ---@field s_EnableResetScaleWhenOnEnable boolean
 ---@field x number
 ---@field y number
----@overload fun(): Quill.UI.CButtonAnimation|nil
+---@overload fun(): Quill.UI.CButtonAnimation
 Quill.UI.CButtonAnimation = {}
 
 ---@class Quill.UI.CChapterGuideWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CChapterGuideWnd
 Quill.UI.CChapterGuideWnd = {}
 
 ---@class Quill.UI.CChapterJuQingWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CChapterJuQingWnd
 Quill.UI.CChapterJuQingWnd = {}
 
 ---@class Quill.UI.CChapterNodeOpenWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CChapterNodeOpenWnd
 Quill.UI.CChapterNodeOpenWnd = {}
 
 ---@class Quill.UI.CChapterNodeReviewWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CChapterNodeReviewWnd
 Quill.UI.CChapterNodeReviewWnd = {}
 
 ---@class Quill.UI.CChapterWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CChapterWnd
 Quill.UI.CChapterWnd = {}
 
 ---@class Quill.UI.CEquipInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CEquipInfoWnd
 Quill.UI.CEquipInfoWnd = {}
 
 ---@class Quill.UI.CFightingWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CFightingWnd
 Quill.UI.CFightingWnd = {}
 
 ---@class Quill.UI.CFriendGroupModifyWndMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CFriendGroupModifyWndMgr
 Quill.UI.CFriendGroupModifyWndMgr = {}
 
 ---@class Quill.UI.CGMTWnd : Quill.UI.CBaseWnd
@@ -10221,27 +10338,27 @@ Quill.UI.CFriendGroupModifyWndMgr = {}
 Quill.UI.CGMTWnd = {}
 
 ---@class Quill.UI.CGuildInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CGuildInfoWnd
 Quill.UI.CGuildInfoWnd = {}
 
 ---@class Quill.UI.CGuildMemberWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CGuildMemberWnd
 Quill.UI.CGuildMemberWnd = {}
 
 ---@class Quill.UI.CGuildPowerWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CGuildPowerWnd
 Quill.UI.CGuildPowerWnd = {}
 
 ---@class Quill.UI.CGuildWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CGuildWnd
 Quill.UI.CGuildWnd = {}
 
 ---@class Quill.UI.CHeadIconEditWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CHeadIconEditWnd
 Quill.UI.CHeadIconEditWnd = {}
 
 ---@class Quill.UI.CHeadInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CHeadInfoWnd
 Quill.UI.CHeadInfoWnd = {}
 
 ---@class Quill.UI.CIndirectUIResources
@@ -10254,23 +10371,23 @@ Quill.UI.CHeadInfoWnd = {}
 Quill.UI.CIndirectUIResources = {}
 
 ---@class Quill.UI.CInviteTeamWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CInviteTeamWnd
 Quill.UI.CInviteTeamWnd = {}
 
 ---@class Quill.UI.CItemInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CItemInfoWnd
 Quill.UI.CItemInfoWnd = {}
 
 ---@class Quill.UI.CLBSPlayerInfo
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CLBSPlayerInfo
 Quill.UI.CLBSPlayerInfo = {}
 
 ---@class Quill.UI.CLBSRankWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CLBSRankWnd
 Quill.UI.CLBSRankWnd = {}
 
 ---@class Quill.UI.CLBSWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CLBSWnd
 Quill.UI.CLBSWnd = {}
 
 ---@class Quill.UI.CLoadingWnd : Plinth.Behaviour
@@ -10290,7 +10407,7 @@ Quill.UI.CLBSWnd = {}
 ---@field bgTexture ToolkitTexture|nil
 ---@field mLoading Quill.Engine.WaitForSceneLoad|nil
 ---@field m_CurrentLevelName string
----@field m_LoadingQueue Quill.UI.LoadingContext|nil[]
+---@field m_LoadingQueue (Quill.UI.LoadingContext|nil)[]
 ---@field percentageLabel ToolkitLabel|nil
 ---@field progressBar ToolkitProgressBar|nil
 ---@field s_FastLoadScene boolean
@@ -10298,15 +10415,15 @@ Quill.UI.CLBSWnd = {}
 Quill.UI.CLoadingWnd = {}
 
 ---@class Quill.UI.CLoudSpeakerNoticeWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CLoudSpeakerNoticeWnd
 Quill.UI.CLoudSpeakerNoticeWnd = {}
 
 ---@class Quill.UI.CMainPlayerInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMainPlayerInfoWnd
 Quill.UI.CMainPlayerInfoWnd = {}
 
 ---@class Quill.UI.CMajorWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMajorWnd
 Quill.UI.CMajorWnd = {}
 
 ---@class Quill.UI.CMessageBox : Quill.UI.CBaseWnd
@@ -10357,7 +10474,7 @@ Quill.UI.CMessageBoxInfo = {}
 ---@field aliveDurations number[]
 ---@field baseRoot Plinth.SceneObject|nil
 ---@field itemTpl Plinth.SceneObject|nil
----@field items Quill.UI.CPopupNoticeItem|nil[]
+---@field items (Quill.UI.CPopupNoticeItem|nil)[]
 ---@field lastUpdateTime number
 ---@field noticeInterval number
 Quill.UI.CMiddleNoticeCenterWnd = {}
@@ -10379,115 +10496,115 @@ Quill.UI.CMiddleNoticeMgr = {}
 Quill.UI.CMiddleNoticeMgr.NoticeData = {}
 
 ---@class Quill.UI.CMinePwdWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMinePwdWnd
 Quill.UI.CMinePwdWnd = {}
 
 ---@class Quill.UI.CMineWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMineWnd
 Quill.UI.CMineWnd = {}
 
 ---@class Quill.UI.CMirraChatBindAccountWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatBindAccountWnd
 Quill.UI.CMirraChatBindAccountWnd = {}
 
 ---@class Quill.UI.CMirraChatChooseCharWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatChooseCharWnd
 Quill.UI.CMirraChatChooseCharWnd = {}
 
 ---@class Quill.UI.CMirraChatDetailWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatDetailWnd
 Quill.UI.CMirraChatDetailWnd = {}
 
 ---@class Quill.UI.CMirraChatEntryWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatEntryWnd
 Quill.UI.CMirraChatEntryWnd = {}
 
 ---@class Quill.UI.CMirraChatGuideWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatGuideWnd
 Quill.UI.CMirraChatGuideWnd = {}
 
 ---@class Quill.UI.CMirraChatListWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatListWnd
 Quill.UI.CMirraChatListWnd = {}
 
 ---@class Quill.UI.CMirraChatMessageBoxWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatMessageBoxWnd
 Quill.UI.CMirraChatMessageBoxWnd = {}
 
 ---@class Quill.UI.CMirraChatMoneyWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraChatMoneyWnd
 Quill.UI.CMirraChatMoneyWnd = {}
 
 ---@class Quill.UI.CMirraPersonSetWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraPersonSetWnd
 Quill.UI.CMirraPersonSetWnd = {}
 
 ---@class Quill.UI.CMirraPinchFaceImputCloudWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraPinchFaceImputCloudWnd
 Quill.UI.CMirraPinchFaceImputCloudWnd = {}
 
 ---@class Quill.UI.CMirraPinchFaceImputWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraPinchFaceImputWnd
 Quill.UI.CMirraPinchFaceImputWnd = {}
 
 ---@class Quill.UI.CMirraPinchFaceScoreShareWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraPinchFaceScoreShareWnd
 Quill.UI.CMirraPinchFaceScoreShareWnd = {}
 
 ---@class Quill.UI.CMirraSystemWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraSystemWnd
 Quill.UI.CMirraSystemWnd = {}
 
 ---@class Quill.UI.CMirraVoiceSetWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CMirraVoiceSetWnd
 Quill.UI.CMirraVoiceSetWnd = {}
 
 ---@class Quill.UI.CNewPinchWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CNewPinchWnd
 Quill.UI.CNewPinchWnd = {}
 
 ---@class Quill.UI.COneKeyAnnounceWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.COneKeyAnnounceWnd
 Quill.UI.COneKeyAnnounceWnd = {}
 
 ---@class Quill.UI.CPackageWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPackageWnd
 Quill.UI.CPackageWnd = {}
 
 ---@class Quill.UI.CPersonalSpaceSendMomentWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPersonalSpaceSendMomentWnd
 Quill.UI.CPersonalSpaceSendMomentWnd = {}
 
 ---@class Quill.UI.CPersonalSpaceWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPersonalSpaceWnd
 Quill.UI.CPersonalSpaceWnd = {}
 
 ---@class Quill.UI.CPinchFaceOutputCloudWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPinchFaceOutputCloudWnd
 Quill.UI.CPinchFaceOutputCloudWnd = {}
 
 ---@class Quill.UI.CPinchFaceOutputWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPinchFaceOutputWnd
 Quill.UI.CPinchFaceOutputWnd = {}
 
 ---@class Quill.UI.CPinchFaceWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPinchFaceWnd
 Quill.UI.CPinchFaceWnd = {}
 
 ---@class Quill.UI.CPlayerInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPlayerInfoWnd
 Quill.UI.CPlayerInfoWnd = {}
 
 ---@class Quill.UI.CPlayerReportWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPlayerReportWnd
 Quill.UI.CPlayerReportWnd = {}
 
 ---@class Quill.UI.CPlotListWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPlotListWnd
 Quill.UI.CPlotListWnd = {}
 
 ---@class Quill.UI.CPlotReviewWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CPlotReviewWnd
 Quill.UI.CPlotReviewWnd = {}
 
 ---@class Quill.UI.CPopupNoticeItem : Plinth.Behaviour
@@ -10502,11 +10619,11 @@ Quill.UI.CPlotReviewWnd = {}
 Quill.UI.CPopupNoticeItem = {}
 
 ---@class Quill.UI.CQuillLBSWndMarker
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CQuillLBSWndMarker
 Quill.UI.CQuillLBSWndMarker = {}
 
 ---@class Quill.UI.CQuillPlayerMarkerData
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CQuillPlayerMarkerData
 Quill.UI.CQuillPlayerMarkerData = {}
 
 ---@class Quill.UI.CRawImage : Plinth.Behaviour
@@ -10524,26 +10641,26 @@ Quill.UI.CQuillPlayerMarkerData = {}
 ---@field mainTexture Plinth.Texture|nil
 ---@field material Plinth.Material|nil
 ---@field texture Plinth.RawImage|nil
----@overload fun(): Quill.UI.CRawImage|nil
+---@overload fun(): Quill.UI.CRawImage
 Quill.UI.CRawImage = {}
 
 ---@class Quill.UI.CRecordingWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CRecordingWnd
 Quill.UI.CRecordingWnd = {}
 
 ---@class Quill.UI.CRewardWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CRewardWnd
 Quill.UI.CRewardWnd = {}
 
 ---@class Quill.UI.CSceneRootMgr : Plinth.Behaviour
 ---@field CurrentTabIndex integer
 ---@field Inst Quill.UI.CSceneRootMgr|nil
 ---@field SetSceneVisible fun(self, arg1: integer, arg2: boolean)
----@field _Scenes Plinth.SceneObject|nil[]
+---@field _Scenes (Plinth.SceneObject|nil)[]
 Quill.UI.CSceneRootMgr = {}
 
 ---@class Quill.UI.CSettingWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CSettingWnd
 Quill.UI.CSettingWnd = {}
 
 ---@class Quill.UI.CSlideArea : Plinth.Behaviour
@@ -10552,7 +10669,7 @@ Quill.UI.CSettingWnd = {}
 ---@field dict Quill.UI.CSlideArea.Direction
 ---@field lua table|nil
 ---@field sensity number
----@overload fun(): Quill.UI.CSlideArea|nil
+---@overload fun(): Quill.UI.CSlideArea
 Quill.UI.CSlideArea = {}
 
 ---@class Quill.UI.CSlideArea.Direction
@@ -10561,7 +10678,7 @@ Quill.UI.CSlideArea = {}
 Quill.UI.CSlideArea.Direction = {}
 
 ---@class Quill.UI.CTaskAndTeamWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CTaskAndTeamWnd
 Quill.UI.CTaskAndTeamWnd = {}
 
 ---@class Quill.UI.CTipWnd : Quill.UI.CBaseWnd
@@ -10571,7 +10688,7 @@ Quill.UI.CTaskAndTeamWnd = {}
 Quill.UI.CTipWnd = {}
 
 ---@class Quill.UI.CTravelWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CTravelWnd
 Quill.UI.CTravelWnd = {}
 
 ---@class Quill.UI.CUICommonDef
@@ -10611,7 +10728,7 @@ Quill.UI.CTravelWnd = {}
 ---@field SetFullyVisible fun(arg1: Plinth.SceneObject|nil, arg2: ToolkitScrollView|nil)
 ---@field SetRectAnchors fun(arg1: Plinth.SceneObject|nil, arg2: integer)
 ---@field TraverseFindChild fun(arg1: string, arg2: Plinth.SceneObject|nil): Plinth.SceneObject|nil
----@field UpdatePerFectionIcons fun(arg1: ToolkitSprite|nil[], arg2: integer, arg3: integer)
+---@field UpdatePerFectionIcons fun(arg1: (ToolkitSprite|nil)[], arg2: integer, arg3: integer)
 ---@field WorldToViewportPointInOrthographicMode fun(arg1: Plinth.Vector3, arg2: Plinth.Vector3, arg3: Plinth.Vector3, arg4: number): Plinth.Vector3
 Quill.UI.CUICommonDef = {}
 
@@ -10701,7 +10818,7 @@ Quill.UI.CUIFxPaths = {}
 ---@field elapsedTime number
 ---@field enableLongPressAction boolean
 ---@field startInvoke boolean
----@overload fun(): Quill.UI.CUILongPressButton|nil
+---@overload fun(): Quill.UI.CUILongPressButton
 Quill.UI.CUILongPressButton = {}
 
 ---@class Quill.UI.CUIManager : Plinth.Behaviour
@@ -10724,15 +10841,13 @@ Quill.UI.CUILongPressButton = {}
 ---@field GetTopPopUI fun(self): Quill.UI.CUIModule|nil
 ---@field GetViewGo fun(self, arg1: string|nil): Plinth.SceneObject|nil
 ---@field HideOverlayUI fun(self)
----@field HideUI fun(self, arg1: string[]|nil)
----@field HideUI fun(arg1: Quill.UI.CUIModule|nil, arg2: integer)
+---@field HideUI (fun(self, arg1: string[]|nil)|fun(arg1: Quill.UI.CUIModule|nil, arg2: integer))
 ---@field HideUIByChangeLayer fun(arg1: Quill.UI.CUIModule|nil, arg2: boolean, arg3: boolean)
 ---@field HideUIExcept fun(self, arg1: string[]|nil)
 ---@field HideUIGroupByChangeLayer fun(arg1: Quill.UI.CUIManager.EUIModuleGroup, arg2: string[]|nil, arg3: boolean, arg4: boolean)
 ---@field IsLandscape fun(): boolean
 ---@field IsLoaded fun(arg1: Quill.UI.CUIModule|nil): boolean
----@field IsLoading fun(self): boolean
----@field IsLoading fun(arg1: Quill.UI.CUIModule|nil): boolean
+---@field IsLoading (fun(self): boolean|fun(arg1: Quill.UI.CUIModule|nil): boolean)
 ---@field IsPortrait fun(): boolean
 ---@field IsRelatedWithGuide fun(self, arg1: Quill.UI.CUIModule|nil): boolean
 ---@field IsWndLoaded fun(arg1: Quill.UI.CUIModule|nil): boolean
@@ -10751,8 +10866,7 @@ Quill.UI.CUILongPressButton = {}
 ---@field SetModelRotation fun(arg1: string, arg2: number)
 ---@field ShowAll fun(self)
 ---@field ShowOrCloseUI fun(arg1: Quill.UI.CUIModule|nil)
----@field ShowUI fun(self, arg1: string[]|nil)
----@field ShowUI (fun(arg1: Quill.UI.CUIModule|nil)|fun(arg1: Quill.UI.CUIModule|nil, arg2: integer))
+---@field ShowUI (fun(self, arg1: string[]|nil)|fun(arg1: Quill.UI.CUIModule|nil)|fun(arg1: Quill.UI.CUIModule|nil, arg2: integer))
 ---@field ShowUIByChangeLayer fun(arg1: Quill.UI.CUIModule|nil, arg2: boolean, arg3: boolean)
 ---@field ShowUIExcept fun(self, arg1: string[]|nil)
 ---@field ShowUIGroup fun(arg1: Quill.UI.CUIManager.EUIModuleGroup)
@@ -10768,7 +10882,7 @@ Quill.UI.CUILongPressButton = {}
 ---@field instance Quill.UI.CUIManager|nil
 ---@field mCurGroup Quill.UI.CUIManager.EUIModuleGroup
 ---@field modelDirectionalLight Plinth.DirectionalLight|nil
----@field popupUIStack Quill.UI.CUIModule|nil[]
+---@field popupUIStack (Quill.UI.CUIModule|nil)[]
 ---@field posDict table<integer, boolean>
 ---@field s_Identifier2Ro table<string, Quill.Engine.CRenderObject|nil>
 ---@field showMode Quill.UI.CUIManager.ShowMode
@@ -10853,7 +10967,7 @@ Quill.UI.CUIMaterialPaths = {}
 ---@field Name string
 ---@field Path string
 ---@field Type Quill.UI.UIParentType
----@overload fun(arg1: string, arg2: string, arg3: Quill.UI.UIParentType, arg4: boolean, arg5: boolean, arg6: boolean): Quill.UI.CUIModule|nil
+---@overload fun(arg1: string, arg2: string, arg3: Quill.UI.UIParentType, arg4: boolean, arg5: boolean, arg6: boolean): Quill.UI.CUIModule
 Quill.UI.CUIModule = {}
 
 ---@class Quill.UI.CUIResources
@@ -10869,7 +10983,7 @@ Quill.UI.CUIResources = {}
 ---@field ConstrainRect fun(self, arg1: Plinth.Vector2, arg2: Plinth.Vector2, arg3: Plinth.Vector2, arg4: Plinth.Vector2): Plinth.Vector2
 ---@field RestrictWithinBounds (fun(self, arg1: boolean): boolean|fun(self, arg1: boolean, arg2: boolean, arg3: boolean): boolean)
 ---@field restrictDirection Quill.UI.CUIRestrictScrollView.RestrictDirection
----@overload fun(): Quill.UI.CUIRestrictScrollView|nil
+---@overload fun(): Quill.UI.CUIRestrictScrollView
 Quill.UI.CUIRestrictScrollView = {}
 
 ---@class Quill.UI.CUIRestrictScrollView.RestrictDirection
@@ -10932,14 +11046,14 @@ Quill.UI.CUIRestrictScrollView.RestrictDirection = {}
 ---@field mainTexture Plinth.Texture|nil
 ---@field material Plinth.Material|nil
 ---@field texture ToolkitTexture|nil
----@overload fun(): Quill.UI.CUITexture|nil
+---@overload fun(): Quill.UI.CUITexture
 Quill.UI.CUITexture = {}
 
 ---@class Quill.UI.CUIVorbel : Plinth.Behaviour
 Quill.UI.CUIVorbel = {}
 
 ---@class Quill.UI.CUnlockScreenWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CUnlockScreenWnd
 Quill.UI.CUnlockScreenWnd = {}
 
 ---@class Quill.UI.CVideoPlayer : Plinth.Behaviour
@@ -10947,19 +11061,19 @@ Quill.UI.CUnlockScreenWnd = {}
 ---@field player ToolkitTexture|nil
 ---@field timeout number
 ---@field url string
----@overload fun(): Quill.UI.CVideoPlayer|nil
+---@overload fun(): Quill.UI.CVideoPlayer
 Quill.UI.CVideoPlayer = {}
 
 ---@class Quill.UI.CWaitingWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CWaitingWnd
 Quill.UI.CWaitingWnd = {}
 
 ---@class Quill.UI.CYuanQiCreateRoleWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CYuanQiCreateRoleWnd
 Quill.UI.CYuanQiCreateRoleWnd = {}
 
 ---@class Quill.UI.CYuanQiTabBar
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CYuanQiTabBar
 Quill.UI.CYuanQiTabBar = {}
 
 ---@class Quill.UI.CaptureCamera : Plinth.Behaviour
@@ -10970,55 +11084,55 @@ Quill.UI.CYuanQiTabBar = {}
 ---@field _computeWidth integer
 ---@field _designHeight integer
 ---@field _designWidth integer
----@overload fun(): Quill.UI.CaptureCamera|nil
+---@overload fun(): Quill.UI.CaptureCamera
 Quill.UI.CaptureCamera = {}
 
 ---@class Quill.UI.CardDetailWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CardDetailWnd
 Quill.UI.CardDetailWnd = {}
 
 ---@class Quill.UI.ChaLouNPCDetailWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChaLouNPCDetailWnd
 Quill.UI.ChaLouNPCDetailWnd = {}
 
 ---@class Quill.UI.ChaLouWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChaLouWnd
 Quill.UI.ChaLouWnd = {}
 
 ---@class Quill.UI.ChangeChannelWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChangeChannelWnd
 Quill.UI.ChangeChannelWnd = {}
 
 ---@class Quill.UI.ChannelChatWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChannelChatWnd
 Quill.UI.ChannelChatWnd = {}
 
 ---@class Quill.UI.ChannelFilterWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChannelFilterWnd
 Quill.UI.ChannelFilterWnd = {}
 
 ---@class Quill.UI.CharacterSelectWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CharacterSelectWnd
 Quill.UI.CharacterSelectWnd = {}
 
 ---@class Quill.UI.ChatInputWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChatInputWnd
 Quill.UI.ChatInputWnd = {}
 
 ---@class Quill.UI.ChatWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChatWnd
 Quill.UI.ChatWnd = {}
 
 ---@class Quill.UI.ChatWndMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChatWndMgr
 Quill.UI.ChatWndMgr = {}
 
 ---@class Quill.UI.ChooseServerWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ChooseServerWnd
 Quill.UI.ChooseServerWnd = {}
 
 ---@class Quill.UI.CollectAttachWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.CollectAttachWnd
 Quill.UI.CollectAttachWnd = {}
 
 ---@class Quill.UI.EmptyTexture : Plinth.Behaviour
@@ -11027,7 +11141,7 @@ Quill.UI.CollectAttachWnd = {}
 ---@field mainTexture Plinth.Texture|nil
 ---@field material Plinth.Material|nil
 ---@field texture ToolkitTexture|nil
----@overload fun(): Quill.UI.EmptyTexture|nil
+---@overload fun(): Quill.UI.EmptyTexture
 Quill.UI.EmptyTexture = {}
 
 ---@class Quill.UI.EnvWordMonitorMgr
@@ -11043,7 +11157,7 @@ Quill.UI.EmptyTexture = {}
 ---@field callRawSdkApi fun(arg1: string, arg2: string, arg3: table[])
 ---@field callRawSdkApiReturnString fun(arg1: string, arg2: string, arg3: table[]): string|nil
 ---@field curActivity Plinth.JavaObject|nil
----@overload fun(): Quill.UI.EnvWordMonitorMgr|nil
+---@overload fun(): Quill.UI.EnvWordMonitorMgr
 Quill.UI.EnvWordMonitorMgr = {}
 
 ---@class Quill.UI.FloatButton : Plinth.Behaviour
@@ -11054,27 +11168,27 @@ Quill.UI.EnvWordMonitorMgr = {}
 ---@field localContentHalfWidth number
 ---@field localHalfHeight number
 ---@field localHalfWidth number
----@overload fun(): Quill.UI.FloatButton|nil
+---@overload fun(): Quill.UI.FloatButton
 Quill.UI.FloatButton = {}
 
 ---@class Quill.UI.FriendGroupModifyWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.FriendGroupModifyWnd
 Quill.UI.FriendGroupModifyWnd = {}
 
 ---@class Quill.UI.FriendWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.FriendWnd
 Quill.UI.FriendWnd = {}
 
 ---@class Quill.UI.GroupSettingWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.GroupSettingWnd
 Quill.UI.GroupSettingWnd = {}
 
 ---@class Quill.UI.GroupSettingWndMgr
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.GroupSettingWndMgr
 Quill.UI.GroupSettingWndMgr = {}
 
 ---@class Quill.UI.HongChenShopWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.HongChenShopWnd
 Quill.UI.HongChenShopWnd = {}
 
 ---@class Quill.UI.ImagePostEffectUtils
@@ -11089,15 +11203,15 @@ Quill.UI.ImagePostEffectUtils = {}
 ---@field m_Group Quill.UI.CUIManager.EUIModuleGroup
 ---@field m_LoadingKey integer
 ---@field m_levelName string
----@overload fun(arg1: integer, arg2: string, arg3: Quill.UI.CUIManager.EUIModuleGroup): Quill.UI.LoadingContext|nil
+---@overload fun(arg1: integer, arg2: string, arg3: Quill.UI.CUIManager.EUIModuleGroup): Quill.UI.LoadingContext
 Quill.UI.LoadingContext = {}
 
 ---@class Quill.UI.LoginWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.LoginWnd
 Quill.UI.LoginWnd = {}
 
 ---@class Quill.UI.Login_AgreementWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.Login_AgreementWnd
 Quill.UI.Login_AgreementWnd = {}
 
 ---@class Quill.UI.LuaBaseWnd : Quill.UI.CBaseWnd
@@ -11116,11 +11230,11 @@ Quill.UI.Login_AgreementWnd = {}
 Quill.UI.LuaBaseWnd = {}
 
 ---@class Quill.UI.MailDetailWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.MailDetailWnd
 Quill.UI.MailDetailWnd = {}
 
 ---@class Quill.UI.MailListWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.MailListWnd
 Quill.UI.MailListWnd = {}
 
 ---@class Quill.UI.MeshRenderer3DObjectSortUtil : Plinth.Behaviour
@@ -11161,31 +11275,31 @@ Quill.UI.MessageBoxType = {}
 Quill.UI.MessageWndManager = {}
 
 ---@class Quill.UI.MyCardsWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.MyCardsWnd
 Quill.UI.MyCardsWnd = {}
 
 ---@class Quill.UI.MyClickInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.MyClickInfoWnd
 Quill.UI.MyClickInfoWnd = {}
 
 ---@class Quill.UI.MyInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.MyInfoWnd
 Quill.UI.MyInfoWnd = {}
 
 ---@class Quill.UI.MyPropertyWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.MyPropertyWnd
 Quill.UI.MyPropertyWnd = {}
 
 ---@class Quill.UI.NoticeWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.NoticeWnd
 Quill.UI.NoticeWnd = {}
 
 ---@class Quill.UI.OtherPlayerBaseInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.OtherPlayerBaseInfoWnd
 Quill.UI.OtherPlayerBaseInfoWnd = {}
 
 ---@class Quill.UI.OtherPlayerInfoWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.OtherPlayerInfoWnd
 Quill.UI.OtherPlayerInfoWnd = {}
 
 ---@class Quill.UI.PhotoControler : Plinth.Behaviour
@@ -11198,18 +11312,18 @@ Quill.UI.OtherPlayerInfoWnd = {}
 ---@field indexFlag integer
 ---@field m_Native NativeHandle|nil
 ---@field personalInfoCallback (fun(arg1: string, arg2: string))|nil
----@overload fun(): Quill.UI.PhotoControler|nil
+---@overload fun(): Quill.UI.PhotoControler
 Quill.UI.PhotoControler = {}
 
 ---@class Quill.UI.PlaySoundWhenEnable : Plinth.Behaviour
 ---@field disableSoundEvent string
 ---@field enableSoundEvent string
----@overload fun(): Quill.UI.PlaySoundWhenEnable|nil
+---@overload fun(): Quill.UI.PlaySoundWhenEnable
 Quill.UI.PlaySoundWhenEnable = {}
 
 ---@class Quill.UI.PrefabTextSet : Plinth.Behaviour
 ---@field FoundCount integer
----@overload fun(): Quill.UI.PrefabTextSet|nil
+---@overload fun(): Quill.UI.PrefabTextSet
 Quill.UI.PrefabTextSet = {}
 
 ---@class Quill.UI.PressedBtn : Plinth.Behaviour
@@ -11226,7 +11340,7 @@ Quill.UI.PrefabTextSet = {}
 ---@field _progressBar ToolkitSprite|nil
 ---@field _progressBarBg ToolkitSprite|nil
 ---@field soundEventInstance Plinth.SoundInstance|nil
----@overload fun(): Quill.UI.PressedBtn|nil
+---@overload fun(): Quill.UI.PressedBtn
 Quill.UI.PressedBtn = {}
 
 ---@class Quill.UI.ProgressBar : Plinth.Behaviour
@@ -11236,23 +11350,23 @@ Quill.UI.PressedBtn = {}
 ---@field _currentNum integer
 ---@field _numLabel ToolkitLabel|nil
 ---@field _numSprite ToolkitSprite|nil
----@overload fun(): Quill.UI.ProgressBar|nil
+---@overload fun(): Quill.UI.ProgressBar
 Quill.UI.ProgressBar = {}
 
 ---@class Quill.UI.SelectMemberWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.SelectMemberWnd
 Quill.UI.SelectMemberWnd = {}
 
 ---@class Quill.UI.SettlementWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.SettlementWnd
 Quill.UI.SettlementWnd = {}
 
 ---@class Quill.UI.ShareCardWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ShareCardWnd
 Quill.UI.ShareCardWnd = {}
 
 ---@class Quill.UI.SpriteUsageAttribute
----@overload fun(): Quill.UI.SpriteUsageAttribute|nil
+---@overload fun(): Quill.UI.SpriteUsageAttribute
 Quill.UI.SpriteUsageAttribute = {}
 
 ---@class Quill.UI.StringBuilder
@@ -11261,15 +11375,15 @@ Quill.UI.SpriteUsageAttribute = {}
 ---@field Clear fun(self): Quill.UI.StringBuilder
 ---@field Length integer
 ---@field ToString fun(self): string
----@overload fun(): Quill.UI.StringBuilder|nil
+---@overload fun(): Quill.UI.StringBuilder
 Quill.UI.StringBuilder = {}
 
 ---@class Quill.UI.TWAgreementWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.TWAgreementWnd
 Quill.UI.TWAgreementWnd = {}
 
 ---@class Quill.UI.TakeCardWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.TakeCardWnd
 Quill.UI.TakeCardWnd = {}
 
 ---@class Quill.UI.TextureAlign
@@ -11280,15 +11394,15 @@ Quill.UI.TakeCardWnd = {}
 Quill.UI.TextureAlign = {}
 
 ---@class Quill.UI.ThroughFemaleWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ThroughFemaleWnd
 Quill.UI.ThroughFemaleWnd = {}
 
 ---@class Quill.UI.ThroughMaleWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ThroughMaleWnd
 Quill.UI.ThroughMaleWnd = {}
 
 ---@class Quill.UI.ThumbnailChannelWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.ThumbnailChannelWnd
 Quill.UI.ThumbnailChannelWnd = {}
 
 ---@class Quill.UI.UIAlertIcon : Plinth.Behaviour
@@ -11296,7 +11410,7 @@ Quill.UI.ThumbnailChannelWnd = {}
 ---@field Visible boolean
 ---@field label ToolkitLabel|nil
 ---@field sprite ToolkitSprite|nil
----@overload fun(): Quill.UI.UIAlertIcon|nil
+---@overload fun(): Quill.UI.UIAlertIcon
 Quill.UI.UIAlertIcon = {}
 
 ---@class Quill.UI.UIBackgroundBlur : Plinth.Behaviour
@@ -11317,7 +11431,7 @@ Quill.UI.UIAlertIcon = {}
 ---@field doUIBlur boolean
 ---@field everyFrame boolean
 ---@field excludeList string[]
----@field excludedStagel Plinth.SceneObject|nil[]
+---@field excludedStagel (Plinth.SceneObject|nil)[]
 ---@field image ToolkitTexture|nil
 ---@field iteration integer
 ---@field mHeight integer
@@ -11325,7 +11439,7 @@ Quill.UI.UIAlertIcon = {}
 ---@field mWidth integer
 ---@field rtTarget Plinth.RenderTexture|nil
 ---@field s_Blur (fun(arg1: Plinth.RenderTexture|nil, arg2: Plinth.RenderTexture|nil, arg3: number, arg4: integer, arg5: integer): function|nil)|nil
----@overload fun(): Quill.UI.UIBackgroundBlur|nil
+---@overload fun(): Quill.UI.UIBackgroundBlur
 Quill.UI.UIBackgroundBlur = {}
 
 ---@class Quill.UI.UIBottomBar : Plinth.Behaviour
@@ -11339,10 +11453,10 @@ Quill.UI.UIBackgroundBlur = {}
 ---@field buttonTemplate Plinth.SceneObject|nil
 ---@field ignoreRepeatClick boolean
 ---@field selectedIndex integer
----@field tabButtons Plinth.Behaviour|nil[]
+---@field tabButtons (Plinth.Behaviour|nil)[]
 ---@field tabCount integer
 ---@field tabRoot ToolkitTable|nil
----@overload fun(): Quill.UI.UIBottomBar|nil
+---@overload fun(): Quill.UI.UIBottomBar
 Quill.UI.UIBottomBar = {}
 
 ---@class Quill.UI.UIGridViewCell : Plinth.Behaviour
@@ -11357,7 +11471,7 @@ Quill.UI.UIGridViewCell = {}
 ---@field lastPressStartTime number
 ---@field longPressDelta number
 ---@field pressBegan boolean
----@overload fun(): Quill.UI.UILongPressButton|nil
+---@overload fun(): Quill.UI.UILongPressButton
 Quill.UI.UILongPressButton = {}
 
 ---@class Quill.UI.UIParentType
@@ -11376,7 +11490,7 @@ Quill.UI.UIParentType = {}
 ---@field GetVisibleCell fun(self, arg1: integer): Plinth.SceneObject|nil
 ---@field IsSelectable boolean
 ---@field LoadData fun(self)
----@field OnShowingCell Plinth.SceneObject|nil[]
+---@field OnShowingCell (Plinth.SceneObject|nil)[]
 ---@field RefreshData fun(self)
 ---@field ScrollView ToolkitScrollView|nil
 ---@field SelectedIndex integer
@@ -11444,12 +11558,12 @@ Quill.UI.UISimpleTableViewDelegate = {}
 ---@field ignoreRepeatClick boolean
 ---@field inited boolean
 ---@field selectedIndex integer
----@field tabButtons Plinth.Behaviour|nil[]
+---@field tabButtons (Plinth.Behaviour|nil)[]
 ---@field tabCount integer
 ---@field tabRoot Plinth.SceneObject|nil
 ---@field useValidator boolean
 ---@field validator (fun(arg1: integer): boolean)|nil
----@overload fun(): Quill.UI.UITabBar|nil
+---@overload fun(): Quill.UI.UITabBar
 Quill.UI.UITabBar = {}
 
 ---@class Quill.UI.UITableViewCell : Plinth.Behaviour
@@ -11509,15 +11623,15 @@ Quill.UI.WaitingWnd = {}
 Quill.UI.WndType = {}
 
 ---@class Quill.UI.YinYuanQianShopWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.YinYuanQianShopWnd
 Quill.UI.YinYuanQianShopWnd = {}
 
 ---@class Quill.UI.YuanQiEventWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.YuanQiEventWnd
 Quill.UI.YuanQiEventWnd = {}
 
 ---@class Quill.UI.YuanQiWnd
----@overload fun(): userdata|nil
+---@overload fun(): Quill.UI.YuanQiWnd
 Quill.UI.YuanQiWnd = {}
 
 ---@class QuillCenterOnChild : Plinth.Behaviour
@@ -11525,7 +11639,7 @@ Quill.UI.YuanQiWnd = {}
 ---@field m_CenterOnChild ToolkitCenterOnChild|nil
 ---@field m_Panel ToolkitPanel|nil
 ---@field m_Root Plinth.SceneObject|nil
----@overload fun(): QuillCenterOnChild|nil
+---@overload fun(): QuillCenterOnChild
 QuillCenterOnChild = {}
 
 ---@class RenderQueueManage : Plinth.Behaviour
@@ -11618,10 +11732,10 @@ SarvoConfig = {}
 ---@field HandleLog fun(self, arg1: string, arg2: string, arg3: Plinth.LogType)
 ---@field LogVisible boolean
 ---@field PrintColliderName boolean
----@field _errorMessages LogMessage|nil[]
+---@field _errorMessages (LogMessage|nil)[]
 ---@field _fontSize integer
 ---@field _fps integer
----@field _messages LogMessage|nil[]
+---@field _messages (LogMessage|nil)[]
 ---@field _onlyShowErrorLog boolean
 ---@field _scaleHeight number
 ---@field _scaleWidth number
@@ -11646,7 +11760,7 @@ ScreenLogHandler = {}
 ---@field getChannel fun(): string
 ---@field getChannelByImsi fun(): string
 ---@field getChannelByImsiEx fun(): string
----@field getCheckedOrders fun(): OxloOrderInfo|nil[]
+---@field getCheckedOrders fun(): (OxloOrderInfo|nil)[]
 ---@field getFFChannel fun(): string
 ---@field getFFChannelByPid fun(arg1: string|nil): string
 ---@field getPlatform fun(): string
@@ -11746,7 +11860,7 @@ SdkPlinth = {}
 ---@field ProjectName string
 ---@field SourceName string
 ---@field StartGame fun()
----@overload fun(): SdkPlinthCallbackInternal|nil
+---@overload fun(): SdkPlinthCallbackInternal
 SdkPlinthCallbackInternal = {}
 
 ---@class SdkPlinthCallbackMessage : Plinth.Behaviour
@@ -11777,7 +11891,7 @@ SdkPlinthCallbackInternal = {}
 ---@field TessikSDK_UIDidHide fun(self, arg1: integer, arg2: string)
 ---@field TessikSDK_UIDidShowed fun(self, arg1: integer, arg2: string)
 ---@field log fun(self, arg1: string)
----@overload fun(): SdkPlinthCallbackMessage|nil
+---@overload fun(): SdkPlinthCallbackMessage
 SdkPlinthCallbackMessage = {}
 
 ---@class SdkPlinthInternal : Plinth.Behaviour
@@ -11820,7 +11934,7 @@ SdkPlinthInternal = {}
 ---@field title string|nil
 ---@field toUser string|nil
 ---@field toUserList string[]
----@overload fun(): ShareInfo|nil
+---@overload fun(): ShareInfo
 ShareInfo = {}
 
 ---@class SkuDetailsInfo
@@ -11844,7 +11958,7 @@ ShareInfo = {}
 ---@field skuDetailsInfoList table<string, SkuDetailsInfo|nil>
 ---@field title string
 ---@field type string
----@overload fun(): SkuDetailsInfo|nil
+---@overload fun(): SkuDetailsInfo
 SkuDetailsInfo = {}
 
 ---@class SoundEventEmitter : Plinth.Behaviour
@@ -11955,7 +12069,7 @@ StringCipher = {}
 ---@field packageInfo table[]
 ---@field size integer
 ---@field subPackageState SubPackageState
----@overload fun(arg1: string, arg2: integer, arg3: SubPackageState): SubPackageInfo|nil
+---@overload fun(arg1: string, arg2: integer, arg3: SubPackageState): SubPackageInfo
 SubPackageInfo = {}
 
 ---@class SubPackageState
@@ -12087,7 +12201,7 @@ ToolkitButtonScale = {}
 ---@field eventReceiverMask integer
 ---@field lastEventPosition Plinth.Vector2
 ---@field lastHit ToolkitCamera.RaycastHit
----@field list ToolkitCamera|nil[]
+---@field list (ToolkitCamera|nil)[]
 ---@field mouseDragThreshold number
 ---@field onlyGuideTag boolean
 ---@field selectedObject Plinth.SceneObject|nil
@@ -12110,7 +12224,7 @@ ToolkitCamera.RaycastHit = {}
 ---@field onCenter (fun(arg1: Plinth.SceneObject|nil))|nil
 ---@field scrollView ToolkitScrollView|nil
 ---@field springStrength number
----@overload fun(): ToolkitCenterOnChild|nil
+---@overload fun(): ToolkitCenterOnChild
 ToolkitCenterOnChild = {}
 
 ---@class ToolkitDragScrollView : Plinth.Behaviour
@@ -12119,7 +12233,7 @@ ToolkitCenterOnChild = {}
 ---@field OnPress fun(self, arg1: boolean)
 ---@field OnScroll fun(self, arg1: number)
 ---@field scrollView ToolkitScrollView|nil
----@overload fun(): ToolkitDragScrollView|nil
+---@overload fun(): ToolkitDragScrollView
 ToolkitDragScrollView = {}
 
 ---@class ToolkitGrid : ToolkitLayout
@@ -12128,7 +12242,7 @@ ToolkitDragScrollView = {}
 ---@field cellWidth number
 ---@field maxPerLine integer
 ---@field pivot ToolkitWidget.Pivot
----@overload fun(): ToolkitGrid|nil
+---@overload fun(): ToolkitGrid
 ToolkitGrid = {}
 
 ---@class ToolkitGrid.Arrangement
@@ -12151,8 +12265,8 @@ ToolkitGrid.Arrangement = {}
 ---@field inputType ToolkitInput.InputType
 ---@field isSelected boolean
 ---@field label ToolkitLabel|nil
----@field onChange Quill.Event
----@field onSubmit Quill.Event
+---@field onChange Quill.Event<fun()>
+---@field onSubmit Quill.Event<fun()>
 ---@field selection ToolkitInput|nil
 ---@field selectionColor Plinth.Color
 ---@field selectionEnd integer
@@ -12200,24 +12314,24 @@ ToolkitInput.Validation = {}
 ---@field isColliderEnabled boolean
 ---@field lastClickTime number
 ---@field luaObj table|nil
----@field onClick Quill.Event
----@field onDoubleClick Quill.Event
----@field onDrag Quill.Event
----@field onDragEnd Quill.Event
----@field onDragOut Quill.Event
----@field onDragOver Quill.Event
----@field onDragStart Quill.Event
----@field onDrop Quill.Event
----@field onHover Quill.Event
----@field onKey Quill.Event
+---@field onClick Quill.Event<fun(arg1: Plinth.SceneObject|nil)>
+---@field onDoubleClick Quill.Event<fun(arg1: Plinth.SceneObject|nil)>
+---@field onDrag Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.Vector2)>
+---@field onDragEnd Quill.Event<fun(arg1: Plinth.SceneObject|nil)>
+---@field onDragOut Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil)>
+---@field onDragOver Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil)>
+---@field onDragStart Quill.Event<fun(arg1: Plinth.SceneObject|nil)>
+---@field onDrop Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.SceneObject|nil)>
+---@field onHover Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: boolean)>
+---@field onKey Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: Plinth.Key)>
 ---@field onLuaClick (fun(arg1: table|nil, arg2: Plinth.SceneObject|nil))|nil
 ---@field onLuaDragStart (fun(arg1: table|nil, arg2: Plinth.SceneObject|nil))|nil
 ---@field onLuaPress (fun(arg1: table|nil, arg2: Plinth.SceneObject|nil, arg3: boolean))|nil
----@field onPress Quill.Event
----@field onScroll Quill.Event
----@field onSelect Quill.Event
----@field onSubmit Quill.Event
----@field onTooltip Quill.Event
+---@field onPress Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: boolean)>
+---@field onScroll Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: number)>
+---@field onSelect Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: boolean)>
+---@field onSubmit Quill.Event<fun(arg1: Plinth.SceneObject|nil)>
+---@field onTooltip Quill.Event<fun(arg1: Plinth.SceneObject|nil, arg2: boolean)>
 ---@field parameter userdata|nil
 ToolkitInputRelay = {}
 
@@ -12310,7 +12424,7 @@ ToolkitLabel.EmotionInfo = {}
 ToolkitLabel.Overflow = {}
 
 ---@class ToolkitLayout : Plinth.Behaviour
----@field GetChildList fun(self): Plinth.SceneObject|nil[]
+---@field GetChildList fun(self): (Plinth.SceneObject|nil)[]
 ---@field Reposition fun(self)
 ---@field hideInactive boolean
 ---@field onReposition (fun())|nil
@@ -12339,12 +12453,12 @@ ToolkitLayout.Sorting = {}
 ---@field finalClipRegion Plinth.Vector4
 ---@field firstRenderQueue integer
 ---@field hasClipping boolean
----@field list ToolkitPanel|nil[]
----@field onClipMove Quill.Event
+---@field list (ToolkitPanel|nil)[]
+---@field onClipMove Quill.Event<fun(arg1: ToolkitPanel)>
 ---@field removeRenderQueueManage fun(self, arg1: RenderQueueManage)
 ---@field renderQueue ToolkitPanel.RenderQueue
 ---@field startingRenderQueue integer
----@field widgets ToolkitWidget|nil[]
+---@field widgets (ToolkitWidget|nil)[]
 ToolkitPanel = {}
 
 ---@class ToolkitPanel.Clipping
@@ -12370,7 +12484,7 @@ ToolkitPanel.RenderQueue = {}
 ---@field highlightSprite string
 ---@field isOpen boolean
 ---@field items string[]
----@field onChange Quill.Event
+---@field onChange Quill.Event<fun()>
 ---@field padding Plinth.Vector2
 ---@field textColor Plinth.Color
 ---@field textLabel ToolkitLabel|nil
@@ -12390,10 +12504,10 @@ ToolkitPopupOption = {}
 ---@field fillDirection ToolkitProgressBar.FillDirection
 ---@field foregroundWidget ToolkitWidget|nil
 ---@field numberOfSteps integer
----@field onChange Quill.Event
+---@field onChange Quill.Event<fun()>
 ---@field thumb Plinth.SceneObject|nil
 ---@field value number
----@overload fun(): ToolkitProgressBar|nil
+---@overload fun(): ToolkitProgressBar
 ToolkitProgressBar = {}
 
 ---@class ToolkitProgressBar.FillDirection
@@ -12416,7 +12530,7 @@ ToolkitProgressBar.FillDirection = {}
 ---@field isAnchored boolean
 ---@field leftAnchor ToolkitRect.AnchorPoint
 ---@field localCorners Plinth.Vector3[]
----@field onAnchor Quill.Event
+---@field onAnchor Quill.Event<fun()>
 ---@field rightAnchor ToolkitRect.AnchorPoint
 ---@field topAnchor ToolkitRect.AnchorPoint
 ---@field updateAnchors ToolkitRect.AnchorUpdate
@@ -12449,7 +12563,7 @@ ToolkitRect.AnchorUpdate = {}
 ---@field designWidth integer
 ---@field fitHeight boolean
 ---@field fitWidth boolean
----@field list ToolkitRoot|nil[]
+---@field list (ToolkitRoot|nil)[]
 ---@field manualHeight integer
 ---@field manualWidth integer
 ---@field maximumHeight integer
@@ -12470,8 +12584,8 @@ ToolkitRoot.Scaling = {}
 ---@field Drag fun(self, arg1: Plinth.Vector2)
 ---@field Press fun(self, arg1: boolean)
 ---@field barSize number
----@field onDragFinished Quill.Event
----@overload fun(): ToolkitScrollBar|nil
+---@field onDragFinished Quill.Event<fun()>
+---@overload fun(): ToolkitScrollBar
 ToolkitScrollBar = {}
 
 ---@class ToolkitScrollView : Plinth.Behaviour
@@ -12506,10 +12620,10 @@ ToolkitScrollBar = {}
 ---@field isPressed boolean
 ---@field momentumAmount number
 ---@field movement ToolkitScrollView.Movement
----@field onDragFinished Quill.Event
----@field onDragStarted Quill.Event
----@field onMomentumMove Quill.Event
----@field onStoppedMoving Quill.Event
+---@field onDragFinished Quill.Event<fun()>
+---@field onDragStarted Quill.Event<fun()>
+---@field onMomentumMove Quill.Event<fun()>
+---@field onStoppedMoving Quill.Event<fun()>
 ---@field panel ToolkitPanel|nil
 ---@field restrictWithinPanel boolean
 ---@field scrollAmount number
@@ -12518,7 +12632,7 @@ ToolkitScrollBar = {}
 ---@field shouldMoveVertically boolean
 ---@field smoothDragStart boolean
 ---@field verticalScrollBar ToolkitScrollBar|nil
----@overload fun(): ToolkitScrollView|nil
+---@overload fun(): ToolkitScrollView
 ToolkitScrollView = {}
 
 ---@class ToolkitScrollView.DragEffect
@@ -12540,7 +12654,7 @@ ToolkitScrollView.Movement = {}
 ---@field onFinished (fun())|nil
 ---@field strength number
 ---@field target Plinth.Vector3
----@overload fun(): ToolkitSpringPanel|nil
+---@overload fun(): ToolkitSpringPanel
 ToolkitSpringPanel = {}
 
 ---@class ToolkitSprite : ToolkitWidget
@@ -12602,7 +12716,7 @@ ToolkitSprite.Type = {}
 ---@field m_ExcludeGoNameList string[]
 ---@field padding Plinth.Vector2
 ---@field pivot ToolkitWidget.Pivot
----@overload fun(): ToolkitTable|nil
+---@overload fun(): ToolkitTable
 ToolkitTable = {}
 
 ---@class ToolkitTable.Direction
@@ -12626,7 +12740,7 @@ ToolkitTexture = {}
 ---@field activeSprite ToolkitWidget|nil
 ---@field current ToolkitToggle|nil
 ---@field group integer
----@field onChange Quill.Event
+---@field onChange Quill.Event<fun()>
 ---@field optionCanBeNone boolean
 ---@field startsActive boolean
 ---@field value boolean
@@ -12673,7 +12787,7 @@ ToolkitTweenScale = {}
 ---@field duration number
 ---@field ignoreTimeScale boolean
 ---@field method ToolkitTweener.Method
----@field onFinished Quill.Event
+---@field onFinished Quill.Event<fun()>
 ---@field style ToolkitTweener.Style
 ---@field tweenFactor number
 ToolkitTweener = {}
@@ -12712,7 +12826,7 @@ ToolkitTweener.Style = {}
 ---@field localSize Plinth.Vector2
 ---@field mainTexture Plinth.Texture|nil
 ---@field material Plinth.Material|nil
----@field onChange Quill.Event
+---@field onChange Quill.Event<fun()>
 ---@field panel ToolkitPanel|nil
 ---@field pivot ToolkitWidget.Pivot
 ---@field pivotOffset Plinth.Vector2
@@ -12735,7 +12849,7 @@ ToolkitWidget.Pivot = {}
 ---@field Radius number
 ---@field Reposition fun(self)
 ---@field Rotate boolean
----@overload fun(): UIRotTable|nil
+---@overload fun(): UIRotTable
 UIRotTable = {}
 
 ---@class UIScrollViewIndicator : Plinth.Behaviour
@@ -12752,7 +12866,7 @@ UIRotTable = {}
 ---@field mScrollView ToolkitScrollView|nil
 ---@field mVerticalScrollBar ToolkitScrollBar|nil
 ---@field showVerticalScrollBar boolean
----@overload fun(): UIScrollViewIndicator|nil
+---@overload fun(): UIScrollViewIndicator
 UIScrollViewIndicator = {}
 
 ---@class UIScrollViewIndicatorCustom : UIScrollViewIndicator
@@ -12771,7 +12885,7 @@ UIScrollViewIndicator = {}
 ---@field mVerticalScrollBar ToolkitScrollBar|nil
 ---@field showNode Plinth.SceneObject|nil
 ---@field showVerticalScrollBar boolean
----@overload fun(): UIScrollViewIndicatorCustom|nil
+---@overload fun(): UIScrollViewIndicatorCustom
 UIScrollViewIndicatorCustom = {}
 
 ---@class UIScrollViewLoop : Plinth.Behaviour
@@ -12782,14 +12896,14 @@ UIScrollViewIndicatorCustom = {}
 ---@field datasList integer[]
 ---@field firstItem UIScrollViewLoop.LoopItemInfo|nil
 ---@field itemGap Plinth.Vector2
----@field itemLoop UIScrollViewLoop.LoopItemInfo|nil[]
+---@field itemLoop (UIScrollViewLoop.LoopItemInfo|nil)[]
 ---@field itemObj Plinth.SceneObject|nil
 ---@field itemParent Plinth.SceneObject|nil
----@field itemsList UIScrollViewLoop.LoopItemInfo|nil[]
+---@field itemsList (UIScrollViewLoop.LoopItemInfo|nil)[]
 ---@field lastItem UIScrollViewLoop.LoopItemInfo|nil
 ---@field maxPerLine integer
 ---@field scrollView ToolkitScrollView|nil
----@overload fun(): UIScrollViewLoop|nil
+---@overload fun(): UIScrollViewLoop
 UIScrollViewLoop = {}
 
 ---@class UIScrollViewLoop.ArrangementDir
@@ -12802,7 +12916,7 @@ UIScrollViewLoop.ArrangementDir = {}
 ---@field gridPos Plinth.Vector2
 ---@field itemObj Plinth.SceneObject|nil
 ---@field widget ToolkitWidget|nil
----@overload fun(): UIScrollViewLoop.LoopItemInfo|nil
+---@overload fun(): UIScrollViewLoop.LoopItemInfo
 UIScrollViewLoop.LoopItemInfo = {}
 
 ---@class UIWidgetFullScreen : Plinth.Behaviour
@@ -12815,7 +12929,7 @@ UIWidgetFullScreen = {}
 ---@field OnScroll fun(self, arg1: number)
 ---@field XScrollView ToolkitScrollView|nil
 ---@field YScrollView ToolkitScrollView|nil
----@overload fun(): UIXYTwoDragScrollView|nil
+---@overload fun(): UIXYTwoDragScrollView
 UIXYTwoDragScrollView = {}
 
 ---@class VellumMath
@@ -12960,7 +13074,7 @@ VellumText.SymbolStyle = {}
 ---@field OnResumeFmod fun(self, arg1: string|nil)
 ---@field OnShareSuccess fun(self)
 ---@field Win_Can_Record boolean
----@overload fun(): VoiceListener|nil
+---@overload fun(): VoiceListener
 VoiceListener = {}
 
 ---@class VoiceManager
@@ -12983,13 +13097,13 @@ VoiceListener = {}
 ---@field onRecordReachedMaxTime (fun(arg1: string))|nil
 ---@field onRecordStart (fun(arg1: string))|nil
 ---@field onRecordSuccess (fun(arg1: string))|nil
----@overload fun(): VoiceManager|nil
+---@overload fun(): VoiceManager
 VoiceManager = {}
 
 ---@class WeaponAnimator : Plinth.Behaviour
 ---@field Item fun(self, arg1: integer): Plinth.SceneObject|nil
----@field _weaponBones Plinth.SceneObject|nil[]
----@overload fun(): WeaponAnimator|nil
+---@field _weaponBones (Plinth.SceneObject|nil)[]
+---@overload fun(): WeaponAnimator
 WeaponAnimator = {}
 
 ---@class WebBundleMgr
@@ -13021,7 +13135,7 @@ WebBundleMgr = {}
 ---@field RequestedWidth integer
 ---@field SwitchCamera fun(self, arg1: boolean, arg2: number)
 ---@field _camera Plinth.Camera|nil
----@overload fun(): WebCamQuad|nil
+---@overload fun(): WebCamQuad
 WebCamQuad = {}
 
 ---@class WebMgrInternal

@@ -6,6 +6,7 @@
 #include "core/lua.h"
 #include "core/utility.h"
 #include "engine/clock.h"
+#include "script/globals.h"
 #include "script/native.h"
 
 #include <algorithm>
@@ -95,24 +96,35 @@ constexpr std::pair<std::string_view, bool> FLAGS[] = {
     {"CLASS_NEWINDEX_CHECK", false}, {"PLINTH_ANDROID", true}, {"PLINTH_IOS", false},
 };
 
-constexpr std::pair<std::string_view, lua_CFunction> FUNCTIONS[] = {
-    {"CreateTable_lua", Native<CreateTable_lua>},
-    {"GetHostByName", Native<LuaGetHostByName>},
-    {"VynDoFile", Native<LuaVynDoFile>},
-    {"VynString2ID32", Native<LuaMd5SumToInt32>},
-    {"GetProcessTime_lua", Native<LuaGetProcessTime>},
-    {"SafeCallLuaFunction", Native<SafeCallLuaFunction>},
-    {"XOREncryptForApp", Native<XorForApp<true>>},
-    {"XORDecryptForApp", Native<XorForApp<false>>},
+constexpr std::string_view CREATE_TABLE[] = {"fun(listSize: number|nil, recordSize: number|nil): table"};
+// The address, or a text that says what failed.
+constexpr std::string_view HOST_BY_NAME[] = {"fun(host: string): string"};
+constexpr std::string_view DO_FILE[] = {"fun(name: string): any"};
+constexpr std::string_view TEXT_TO_ID[] = {"fun(text: string): integer"};
+constexpr std::string_view PROCESS_TIME[] = {"fun(): number"};
+// Calls `call` under `handler`, and gives its results, or none when it failed.
+constexpr std::string_view SAFE_CALL[] = {"fun(handler: function, call: function, ...: any): any"};
+constexpr std::string_view XOR[] = {"fun(text: string, key: integer): string, integer"};
+
+constexpr Script::GlobalFunction FUNCTIONS[] = {
+    {"CreateTable_lua", Native<CreateTable_lua>, CREATE_TABLE},
+    {"GetHostByName", Native<LuaGetHostByName>, HOST_BY_NAME},
+    {"VynDoFile", Native<LuaVynDoFile>, DO_FILE},
+    {"VynString2ID32", Native<LuaMd5SumToInt32>, TEXT_TO_ID},
+    {"GetProcessTime_lua", Native<LuaGetProcessTime>, PROCESS_TIME},
+    {"SafeCallLuaFunction", Native<SafeCallLuaFunction>, SAFE_CALL},
+    {"XOREncryptForApp", Native<XorForApp<true>>, XOR},
+    {"XORDecryptForApp", Native<XorForApp<false>>, XOR},
 };
+[[maybe_unused]] const bool g_FunctionsDeclared = Script::DeclareGlobalFunctions(FUNCTIONS);
 
 } // namespace
 
 void RegisterScriptGlobals(Script::Machine& machine) {
     for (const auto& [name, value] : FLAGS)
         Lua::RegisterGlobalBool(machine, name, value);
-    for (const auto& [name, function] : FUNCTIONS)
-        Lua::RegisterFunc(machine, name, function);
+    for (const Script::GlobalFunction& global : FUNCTIONS)
+        Lua::RegisterFunc(machine, global.name, global.function);
 }
 
 } // namespace Quill::Engine

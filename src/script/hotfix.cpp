@@ -120,9 +120,17 @@ void ReleaseAllHotFix() {
     Hotfixes::ReleaseRecorded();
 }
 
-void Hotfixes::Open(lua_State* state) {
-    lua_register(state, "hotfix", Native<Apply>);
-    lua_register(state, "ReleaseAllHotFix", Native<ReleaseFromScript>);
+std::span<const GlobalFunction> Hotfixes::Globals() {
+    static constexpr std::string_view HOTFIX[] = {
+        "fun(class: table|string, method: string, replacement: function|nil)",
+        "fun(class: table|string, replacements: table<string, function>)",
+    };
+    static constexpr std::string_view RELEASE[] = {"fun()"};
+    static constexpr GlobalFunction GLOBALS[] = {
+        {"hotfix", Native<Apply>, HOTFIX},
+        {"ReleaseAllHotFix", Native<ReleaseFromScript>, RELEASE},
+    };
+    return GLOBALS;
 }
 
 void Hotfixes::ReleaseRecorded() {

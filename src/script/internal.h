@@ -3,6 +3,7 @@
 // What the source files of the binding share.
 
 #include "script/class_info.h"
+#include "script/globals.h"
 #include "script/native.h"
 
 namespace Quill::Script {
@@ -62,7 +63,8 @@ lua_Integer PushViewKeys(lua_State* state, MapView& view);
 // The script side of hot-fix slots.
 class Hotfixes {
 public:
-    static void Open(lua_State* state);
+    // hotfix and ReleaseAllHotFix.
+    static std::span<const GlobalFunction> Globals();
     static void ReleaseRecorded();
     static void ReleaseEvery();
 

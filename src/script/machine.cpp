@@ -2,6 +2,10 @@
 
 #include "script/internal.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace Quill::Script {
 namespace {
 
@@ -55,7 +59,34 @@ int Panic(lua_State*) {
     throw Error("the script machine is out of memory");
 }
 
+std::vector<GlobalFunction>& FloorGlobalFunctions() {
+    static auto& functions = *new std::vector<GlobalFunction>;
+    return functions;
+}
+
 } // namespace
+
+std::span<const GlobalFunction> MachineGlobalFunctions() {
+    static constexpr std::string_view IS_ALIVE[] = {"fun(value: any): boolean"};
+    static const std::vector<GlobalFunction> globals = [] {
+        std::vector<GlobalFunction> all = {{"isalive", TestAlive, IS_ALIVE}};
+        std::ranges::copy(Hotfixes::Globals(), std::back_inserter(all));
+        return all;
+    }();
+    return globals;
+}
+
+bool DeclareGlobalFunctions(std::span<const GlobalFunction> functions) {
+    std::ranges::copy(functions, std::back_inserter(FloorGlobalFunctions()));
+    return true;
+}
+
+std::vector<GlobalFunction> GlobalFunctions() {
+    std::vector<GlobalFunction> all(MachineGlobalFunctions().begin(), MachineGlobalFunctions().end());
+    std::ranges::copy(FloorGlobalFunctions(), std::back_inserter(all));
+    std::ranges::sort(all, {}, [](const GlobalFunction& global) { return std::string_view(global.name); });
+    return all;
+}
 
 std::string DescribeError(lua_State* state, lua_State* from, int level) {
     const char* text = lua_isstring(from, -1) ? lua_tostring(from, -1) : "a script raised an error that is not a text";
@@ -80,9 +111,9 @@ Machine::Machine() : m_State(lua_newstate(ScriptMemory::Allocate, &m_Memory)) {
     if (luaL_loadbuffer(m_State, CONFINEMENT.data(), CONFINEMENT.size(), "=confinement") != LUA_OK ||
         lua_pcall(m_State, 0, 0, 0) != LUA_OK)
         throw Error(lua_tostring(m_State, -1));
-    lua_register(m_State, "isalive", TestAlive);
+    for (const GlobalFunction& global : MachineGlobalFunctions())
+        lua_register(m_State, global.name, global.function);
     Peer::OpenRegistry(m_State);
-    Hotfixes::Open(m_State);
     DeclareBuiltInClasses();
 }
 

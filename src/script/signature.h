@@ -46,9 +46,11 @@ struct TypeText {
             return Declared(typeid(Plain), "userdata");
         else if constexpr (IS_VARIADIC<Plain>)
             return "any";
-        else if constexpr (ListType<Plain>)
-            return TypeText<typename Plain::value_type>::Of().append("[]");
-        else if constexpr (MapType<Plain>) {
+        else if constexpr (ListType<Plain>) {
+            // T|nil[] would read as T or a list of nil.
+            const std::string element = TypeText<typename Plain::value_type>::Of();
+            return element.find('|') == std::string::npos ? element + "[]" : "(" + element + ")[]";
+        } else if constexpr (MapType<Plain>) {
             if constexpr (requires { typename Plain::mapped_type; })
                 return std::string("table<")
                     .append(TypeText<typename Plain::key_type>::Of())
@@ -84,26 +86,34 @@ struct TypeText<Ref<T>> : TypeText<T*> {};
 template <class T>
 struct TypeText<Handle<T>> : TypeText<T*> {};
 
+// The type of a script function that compiled code calls.
+template <class R, class... Args>
+std::string FunctionText() {
+    std::string text = "fun(";
+    int number = 0;
+    [[maybe_unused]] const auto parameter = [&](const std::string& type) {
+        ++number;
+        text.append(number > 1 ? ", arg" : "arg").append(std::to_string(number)).append(": ").append(type);
+    };
+    (parameter(TypeText<Args>::Of()), ...);
+    text.append(")");
+    if constexpr (!std::is_void_v<R>)
+        text.append(": ").append(TypeText<R>::Of());
+    return text;
+}
+
+// An event reads as the event class with the type of its listeners, as Quill.Event<fun(arg1: boolean)>. The event
+// class's own annotations name that type by this parameter.
+inline constexpr std::string_view EVENT_LISTENER = "F";
+
 template <class... Args>
 struct TypeText<Event<Args...>> {
-    static std::string Of() { return "Quill.Event"; }
+    static std::string Of() { return "Quill.Event<" + FunctionText<void, Args...>() + ">"; }
 };
 
 template <class R, class... Args>
 struct TypeText<Callback<R(Args...)>> {
-    static std::string Of() {
-        std::string text = "(fun(";
-        int number = 0;
-        [[maybe_unused]] const auto parameter = [&](const std::string& type) {
-            ++number;
-            text.append(number > 1 ? ", arg" : "arg").append(std::to_string(number)).append(": ").append(type);
-        };
-        (parameter(TypeText<Args>::Of()), ...);
-        text.append(")");
-        if constexpr (!std::is_void_v<R>)
-            text.append(": ").append(TypeText<R>::Of());
-        return text.append(")|nil");
-    }
+    static std::string Of() { return "(" + FunctionText<R, Args...>() + ")|nil"; }
 };
 
 template <class R>

@@ -134,6 +134,14 @@ int ChangeListeners(Stack stack) {
     return 0;
 }
 
+// Each event converts its listener itself, so the binding knows its type only as the event class's parameter.
+template <void (EventView::*Change)(Stack, int)>
+Overload ListenerChange() {
+    Overload overload = Detail::BindMethod(ChangeListeners<Change>);
+    overload.signature = [] { return fmt::format("fun(self, arg1: {})", Detail::EVENT_LISTENER); };
+    return overload;
+}
+
 char& ByteAt(ByteBuffer& buffer, std::size_t at) {
     if (at >= buffer.bytes.size())
         throw Error(fmt::format("byte {} is outside a buffer of {} bytes", at, buffer.bytes.size()));
@@ -214,11 +222,10 @@ void DeclareBuiltInClasses() {
         .Operator("__len", &MapView::Count)
         .Operator("__pairs", WalkMap);
 
-    Class<EventView>("Quill.Event")
-        .Method("Add", ChangeListeners<&EventView::Add>)
-        .Method("Remove", ChangeListeners<&EventView::Remove>)
-        .Method("Set", ChangeListeners<&EventView::Set>)
-        .Method("Clear", &EventView::Clear);
+    ClassInfo& events = Class<EventView>("Quill.Event").Method("Clear", &EventView::Clear).Info();
+    events.Add(MemberKind::Method, "Add", ListenerChange<&EventView::Add>());
+    events.Add(MemberKind::Method, "Remove", ListenerChange<&EventView::Remove>());
+    events.Add(MemberKind::Method, "Set", ListenerChange<&EventView::Set>());
 
     DeclareByteBuffer();
 }

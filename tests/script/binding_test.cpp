@@ -407,7 +407,7 @@ TEST_F(Binding, EachOverloadKnowsItsSignatureForTheReference) {
         {MemberKind::Getter, "marks", 0, "fun(self): integer[]"},
         {MemberKind::Getter, "tags", 0, "fun(self): table<integer, boolean>"},
         {MemberKind::Getter, "trick", 0, "fun(self): (fun(arg1: integer): integer)|nil"},
-        {MemberKind::Getter, "Called", 0, "fun(self): Quill.Event"},
+        {MemberKind::Getter, "Called", 0, "fun(self): Quill.Event<fun(arg1: string)>"},
         {MemberKind::Setter, "name", 0, "fun(self, arg1: string)"},
     };
     const Script::ClassInfo* animal = Script::ClassInfo::Find("Zoo.Animal");

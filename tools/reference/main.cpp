@@ -4,8 +4,11 @@
 #include "app/wiring.h"
 #include "base/files.h"
 #include "script/class_info.h"
+#include "script/globals.h"
 #include "script/hotfix.h"
 #include "script/machine.h"
+#include "script/signature.h"
+#include "script/views.h"
 
 #include <fmt/format.h>
 
@@ -22,6 +25,9 @@ using Script::ClassInfo;
 using Script::Member;
 using Script::MemberKind;
 
+// The type of a function that does not declare its own.
+constexpr std::string_view UNKNOWN = "fun(...): any";
+
 struct Row {
     std::string name;
     // "method", "property", "static", "static property", "constructor", "indexer", "operator", "event".
@@ -30,6 +36,10 @@ struct Row {
     bool readOnly = true;
     bool slot = false;
 };
+
+const ClassInfo& EventClass() {
+    return Script::ClassOf<Script::EventView>();
+}
 
 // The namespace is what comes before the last dot, unless that is a class: a nested class goes with its outer one's.
 std::string NamespaceOf(const std::string& name, const std::set<std::string>& classes) {
@@ -45,7 +55,7 @@ std::vector<std::string> Signatures(const Member& member) {
     std::vector<std::string> texts;
     texts.reserve(member.overloads.size());
     for (const Script::Overload& overload : member.overloads)
-        texts.push_back(overload.signature ? overload.signature() : "fun(...): any");
+        texts.push_back(overload.signature ? overload.signature() : std::string(UNKNOWN));
     return texts;
 }
 
@@ -58,6 +68,17 @@ std::string ResultOf(const std::string& signature) {
             return signature.compare(i + 1, 2, ": ") == 0 ? signature.substr(i + 3) : "nil";
     }
     return "any";
+}
+
+// `signature` with `result` for what it gives.
+std::string WithResult(const std::string& signature, const std::string& result) {
+    int depth = 0;
+    for (std::size_t i = 0; i < signature.size(); ++i) {
+        depth += signature[i] == '(' ? 1 : signature[i] == ')' ? -1 : 0;
+        if (depth == 0 && signature[i] == ')')
+            return signature.substr(0, i + 1) + ": " + result;
+    }
+    return signature;
 }
 
 std::vector<Row> RowsOf(const ClassInfo& info, const std::set<std::string>& slots) {
@@ -86,12 +107,15 @@ std::vector<Row> RowsOf(const ClassInfo& info, const std::set<std::string>& slot
         for (const std::string& signature : Signatures(*member)) {
             if (isProperty && kind != "indexer") {
                 const std::string type = ResultOf(signature);
-                if (type == "Quill.Event")
+                if (type.starts_with(EventClass().Name() + "<"))
                     row.kind = isStatic ? "static event" : "event";
                 if (row.signatures.empty() || row.signatures.front().empty())
                     row.signatures = {type};
                 else
                     row.signatures.push_back(type);
+            } else if (kind == "constructor") {
+                // Whatever the factory's C++ type, calling a class gives an instance of it, never nil.
+                row.signatures.push_back(WithResult(signature, info.Name()));
             } else {
                 row.signatures.push_back(signature);
             }
@@ -116,7 +140,15 @@ void WriteClass(std::string& page, std::string& stubs, const ClassInfo& info, co
     const ClassInfo* base = info.Base();
     const std::string baseName = base && !base->Name().empty() ? base->Name() : "";
     page += fmt::format("\n## {}{}\n\n", info.Name(), baseName.empty() ? "" : " : " + baseName);
-    stubs += fmt::format("\n---@class {}{}\n", info.Name(), baseName.empty() ? "" : " : " + baseName);
+    const std::size_t heading = page.size();
+    // Events name the type of their listeners as the event class's parameter.
+    const std::string parameters = &info == &EventClass() ? fmt::format("<{}>", Script::Detail::EVENT_LISTENER) : "";
+    stubs += fmt::format("\n---@class {}{}{}\n", info.Name(), parameters, baseName.empty() ? "" : " : " + baseName);
+    if (!parameters.empty())
+        page +=
+            fmt::format("An event's type gives the type of its listeners: `{0}<fun(arg1: boolean)>` calls them with a "
+                        "boolean, and its members read that type as `{1}`.\n\n",
+                        info.Name(), Script::Detail::EVENT_LISTENER);
 
     if (!info.enumerators.empty()) {
         page += "| enumerator | value |\n|---|---|\n";
@@ -126,6 +158,8 @@ void WriteClass(std::string& page, std::string& stubs, const ClassInfo& info, co
         }
     }
     const std::vector<Row> rows = RowsOf(info, slots);
+    // A method and a static of one name are one field, whose type is either function.
+    std::map<std::string, std::vector<std::string>> fields;
     if (!rows.empty()) {
         page += "| member | kind | type | hot-fix slot |\n|---|---|---|---|\n";
         for (const Row& row : rows) {
@@ -139,15 +173,19 @@ void WriteClass(std::string& page, std::string& stubs, const ClassInfo& info, co
             }
             if (row.kind == "constructor" || row.kind == "indexer" || row.kind == "operator")
                 continue;
-            const bool isMethod = row.kind == "method" || row.kind == "static";
-            // A language server takes the first overload of a field; the others go as overload annotations.
-            std::string type = row.signatures.empty() ? "any" : row.signatures.front();
-            for (std::size_t i = 1; isMethod && i < row.signatures.size(); ++i)
-                type += "|" + row.signatures[i];
-            if (isMethod && row.signatures.size() > 1)
-                type = "(" + type + ")";
-            stubs += fmt::format("---@field {} {}\n", row.name, type);
+            std::vector<std::string>& types = fields[row.name];
+            if (row.kind != "method" && row.kind != "static")
+                types.push_back(row.signatures.empty() ? "any" : row.signatures.front());
+            else
+                types.insert(types.end(), row.signatures.begin(), row.signatures.end());
         }
+    }
+    // A language server reads a union of functions as the overloads of a field.
+    for (const auto& [name, types] : fields) {
+        std::string type = types.empty() ? "any" : types.front();
+        for (std::size_t i = 1; i < types.size(); ++i)
+            type += "|" + types[i];
+        stubs += fmt::format("---@field {} {}\n", name, types.size() > 1 ? "(" + type + ")" : type);
     }
     for (const Row& row : rows) {
         for (std::size_t i = 0; row.kind == "constructor" && i < row.signatures.size(); ++i)
@@ -157,7 +195,71 @@ void WriteClass(std::string& page, std::string& stubs, const ClassInfo& info, co
         if (slot != "ctor" && std::ranges::none_of(rows, [&](const Row& row) { return row.name == slot; }))
             page += fmt::format("\nHot-fix slot of a method that scripts do not call: `{}`.\n", slot);
     }
+    if (page.size() == heading)
+        page += baseName.empty()
+                    ? "Scripts see nothing of this class but its name: they may hold its objects and pass them on.\n"
+                    : fmt::format("This class has no members of its own; its objects have those of `{}`.\n", baseName);
     stubs += fmt::format("{} = {{}}\n", info.Name());
+}
+
+// Splits `text` at the commas outside brackets.
+std::vector<std::string> TopLevelParts(std::string_view text) {
+    std::vector<std::string> parts;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || (depth == 0 && text[i] == ',')) {
+            const std::string_view part = text.substr(start, i - start);
+            const std::size_t first = part.find_first_not_of(' ');
+            if (first != std::string_view::npos)
+                parts.emplace_back(part.substr(first));
+            start = i + 1;
+        } else {
+            depth += text[i] == '(' || text[i] == '<' ? 1 : text[i] == ')' || text[i] == '>' ? -1 : 0;
+        }
+    }
+    return parts;
+}
+
+// A global function as a language server's definition files declare one: its first form as parameter and result
+// annotations, and the others as overloads.
+std::string GlobalStub(const Script::GlobalFunction& global) {
+    std::string stub = "\n";
+    const std::string form(global.forms.empty() ? UNKNOWN : global.forms.front());
+    const std::size_t open = form.find('(');
+    std::size_t close = open;
+    for (int depth = 0; close < form.size(); ++close) {
+        depth += form[close] == '(' ? 1 : form[close] == ')' ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    std::vector<std::string> names;
+    for (const std::string& parameter : TopLevelParts(std::string_view(form).substr(open + 1, close - open - 1))) {
+        const std::size_t colon = parameter.find(": ");
+        names.push_back(parameter.substr(0, colon));
+        stub += fmt::format("---@param {} {}\n", names.back(),
+                            colon == std::string::npos ? "any" : parameter.substr(colon + 2));
+    }
+    if (form.compare(close + 1, 2, ": ") == 0) {
+        for (const std::string& result : TopLevelParts(std::string_view(form).substr(close + 3)))
+            stub += fmt::format("---@return {}\n", result);
+    }
+    for (std::size_t i = 1; i < global.forms.size(); ++i)
+        stub += fmt::format("---@overload {}\n", global.forms[i]);
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return stub + fmt::format("function {}({}) end\n", global.name, list);
+}
+
+void WriteGlobalFunctions(std::string& page, std::string& stubs) {
+    page += "\n## Functions\n\n| function | type |\n|---|---|\n";
+    for (const Script::GlobalFunction& global : Script::GlobalFunctions()) {
+        for (const std::string_view form :
+             global.forms.empty() ? std::span<const std::string_view>(&UNKNOWN, 1) : global.forms)
+            page += fmt::format("| `{}` | `{}` |\n", global.name, Escaped(std::string(form)));
+        stubs += GlobalStub(global);
+    }
 }
 
 void Write(const std::filesystem::path& out) {
@@ -178,7 +280,8 @@ void Write(const std::filesystem::path& out) {
 
     std::map<std::string, std::string> pages;
     std::string stubs = "---@meta\n-- What scripts see of the client, made by quill-reference from its bindings.\n"
-                        "-- Parameters have no names in the bindings, so they are numbered.\n";
+                        "-- A binding does not name its parameters, so a member's are numbered.\n";
+    WriteGlobalFunctions(pages["globals"], stubs);
     std::set<std::string> tables;
     for (const ClassInfo* info : classes) {
         // Every namespace above a class is a table of its own.

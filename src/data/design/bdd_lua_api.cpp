@@ -6,6 +6,7 @@
 #include "data/design/bdd_lua_exchange.h"
 #include "data/design/bdd_reader.h"
 #include "data/design/design_data.h"
+#include "script/globals.h"
 #include "script/native.h"
 
 // The native functions keep their state in locals and upvalues, so the script functions that they call may call
@@ -375,25 +376,27 @@ int Load(lua_State* state) {
     return 0;
 }
 
-constexpr std::pair<const char*, lua_CFunction> NATIVES[] = {
-    {"_bdd_load", Native<Load>},
-    {"_bdd_get_g_tbl", Native<GetGTbl>},
-    {"_bdd_pairs", Native<Pairs>},
-    {"_bdd_ipairs", Native<IPairs>},
-    {"_bdd_next", Native<Next>},
-    {"_bdd_next_with_strKeyRef", Native<NextWithStrRef>},
-    {"_bdd_get_tbl_handle", Native<GetHandleFromUD>},
-    {"_lua_get_table_pointer", Native<GetLuaTblPointer>},
-    {"_bdd_tbl_getvalue_from_bin", Native<GetValueFromBin>},
-    {"_bdd_tbl_getvalue_from_bin_by_strref", Native<GetValueFromBinByStrRef>},
-    {"_bdd_get_str_by_ref", Native<GetStrByRef>},
-    {"_bdd_get_ud_by_ref", Native<GetUDByRef>},
-    {"_bdd_len", Native<TblLen>},
-    {"_bdd_clear_bddvalue_cache", Native<ClearBddValueCache>},
-    {"_bdd_cpp_test_match", Native<BddChecker::BddTestCheckMatchEntry>},
-    {"_bdd_index_of", Native<MakeIndex>},
-    {"_bdd_keep_rows", Native<KeepRows>},
+// The loader script's own; their types are known only to it and to their code.
+constexpr Script::GlobalFunction NATIVES[] = {
+    {"_bdd_load", Native<Load>, {}},
+    {"_bdd_get_g_tbl", Native<GetGTbl>, {}},
+    {"_bdd_pairs", Native<Pairs>, {}},
+    {"_bdd_ipairs", Native<IPairs>, {}},
+    {"_bdd_next", Native<Next>, {}},
+    {"_bdd_next_with_strKeyRef", Native<NextWithStrRef>, {}},
+    {"_bdd_get_tbl_handle", Native<GetHandleFromUD>, {}},
+    {"_lua_get_table_pointer", Native<GetLuaTblPointer>, {}},
+    {"_bdd_tbl_getvalue_from_bin", Native<GetValueFromBin>, {}},
+    {"_bdd_tbl_getvalue_from_bin_by_strref", Native<GetValueFromBinByStrRef>, {}},
+    {"_bdd_get_str_by_ref", Native<GetStrByRef>, {}},
+    {"_bdd_get_ud_by_ref", Native<GetUDByRef>, {}},
+    {"_bdd_len", Native<TblLen>, {}},
+    {"_bdd_clear_bddvalue_cache", Native<ClearBddValueCache>, {}},
+    {"_bdd_cpp_test_match", Native<BddChecker::BddTestCheckMatchEntry>, {}},
+    {"_bdd_index_of", Native<MakeIndex>, {}},
+    {"_bdd_keep_rows", Native<KeepRows>, {}},
 };
+[[maybe_unused]] const bool g_NativesDeclared = Script::DeclareGlobalFunctions(NATIVES);
 
 } // namespace
 
@@ -406,8 +409,8 @@ Routine BddLuaAPI::InitAndLoadBinaryDesignData(std::string fileName) {
 }
 
 void BddLuaAPI::Init() {
-    for (const auto& [name, function] : NATIVES)
-        Engine::Lua::RegisterFunc(Engine::Lua::LuaEnv(), name, function);
+    for (const Script::GlobalFunction& global : NATIVES)
+        Engine::Lua::RegisterFunc(Engine::Lua::LuaEnv(), global.name, global.function);
 }
 
 void BddLuaAPI::BuildGTable() {
