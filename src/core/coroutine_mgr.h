@@ -14,7 +14,8 @@ public:
     explicit CCoroutine(Ref<Plinth::RunningRoutine> running) : m_Running(std::move(running)) {}
 
     bool IsReady() override { return m_Running->IsDone(); }
-    bool Cancelled() const { return m_Cancelled; }
+    // Ended before its end: cancelled, or stopped with its owner.
+    bool Cancelled() const { return m_Cancelled || m_Running->Stopped(); }
 
 private:
     friend class CCoroutineMgr;

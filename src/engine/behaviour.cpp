@@ -102,7 +102,8 @@ void Behaviour::Retire() {
 Ref<RunningRoutine> Behaviour::StartRoutine(Routine routine, RoutineOptions options) {
     Ref<RunningRoutine> running = New<RunningRoutine>(this, std::move(routine), options);
     if (m_Retired || (!options.whileInactive && !OwnerIsActive())) {
-        Log::Error(fmt::format("A routine was not started, because \"{}\" is inactive", Name()));
+        Log::Error(fmt::format("A routine was not started, because \"{}\" is {}", Name(),
+                               m_Retired ? "destroyed" : "inactive"));
         running->Stop();
         return running;
     }

@@ -44,9 +44,14 @@ bool RunningRoutine::IsDone() const {
 }
 
 void RunningRoutine::Stop() {
+    End(true);
+}
+
+void RunningRoutine::End(bool stopped) {
     Ref<RunningRoutine> routine = this;
     while (routine) {
         Ref<RunningRoutine> child = routine->AwaitedChild();
+        routine->m_Stopped = routine->m_Stopped || (stopped && routine->m_Routine);
         routine->m_Awaited = nullptr;
         routine->m_Condition = nullptr;
         routine->m_FailedInPass = 0;
@@ -103,13 +108,13 @@ void RunningRoutine::Advance() {
             goesOn = routine.Step();
         } catch (const std::exception& failure) {
             Report(failure);
-            Stop();
+            End(false);
             if (m_Began)
                 m_FailedInPass = g_Passes;
             return;
         }
         if (!goesOn || !m_Routine)
-            return Stop();
+            return End(false);
         Object* const yielded = routine.Current();
         if (auto* nested = dynamic_cast<Routine::Body*>(yielded)) {
             const Ref<Behaviour> host = m_Host.Lock();

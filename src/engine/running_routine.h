@@ -41,6 +41,8 @@ public:
     bool IsDone() const override;
     // Also stops the routine that this one has started and is waiting for. A stopped routine is done at once.
     void Stop();
+    // Stopped before its end, by `Stop` or with its host.
+    bool Stopped() const { return m_Stopped; }
     bool WhileInactive() const { return m_Options.whileInactive; }
 
     // One pass over the routines that were waiting when it began. The main behaviour's update makes it where there
@@ -52,6 +54,8 @@ private:
 
     void Begin();
     void Advance();
+    // Lets go of the steps, of this routine and of the child that it waits for.
+    void End(bool stopped);
     bool IsDue();
     void Report(const std::exception& failure) const;
     RunningRoutine* AwaitedChild() const;
@@ -68,6 +72,7 @@ private:
     // The pass in which a step after the first failed; the routine is done once a later pass begins.
     std::uint64_t m_FailedInPass = 0;
     bool m_Began = false;
+    bool m_Stopped = false;
 };
 
 } // namespace Plinth

@@ -608,7 +608,7 @@ void CRenderObject::Destroy() {
     m_AttackWeaponMountName.reset();
     m_ControllerPath.reset();
     m_IsHideWeapon = false;
-    // The pool hands this very figure to its next user: what a script kept of it must not drive that user's figure.
+    // Given back, the figure is gone for scripts at once, whether the pool keeps it for a next user or not.
     Script::RetireUserdata(*this);
     Script::RetireUserdata(Owner());
     CResourceMgr::Inst().Destroy(&Owner());

@@ -12,17 +12,15 @@ public:
     virtual Ref<CCoroutine> RebuildRef() = 0;
 
 protected:
-    // The routine reads the reference after each wait: it ends with it, whoever else holds its handle.
+    // The routine reads the reference after each wait, so it is the reference's own: it ends with it, whoever else
+    // holds its handle, and goes on in an inactive template. A new rebuild ends the one before.
     Ref<CCoroutine> StartRebuild(Routine routine) {
         CCoroutineMgr::Inst().CancelCoroutine(m_Rebuild);
-        m_Rebuild = CCoroutineMgr::Inst().StartCoroutine(std::move(routine));
+        m_Rebuild = CCoroutineMgr::Inst().StartCoroutine(*this, std::move(routine), true);
         return m_Rebuild;
     }
 
 private:
-    void OnDestroy() override { CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_Rebuild, nullptr)); }
-    void OnDiscard() override { CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_Rebuild, nullptr)); }
-
     Ref<CCoroutine> m_Rebuild;
 };
 

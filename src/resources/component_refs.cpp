@@ -167,7 +167,7 @@ Routine CMeshRendererRef::Rebuild() {
 }
 
 Ref<CCoroutine> CParticleSystemRef::RebuildRef() {
-    return CCoroutineMgr::Inst().StartCoroutine(Rebuild());
+    return StartRebuild(Rebuild());
 }
 
 Routine CParticleSystemRef::Rebuild() {

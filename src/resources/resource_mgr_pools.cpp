@@ -8,6 +8,7 @@
 #include "engine/bundle.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "script/stack.h"
 
 #include <fmt/core.h>
 
@@ -31,6 +32,16 @@ void LogCounts(std::string_view title, const Counts& counts) {
     CLogMgr::Log(fmt::format("====== {}({}) ======", title, total));
     for (const auto& [path, count] : counts)
         CLogMgr::Log(fmt::format("{}:{}", count, path));
+}
+
+// A parked instance goes to its next user as it is: what a script kept of it, its objects and their components, reads
+// as destroyed from now on, so that a stale reference cannot drive another user's instance.
+void RetireForScripts(SceneObject& instance) {
+    instance.ForEachInTree([](SceneObject& object) {
+        Script::RetireUserdata(object);
+        for (const Ref<Plinth::Component>& component : object.Components())
+            Script::RetireUserdata(*component);
+    });
 }
 
 } // namespace
@@ -98,9 +109,10 @@ void CResourceMgr::Destroy(SceneObject* go) {
 
     const auto ownSize = s_MaxPoolSize.find(path);
     std::vector<Handle<SceneObject>>& parked = m_DeactivedPool[path].pool;
-    if (std::ssize(parked) < (ownSize != s_MaxPoolSize.end() ? ownSize->second : DEFAULT_MAX_POOL_SIZE))
+    if (std::ssize(parked) < (ownSize != s_MaxPoolSize.end() ? ownSize->second : DEFAULT_MAX_POOL_SIZE)) {
+        RetireForScripts(*instance);
         parked.push_back(instance);
-    else
+    } else
         instance->Destroy();
 }
 

@@ -253,28 +253,45 @@ void Complete(const ImageLoader::FutureTask& task, bool success, Texture* textur
 
 // The picture of the bytes, decoded on the decoder's thread, or none when the decoder refuses them. The work gets
 // copies of what it reads: the task's counts belong to the main thread.
-std::future<std::optional<Plinth::Picture>> DecodeFor(const ImageLoader::FutureTask& task, std::optional<Bytes> bytes,
-                                                      bool thumbnail) {
-    return Plinth::Decoder::Run([bytes = std::move(bytes), thumbnail, width = task.thumbnailWidth,
-                                 height = task.thumbnailHeight]() -> std::optional<Plinth::Picture> {
-        try {
-            if (!bytes)
-                return std::nullopt;
-            if (thumbnail)
-                return ImageCodec::DecodeThumbnail(*bytes, width, height);
-            return ImageCodec::Decode(*bytes);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    });
+// What the decoder's thread makes of a picture's bytes: the picture, and for a thumbnail also the bytes it is kept in.
+struct Decoded {
+    std::optional<Plinth::Picture> picture;
+    Bytes thumbnail;
+    // Why the thumbnail could not be made into bytes, if it could not.
+    std::string thumbnailFailure;
+};
+
+std::future<Decoded> DecodeFor(const ImageLoader::FutureTask& task, std::optional<Bytes> bytes, bool thumbnail) {
+    return Plinth::Decoder::Run(
+        [bytes = std::move(bytes), thumbnail, width = task.thumbnailWidth, height = task.thumbnailHeight] {
+            Decoded decoded;
+            try {
+                if (!bytes)
+                    return decoded;
+                decoded.picture =
+                    thumbnail ? ImageCodec::DecodeThumbnail(*bytes, width, height) : ImageCodec::Decode(*bytes);
+            } catch (const std::exception&) {
+                return decoded;
+            }
+            if (thumbnail) {
+                try {
+                    decoded.thumbnail = ImageCodec::EncodeJpeg(*decoded.picture);
+                } catch (const std::exception& error) {
+                    decoded.thumbnailFailure = error.what();
+                }
+            }
+            return decoded;
+        });
 }
 
-bool IsReady(const std::future<std::optional<Plinth::Picture>>& decoding) {
+bool IsReady(const std::future<Decoded>& decoding) {
     return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void StoreThumbnail(const ImageLoader::FutureTask& task, const Plinth::Picture& thumbnail) try {
-    task.discCache->Set(task.ThumbnailKey(), ImageCodec::EncodeJpeg(thumbnail));
+void StoreThumbnail(const ImageLoader::FutureTask& task, const Decoded& decoded) try {
+    if (!decoded.thumbnailFailure.empty())
+        throw std::runtime_error(decoded.thumbnailFailure);
+    task.discCache->Set(task.ThumbnailKey(), decoded.thumbnail);
 } catch (const std::exception& error) {
     Quill::CLogMgr::LogWarning(fmt::format("the thumbnail of {} is not kept: {}", task.url, error.what()));
 }
@@ -316,11 +333,12 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
     const bool makeThumbnail = task->isThumbnail && !cache.IsExist(task->ThumbnailKey());
     const std::string key = task->isThumbnail ? task->ThumbnailKey() : task->url;
     Debug((makeThumbnail ? "getting local image thumbnail:" : "getting local image:") + cache.GetPath(key));
-    std::future<std::optional<Plinth::Picture>> decoding =
+    std::future<Decoded> decoding =
         DecodeFor(*task, ReadCached(*task, cache, makeThumbnail ? task->url : key), makeThumbnail);
     while (!IsReady(decoding))
         co_yield NextFrame();
-    const std::optional<Plinth::Picture> picture = decoding.get();
+    const Decoded decoded = decoding.get();
+    const std::optional<Plinth::Picture>& picture = decoded.picture;
     if (task->Cancel)
         co_return;
     if (!picture) {
@@ -330,7 +348,7 @@ Quill::Routine ImageLoader::LoadImageTask(Ref<FutureTask> task) {
         Complete(*task, false, nullptr);
     } else {
         if (makeThumbnail)
-            StoreThumbnail(*task, *picture);
+            StoreThumbnail(*task, decoded);
         const Ref<Texture> texture = AsTexture(*picture);
         co_yield NextFrame();
         Complete(*task, true, texture.Get());
@@ -366,10 +384,11 @@ void ImageLoader::OnDownloaded(FutureTask& task, bool success, const Bytes& data
 
 Quill::Routine ImageLoader::ShowDownloaded(Ref<FutureTask> task, Bytes data) {
     Debug("getting network image:" + task->url);
-    std::future<std::optional<Plinth::Picture>> decoding = DecodeFor(*task, data, task->isThumbnail);
+    std::future<Decoded> decoding = DecodeFor(*task, data, task->isThumbnail);
     while (!IsReady(decoding))
         co_yield NextFrame();
-    const std::optional<Plinth::Picture> picture = decoding.get();
+    const Decoded decoded = decoding.get();
+    const std::optional<Plinth::Picture>& picture = decoded.picture;
     if (task->Cancel)
         co_return;
     if (!picture) {
@@ -380,7 +399,7 @@ Quill::Routine ImageLoader::ShowDownloaded(Ref<FutureTask> task, Bytes data) {
     }
     StoreDownload(*task, data);
     if (task->isThumbnail)
-        StoreThumbnail(*task, *picture);
+        StoreThumbnail(*task, decoded);
     Complete(*task, true, AsTexture(*picture).Get());
     Finish(*task);
 }

@@ -236,6 +236,24 @@ TEST_F(ResourceMgr, PoolsParkUpToTheirSizeAndHandOutTheNewestLivingInstance) {
     EXPECT_TRUE(!doors[0] && doors[1]);
 }
 
+// The pool hands the same instance to its next user; what a script kept of the last user's must not drive it.
+TEST_F(ResourceMgr, WhatScriptsKeptOfAParkedInstanceReadsAsDestroyedOnceItIsHandedOn) {
+    Ship("gate.prefab", R"({"name": "gate", "children": [{"name": "hinge"}]})");
+    const Ref<WaitForResourceLoad> gate = Loaded<SceneObject>("gate.prefab");
+    CResourceMgr::ModifyMaxPoolSize("gate.prefab", 2);
+    const Ref<SceneObject> first = mgr.Instantiate(*gate, true, 1);
+    SetGlobal("old", first.Get());
+    SetGlobal("part", first->AddComponent<Plinth::Behaviour>().Get());
+    RunScript("hinge = old:Find('hinge')");
+    mgr.Destroy(first.Get());
+    const Ref<SceneObject> second = mgr.Instantiate(*gate, true, 1);
+    ASSERT_EQ(second, first) << "the pool did not hand the instance on";
+    SetGlobal("new", second.Get());
+    EXPECT_TRUE(RunScript<bool>(R"(
+        return not isalive(old) and not isalive(hinge) and not isalive(part) and not rawequal(old, new)
+            and isalive(new) and isalive(new:Find('hinge')))"));
+}
+
 TEST_F(ResourceMgr, UnloadingWaitsThirtySecondsUnlessForced) {
     const Handle<Object> door = Loaded<SceneObject>("door.prefab")->Resource;
     mgr.UnloadUnusedResource(false);

@@ -128,8 +128,8 @@ TEST_F(ImageLoaderTest, DownloadsOnceAndThenReadsTheDiscCache) {
     EXPECT_EQ(server.Requests(), (std::vector<std::string>{"/a.png", "/picture.jpg"}));
 }
 
-// Downloaded or read from the disc, pictures are decoded off the main thread: no frame's own work comes near what a
-// few large decodes in one frame would cost.
+// Downloaded or read from the disc, pictures are decoded, and thumbnails made and encoded, off the main thread: no
+// frame's own work comes near what a few large decodes in one frame would cost.
 TEST_F(ImageLoaderTest, AHundredLargePicturesLeaveEveryFrameShort) {
     constexpr int COUNT = 100;
     // The sanitizers slow every decode many times over, and there the frames' work is not bounded (below): pictures
@@ -142,11 +142,14 @@ TEST_F(ImageLoaderTest, AHundredLargePicturesLeaveEveryFrameShort) {
     const Quill::Bytes large = Gradient(SIDE, SIDE).EncodePng();
     for (int i = 0; i < COUNT; ++i)
         Quill::WriteFileAtomically(m_Site.Path() / ("large" + std::to_string(i) + ".png"), large);
-    for (const char* round : {"downloaded", "from the disc"}) {
+    for (const auto& [round, thumbnails] :
+         {std::pair("downloaded", false), {"from the disc", false}, {"as thumbnails of their own size", true}}) {
         SCOPED_TRACE(round);
         std::vector<Outcome> outcomes(COUNT);
-        for (int i = 0; i < COUNT; ++i)
-            loader.LoadImage(server.Url("large" + std::to_string(i) + ".png"), 4, 4, Into(outcomes[i]), {}, false);
+        for (int i = 0; i < COUNT; ++i) {
+            loader.LoadImage(server.Url("large" + std::to_string(i) + ".png"), SIDE, SIDE, Into(outcomes[i]), {},
+                             thumbnails);
+        }
         std::chrono::nanoseconds longest{};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::ranges::any_of(outcomes, [](const Outcome& each) { return !each.done; }) &&
