@@ -23,10 +23,11 @@ constexpr std::string_view PLACE_OF =
 
 std::string NameScriptMethod(std::string_view failure, const Script::Function& function, std::string_view className,
                              std::string_view method) {
-    const std::string name = fmt::format("{}:{}", className, method);
+    const std::string name = className.empty() ? std::string(method) : fmt::format("{}:{}", className, method);
     std::string place;
     try {
-        place = Lua::LuaEnv().Load(PLACE_OF, "traceback_place").Call<std::string>(function);
+        if (function)
+            place = Lua::LuaEnv().Load(PLACE_OF, "traceback_place").Call<std::string>(function);
     } catch (const Script::Error&) {
         // The error goes on with its frame unnamed.
     }
@@ -55,8 +56,8 @@ Script::Table NewScriptInstance(const std::string& className, const Script::Valu
     return instance;
 }
 
-void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, const GestureHandlers& handlers,
-                       Script::Table& table) {
+void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, std::string_view className,
+                       const GestureHandlers& handlers, Script::Table& table) {
     if (Lua::LuaEnv().IsDisposed())
         return;
     if (!table)
@@ -70,7 +71,7 @@ void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& inst
     if (!instance)
         return;
     if (const auto handler = instance.Get<Script::Function>(name))
-        handler.Call(instance, table);
+        CallScriptMethod(handler, instance, className, name, table);
 }
 
 void LuaBehaviour::CreateLuaEnv() {
