@@ -15,6 +15,7 @@ constexpr std::string_view ENTRY_NAMES[] = {"Awake",    "Start",     "Update",  
                                             "OnEnable", "OnDisable", "AnimationAction1", "AnimationAction2"};
 
 constexpr std::string_view TRACEBACK = "\nstack traceback:";
+constexpr std::string_view TAIL_CALLS = "\n\t(...tail calls...)";
 // Where a traceback says a function was defined.
 constexpr std::string_view PLACE_OF =
     "local info = debug.getinfo(..., 'S') return info.short_src .. ':' .. info.linedefined";
@@ -34,8 +35,17 @@ std::string NameScriptMethod(std::string_view failure, const Script::Function& f
     const std::string unnamed = fmt::format("in function <{}>", place);
     if (!place.empty() && Contains(failure, unnamed))
         return ReplaceAll(failure, unnamed, fmt::format("in method '{}' <{}>", name, place));
-    // The call failed outside the function: the traceback, if any, has no frame of it.
     std::string named(failure);
+    // A function whose last act was a tail call has left its frame to the function it called: the traceback says so
+    // where compiled code's frames, or its end, follow the tail calls.
+    for (std::size_t at = named.find(TAIL_CALLS); at != std::string::npos; at = named.find(TAIL_CALLS, at + 1)) {
+        const std::size_t end = at + TAIL_CALLS.size();
+        if (end == named.size() || named.compare(end, 5, "\n\t[C]") == 0) {
+            const std::string where = place.empty() ? "" : fmt::format(" <{}>", place);
+            return named.insert(end, fmt::format("\n\tin method '{}'{}", name, where));
+        }
+    }
+    // The call failed outside the function: the traceback, if any, has no frame of it.
     if (!Contains(named, TRACEBACK))
         named += TRACEBACK;
     return named + fmt::format("\n\tin method '{}'", name);

@@ -179,7 +179,9 @@ TEST_F(ScriptWindow, ScriptErrorsOfItsListsOkButtonAndGesturesNameTheWindowsClas
             rows.dataSource = { NumberOfRows = function() return 3 end, CellForRowAtIndex = function() error("no row") end }
             rows:LoadData(0, false)
             local items = self.m_Items:GetComponent("Quill.UI.UISimpleGridView")
-            items.DataSource = { NumberOfItems = function() return 3 end, CellForItemAtIndex = function() error("no item") end }
+            -- A tail call leaves no frame of the function that compiled code called.
+            local function Fail(text) error(text) end
+            items.DataSource = { NumberOfItems = function() return 3 end, CellForItemAtIndex = function() return Fail("no item") end }
             items:LoadData()
             rows.dataSource = { NumberOfRows = function() error("no count") end, CellForRowAtIndex = function() end }
             rows:LoadData(0, false)
@@ -214,6 +216,7 @@ TEST_F(ScriptWindow, ScriptErrorsOfItsListsOkButtonAndGesturesNameTheWindowsClas
     };
     for (const char* method : {"CellForRowAtIndex", "CellForItemAtIndex", "NumberOfRows", "Init"})
         EXPECT_EQ(count(fmt::format("in method 'Lister:{}'", method)), 1U) << method << "\n" << err;
+    EXPECT_THAT(err, HasSubstr("(...tail calls...)\n\tin method 'Lister:CellForItemAtIndex' <test:"));
 
     SetGlobal("wnd", wnd);
     SceneObject* ok = wnd->Bg()->Find("ContentContainer/button_ok");
