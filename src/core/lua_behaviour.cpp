@@ -15,6 +15,7 @@ constexpr std::string_view ENTRY_NAMES[] = {"Awake",    "Start",     "Update",  
                                             "OnEnable", "OnDisable", "AnimationAction1", "AnimationAction2"};
 
 constexpr std::string_view TRACEBACK = "\nstack traceback:";
+constexpr std::string_view TAIL_CALLS = "\n\t(...tail calls...)";
 // Where a traceback says a function was defined.
 constexpr std::string_view PLACE_OF =
     "local info = debug.getinfo(..., 'S') return info.short_src .. ':' .. info.linedefined";
@@ -23,18 +24,28 @@ constexpr std::string_view PLACE_OF =
 
 std::string NameScriptMethod(std::string_view failure, const Script::Function& function, std::string_view className,
                              std::string_view method) {
-    const std::string name = fmt::format("{}:{}", className, method);
+    const std::string name = className.empty() ? std::string(method) : fmt::format("{}:{}", className, method);
     std::string place;
     try {
-        place = Lua::LuaEnv().Load(PLACE_OF, "traceback_place").Call<std::string>(function);
+        if (function)
+            place = Lua::LuaEnv().Load(PLACE_OF, "traceback_place").Call<std::string>(function);
     } catch (const Script::Error&) {
         // The error goes on with its frame unnamed.
     }
     const std::string unnamed = fmt::format("in function <{}>", place);
     if (!place.empty() && Contains(failure, unnamed))
         return ReplaceAll(failure, unnamed, fmt::format("in method '{}' <{}>", name, place));
-    // The call failed outside the function: the traceback, if any, has no frame of it.
     std::string named(failure);
+    // A function whose last act was a tail call has left its frame to the function it called: the traceback says so
+    // where compiled code's frames, or its end, follow the tail calls.
+    for (std::size_t at = named.find(TAIL_CALLS); at != std::string::npos; at = named.find(TAIL_CALLS, at + 1)) {
+        const std::size_t end = at + TAIL_CALLS.size();
+        if (end == named.size() || named.compare(end, 5, "\n\t[C]") == 0) {
+            const std::string where = place.empty() ? "" : fmt::format(" <{}>", place);
+            return named.insert(end, fmt::format("\n\tin method '{}'{}", name, where));
+        }
+    }
+    // The call failed outside the function: the traceback, if any, has no frame of it.
     if (!Contains(named, TRACEBACK))
         named += TRACEBACK;
     return named + fmt::format("\n\tin method '{}'", name);
@@ -55,8 +66,8 @@ Script::Table NewScriptInstance(const std::string& className, const Script::Valu
     return instance;
 }
 
-void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, const GestureHandlers& handlers,
-                       Script::Table& table) {
+void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, std::string_view className,
+                       const GestureHandlers& handlers, Script::Table& table) {
     if (Lua::LuaEnv().IsDisposed())
         return;
     if (!table)
@@ -70,7 +81,7 @@ void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& inst
     if (!instance)
         return;
     if (const auto handler = instance.Get<Script::Function>(name))
-        handler.Call(instance, table);
+        CallScriptMethod(handler, instance, className, name, table);
 }
 
 void LuaBehaviour::CreateLuaEnv() {

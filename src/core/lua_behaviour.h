@@ -40,18 +40,19 @@ Script::Table NewScriptInstance(const std::string& className, const Script::Valu
 // Calls `function` of a script class's instance as compiled code calls the class's method `method`, the instance
 // first. A traceback names a function that compiled code called by its place alone; the error that this raises names
 // it by class and method instead ("in method 'QuestLogWnd:Init' <sample/quest_log_wnd:36>").
-template <class... Args>
-void CallScriptMethod(const Script::Function& function, const Script::Table& instance, std::string_view className,
-                      std::string_view method, const Args&... args);
-// The text of a script error raised by `function`, with the frame of `function` named `className:method`.
+template <class R = void, class... Args>
+R CallScriptMethod(const Script::Function& function, const Script::Table& instance, std::string_view className,
+                   std::string_view method, const Args&... args);
+// The text of a script error raised by `function`, with the frame of `function` named `className:method`, or
+// `method` alone when there is no class.
 std::string NameScriptMethod(std::string_view failure, const Script::Function& function, std::string_view className,
                              std::string_view method);
 
-template <class... Args>
-void CallScriptMethod(const Script::Function& function, const Script::Table& instance, std::string_view className,
-                      std::string_view method, const Args&... args) {
+template <class R, class... Args>
+R CallScriptMethod(const Script::Function& function, const Script::Table& instance, std::string_view className,
+                   std::string_view method, const Args&... args) {
     try {
-        function.Call(instance, args...);
+        return function.Call<R>(instance, args...);
     } catch (const Script::Error& failure) {
         throw Script::Error(NameScriptMethod(failure.what(), function, className, method));
     }
@@ -60,9 +61,10 @@ void CallScriptMethod(const Script::Function& function, const Script::Table& ins
 using GestureHandlers = std::unordered_map<std::string, Callback<void(Script::Table, Script::Table)>>;
 
 // Refills `table` from the gesture (made first if there is none), then calls the handler that the gesture names with
-// `instance` and the table: the one of that name in `handlers`, else the instance's function of that name.
-void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, const GestureHandlers& handlers,
-                       Script::Table& table);
+// `instance` and the table: the one of that name in `handlers`, else the instance's function of that name, as the
+// method of `className` (see `CallScriptMethod`).
+void RunGestureHandler(const Plinth::Gesture* gesture, const Script::Table& instance, std::string_view className,
+                       const GestureHandlers& handlers, Script::Table& table);
 
 // Lets an instance of a global script class stand in for a compiled behaviour. The instance finds the behaviour in
 // its field "csobj". Its functions "Awake", "Start", "Update", "OnEnable", "OnDisable", "OnDestroy",
@@ -89,7 +91,7 @@ public:
 
     // What the gestures over its object come through.
     void GestureCallbackForLua(const Plinth::Gesture* gesture) {
-        RunGestureHandler(gesture, m_ScriptEnv, luaFuncName2luaGestureCallback, gestureLua);
+        RunGestureHandler(gesture, m_ScriptEnv, luaClassName, luaFuncName2luaGestureCallback, gestureLua);
     }
 
     std::string luaClassName;

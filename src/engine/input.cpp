@@ -136,6 +136,9 @@ void Input::InjectWheel(Vector2 turn) {
 }
 
 void Input::InjectKey(KeyPress press) {
+    // Escape is the back key on a keyboard, as Back is on a phone, wherever the press comes from.
+    if (press.isDown && !press.isRepeat && (press.key == Key::Escape || press.key == Key::Back))
+        g_Injected.backKey = true;
     if (g_Injected.keys.size() >= MAX_KEY_PRESSES)
         return;
     g_Injected.keys.push_back(press);

@@ -109,6 +109,7 @@ inline constexpr std::size_t MAX_TOUCHES = 256;
 
 // What happened to each finger in this frame, in order; a finger that rests is listed as stationary.
 const std::vector<Touch>& Touches();
+// Whether the back key went down in this frame: a press of Escape or Back that is not a repeat, or `InjectBackKey`.
 bool BackKeyPressed();
 
 // In pixels, as touches are; null without a mouse or while it is off the screen.

@@ -84,8 +84,6 @@ void Compose(std::string_view text, int start, int length) {
 void Press(const SDL_KeyboardEvent& event) {
     const bool isDown = event.type == SDL_KEYDOWN;
     const SDL_Keycode code = event.keysym.sym;
-    if (isDown && !event.repeat && (code == SDLK_ESCAPE || code == SDLK_AC_BACK))
-        Input::InjectBackKey();
     const Key key = KeyOf(code);
     if (key == Key::None)
         return;

@@ -1,13 +1,16 @@
 #include "ui/live_cells.h"
 
 #include "core/log_mgr.h"
+#include "core/lua_behaviour.h"
 #include "engine/clock.h"
+#include "script/convert.h"
 #include "script/stack.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/panel.h"
 #include "toolkit/scroll_view.h"
 #include "toolkit/vellum_math.h"
 #include "toolkit/widget.h"
+#include "ui/lua_base_wnd.h"
 #include "ui/ui_common_def.h"
 
 #include <algorithm>
@@ -201,6 +204,20 @@ void CellPools::RemoveUnparked(SceneObject& parent) const {
             child->Destroy();
         }
     }
+}
+
+std::string NameSourceFailure(const Script::Error& failure, const Object& source, std::string_view method,
+                              Plinth::SceneObject& list) {
+    const auto* script = dynamic_cast<const ScriptSource*>(&source);
+    if (!script)
+        return failure.what();
+    Script::Function function;
+    try {
+        function = script->ScriptTable().Get<Script::Function>(method);
+    } catch (const Script::Error&) {
+        // The error goes on with its frame unnamed.
+    }
+    return Engine::NameScriptMethod(failure.what(), function, ScriptClassAround(list), method);
 }
 
 void FillGuard::Refuse(std::string_view operation) const {

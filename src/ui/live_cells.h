@@ -3,6 +3,7 @@
 #include "base/callback.h"
 #include "base/function_ref.h"
 #include "engine/scene_object.h"
+#include "script/value.h"
 #include "toolkit/vellum_math.h"
 
 #include <algorithm>
@@ -100,6 +101,35 @@ struct CellPools {
     // Removes the children of `parent` that are not parked: with no pool root, parked cells wait under the list.
     void RemoveUnparked(Plinth::SceneObject& parent) const;
 };
+
+// What a data source or a delegate that a script's table stands for keeps: the table.
+class ScriptSource {
+public:
+    explicit ScriptSource(Script::Table table) : m_Table(std::move(table)) {}
+    const Script::Table& ScriptTable() const { return m_Table; }
+
+protected:
+    ~ScriptSource() = default;
+
+private:
+    Script::Table m_Table;
+};
+
+// The text of `failure`, raised by the `method` of a list's data source or delegate `source`. When a script's table
+// stands for the source, the frame of its function is named as that method of the script class around `list` (see
+// `ScriptClassAround`), the way a window's own methods are.
+std::string NameSourceFailure(const Script::Error& failure, const Object& source, std::string_view method,
+                              Plinth::SceneObject& list);
+
+// Runs `call`, compiled code's call of the `method` of `source`; a script error that it raises names the method.
+template <class Call>
+decltype(auto) CallSource(const Object& source, std::string_view method, Plinth::SceneObject& list, const Call& call) {
+    try {
+        return call();
+    } catch (const Script::Error& failure) {
+        throw Script::Error(NameSourceFailure(failure, source, method, list));
+    }
+}
 
 // Marks the time a data source's code runs. The pass that called it still walks the cells it collected, so a reload
 // asked for from inside refuses, and a scroll it causes is left to that pass.

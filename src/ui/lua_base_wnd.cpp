@@ -23,7 +23,11 @@ void LuaBaseWnd::CreateLuaEnv() {
     static_assert(std::size(ENTRY_NAMES) == ENTRY_COUNT);
     for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)
         m_Entries[entry] = instance.Get<Script::Function>(ENTRY_NAMES[entry]);
-    luaOnClickButtonOK = instance.Get<Vellum::ToolkitInputRelay::VoidLuaDelegate>("OnClickButtonOK");
+    if (const auto onOK = instance.Get<Script::Function>("OnClickButtonOK")) {
+        luaOnClickButtonOK = [onOK, className = *luaClassName](Script::Table self, SceneObject* button) {
+            Engine::CallScriptMethod(onOK, self, className, "OnClickButtonOK", button);
+        };
+    }
 }
 
 Script::Table LuaBaseWnd::GetLuaObj() {
@@ -89,6 +93,17 @@ void LuaBaseWnd::Forward(Entry entry) const {
     // At shutdown the machine may go before the scene does.
     if (m_Entries[entry] && !Engine::Lua::LuaEnv().IsDisposed())
         Engine::CallScriptMethod(m_Entries[entry], m_ScriptEnv, luaClassName.value_or(""), ENTRY_NAMES[entry]);
+}
+
+std::string ScriptClassAround(Plinth::SceneObject& object) {
+    for (Plinth::SceneObject* at = &object; at; at = at->Parent()) {
+        if (const auto* wnd = at->GetComponent<LuaBaseWnd>(); wnd && wnd->luaClassName && !wnd->luaClassName->empty())
+            return *wnd->luaClassName;
+        if (const auto* behaviour = at->GetComponent<Engine::LuaBehaviour>();
+            behaviour && !behaviour->luaClassName.empty())
+            return behaviour->luaClassName;
+    }
+    return {};
 }
 
 } // namespace Quill::UI

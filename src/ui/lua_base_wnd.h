@@ -37,7 +37,8 @@ public:
 
     void Init() override;
     void GestureCallbackForLua(const Plinth::Gesture* gesture) {
-        Engine::RunGestureHandler(gesture, m_ScriptEnv, luaFuncName2luaGestureCallback, gestureLua);
+        Engine::RunGestureHandler(gesture, m_ScriptEnv, luaClassName.value_or(""), luaFuncName2luaGestureCallback,
+                                  gestureLua);
     }
 
     // Null or empty makes no script object.
@@ -78,5 +79,9 @@ private:
     std::array<Script::Function, ENTRY_COUNT> m_Entries;
     Vellum::ToolkitInputRelay::VoidLuaDelegate luaOnClickButtonOK;
 };
+
+// The script class of the nearest script window or script behaviour on `object` or above it: the one whose method
+// compiled code runs when it calls a script on behalf of `object`. Empty when there is none.
+std::string ScriptClassAround(Plinth::SceneObject& object);
 
 } // namespace Quill::UI

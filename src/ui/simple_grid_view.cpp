@@ -369,7 +369,8 @@ SceneObject* UISimpleGridView::CreateCellForItemAtIndex(int index) {
     bool failed = true;
     const Ref<SceneObject> cell = m_Cells.Ask(
         [&] {
-            Ref<SceneObject> made = source->CellForItemAtIndex(index);
+            Ref<SceneObject> made =
+                CallSource(*source, "CellForItemAtIndex", Owner(), [&] { return source->CellForItemAtIndex(index); });
             failed = false;
             return made;
         },
@@ -404,8 +405,8 @@ void UISimpleGridView::OnItemClick(SceneObject* cell) {
         return;
     const int item = m_Cells.live.IndexOf(cell);
     UpdateSelection(item);
-    if (EventDelegate)
-        EventDelegate->OnItemSelected(item);
+    if (const Ref<UISimpleGridViewDelegate> told = EventDelegate)
+        CallSource(*told, "OnItemSelected", Owner(), [&] { told->OnItemSelected(item); });
 }
 
 bool UISimpleGridView::Ready() const {
@@ -418,7 +419,7 @@ int UISimpleGridView::ItemCount() const {
     if (!source)
         return 0;
     const FillGuard::Scope filling(m_Cells.filling);
-    return source->NumberOfItems();
+    return CallSource(*source, "NumberOfItems", Owner(), [&] { return source->NumberOfItems(); });
 }
 
 int UISimpleGridView::PerLine() const {

@@ -95,8 +95,7 @@ void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
         view->ResetPosition();
     if (RowCount() > 0 && needSelected) {
         UpdateSelection(startIndex);
-        if (eventDelegate)
-            eventDelegate->OnRowSelected(startIndex);
+        TellSelected(startIndex);
     }
 }
 
@@ -118,8 +117,7 @@ void UISimpleTableView::RefreshData(int startIndex, int selectedIndex) {
     }
     UpdateCells();
     UpdateSelection(selectedIndex);
-    if (eventDelegate)
-        eventDelegate->OnRowSelected(selectedIndex);
+    TellSelected(selectedIndex);
 }
 
 void UISimpleTableView::NotifyDataRemove(int index) {
@@ -140,8 +138,7 @@ void UISimpleTableView::NotifyDataRemove(int index) {
     }
     UpdateCells();
     UpdateSelection(_selectedIndex);
-    if (eventDelegate)
-        eventDelegate->OnRowSelected(_selectedIndex);
+    TellSelected(_selectedIndex);
 }
 
 void UISimpleTableView::LoadDataFromTail() {
@@ -423,7 +420,8 @@ SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
     bool failed = true;
     const Ref<SceneObject> cell = m_Cells.Ask(
         [&] {
-            Ref<SceneObject> made = source->CellForRowAtIndex(index);
+            Ref<SceneObject> made =
+                CallSource(*source, "CellForRowAtIndex", Owner(), [&] { return source->CellForRowAtIndex(index); });
             failed = false;
             return made;
         },
@@ -460,13 +458,18 @@ void UISimpleTableView::UpdateSelection(int index) {
     }
 }
 
+void UISimpleTableView::TellSelected(int row) {
+    const Ref<UISimpleTableViewDelegate> told = eventDelegate;
+    if (told)
+        CallSource(*told, "OnRowSelected", Owner(), [&] { told->OnRowSelected(row); });
+}
+
 void UISimpleTableView::OnRowClick(SceneObject* cell) {
     if (!m_Cells.live.Contains(cell))
         return;
     const int row = m_Cells.live.IndexOf(cell);
     UpdateSelection(row);
-    if (eventDelegate)
-        eventDelegate->OnRowSelected(row);
+    TellSelected(row);
 }
 
 void UISimpleTableView::RefreshCellForRow(SceneObject* /*cell*/, int index) {
@@ -474,7 +477,8 @@ void UISimpleTableView::RefreshCellForRow(SceneObject* /*cell*/, int index) {
     if (!source)
         return;
     const FillGuard::Scope filling(m_Cells.filling);
-    static_cast<void>(source->CellForRowAtIndex(index));
+    static_cast<void>(
+        CallSource(*source, "CellForRowAtIndex", Owner(), [&] { return source->CellForRowAtIndex(index); }));
 }
 
 bool UISimpleTableView::IsClipped(int index) const {
@@ -509,7 +513,7 @@ std::uint32_t UISimpleTableView::RowCount() const {
     if (!source)
         return 0;
     const FillGuard::Scope filling(m_Cells.filling);
-    return source->NumberOfRows();
+    return CallSource(*source, "NumberOfRows", Owner(), [&] { return source->NumberOfRows(); });
 }
 
 float UISimpleTableView::Fill() const {

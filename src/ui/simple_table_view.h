@@ -103,6 +103,8 @@ private:
     // Whether the list holds as many live cells as it may, which it logs.
     bool Full() const;
     void UpdateSelection(int index);
+    // Tells the delegate, if there is one, that the row was selected.
+    void TellSelected(int row);
     void OnRowClick(Plinth::SceneObject* cell);
     void RefreshCellForRow(Plinth::SceneObject* cell, int index);
     bool IsClipped(int index) const;

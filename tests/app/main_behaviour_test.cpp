@@ -164,6 +164,30 @@ TEST_F(MainBehaviour, BackKeyGoesToTheTopPopUpWindowBeforeTheExitPrompt) {
     EXPECT_EQ(prompts, 0);
 }
 
+TEST_F(MainBehaviour, AScriptsTryClickExitReplacementRunsForEachPressOfTheBackKeyHoweverItComes) {
+    RunScript(R"(
+        backs = 0
+        hotfix(Quill.Engine.Main, "TryClickExit", function(self) backs = backs + 1 end))");
+    struct Case {
+        const char* press;
+        int backs;
+    };
+    const Case cases[] = {
+        {"Plinth.Input.InjectBackKey()", 1},
+        {"Plinth.Input.InjectKey({ key = Plinth.Key.Escape })", 1},
+        {"Plinth.Input.InjectKey({ key = Plinth.Key.Back })", 1},
+        {"Plinth.Input.InjectKey({ key = Plinth.Key.Escape }) Plinth.Input.InjectBackKey()", 1},
+        {"Plinth.Input.InjectKey({ key = Plinth.Key.Escape, isDown = false })", 0},
+        {"Plinth.Input.InjectKey({ key = Plinth.Key.Escape, isRepeat = true })", 0},
+        {"Plinth.Input.InjectKey({ key = Plinth.Key.Return })", 0},
+    };
+    for (const Case& each : cases) {
+        RunScript("backs = 0 " + std::string(each.press));
+        StepFrames(2, 0.01);
+        EXPECT_EQ(RunScript<int>("return backs"), each.backs) << each.press;
+    }
+}
+
 Routine CountFrames(int* frames) {
     const Ref<WaitForNextUpdate> nextFrame = New<WaitForNextUpdate>();
     for (;; ++*frames) {

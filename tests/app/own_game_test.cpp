@@ -59,6 +59,41 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
     return names;
 }
 
+// What the scripts of a run share: waits, taps, and the quest log opened as a player opens it, by entering the world
+// from the login window and tapping the main window's button.
+constexpr std::string_view PLAY = R"(
+    local CUIManager = Quill.UI.CUIManager
+    local function WaitUntil(what, condition)
+        local deadline = Plinth.Clock.RealTime + 60
+        while not condition() do
+            assert(Plinth.Clock.RealTime < deadline, "gave up waiting for " .. what)
+            coroutine.yield()
+        end
+    end
+    local function Frames(count) for _ = 1, count do coroutine.yield() end end
+    local function Tap(object)
+        -- A relay takes one tap in a third of a second of game time.
+        local after = Plinth.Clock.Time + 0.4
+        WaitUntil("a tap's turn", function() return Plinth.Clock.Time > after end)
+        local at, half = object.Position, Plinth.Screen.Height / 2
+        local position = Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
+        Plinth.Input.InjectTouch({ finger = 1, phase = Plinth.TouchPhase.Began, position = position })
+        Plinth.Input.InjectTouch({ finger = 1, phase = Plinth.TouchPhase.Ended, position = position })
+        Frames(2)
+    end
+    local function Show()
+        if not SampleHome then
+            WaitUntil("the login window", function() return SampleLogin end)
+            Tap(SampleLogin.button)
+            WaitUntil("the main window", function() return SampleHome end)
+        end
+        Tap(SampleHome.m_QuestLog)
+        WaitUntil("the quest log", function() return CUIManager.IsLoaded(QuestLogWnd.Module) end)
+        Frames(3)
+        return CUIManager.instance:GetStagel(QuestLogWnd.Module)
+    end
+)";
+
 // The README's commands for a game of one's own, run in a folder that looks like the repository once it is built:
 // the sample and the build's scripts and programs are there. Between the copy of the sample and the rest, `change`
 // may change the copy.
@@ -87,6 +122,17 @@ protected:
         ASSERT_EQ(packed.exitCode, 0) << packed.output;
     }
 
+    // The packed game, run headless and offline with `script` after `PLAY`; its standard error goes to `Errors`, and
+    // its last frame to "last.png".
+    Outcome Play(std::string_view script) const {
+        WriteFileAtomically(dir / "play.lua", std::string(PLAY) + std::string(script));
+        return RunShell(dir.Path(), fmt::format("'{}' --headless --content content --home home --set update.server= "
+                                                "--set game.server= --script play.lua --screenshot last.png "
+                                                "2> errors.txt\n",
+                                                (Programs() / "quill").string()));
+    }
+    std::string Errors() const { return ReadText(dir / "errors.txt"); }
+
     TempDir dir;
 };
 
@@ -95,48 +141,39 @@ TEST_F(OwnGame, TheReadmesCommandsPackACopyOfTheSampleAsTheBuildDoes) {
     EXPECT_EQ(FilesBelow(dir / "content"), FilesBelow(Programs() / "content"));
 }
 
-// The window of docs/windows.md, added to the copy as the page says: its files, and the lines it appends.
+// The window of docs/windows.md, added to the copy as the page says: its files, the lines it appends, and the lines
+// it inserts before the first line of a file that holds a text ("<!-- insert: path before: text -->").
 void FollowWindowsPage(const fs::path& game) {
     const std::string page = ReadText(REPOSITORY / "docs/windows.md");
-    int files = 0;
-    for (const std::string_view kind : {"<!-- file: ", "<!-- append: "}) {
+    int changes = 0;
+    for (const std::string_view kind : {"<!-- file: ", "<!-- append: ", "<!-- insert: "}) {
         for (std::size_t at = page.find(kind); at != std::string::npos; at = page.find(kind, at + 1)) {
             const std::size_t start = at + kind.size();
-            const fs::path path = game / page.substr(start, page.find(" -->", start) - start);
+            const std::string marker = page.substr(start, page.find(" -->", start) - start);
             const std::string block = BlockAfter(page.substr(at), kind);
+            ++changes;
+            if (kind == "<!-- insert: ") {
+                const std::size_t before = marker.find(" before: ");
+                ASSERT_NE(before, std::string::npos) << marker;
+                const fs::path path = game / marker.substr(0, before);
+                std::string text = ReadText(path);
+                const std::size_t found = text.find(marker.substr(before + 9));
+                ASSERT_NE(found, std::string::npos) << marker;
+                const std::size_t line = text.rfind('\n', found);
+                text.insert(line == std::string::npos ? 0 : line + 1, block);
+                WriteFileAtomically(path, text);
+                continue;
+            }
+            const fs::path path = game / marker;
             fs::create_directories(path.parent_path());
             std::ofstream(path, kind == "<!-- file: " ? std::ios::trunc : std::ios::app) << block;
-            ++files;
         }
     }
-    ASSERT_EQ(files, 3);
+    ASSERT_EQ(changes, 6);
 }
 
-// Once the launch has succeeded, offline: the log is shown, its close button tapped, and the log shown again.
+// Offline: the log is shown, its close button tapped, and the log shown again.
 constexpr std::string_view QUEST_SCRIPT = R"(
-    local CUIManager = Quill.UI.CUIManager
-    local function WaitUntil(what, condition)
-        local deadline = Plinth.Clock.RealTime + 60
-        while not condition() do
-            assert(Plinth.Clock.RealTime < deadline, "gave up waiting for " .. what)
-            coroutine.yield()
-        end
-    end
-    local function Frames(count) for _ = 1, count do coroutine.yield() end end
-    local function Tap(object)
-        local at, half = object.Position, Plinth.Screen.Height / 2
-        local position = Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
-        Plinth.Input.InjectTouch({ finger = 1, phase = Plinth.TouchPhase.Began, position = position })
-        Plinth.Input.InjectTouch({ finger = 1, phase = Plinth.TouchPhase.Ended, position = position })
-        Frames(2)
-    end
-    local function Show()
-        CUIManager.ShowUI(QuestLogWnd.Module)
-        WaitUntil("the quest log", function() return CUIManager.IsLoaded(QuestLogWnd.Module) end)
-        Frames(3)
-        return CUIManager.instance:GetStagel(QuestLogWnd.Module)
-    end
-    WaitUntil("the login window", function() return SampleLogin end)
     local wnd = Show()
     local list = wnd:Find("QuestsView"):GetComponent("Quill.UI.UISimpleTableView")
     local function Text(row) return list:GetCellByIndex(row):Find("Text"):GetComponent("ToolkitLabel").text end
@@ -152,16 +189,12 @@ MATCHER_P(Near, expected, "") {
     return near(arg.r, expected.r) && near(arg.g, expected.g) && near(arg.b, expected.b);
 }
 
-TEST_F(OwnGame, TheWindowOfTheWindowsPageOpensClosesOnItsButtonAndShows) {
+TEST_F(OwnGame, TheWindowOfTheWindowsPageOpensFromTheMainWindowClosesOnItsButtonAndShows) {
     Pack(FollowWindowsPage);
-    WriteFileAtomically(dir / "quest.lua", std::string(QUEST_SCRIPT));
-    const Outcome outcome =
-        RunProgram("quill", fmt::format("--headless --content {0}/content --home {0}/home --set update.server= "
-                                        "--set game.server= --script {0}/quest.lua --screenshot {0}/last.png",
-                                        dir.Path().string()));
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const Outcome outcome = Play(QUEST_SCRIPT);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output << Errors();
     EXPECT_THAT(outcome.output, HasSubstr("quest log: Quest 1, Quest 2; row 49 is not live\nquest log: closed\n"));
-    EXPECT_THAT(outcome.output, Not(HasSubstr("stack traceback")));
+    EXPECT_THAT(Errors(), Not(HasSubstr("stack traceback")));
 
     const Picture shot = Picture::Decode(ReadFile(dir / "last.png"));
     // A point in the window's units, from the screen's middle, +Y up.
@@ -172,6 +205,46 @@ TEST_F(OwnGame, TheWindowOfTheWindowsPageOpensClosesOnItsButtonAndShows) {
     };
     EXPECT_THAT(at(0, -900), Near(Pixel{41, 77, 56, 255})) << "the backdrop";
     EXPECT_THAT(at(400, 620), Near(Pixel{250, 245, 235, 255})) << "the first row";
+}
+
+// A script error on purpose in the window of docs/windows.md: its `Update` fails in every frame, and so does its
+// list's data source for one row.
+void BreakTheQuestLog(const fs::path& game) {
+    FollowWindowsPage(game);
+    std::ofstream(game / "scripts/sample/quest_log_wnd.lua", std::ios::app) << R"(
+function QuestLogWnd:Update()
+    local entries = nil
+    return entries.count
+end
+
+local Row = QuestLogWnd.Row
+function QuestLogWnd:Row(index)
+    if index == 3 then
+        error("there is no quest " .. index)
+    end
+    return Row(self, index)
+end
+)";
+}
+
+TEST_F(OwnGame, AScriptErrorInAWindowReachesStandardErrorOnceWithTheClassAndMethodAndThenItsRepeats) {
+    Pack(BreakTheQuestLog);
+    const Outcome outcome = Play("Show() Frames(30)");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output << Errors();
+    const std::string errors = Errors();
+    const auto count = [&](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = errors.find(part); at != std::string::npos; at = errors.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("stack traceback:"), 2U) << errors;
+    EXPECT_EQ(count("attempt to index a nil value (local 'entries')\nstack traceback:"), 1U) << errors;
+    EXPECT_EQ(count("in method 'QuestLogWnd:Update' <sample/quest_log_wnd:"), 1U) << errors;
+    EXPECT_THAT(errors, HasSubstr("attempt to index a nil value (local 'entries') (repeated "));
+    EXPECT_EQ(count("there is no quest 3\nstack traceback:"), 1U) << errors;
+    EXPECT_EQ(count("in method 'QuestLogWnd:CellForRowAtIndex' <sample/quest_log_wnd:"), 1U) << errors;
+    EXPECT_THAT(errors, Not(HasSubstr("duplicate index")));
 }
 
 } // namespace

@@ -165,6 +165,75 @@ TEST_F(ScriptWindow, ScriptErrorsReachStandardErrorOnceWithTheClassAndMethodWhat
     EXPECT_THAT(err, HasSubstr("attempt to index a nil value (local 'entries') (repeated 10 times)"));
 }
 
+// Compiled code calls a script's function for a window otherwise than through the window's own entries too: a list's
+// data source, the dialog frame's OK button, a gesture. Each names the window's class and the method it called.
+TEST_F(ScriptWindow, ScriptErrorsOfItsListsOkButtonAndGesturesNameTheWindowsClassAndMethod) {
+    CBaseWnd::BgDialog = &SceneObject::Create("Dialog");
+    CBaseWnd::BgDialog->SetActive(false);
+    SceneObject::Create("button_ok", &SceneObject::Create("ContentContainer", CBaseWnd::BgDialog.Get()));
+    RunScript(R"(
+        Lister = setmetatable({}, { __index = Wnd })
+        function Lister:new() return setmetatable({}, { __index = self }) end
+        function Lister:Init()
+            local rows = self.m_Rows:GetComponent("Quill.UI.UISimpleTableView")
+            rows.dataSource = { NumberOfRows = function() return 3 end, CellForRowAtIndex = function() error("no row") end }
+            rows:LoadData(0, false)
+            local items = self.m_Items:GetComponent("Quill.UI.UISimpleGridView")
+            -- A tail call leaves no frame of the function that compiled code called.
+            local function Fail(text) error(text) end
+            items.DataSource = { NumberOfItems = function() return 3 end, CellForItemAtIndex = function() return Fail("no item") end }
+            items:LoadData()
+            rows.dataSource = { NumberOfRows = function() error("no count") end, CellForRowAtIndex = function() end }
+            rows:LoadData(0, false)
+        end
+        function Lister:OnClickButtonOK() error("no ok") end
+        function Lister:OnGestureSwipe() error("no swipe") end
+    )");
+    const std::string json = R"({ "name": "Wnd",
+        "components": [{ "class": "Quill.UI.LuaBaseWnd", "luaClassName": "Lister", "TypeOfWnd": "DialogWithBgModal",
+            "injections": [{ "name": "Rows", "value": { "$object": "Rows" } },
+                           { "name": "Items", "value": { "$object": "Items" } }] }],
+        "children": [
+            { "name": "List", "components": [{ "class": "ToolkitPanel" }, { "class": "ToolkitScrollView" }],
+              "children": [{ "name": "Table", "components": [{ "class": "ToolkitTable", "columns": 1 }] },
+                           { "name": "Grid", "components": [{ "class": "ToolkitGrid", "maxPerLine": 2 }] }] },
+            { "name": "Rows", "components": [{ "class": "Quill.UI.UISimpleTableView",
+                "_table": { "$object": "List/Table", "$component": "ToolkitTable" },
+                "_scrollView": { "$object": "List", "$component": "ToolkitScrollView" } }] },
+            { "name": "Items", "components": [{ "class": "Quill.UI.UISimpleGridView",
+                "_grid": { "$object": "List/Grid", "$component": "ToolkitGrid" },
+                "_scrollView": { "$object": "List", "$component": "ToolkitScrollView" } }] }] })";
+    testing::internal::CaptureStderr();
+    LuaBaseWnd* wnd = Shown(Module(json));
+    ASSERT_TRUE(wnd && wnd->Bg());
+    StepFrames(4);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const auto count = [&](std::string_view part) {
+        std::size_t n = 0;
+        for (std::size_t at = err.find(part); at != std::string::npos; at = err.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    for (const char* method : {"CellForRowAtIndex", "CellForItemAtIndex", "NumberOfRows", "Init"})
+        EXPECT_EQ(count(fmt::format("in method 'Lister:{}'", method)), 1U) << method << "\n" << err;
+    EXPECT_THAT(err, HasSubstr("(...tail calls...)\n\tin method 'Lister:CellForItemAtIndex' <test:"));
+
+    SetGlobal("wnd", wnd);
+    SceneObject* ok = wnd->Bg()->Find("ContentContainer/button_ok");
+    ASSERT_TRUE(ok);
+    SetGlobal("ok", ok);
+    EXPECT_THAT(RunScript<std::string>(R"(
+        local gesture = Plinth.Gesture()
+        gesture.luaFuncName = "OnGestureSwipe"
+        local _, swiped = pcall(wnd.__GestureCallbackForLua, wnd, gesture)
+        local relay = ok:GetComponent("ToolkitInputRelay")
+        local _, clicked = pcall(relay.OnClick, relay)
+        return swiped .. "\n" .. clicked
+    )"),
+                testing::AllOf(HasSubstr("in method 'Lister:OnGestureSwipe'"),
+                               HasSubstr("in method 'Lister:OnClickButtonOK'")));
+}
+
 TEST_F(ScriptWindow, WindowWithoutAnInstanceIsAPlainWindow) {
     RunScript("Hollow = { new = function() return 7 end }");
     for (const char* className : {"Hollow", "Missing", ""}) {

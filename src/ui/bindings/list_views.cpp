@@ -14,46 +14,34 @@ namespace {
 using namespace Script;
 using Plinth::SceneObject;
 
-class ScriptTableViewDataSource final : public UISimpleTableViewDataSource {
+class ScriptTableViewDataSource final : public UISimpleTableViewDataSource, public ScriptSource {
 public:
-    explicit ScriptTableViewDataSource(Table table) : m_Table(std::move(table)) {}
-    std::uint32_t NumberOfRows() override { return m_Table.CallMethod<std::uint32_t>("NumberOfRows"); }
+    explicit ScriptTableViewDataSource(Table table) : ScriptSource(std::move(table)) {}
+    std::uint32_t NumberOfRows() override { return ScriptTable().CallMethod<std::uint32_t>("NumberOfRows"); }
     Ref<SceneObject> CellForRowAtIndex(int index) override {
-        return m_Table.CallMethod<Ref<SceneObject>>("CellForRowAtIndex", index);
+        return ScriptTable().CallMethod<Ref<SceneObject>>("CellForRowAtIndex", index);
     }
-
-private:
-    Table m_Table;
 };
 
-class ScriptTableViewDelegate final : public UISimpleTableViewDelegate {
+class ScriptTableViewDelegate final : public UISimpleTableViewDelegate, public ScriptSource {
 public:
-    explicit ScriptTableViewDelegate(Table table) : m_Table(std::move(table)) {}
-    void OnRowSelected(int index) override { m_Table.CallMethod("OnRowSelected", index); }
-
-private:
-    Table m_Table;
+    explicit ScriptTableViewDelegate(Table table) : ScriptSource(std::move(table)) {}
+    void OnRowSelected(int index) override { ScriptTable().CallMethod("OnRowSelected", index); }
 };
 
-class ScriptGridViewDataSource final : public UISimpleGridViewDataSource {
+class ScriptGridViewDataSource final : public UISimpleGridViewDataSource, public ScriptSource {
 public:
-    explicit ScriptGridViewDataSource(Table table) : m_Table(std::move(table)) {}
-    int NumberOfItems() override { return m_Table.CallMethod<int>("NumberOfItems"); }
+    explicit ScriptGridViewDataSource(Table table) : ScriptSource(std::move(table)) {}
+    int NumberOfItems() override { return ScriptTable().CallMethod<int>("NumberOfItems"); }
     Ref<SceneObject> CellForItemAtIndex(int index) override {
-        return m_Table.CallMethod<Ref<SceneObject>>("CellForItemAtIndex", index);
+        return ScriptTable().CallMethod<Ref<SceneObject>>("CellForItemAtIndex", index);
     }
-
-private:
-    Table m_Table;
 };
 
-class ScriptGridViewDelegate final : public UISimpleGridViewDelegate {
+class ScriptGridViewDelegate final : public UISimpleGridViewDelegate, public ScriptSource {
 public:
-    explicit ScriptGridViewDelegate(Table table) : m_Table(std::move(table)) {}
-    void OnItemSelected(int index) override { m_Table.CallMethod("OnItemSelected", index); }
-
-private:
-    Table m_Table;
+    explicit ScriptGridViewDelegate(Table table) : ScriptSource(std::move(table)) {}
+    void OnItemSelected(int index) override { ScriptTable().CallMethod("OnItemSelected", index); }
 };
 
 } // namespace
