@@ -102,10 +102,10 @@ function SampleMainWnd:ShowPlayer()
     local player = Session.player
     if player then
         Label(self.m_PlayerName).text = player.Name
-        Label(self.m_PlayerLevel).text = "等级 " .. player.Grade
+        Label(self.m_PlayerLevel).text = Session.Text("PLAYER_LEVEL", { level = player.Grade })
     elseif Session.offline then
-        Label(self.m_PlayerName).text = "离线"
-        Label(self.m_PlayerLevel).text = "等级 —"
+        Label(self.m_PlayerName).text = Session.Text("PLAYER_OFFLINE")
+        Label(self.m_PlayerLevel).text = Session.Text("PLAYER_LEVEL_UNKNOWN")
     end
     self.player = player
 end
