@@ -3,8 +3,8 @@
 # Writes into OUT the sources that the sample's pack needs beside SAMPLE and that are made rather than kept: the fonts
 # (FONT as assets/res/ui/font/default.ttf, and BITMAP_FACE, the face that the sample's bitmap fonts are drawn from, as
 # fonts/sans.ttf), the item table generated from its hand-written head, the game's TLS identity in builtin/sslcert/,
-# made here since no private key lives in the sources, and the figures of the world level, written as models. Pack
-# OUT after SAMPLE: its item table takes the place of the sample's.
+# made here since no private key lives in the sources, the figures of the world level, written as models, and the
+# pictures of the numbered emoticons. Pack OUT after SAMPLE: its item table takes the place of the sample's.
 set -euo pipefail
 sample=$1 out=$2
 font=${3:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}
@@ -27,3 +27,4 @@ openssl pkcs12 -export -in "$identity/gameclient_crt.bytes" -inkey "$key" -passo
 "$(dirname "$0")/sample_items.sh" "$sample/design/Item_Item.lua" 3000 "$out/design/Item_Item.lua"
 
 python3 "$sample/models/make_figures.py" "$out"
+python3 "$sample/pictures/make_emoticons.py" "$out"

@@ -99,7 +99,8 @@ TEST_F(ButtonFeedback, EveryButtonThatThePlayerMeetsLightensUnderTheMouseAndDark
 
     EnterWorld(false);
     StepFrames(12, 1.0 / 30);
-    for (const char* button : {"SampleHome.m_Ask", "SampleHome.m_Chat", "SampleHome.m_Settings", "SampleHome.m_Bag"})
+    for (const char* button :
+         {"SampleHome.m_Ask", "SampleHome.m_Chat", "SampleHome.m_Settings", "SampleHome.m_Bag", "SampleHome.m_Card"})
         Feel(button);
     Touch("SampleHome.m_Ask");
 

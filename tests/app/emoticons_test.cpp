@@ -36,9 +36,9 @@ protected:
     Picture shot{1, 1};
 };
 
-// A face's bright green, where the backdrop and the plates are dark blue-grey.
-MATCHER(FaceGreen, "") {
-    return arg.g > 150 && arg.g > arg.r && arg.g > arg.b + 60;
+// A face's warm yellow, where the backdrop and the plates are dark blue-grey.
+MATCHER(FaceYellow, "") {
+    return arg.r > 200 && arg.g > 150 && arg.b < 120;
 }
 
 TEST_F(EmoticonsPlayed, APickedEmoticonShowsAsAnAnimatedSpriteWhereTheLayoutLeftRoom) {
@@ -59,11 +59,11 @@ TEST_F(EmoticonsPlayed, APickedEmoticonShowsAsAnAnimatedSpriteWhereTheLayoutLeft
 
     shot = Picture::Decode(ReadFile(dir / "last.png"));
     // The picked face in the line of text: the label stands at (-440, 240), the picture 90 in and 4 down, 36 wide.
-    EXPECT_THAT(At(-332, 218), FaceGreen());
+    EXPECT_THAT(At(-332, 218), FaceYellow());
     // Just before it is the room's left edge, where only the line's plate shows.
-    EXPECT_THAT(At(-354, 218), testing::Not(FaceGreen()));
+    EXPECT_THAT(At(-354, 218), testing::Not(FaceYellow()));
     // The second page's first face, in the middle of the picker once swiped to.
-    EXPECT_THAT(At(-420, -635), FaceGreen());
+    EXPECT_THAT(At(-420, -635), FaceYellow());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Quill::Testing {
@@ -45,6 +46,24 @@ constexpr std::string_view BLUR = R"lua(
             end
         end
         return sum
+    end
+    -- A tap, in two frames, on an object's middle as the UI camera shows it (orthographic, of size 1, at the root).
+    function Touch(object, phase)
+        local at = object.Position
+        local half = Plinth.Screen.Height / 2
+        Plinth.Input.InjectTouch({ finger = 0, phase = phase,
+                                   position = Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half) })
+    end
+    function Named(object, name)
+        if object.Name == name then
+            return object
+        end
+        for i = 0, #object.Children - 1 do
+            local found = Named(object.Children[i], name)
+            if found then
+                return found
+            end
+        end
     end
     function Brightness(picture)
         local sum = 0
@@ -116,6 +135,26 @@ TEST_F(FigureCard, TheCardShowsItsFigureOverABlurredCaptureWithoutItself) {
     EXPECT_LT(figure, 440 * 440 / 4 / 2) << "with the background around it";
     EXPECT_TRUE(RunScript<bool>(
         "return SampleFigure.m_Preview:GetComponent('ToolkitTexture').mainTexture == SampleFigure.texture"));
+}
+
+TEST_F(FigureCard, ATapOnTheRoleCardOfTheMainWindowOpensItAndItsCloseButtonShutsIt) {
+    EnterWorld();
+    const auto Tap = [](const std::string& object) {
+        for (const char* phase : {"Began", "Ended"}) {
+            RunScript(fmt::format("Touch({}, Plinth.TouchPhase.{})", object, phase));
+            StepFrames(2, 1.0 / 30);
+        }
+    };
+    StepFrames(10, 1.0 / 30);
+    ASSERT_TRUE(RunScript<bool>("return SampleFigure == nil"));
+    Tap("SampleHome.m_Card");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return CardReady()"); }, 1.0 / 30));
+    EXPECT_TRUE(RunScript<bool>(
+        "return SampleFigure.m_Preview:GetComponent('ToolkitTexture').mainTexture == SampleFigure.texture"));
+    StepFrames(10, 1.0 / 30);
+    Tap("Named(Card(), 'button_close')");
+    EXPECT_TRUE(StepUntil([] { return RunScript<bool>("return SampleFigure == nil"); }, 1.0 / 30));
+    EXPECT_TRUE(RunScript<bool>("return SampleHome ~= nil and SampleHome.root.ActiveInHierarchy"));
 }
 
 TEST_F(FigureCard, AHundredOpeningsLeaveNoRenderTextureAndNoPreviewBehind) {

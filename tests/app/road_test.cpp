@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace Quill::Testing {
 namespace {
@@ -272,6 +273,11 @@ TEST_F(Road, AScriptErrorAtTheStartEndsTheLaunchWithItsCause) {
     WriteFileAtomically(broken / "assets/res/ui/font/default.ttf",
                         ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
     WriteFileAtomically(broken / "fonts/sans.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    // The emoticons' pictures are drawn as the sample is packed, and its picker's window needs them.
+    ASSERT_EQ(
+        std::system(
+            fmt::format("python3 '{}/pictures/make_emoticons.py' '{}'", QUILL_SAMPLE_DIR, broken.string()).c_str()),
+        0);
     ASSERT_EQ(RunProgram("quill-pack", fmt::format("pack {0} {1} -o {2}/content", QUILL_SAMPLE_DIR, broken.string(),
                                                    dir.Path().string()))
                   .exitCode,

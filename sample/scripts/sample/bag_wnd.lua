@@ -2,6 +2,7 @@
 -- text. Both views keep only the cells near what they show and ask this window to fill the ones they reuse.
 
 local CUIManager = Quill.UI.CUIManager
+local Session = require "sample/session"
 
 SampleBagWnd = {}
 SampleBagWnd.__index = SampleBagWnd
@@ -32,18 +33,16 @@ local function Items()
 end
 
 -- What the day's messages say, each told a few times over so that the rows differ in height.
-local SAYINGS = {
-    "集市今日开张。",
-    "东门外有商队经过，带来了新的纸墨。",
-    "听说山中寺院的钟声能传到十里之外，游人络绎不绝。",
-    "雨后路滑，出行小心。",
-    "书院招收新的学子，凡识字者皆可前往报名，束脩随意。",
-}
+local SAYINGS = { "BAG_SAYING_1", "BAG_SAYING_2", "BAG_SAYING_3", "BAG_SAYING_4", "BAG_SAYING_5" }
 
 local function Messages()
+    local sayings = {}
+    for i, name in ipairs(SAYINGS) do
+        sayings[i] = Session.Text(name)
+    end
     local lines = {}
     for i = 1, 120 do
-        local text = SAYINGS[(i - 1) % #SAYINGS + 1]
+        local text = sayings[(i - 1) % #sayings + 1]
         lines[i] = string.format("%d. %s", i, string.rep(text, (i * 7) % 3 + 1, ""))
     end
     return lines
@@ -77,7 +76,7 @@ end
 function SampleBagWnd:Init()
     self.grid:LoadData()
     self.list:LoadData(0, false)
-    self.m_Picked:GetComponent("ToolkitLabel").text = string.format("共 %d 件", #self.ids)
+    self.m_Picked:GetComponent("ToolkitLabel").text = Session.Text("BAG_COUNT", { count = #self.ids })
 end
 
 function SampleBagWnd:OnDestroy()
@@ -91,7 +90,7 @@ function SampleBagWnd:ItemCell(index)
         or self.grid:AllocNewCellWithIdentifier(self.m_ItemCell, "item")
     local item = Item_Item[self.ids[index + 1]]
     Label(cell, "Name").text = item.Name
-    Label(cell, "Price").text = item.Price .. " 文"
+    Label(cell, "Price").text = Session.Text("BAG_PRICE", { price = ("%d"):format(item.Price) })
     cell:GetComponent("ToolkitSprite").color = (index == self.picked) and PICKED or PLAIN
     return cell
 end
@@ -111,7 +110,7 @@ end
 function SampleBagWnd:Pick(index)
     self.picked = index
     local item = Item_Item[self.ids[index + 1]]
-    self.m_Picked:GetComponent("ToolkitLabel").text = string.format("%s · %d 文", item.Name, item.Price)
+    self.m_Picked:GetComponent("ToolkitLabel").text = Session.Text("BAG_PICKED", { name = item.Name, price = ("%d"):format(item.Price) })
     for _, cell in pairs(self.grid.OnShowingCell) do
         cell:GetComponent("ToolkitSprite").color = PLAIN
     end

@@ -1,6 +1,8 @@
 -- The chat of the sample: the text form of identifiers, the link kinds that its lines carry, what a tap on an item or
 -- a player does, and the lines themselves, which the chat window shows while it is open.
 
+local Session = require "sample/session"
+
 local Chat = { status = "" }
 
 -- The lines kept, oldest first, read as a list from 1. The oldest goes without moving the others, so a line costs the
@@ -100,11 +102,11 @@ hotfix(ChatLinkActions, {
     ItemClick = function(templateId, name)
         local row = ItemRow(templateId)
         if row then
-            Chat.ShowStatus(("物品：%s —— %s"):format(row.Name, row.Description))
+            Chat.ShowStatus(Session.Text("CHAT_ITEM", { name = row.Name, description = row.Description }))
         end
     end,
     PlayerClick = function(playerId, playerName)
-        Chat.ShowStatus(("玩家：%s（%s）"):format(playerName, playerId))
+        Chat.ShowStatus(Session.Text("CHAT_PLAYER", { name = playerName, id = playerId }))
     end,
 })
 

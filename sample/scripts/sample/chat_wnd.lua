@@ -4,6 +4,7 @@
 -- cells only for the lines near what it shows; it follows new lines unless the player has scrolled up from the end.
 
 local Chat = require "sample/chat"
+local Session = require "sample/session"
 local EmoticonPicker = require "sample/emoticon_picker"
 
 SampleChatWnd = {}
@@ -87,8 +88,8 @@ function SampleChatWnd:Shown(i)
     local voice = line:find(VOICE, 1, true) == 1 and Quill.Game.VoiceMsg.Parse(line)
     if voice then
         self.voices[number] = voice
-        shown = ("[url=voice:%d][sky]语音 %d″[-] %s[/url]"):format(number, voice.DurationDisplayValue,
-            Quill.UI.Utils.TranslateToVellumText(voice.Text))
+        shown = ("[url=voice:%d]%s[/url]"):format(number, Session.Text("CHAT_VOICE", {
+            seconds = ("%d"):format(voice.DurationDisplayValue), text = Quill.UI.Utils.TranslateToVellumText(voice.Text) }))
     else
         shown = Quill.UI.Utils.TranslateToVellumText(line)
     end
@@ -165,7 +166,7 @@ end
 function SampleChatWnd:Send()
     local text = self.field.value
     if text and text ~= "" then
-        Chat.Add("[sky]我[-]：" .. text)
+        Chat.Add(Session.Text("CHAT_SELF", { text = text }))
         self.field.value = ""
     end
 end

@@ -1,5 +1,5 @@
--- The main window: who the player is, what they carry, the latest notice, a button that asks the server, a row of
--- the items the player has lately had in hand, and a button that opens the bag.
+-- The main window: who the player is, on a card that opens the figure card, what they carry, the latest notice, a
+-- button that asks the server, a row of the items the player has lately had in hand, and a button that opens the bag.
 
 local Notice = require "sample/notice"
 local Session = require "sample/session"
@@ -26,6 +26,7 @@ function SampleMainWnd:Awake()
     self.m_Chat:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenChat() end)
     self.m_Settings:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenSettings() end)
     self.m_Bag:GetComponent("ToolkitInputRelay").onClick:Add(function() Quill.UI.CUIManager.ShowUI(SampleBagWnd.Module) end)
+    self.m_Card:GetComponent("ToolkitInputRelay").onClick:Add(function() self:OpenFigure() end)
     self:ShowRecent()
 end
 
@@ -102,10 +103,10 @@ function SampleMainWnd:ShowPlayer()
     local player = Session.player
     if player then
         Label(self.m_PlayerName).text = player.Name
-        Label(self.m_PlayerLevel).text = "等级 " .. player.Grade
+        Label(self.m_PlayerLevel).text = Session.Text("PLAYER_LEVEL", { level = player.Grade })
     elseif Session.offline then
-        Label(self.m_PlayerName).text = "离线"
-        Label(self.m_PlayerLevel).text = "等级 —"
+        Label(self.m_PlayerName).text = Session.Text("PLAYER_OFFLINE")
+        Label(self.m_PlayerLevel).text = Session.Text("PLAYER_LEVEL_UNKNOWN")
     end
     self.player = player
 end
@@ -117,6 +118,10 @@ end
 
 function SampleMainWnd:OpenChat()
     Quill.UI.CUIManager.ShowUI(SampleChatWnd.Module)
+end
+
+function SampleMainWnd:OpenFigure()
+    Quill.UI.CUIManager.ShowUI(SampleFigureWnd.Module)
 end
 
 function SampleMainWnd:OpenSettings()

@@ -40,7 +40,7 @@ end
 
 function Session.ShowOffline()
     Session.offline = true
-    SetConnection("未设置游戏服务器 (game.server)")
+    SetConnection(Session.Text("SERVER_NOT_SET"))
     Tell("ShowPlayer")
 end
 
@@ -87,15 +87,15 @@ end
 -- Asks the server and answers what to show until it replies, or why it cannot be asked.
 function Session.Ask()
     if not Session.server then
-        return "没有连上服务器"
+        return Session.Text("SERVER_NOT_CONNECTED")
     end
     Session.answers = Session.answers + 1
-    Session.server:Ask(Session.answers, "你好")
-    return "……"
+    Session.server:Ask(Session.answers, Session.Text("SERVER_GREETING"))
+    return Session.Text("SERVER_WAITING")
 end
 
 function Session.ShowAnswer(number, text)
-    Tell("ShowAnswer", ("服务器回答 #%d：%s"):format(number, text))
+    Tell("ShowAnswer", Session.Text("SERVER_ANSWERED", { number = ("%d"):format(number), text = text }))
     EventManager.Broadcast(UIEvents.ServerAnswered, { number = number, text = text })
 end
 

@@ -1,6 +1,8 @@
 -- The settings window: a tab bar over three pages of check boxes, each box one of the player's stored settings. The
 -- sound and channel pages let any number be on; the frame-rate page keeps exactly one. A change is stored at once.
 
+local Session = require "sample/session"
+
 SampleSettingsWnd = {}
 SampleSettingsWnd.__index = SampleSettingsWnd
 
@@ -8,21 +10,21 @@ SampleSettingsWnd.Module = Quill.UI.CUIModule("SettingsWnd", "UI/Prefab/Settings
     Quill.UI.UIParentType.POP_UI_ROOT, false, true, false)
 
 -- The pages in the tabs' order. A page of switches has one setting per box; a page of choices stores the index of
--- its one checked box, as the setting's value for that index.
+-- its one checked box, as the setting's value for that index. Texts are names in the message table.
 SampleSettingsWnd.Pages = {
-    { name = "Sound", short = "声音", switches = {
-        { text = "音乐", setting = "MusicEnabled" },
-        { text = "音效", setting = "SoundEnabled" },
-        { text = "语音", setting = "DialogEnabled" } } },
-    { name = "Display", short = "画面", setting = "HighFrameRateEnabled", choices = {
-        { text = "省电", value = false },
-        { text = "流畅", value = true } } },
-    { name = "Chat", short = "频道", switches = {
-        { text = "世界频道", setting = "DisplayWorldChannel" },
-        { text = "公会频道", setting = "DisplayGuildChannel" },
-        { text = "队伍频道", setting = "DisplayTeamChannel" },
-        { text = "当前频道", setting = "DisplayCurrentChannel" },
-        { text = "同级频道", setting = "DisplaySameLevelChannel" } } },
+    { name = "Sound", short = "SETTINGS_SOUND", switches = {
+        { text = "SETTINGS_MUSIC", setting = "MusicEnabled" },
+        { text = "SETTINGS_EFFECTS", setting = "SoundEnabled" },
+        { text = "SETTINGS_VOICE", setting = "DialogEnabled" } } },
+    { name = "Display", short = "SETTINGS_DISPLAY", setting = "HighFrameRateEnabled", choices = {
+        { text = "SETTINGS_POWER_SAVING", value = false },
+        { text = "SETTINGS_SMOOTH", value = true } } },
+    { name = "Chat", short = "SETTINGS_CHANNELS", switches = {
+        { text = "SETTINGS_WORLD_CHANNEL", setting = "DisplayWorldChannel" },
+        { text = "SETTINGS_GUILD_CHANNEL", setting = "DisplayGuildChannel" },
+        { text = "SETTINGS_TEAM_CHANNEL", setting = "DisplayTeamChannel" },
+        { text = "SETTINGS_CURRENT_CHANNEL", setting = "DisplayCurrentChannel" },
+        { text = "SETTINGS_SAME_LEVEL_CHANNEL", setting = "DisplaySameLevelChannel" } } },
 }
 
 local Pages = SampleSettingsWnd.Pages
@@ -37,7 +39,7 @@ local DEFAULTS = {
 local function Texts(list)
     local texts = {}
     for i, each in ipairs(list) do
-        texts[i] = each.text
+        texts[i] = Session.Text(each.text)
     end
     return texts
 end
@@ -131,11 +133,12 @@ function SampleSettingsWnd:ShowSummary()
             for k = 0, group.Count - 1 do
                 on = on + (group[k].Selected and 1 or 0)
             end
-            parts[i] = ("%s %d/%d"):format(page.short, on, group.Count)
+            parts[i] = ("%s %d/%d"):format(Session.Text(page.short), on, group.Count)
         else
             local current = group.CurrentIndex
-            parts[i] = page.short .. " " .. (current >= 0 and page.choices[current + 1].text or "—")
+            parts[i] = Session.Text(page.short) .. " " ..
+                Session.Text(current >= 0 and page.choices[current + 1].text or "SETTINGS_NO_CHOICE")
         end
     end
-    self.m_Summary:GetComponent("ToolkitLabel").text = table.concat(parts, " · ")
+    self.m_Summary:GetComponent("ToolkitLabel").text = table.concat(parts, Session.Text("SETTINGS_SEPARATOR"))
 end
