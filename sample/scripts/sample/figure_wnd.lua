@@ -10,6 +10,9 @@ SampleFigureWnd.Identifier = "FigureCard"
 SampleFigureWnd.Size = 440
 -- Degrees a second.
 SampleFigureWnd.Turn = 30
+-- Where the figure stands before the preview's camera: nearer than the preview's own place and raised to the middle,
+-- so that it fills the card.
+SampleFigureWnd.Place = Plinth.Vector3(0, -0.95, 4.2)
 
 local CUIManager = Quill.UI.CUIManager
 
@@ -29,6 +32,7 @@ end
 
 function SampleFigureWnd:Loaded(figure)
     self.figure = figure
+    figure.Owner.Parent.LocalPosition = SampleFigureWnd.Place
     figure:LoadMain(false)
 end
 
