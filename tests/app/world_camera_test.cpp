@@ -2,6 +2,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Quill::Testing {
@@ -101,17 +102,23 @@ TEST_F(WorldCamera, TheWheelAndTwoFingersZoomTheFollowingCameraAndLeavingTheBand
     StepFrames(1, 1.0 / 30);
     EXPECT_TRUE(RunScript<bool>("return follow.m_T == 0 and follow.isShowUI"));
 
-    // Over a window, in a gap between its parts (beside the chat's caption), the wheel is the window's.
-    RunScript("Quill.UI.CUIManager.ShowUI(SampleChatWnd.Module)");
-    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleChat ~= nil"); }, 1.0 / 30));
-    Settle();
-    RunScript(R"(
-        Plinth.Input.InjectMouse(Plinth.Vector2(middle.x + 300 / 960 * middle.y, middle.y * (1 + 680 / 960)))
-        Plinth.Input.InjectWheel(Plinth.Vector2(0, -3)))");
-    Settle();
-    EXPECT_EQ(RunScript<float>("return follow.m_T"), 0);
-    RunScript("Quill.UI.CUIManager.CloseUI(SampleChatWnd.Module, false)");
-    Settle();
+    // Over a window, in a gap between its parts (beside the chat's caption, below the settings' last box), the wheel
+    // is the window's. The points are the designed screen's pixels from its middle, +Y up.
+    for (const auto& [window, opened, x, y] :
+         {std::tuple("SampleChatWnd", "SampleChat", 300, 680), {"SampleSettingsWnd", "SampleSettings", 0, -240}}) {
+        SCOPED_TRACE(window);
+        RunScript(fmt::format("Quill.UI.CUIManager.ShowUI({}.Module)", window));
+        ASSERT_TRUE(StepUntil([&] { return RunScript<bool>(fmt::format("return {} ~= nil", opened)); }, 1.0 / 30));
+        Settle();
+        RunScript(fmt::format(R"(
+            Plinth.Input.InjectMouse(Plinth.Vector2(middle.x + {} / 960 * middle.y, middle.y * (1 + {} / 960)))
+            Plinth.Input.InjectWheel(Plinth.Vector2(0, -3)))",
+                              x, y));
+        Settle();
+        EXPECT_EQ(RunScript<float>("return follow.m_T"), 0);
+        RunScript(fmt::format("Quill.UI.CUIManager.CloseUI({}.Module, false)", window));
+        Settle();
+    }
 
     // In the login level the windows are left alone, but the camera still zooms and tells of it.
     RunScript("Quill.Engine.CAppClient.CurrentLevelName = Quill.Engine.Setting.sDengLu_Level Wheel(-4)");
