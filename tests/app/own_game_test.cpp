@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "engine/graphics/picture.h"
+#include "support/occurrences.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
 
@@ -232,12 +233,7 @@ TEST_F(OwnGame, AScriptErrorInAWindowReachesStandardErrorOnceWithTheClassAndMeth
     const Outcome outcome = Play("Show() Frames(30)");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output << Errors();
     const std::string errors = Errors();
-    const auto count = [&](std::string_view part) {
-        std::size_t n = 0;
-        for (std::size_t at = errors.find(part); at != std::string::npos; at = errors.find(part, at + 1))
-            ++n;
-        return n;
-    };
+    const auto count = [&](std::string_view part) { return Testing::Occurrences(errors, part); };
     EXPECT_EQ(count("stack traceback:"), 2U) << errors;
     EXPECT_EQ(count("attempt to index a nil value (local 'entries')\nstack traceback:"), 1U) << errors;
     EXPECT_EQ(count("in method 'QuestLogWnd:Update' <sample/quest_log_wnd:"), 1U) << errors;

@@ -8,6 +8,7 @@
 #include "resources/bindings/bindings.h"
 #include "resources/resource_mgr.h"
 #include "support/frames.h"
+#include "support/occurrences.h"
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 #include "toolkit/input_relay.h"
@@ -150,12 +151,7 @@ TEST_F(ScriptWindow, ScriptErrorsReachStandardErrorOnceWithTheClassAndMethodWhat
     ASSERT_TRUE(Shown(module));
     StepFrames(12);
     const std::string err = testing::internal::GetCapturedStderr();
-    const auto count = [&](std::string_view part) {
-        std::size_t n = 0;
-        for (std::size_t at = err.find(part); at != std::string::npos; at = err.find(part, at + 1))
-            ++n;
-        return n;
-    };
+    const auto count = [&](std::string_view part) { return Testing::Occurrences(err, part); };
     EXPECT_EQ(count("cannot init"), 1U) << err;
     EXPECT_EQ(count("in method 'Failing:Init'"), 1U) << err;
     EXPECT_EQ(count("in method 'Failing:Update'"), 1U) << err;
@@ -208,12 +204,7 @@ TEST_F(ScriptWindow, ScriptErrorsOfItsListsOkButtonAndGesturesNameTheWindowsClas
     ASSERT_TRUE(wnd && wnd->Bg());
     StepFrames(4);
     const std::string err = testing::internal::GetCapturedStderr();
-    const auto count = [&](std::string_view part) {
-        std::size_t n = 0;
-        for (std::size_t at = err.find(part); at != std::string::npos; at = err.find(part, at + 1))
-            ++n;
-        return n;
-    };
+    const auto count = [&](std::string_view part) { return Testing::Occurrences(err, part); };
     for (const char* method : {"CellForRowAtIndex", "CellForItemAtIndex", "NumberOfRows", "Init"})
         EXPECT_EQ(count(fmt::format("in method 'Lister:{}'", method)), 1U) << method << "\n" << err;
     EXPECT_THAT(err, HasSubstr("(...tail calls...)\n\tin method 'Lister:CellForItemAtIndex' <test:"));
