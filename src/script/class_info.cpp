@@ -137,6 +137,18 @@ std::vector<const StoredField*> ClassInfo::AllStoredFields() const {
     return fields;
 }
 
+std::size_t ClassInfo::StoredFieldCount() const {
+    return (m_Base ? m_Base->StoredFieldCount() : 0) + storedFields.size();
+}
+
+const StoredField* ClassInfo::StoredFieldAt(std::size_t at) const {
+    const std::size_t inherited = m_Base ? m_Base->StoredFieldCount() : 0;
+    if (at < inherited)
+        return m_Base->StoredFieldAt(at);
+    at -= inherited;
+    return at < storedFields.size() ? &storedFields[at] : nullptr;
+}
+
 FieldValue ClassInfo::Read(Object& instance) const {
     FieldValue::Record record;
     for (const StoredField* field : AllStoredFields())

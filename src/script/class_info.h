@@ -102,6 +102,9 @@ public:
 
     // Inherited ones first.
     std::vector<const StoredField*> AllStoredFields() const;
+    // How many `AllStoredFields` lists, and the one at that place in it (null past the last), without listing them.
+    std::size_t StoredFieldCount() const;
+    const StoredField* StoredFieldAt(std::size_t at) const;
     // The stored fields of an instance, by name.
     FieldValue Read(Object& instance) const;
     // Assigns a record by name, or a list in order. An unknown name or a wrong value raises `FormatError`.

@@ -252,11 +252,14 @@ void Stack::Fill(int target, int index) const {
     const ValueHeader* value = ValueHeaderAt(m_State, target);
     if (peer ? !peer->Live() : !(value && value->info))
         Reject(target, "object or value");
-    const std::vector<const StoredField*> ordered = (peer ? *peer->info : *value->info).AllStoredFields();
+    // Filling a value from a table is common enough, as a colour for each cell of a list, not to list its fields.
+    const ClassInfo& info = peer ? *peer->info : *value->info;
+    const auto count = static_cast<std::int64_t>(info.StoredFieldCount());
     ForEachEntry(index, [&](int key, int content) {
-        const std::string_view name = TypeAt(key) == Type::Integer
-                                          ? std::string_view(ordered[ToInteger(key, 1, std::ssize(ordered)) - 1]->name)
-                                          : ToText(key);
+        const std::string_view name =
+            TypeAt(key) == Type::Integer
+                ? std::string_view(info.StoredFieldAt(static_cast<std::size_t>(ToInteger(key, 1, count) - 1))->name)
+                : ToText(key);
         // Setters read their arguments from a frame of their own, which a protected assignment gives them.
         try {
             PushText(name);
