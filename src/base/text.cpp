@@ -81,10 +81,20 @@ std::string WellFormed(std::string_view text) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-    const std::string valid = WellFormed(text);
     std::u16string units;
-    utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(units));
+    AssignUtf16(units, text);
     return units;
+}
+
+void AssignUtf16(std::u16string& out, std::string_view text) {
+    if (!IsWellFormed(text)) {
+        const std::string valid = WellFormed(text);
+        out.clear();
+        utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(out));
+        return;
+    }
+    out.clear();
+    utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(out));
 }
 
 std::u32string ToUtf32(std::string_view text) {
@@ -107,13 +117,18 @@ void ForEachUtf16Unit(std::string_view text, FunctionRef<void(char16_t)> visit) 
 
 std::string ToUtf8(std::u16string_view text) {
     std::string encoded;
+    AssignUtf8(encoded, text);
+    return encoded;
+}
+
+void AssignUtf8(std::string& out, std::u16string_view text) {
+    out.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t character = text[i];
         if ((character & 0xFC00) == 0xD800 && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00)
             character = 0x10000 + ((character & 0x3FF) << 10 | (text[++i] & 0x3FF));
-        AppendCharacter(encoded, character);
+        AppendCharacter(out, character);
     }
-    return encoded;
 }
 
 std::string ToUtf8(std::u32string_view text) {

@@ -47,6 +47,10 @@ std::u32string ToUtf32(std::string_view text);
 void ForEachUtf16Unit(std::string_view text, FunctionRef<void(char16_t)> visit);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
+// As `ToUtf16` and `ToUtf8`, into `out`, whose room serves again: text set over and over, as on the cells of a list,
+// allocates only when it outgrows what came before.
+void AssignUtf16(std::u16string& out, std::string_view text);
+void AssignUtf8(std::string& out, std::u16string_view text);
 
 // Where each character would start if the text were written in the named encoding, and lastly where it would end.
 // A character that the encoding lacks counts as one byte, for the "?" in its place. An unknown encoding raises.

@@ -36,7 +36,7 @@ void ToolkitLabel::SetText(const Quill::NullableText& value) {
         }
     } else {
         m_Text = *value;
-        m_Text16 = Quill::ToUtf16(m_Text);
+        Quill::AssignUtf16(m_Text16, m_Text);
         MarkAsChanged();
         ProcessIfNeeded();
         if (useMoneyColorStyle)
@@ -287,7 +287,7 @@ void ToolkitLabel::ProcessText() {
     if (m_Text16.empty())
         m_Processed16.clear();
     m_PrintedSize = VellumText::CalculatePrintedSize(settings, m_Processed16);
-    m_Processed = Quill::ToUtf8(m_Processed16);
+    Quill::AssignUtf8(m_Processed, m_Processed16);
 
     if (m_Overflow == Overflow::ResizeFreely)
         SetDimensions(CeilToInt(m_PrintedSize.x), CeilToInt(m_PrintedSize.y));
