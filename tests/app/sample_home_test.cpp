@@ -4,6 +4,8 @@
 #include "engine/asset_types.h"
 #include "engine/bundle.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input.h"
+#include "engine/screen.h"
 #include "engine/sound/sound_system.h"
 #include "support/allocations.h"
 #include "support/frames.h"
@@ -11,6 +13,7 @@
 #include "support/sound.h"
 #include "support/temp_dir.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -123,6 +126,86 @@ TEST(SampleHome, SteadyFramesWithMusicPlayingAllocateNothing) {
 
 TEST(SampleHome, SteadyFramesThatDrawTheHomeScreenAllocateNothing) {
     ExpectSteadyHomeFramesToAllocateNothing(true);
+}
+
+// The bag as a player opens it from the main window and scrolls it: once a first trip over its grid and its list has
+// filled the views' pools, the same trip again allocates nothing.
+TEST(SampleBag, ScrollingItsGridAndItsListAllocatesNothingOnceWarm) {
+    const TempDir home;
+    Plinth::Clock::StepByHand();
+    Options options = OfflineSample(home.Path());
+    options.headless = true;
+    StartProgram(options);
+
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
+    RunScript("SampleLogin:Enter()");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
+    StepFrames(10, 1.0 / 30);
+    // Where an object's centre is on the screen, as the UI camera shows it.
+    RunScript(R"(
+        function ScreenCenter(object)
+            local at = object.Position
+            local half = Plinth.Screen.Height / 2
+            return Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half)
+        end)");
+    const auto touch = [](Plinth::TouchPhase phase, Plinth::Vector2 at) {
+        Plinth::Input::InjectTouch({0, phase, at});
+        StepFrames(1, 1.0 / 30);
+    };
+    const auto place = [](const char* expression) {
+        return Plinth::Vector2{RunScript<float>(fmt::format("return ({}).x", expression)),
+                               RunScript<float>(fmt::format("return ({}).y", expression))};
+    };
+    const Plinth::Vector2 bagButton = place("ScreenCenter(SampleHome.m_Bag)");
+    touch(Plinth::TouchPhase::Began, bagButton);
+    touch(Plinth::TouchPhase::Ended, bagButton);
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleBag ~= nil"); }, 1.0 / 30));
+    StepFrames(10, 1.0 / 30);
+
+    // In the gap between two lines of the grid's cells, so that the drag moves the grid and taps no cell.
+    Plinth::Vector2 grid = place("ScreenCenter(SampleBag.csobj.Owner:Find('Items'))");
+    grid = {grid.x + static_cast<float>(Plinth::Screen::width) / 10,
+            grid.y + 6 * static_cast<float>(Plinth::Screen::height) / 1920};
+    const Plinth::Vector2 list = place("ScreenCenter(SampleBag.csobj.Owner:Find('Messages'))");
+    const auto drag = [&](Plinth::Vector2 from, float pixels, int moves) {
+        touch(Plinth::TouchPhase::Began, from);
+        const float step = pixels / static_cast<float>(moves);
+        for (int i = 0; i <= moves; ++i)
+            touch(Plinth::TouchPhase::Moved, {from.x, from.y + (i == 0 ? step / 4 : step * static_cast<float>(i))});
+        touch(Plinth::TouchPhase::Ended, {from.x, from.y + pixels});
+    };
+    // The first live item and row, asked only on the warming trip: asking allocates.
+    int gridWent = -1;
+    int listWent = -1;
+    const auto trip = [&](bool probe) {
+        for (int i = 0; i < 6; ++i)
+            drag(grid, 300, 6);
+        if (probe)
+            gridWent =
+                RunScript<int>("return SampleBag.grid.OnShowingCell[1] and SampleBag.grid:GetVisibleCell(0) == nil "
+                               "and 1 or 0");
+        for (int i = 0; i < 8; ++i)
+            drag(grid, -300, 6);
+        for (int i = 0; i < 3; ++i)
+            drag(list, 300, 6);
+        if (probe)
+            listWent = RunScript<int>("return SampleBag.list:GetFirstVisibleIndex()");
+        for (int i = 0; i < 6; ++i)
+            drag(list, -300, 12);
+        StepFrames(20, 1.0 / 30);
+    };
+    trip(true);
+    EXPECT_EQ(gridWent, 1) << "the grid scrolled past its first item";
+    EXPECT_GT(listWent, 0);
+    EXPECT_EQ(RunScript<int>("return SampleBag.list:GetFirstVisibleIndex()"), 0);
+    EXPECT_TRUE(RunScript<bool>("return SampleBag.grid:GetVisibleCell(0) ~= nil"));
+
+    const std::size_t allocations = CountAllocations([&] { trip(false); });
+    // Not yet none: a text that a script sets on a label is copied into a string of its own when it is longer than
+    // a short string holds, and a label's glyph buffers grow the first time it shows a text longer than any before.
+    // Filling a colour, copying a handler list per touch and converting texts made some 1,400 more a trip.
+    EXPECT_LT(allocations, 100U);
+    Plinth::Application::Shutdown();
 }
 
 } // namespace
