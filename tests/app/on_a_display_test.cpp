@@ -344,7 +344,9 @@ protected:
         Until(60s, [&] {
             const std::string output = client->Output();
             const std::size_t at = output.rfind("state: ");
-            latest = at == std::string::npos ? "" : output.substr(at + 7, output.find('\n', at) - at - 7);
+            const std::size_t end = at == std::string::npos ? at : output.find('\n', at);
+            // A line is whole once its newline is there.
+            latest = end == std::string::npos ? "" : output.substr(at + 7, end - at - 7);
             return std::regex_search(latest, wanted);
         });
         return latest;
