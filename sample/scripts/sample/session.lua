@@ -78,10 +78,10 @@ function Session.Reconnect()
     end
 end
 
--- Leaves the world for the login window, where the connection is made again as at the start.
+-- Leaves the world for the login window, where the connection is made again as at the start: once the main window
+-- has gone, so that a connection that fails again is only said on the login window, and asks nothing.
 function Session.BackToLogin()
-    Levels.Enter("Login", Quill.UI.CUIManager.EUIModuleGroup.ELoginUI, nil)
-    Session.Reconnect()
+    Levels.Enter("Login", Quill.UI.CUIManager.EUIModuleGroup.ELoginUI, Session.Reconnect)
 end
 
 -- Asks the server and answers what to show until it replies, or why it cannot be asked.
