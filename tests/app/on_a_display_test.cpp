@@ -60,12 +60,28 @@ constexpr std::string_view WATCHER = R"lua(
             Pixel(object:TransformPoint(Plinth.Vector3(label.width, -label.height, 0)))
     end
 
+    local function Named(object, name)
+        if object.Name == name then
+            return object
+        end
+        for i = 0, #object.Children - 1 do
+            local found = Named(object.Children[i], name)
+            if found then
+                return found
+            end
+        end
+    end
+
     local function State()
         local view = Open(Quill.UI.CIndirectUIResources.MessageBox)
         local box = view and view:GetComponent("Quill.UI.CMessageBox")
         if box then
             return ("box %s | %s"):format(box.textLabel.text:gsub("\n", " / "),
                 Places({ "ok", box.okButton }, { "cancel", box.cancelButton }, { "text", box.textLabel.Owner }))
+        end
+        local card = Open(SampleFigureWnd.Module)
+        if card and SampleFigure and SampleFigure.figure and SampleFigure.figure:IsAllFinished() then
+            return "figure " .. Places({ "close", Named(card, "button_close") })
         end
         if SampleSettings and Open(SampleSettingsWnd.Module) then
             return "settings " .. Places({ "close", SampleSettings.m_Close })
@@ -94,7 +110,7 @@ constexpr std::string_view WATCHER = R"lua(
         end
         if SampleHome and SampleWorld.current and SampleWorld.current:IsReady() and not Levels.IsLoading() then
             return "home " .. Places({ "chat", SampleHome.m_Chat }, { "bag", SampleHome.m_Bag },
-                { "settings", SampleHome.m_Settings })
+                { "settings", SampleHome.m_Settings }, { "card", SampleHome.m_Card })
         end
         if SampleLogin and SampleLogin.root.ActiveInHierarchy and not Levels.IsLoading() then
             return "login " .. Places({ "enter", SampleLogin.button }) .. " | " .. SampleLogin.connection.text
@@ -478,6 +494,13 @@ TEST_F(OnADisplay, TypesTapsThroughTheWindowsAndAnswersTheBoxOfTheLostServer) {
     const Area pages{world.Width() / 16, world.Height() / 6, world.Width() * 15 / 16, world.Height() * 4 / 5};
     EXPECT_GT(Changed(world, Shot("settings", pages), pages), 0.3);
     Tap(PlaceIn(settings, "close"));
+
+    // The role card opens the figure card, with the figure in its preview, and its close button shuts it.
+    Tap(PlaceIn(State("home"), "card"));
+    const std::string card = State("figure");
+    ASSERT_THAT(card, testing::StartsWith("figure")) << Played();
+    EXPECT_GT(Changed(world, Shot("figure", pages), pages), 0.3);
+    Tap(PlaceIn(card, "close"));
     ASSERT_THAT(State("home"), testing::StartsWith("home")) << Played();
 
     // The server goes away: a box asks, reconnecting fails and asks again, and the player goes back to the login
