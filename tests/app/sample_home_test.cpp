@@ -205,8 +205,10 @@ TEST(SampleBag, ScrollingItsGridAndItsListAllocatesNothingOnceWarm) {
     // a short string holds, for every cell the list asks for (the table view's steps park the cells above its view
     // and ask for most of their rows again), and a label's glyph buffers grow the first time it shows a text longer
     // than any before. Filling a colour, copying a handler list per touch and converting texts made some 1,200 more a
-    // trip.
-    EXPECT_LT(allocations, 400U);
+    // trip. Under a sanitizer every malloc is counted, the script machine's own among them.
+    if (!COUNTS_EVERY_MALLOC) {
+        EXPECT_LT(allocations, 400U);
+    }
     Plinth::Application::Shutdown();
 }
 
