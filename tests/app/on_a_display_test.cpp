@@ -297,11 +297,8 @@ int InkRows(const Picture& shot, Area area) {
 class OnADisplay : public testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "a software-drawn client under the address sanitizer is too slow for a player's pace";
-#endif
-        if (!OnPath("Xvfb") || !OnPath("xdotool"))
-            GTEST_SKIP() << "Xvfb and xdotool are needed to play the client on a display (cmake/packages.txt has them)";
+        ASSERT_TRUE(OnPath("Xvfb") && OnPath("xdotool"))
+            << "Xvfb and xdotool are needed to play the client on a display (cmake/packages.txt has them)";
         const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
 
         // The server picks a free display and writes its number once it takes connections. Without a reset when its

@@ -38,13 +38,8 @@ void Stroke(int direction) {
 // are reused, each fill shows the cell's own item, and once the cells are warm no more are made.
 TEST(RecentItems, TheRowIsFlungToBothEndsOnAFewReusedCells) {
     const TempDir home;
-    Plinth::Clock::StepByHand();
-    Options options = OfflineSample(home.Path());
-    options.headless = true;
-    StartProgram(options);
-    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
-    RunScript("SampleLogin:Enter()");
-    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
+    StartOfflineSample(home.Path());
+    ASSERT_NO_FATAL_FAILURE(EnterHome());
     StepFrames(30, 1.0 / 30);
     RunScript(R"(
         loop = SampleHome.recent

@@ -87,10 +87,7 @@ void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
 // window is up, a tap on its button changes the level behind the loading screen, and the main window comes after.
 TEST(SampleHome, TheLoginButtonEntersTheWorldBehindTheLoadingScreen) {
     const TempDir home;
-    Plinth::Clock::StepByHand();
-    Options options = OfflineSample(home.Path());
-    options.headless = true;
-    StartProgram(options);
+    StartOfflineSample(home.Path());
 
     ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
     StepFrames(2, 1.0 / 30);
@@ -132,14 +129,8 @@ TEST(SampleHome, SteadyFramesThatDrawTheHomeScreenAllocateNothing) {
 // filled the views' pools, the same trip again allocates nothing.
 TEST(SampleBag, ScrollingItsGridAndItsListAllocatesNothingOnceWarm) {
     const TempDir home;
-    Plinth::Clock::StepByHand();
-    Options options = OfflineSample(home.Path());
-    options.headless = true;
-    StartProgram(options);
-
-    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
-    RunScript("SampleLogin:Enter()");
-    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
+    StartOfflineSample(home.Path());
+    ASSERT_NO_FATAL_FAILURE(EnterHome());
     StepFrames(10, 1.0 / 30);
     // Where an object's centre is on the screen, as the UI camera shows it.
     RunScript(R"(

@@ -27,6 +27,21 @@ inline Options OfflineSample(const std::filesystem::path& home) {
     return options;
 }
 
+// The sample, offline and off screen, started in this process with its time stepped by hand.
+inline void StartOfflineSample(const std::filesystem::path& home) {
+    Plinth::Clock::StepByHand();
+    Options options = OfflineSample(home);
+    options.headless = true;
+    StartProgram(options);
+}
+
+// From the login window to the main window, as a player enters.
+inline void EnterHome() {
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleLogin ~= nil"); }, 1.0 / 30));
+    RunScript("SampleLogin:Enter()");
+    ASSERT_TRUE(StepUntil([] { return RunScript<bool>("return SampleHome ~= nil"); }, 1.0 / 30));
+}
+
 // The sample, offline, in this process, in a window on SDL's driver that needs no display, which draws the screen in
 // every frame as a player's does. Time steps by hand, so a frame's pose stays put between two captures of the screen.
 // A test enters the world as a player does; what it then needs in place is the derived fixture's.
