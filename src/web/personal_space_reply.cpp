@@ -6,16 +6,23 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace Quill::Game {
 namespace {
 
+// Replies are read into simdjson's tree, several times faster than nlohmann's; requests are written with nlohmann,
+// since simdjson has no writer.
+namespace dom = simdjson::dom;
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
@@ -61,127 +68,134 @@ struct OverBudget {
 constexpr int MAX_WARNINGS = 16;
 constexpr std::size_t MAX_QUOTED = 64;
 
-// What the reader's tree of a reply may take: near the reply's own size, with room for small replies.
-constexpr std::size_t PARSED_BYTES_PER_BYTE = 16;
-constexpr std::size_t MIN_PARSED_BYTES = 1u << 20;
-// What each piece of the tree costs: the value, its allocations with their bookkeeping, and a list's spare room.
-constexpr std::size_t ALLOCATION = 16;
-constexpr std::size_t VALUE_BYTES = 2 * sizeof(Json);
-constexpr std::size_t OBJECT_BYTES = sizeof(Json::object_t) + ALLOCATION;
-constexpr std::size_t ARRAY_BYTES = sizeof(Json::array_t) + ALLOCATION;
-constexpr std::size_t MEMBER_BYTES = sizeof(Json::object_t::value_type) + 4 * sizeof(void*) + ALLOCATION;
-constexpr std::size_t SHORT_TEXT = 15;
+// What the reader's tree of a reply may take: near the reply's own size, with room for small replies. The tree is
+// a run of 8-byte words, one for each text, key, boolean and null, two for each number, object and list. Replies
+// as the service writes them take one to three and a half bytes for each byte of their text; a text of nothing but
+// empty objects, or of numbers of one or two digits, takes more than this.
+constexpr std::size_t TREE_BYTES_PER_BYTE = 5;
+constexpr std::size_t MIN_TREE_BYTES = 1u << 20;
+constexpr std::size_t TREE_WORD = sizeof(std::uint64_t);
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-std::size_t TextBytes(const std::string& text) {
-    return text.size() > SHORT_TEXT ? text.size() + 1 + ALLOCATION : 0;
+using Value = dom::element;
+using Kind = dom::element_type;
+
+// A value as the encoder writes it, for warnings to quote.
+Json Plain(Value value) {
+    switch (value.type()) {
+    case Kind::STRING:
+        return Json(std::string(value.get_string().value_unsafe()));
+    case Kind::INT64:
+        return value.get_int64().value_unsafe();
+    case Kind::UINT64:
+        return value.get_uint64().value_unsafe();
+    case Kind::DOUBLE:
+        return value.get_double().value_unsafe();
+    case Kind::BOOL:
+        return value.get_bool().value_unsafe();
+    default:
+        return nullptr;
+    }
 }
 
 // A value as a warning quotes it: lists and objects by their kind alone, long texts cut short.
-std::string Quote(const Json& value) {
+std::string Quote(Value value) {
     if (value.is_object())
         return "an object";
     if (value.is_array())
         return "a list";
-    if (value.is_string() && value.get_ref<const std::string&>().size() > MAX_QUOTED) {
-        const std::string& text = value.get_ref<const std::string&>();
+    if (value.is_string() && value.get_string().value_unsafe().size() > MAX_QUOTED) {
+        const std::string_view text = value.get_string().value_unsafe();
         return Json(WellFormed(text.substr(0, MAX_QUOTED))).dump(-1, ' ', false, Json::error_handler_t::replace) +
                "...";
     }
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Plain(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Builds the reader's tree of a text, paying for each value from a budget as it is made, and stops the read once
-// the tree would go past the budget or nest deeper than the limit. Values are filled where the stack's top says:
-// the root, the end of a list, or the member a key has just made.
-class TreeBuilder {
+// The text with every integer past 64 bits written as a fraction, which the reader takes as the nearest double
+// where it refuses the integer itself. Null when the text has no such integer.
+std::optional<std::string> WidenLargeIntegers(std::string_view text) {
+    std::string widened;
+    std::size_t copied = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inText = false;
+            continue;
+        }
+        if (c == '"') {
+            inText = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        std::size_t end = i + 1;
+        bool whole = true;
+        for (; end < text.size(); ++end) {
+            const char d = text[end];
+            if (d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-')
+                whole = false;
+            else if (d < '0' || d > '9')
+                break;
+        }
+        const std::string_view digits = text.substr(i + (c == '-'), end - i - (c == '-'));
+        std::uint64_t magnitude = 0;
+        const auto [stop, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+        const bool large = failure == std::errc::result_out_of_range ||
+                           (c == '-' && failure == std::errc() && magnitude > (std::uint64_t{1} << 63));
+        if (whole && stop == digits.data() + digits.size() && large) {
+            widened.append(text, copied, end - copied).append(".0");
+            copied = end;
+        }
+        i = end - 1;
+    }
+    if (copied == 0)
+        return std::nullopt;
+    return widened.append(text, copied);
+}
+
+// Reads JSON texts into a tree that stays until the next read; one reader for each text that is open at a time.
+class TextReader {
 public:
-    TreeBuilder(std::size_t budget, int nesting) : m_Left(budget), m_Nesting(nesting) {}
-
-    bool OverBudget() const { return m_Over; }
-    std::size_t Left() const { return m_Left; }
-    Json& Root() { return m_Root; }
-
-    bool null() { return Pay(VALUE_BYTES) && Put(nullptr); }
-    bool boolean(bool value) { return Pay(VALUE_BYTES) && Put(value); }
-    bool number_integer(Json::number_integer_t value) { return Pay(VALUE_BYTES) && Put(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Pay(VALUE_BYTES) && Put(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return Pay(VALUE_BYTES) && Put(value); }
-    bool string(Json::string_t& text) { return Pay(VALUE_BYTES + TextBytes(text)) && Put(std::move(text)); }
-    bool binary(Json::binary_t& bytes) {
-        return Pay(VALUE_BYTES + bytes.size() + ALLOCATION) && Put(Json::binary(std::move(bytes)));
+    // Null for text that is not JSON or nests too deep. The tree is paid for from `budget`, and `OverBudget`
+    // raised once it would not fit. The reader's memory follows the text's size, whatever the text holds.
+    std::optional<Value> Read(std::string_view text, std::size_t& budget) {
+        if (text.starts_with(BYTE_ORDER_MARK))
+            text.remove_prefix(BYTE_ORDER_MARK.size());
+        auto read = Parse(text);
+        if (read.error() == simdjson::NUMBER_ERROR) {
+            if (const std::optional<std::string> widened = WidenLargeIntegers(text))
+                read = Parse(*widened);
+        }
+        if (read.error())
+            return std::nullopt;
+        // The tree's first word holds the place of its last.
+        const std::size_t bytes = ((m_Parser.doc.tape[0] & TAPE_PLACE) + 1) * TREE_WORD;
+        if (bytes > budget)
+            throw OverBudget{};
+        budget -= bytes;
+        return read.value_unsafe();
     }
-    bool start_object(std::size_t) { return Open(Json::value_t::object, OBJECT_BYTES); }
-    bool key(Json::string_t& text) {
-        if (!Pay(MEMBER_BYTES + TextBytes(text)))
-            return false;
-        m_Member = &m_Stack.back()->get_ref<Json::object_t&>()[std::move(text)];
-        return true;
-    }
-    bool end_object() { return Close(); }
-    bool start_array(std::size_t) { return Open(Json::value_t::array, ARRAY_BYTES); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    bool Pay(std::size_t bytes) {
-        if (bytes > m_Left) {
-            m_Over = true;
-            return false;
+    static constexpr std::uint64_t TAPE_PLACE = (std::uint64_t{1} << 56) - 1;
+
+    simdjson::simdjson_result<Value> Parse(std::string_view text) {
+        if (!m_Ready) {
+            if (m_Parser.allocate(std::max<std::size_t>(text.size(), 64), MAX_REPLY_NESTING) != simdjson::SUCCESS)
+                return simdjson::MEMALLOC;
+            m_Ready = true;
         }
-        m_Left -= bytes;
-        return true;
+        return m_Parser.parse(text.data(), text.size(), true);
     }
 
-    template <class V>
-    Json* Place(V&& value) {
-        if (m_Stack.empty()) {
-            m_Root = Json(std::forward<V>(value));
-            return &m_Root;
-        }
-        if (m_Stack.back()->is_array())
-            return &m_Stack.back()->get_ref<Json::array_t&>().emplace_back(std::forward<V>(value));
-        *m_Member = Json(std::forward<V>(value));
-        return m_Member;
-    }
-
-    template <class V>
-    bool Put(V&& value) {
-        Place(std::forward<V>(value));
-        return true;
-    }
-
-    bool Open(Json::value_t kind, std::size_t bytes) {
-        if (static_cast<int>(m_Stack.size()) >= m_Nesting || !Pay(VALUE_BYTES + bytes))
-            return false;
-        m_Stack.push_back(Place(kind));
-        return true;
-    }
-
-    bool Close() {
-        m_Stack.pop_back();
-        return true;
-    }
-
-    Json m_Root;
-    std::vector<Json*> m_Stack;
-    Json* m_Member = nullptr;
-    std::size_t m_Left;
-    int m_Nesting;
-    bool m_Over = false;
+    dom::parser m_Parser;
+    bool m_Ready = false;
 };
-
-// Null for text that is not JSON or nests too deep. The tree is paid for from `budget` as it is read, and
-// `OverBudget` raised once it would not fit, so that a hostile text never gets more of its tree built than that.
-std::optional<Json> ParseText(std::string_view text, std::size_t& budget) {
-    TreeBuilder tree(budget, MAX_REPLY_NESTING);
-    const bool whole = Json::sax_parse(text.begin(), text.end(), &tree);
-    if (tree.OverBudget())
-        throw OverBudget{};
-    budget = tree.Left();
-    if (!whole)
-        return std::nullopt;
-    return std::move(tree.Root());
-}
 
 template <std::integral T>
 bool InRange(double whole) {
@@ -205,28 +219,27 @@ std::string NumberText(double value) {
 
 // The general value conversion for one scalar. False, with the reason, when the value does not fit the field.
 template <Scalar T>
-bool ConvertScalar(Json& value, T& out, std::string& why) {
-    using enum Json::value_t;
-    const auto kind = value.type();
+bool ConvertScalar(Value value, T& out, std::string& why) {
+    const Kind kind = value.type();
     if constexpr (std::same_as<T, NullableText>) {
         switch (kind) {
-        case null:
+        case Kind::NULL_VALUE:
             out.reset();
             return true;
-        case string:
-            out = std::move(value.get_ref<std::string&>());
+        case Kind::STRING:
+            out.emplace(value.get_string().value_unsafe());
             return true;
-        case boolean:
-            out = value.get<bool>() ? "true" : "false";
+        case Kind::BOOL:
+            out = value.get_bool().value_unsafe() ? "true" : "false";
             return true;
-        case number_integer:
-            out = std::to_string(value.get<std::int64_t>());
+        case Kind::INT64:
+            out = std::to_string(value.get_int64().value_unsafe());
             return true;
-        case number_unsigned:
-            out = std::to_string(value.get<std::uint64_t>());
+        case Kind::UINT64:
+            out = std::to_string(value.get_uint64().value_unsafe());
             return true;
-        case number_float:
-            out = NumberText(value.get<double>());
+        case Kind::DOUBLE:
+            out = NumberText(value.get_double().value_unsafe());
             return true;
         default:
             why = "a text cannot be made of an object or an array";
@@ -234,20 +247,20 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
         }
     } else if constexpr (std::same_as<T, bool>) {
         switch (kind) {
-        case boolean:
-            out = value.get<bool>();
+        case Kind::BOOL:
+            out = value.get_bool().value_unsafe();
             return true;
-        case number_integer:
-            out = value.get<std::int64_t>() != 0;
+        case Kind::INT64:
+            out = value.get_int64().value_unsafe() != 0;
             return true;
-        case number_unsigned:
-            out = value.get<std::uint64_t>() != 0;
+        case Kind::UINT64:
+            out = value.get_uint64().value_unsafe() != 0;
             return true;
-        case number_float:
-            out = value.get<double>() != 0;
+        case Kind::DOUBLE:
+            out = value.get_double().value_unsafe() != 0;
             return true;
-        case string: {
-            const std::string lower = ToLower(Trim(value.get_ref<const std::string&>()));
+        case Kind::STRING: {
+            const std::string lower = ToLower(Trim(value.get_string().value_unsafe()));
             if (lower != "true" && lower != "false")
                 break;
             out = lower == "true";
@@ -260,17 +273,21 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
         return false;
     } else if constexpr (std::floating_point<T>) {
         switch (kind) {
-        case boolean:
-            out = value.get<bool>() ? 1 : 0;
+        case Kind::BOOL:
+            out = value.get_bool().value_unsafe() ? 1 : 0;
             return true;
-        case number_integer:
-        case number_unsigned:
-        case number_float:
-            out = value.get<T>();
+        case Kind::INT64:
+            out = static_cast<T>(value.get_int64().value_unsafe());
             return true;
-        case string:
+        case Kind::UINT64:
+            out = static_cast<T>(value.get_uint64().value_unsafe());
+            return true;
+        case Kind::DOUBLE:
+            out = static_cast<T>(value.get_double().value_unsafe());
+            return true;
+        case Kind::STRING:
             // Finite numbers only: "nan" and "inf" are no values that the service writes.
-            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>());
+            if (const auto parsed = ParseNumber<T>(value.get_string().value_unsafe());
                 parsed && std::isfinite(*parsed)) {
                 out = *parsed;
                 return true;
@@ -284,24 +301,24 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
     } else {
         bool fits = false;
         switch (kind) {
-        case boolean:
-            fits = FitInteger(value.get<bool>() ? 1 : 0, out);
+        case Kind::BOOL:
+            fits = FitInteger(value.get_bool().value_unsafe() ? 1 : 0, out);
             break;
-        case number_integer:
-            fits = FitInteger(value.get<std::int64_t>(), out);
+        case Kind::INT64:
+            fits = FitInteger(value.get_int64().value_unsafe(), out);
             break;
-        case number_unsigned:
-            fits = FitInteger(value.get<std::uint64_t>(), out);
+        case Kind::UINT64:
+            fits = FitInteger(value.get_uint64().value_unsafe(), out);
             break;
-        case number_float: {
-            const double whole = std::nearbyint(value.get<double>());
+        case Kind::DOUBLE: {
+            const double whole = std::nearbyint(value.get_double().value_unsafe());
             fits = std::isfinite(whole) && InRange<T>(whole);
             if (fits)
                 out = static_cast<T>(whole);
             break;
         }
-        case string:
-            if (const auto parsed = ParseNumber<T>(value.get_ref<const std::string&>())) {
+        case Kind::STRING:
+            if (const auto parsed = ParseNumber<T>(value.get_string().value_unsafe())) {
                 out = *parsed;
                 fits = true;
             }
@@ -317,6 +334,12 @@ bool ConvertScalar(Json& value, T& out, std::string& why) {
     }
 }
 
+template <class R>
+constexpr auto FieldKeys() {
+    return std::apply([](const auto&... field) { return std::array<std::string_view, sizeof...(field)>{field.key...}; },
+                      R::Fields());
+}
+
 class Decoder {
 public:
     Decoder(bool newVariant, std::size_t parseBudget) : m_New(newVariant), m_ParseBudget(parseBudget) {}
@@ -329,44 +352,66 @@ public:
 
     // Fills `out` from an object, or a text holding one. False leaves `out` alone: the source converts to null.
     template <class R>
-    bool Record(Json& source, R& out, int layer) {
+    bool Record(Value source, R& out, int layer) {
         if (layer >= MAX_LAYER || source.is_null())
             return false;
-        std::optional<Json> parsed;
-        Json* map = &source;
-        if (source.is_string()) {
-            parsed = ParseText(source.get_ref<const std::string&>(), m_ParseBudget);
-            if (!parsed)
-                return false;
-            map = &*parsed;
-        }
-        if (!map->is_object())
-            return false;
+        if (!source.is_string())
+            return source.is_object() && Made(source.get_object().value_unsafe(), out, layer);
+        // The text's tree lives in a reader of its own until its record is made.
+        if (m_Open == m_Readers.size())
+            m_Readers.push_back(std::make_unique<TextReader>());
+        TextReader& reader = *m_Readers[m_Open++];
+        const struct Close {
+            std::size_t& open;
+            ~Close() { --open; }
+        } close{m_Open};
+        const std::optional<Value> parsed = reader.Read(source.get_string().value_unsafe(), m_ParseBudget);
+        return parsed && parsed->is_object() && Made(parsed->get_object().value_unsafe(), out, layer);
+    }
+
+private:
+    template <class R>
+    bool Made(dom::object object, R& out, int layer) {
         if constexpr (RefRecord<R>) {
             auto made = New<typename RefTarget<R>::Type>();
-            Fill(*map, *made, layer);
+            Fill(object, *made, layer);
             out = std::move(made);
         } else {
             R made{};
-            Fill(*map, made, layer);
+            Fill(object, made, layer);
             out = std::move(made);
         }
         return true;
     }
 
-private:
+    // Each field takes the last member of its key. Members mostly come in the order of the fields, so the search
+    // for a key starts after the field that the member before it took.
     template <class R>
-    void Fill(Json& map, R& record, int layer) {
-        auto& object = map.get_ref<Json::object_t&>();
-        std::apply([&](const auto&... field) { (Member(object, record, field, layer), ...); }, R::Fields());
+    void Fill(dom::object object, R& record, int layer) {
+        static constexpr auto KEYS = FieldKeys<R>();
+        constexpr std::size_t COUNT = KEYS.size();
+        std::array<Value, COUNT> values{};
+        std::array<bool, COUNT> given{};
+        std::size_t next = 0;
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            const std::string_view key = member.key();
+            for (std::size_t tried = 0, i = next; tried < COUNT; ++tried, i = i + 1 == COUNT ? 0 : i + 1) {
+                if (KEYS[i] == key) {
+                    values[i] = member.value();
+                    given[i] = true;
+                    next = i + 1 == COUNT ? 0 : i + 1;
+                    break;
+                }
+            }
+        }
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            constexpr auto FIELDS = R::Fields();
+            ((given[I] ? Member(values[I], record, std::get<I>(FIELDS), layer) : void()), ...);
+        }(std::make_index_sequence<COUNT>{});
     }
 
     template <class R, class T>
-    void Member(Json::object_t& object, R& record, const RecordField<R, T>& field, int layer) {
-        const auto found = object.find(field.key);
-        if (found == object.end())
-            return;
-        Json& value = found->second;
+    void Member(Value value, R& record, const RecordField<R, T>& field, int layer) {
         if (m_New && value.is_null())
             return;
         T& slot = record.*field.member;
@@ -378,7 +423,7 @@ private:
             } else {
                 if (!value.is_array())
                     throw WholeReplyFails{fmt::format("\"{}\" is no list", field.key)};
-                List(value, slot, layer + 1, field.key);
+                List(value.get_array().value_unsafe(), slot, layer + 1, field.key);
             }
         } else {
             if constexpr (!Scalar<T>) {
@@ -394,7 +439,7 @@ private:
 
     // The newer variant's conversion of any value to a field's type; false when it gives null.
     template <class T>
-    bool Into(Json& value, T& slot, int layer, std::string_view key) {
+    bool Into(Value value, T& slot, int layer, std::string_view key) {
         if (layer >= MAX_LAYER)
             return false;
         if constexpr (Scalar<T>) {
@@ -414,7 +459,7 @@ private:
                 Warn(fmt::format("\"{}\" is no list", key));
                 return false;
             }
-            List(value, slot, layer, key);
+            List(value.get_array().value_unsafe(), slot, layer, key);
             return true;
         } else {
             return Record(value, slot, layer);
@@ -422,18 +467,20 @@ private:
     }
 
     template <class L>
-    void List(Json& value, L& slot, int layer, std::string_view key) {
+    void List(dom::array items, L& slot, int layer, std::string_view key) {
         using E = typename ListElement<L>::Type;
-        auto& items = value.get_ref<Json::array_t&>();
-        Charge(items.size() * ELEMENT_BYTES<E>);
-        std::vector<E> list(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::size_t size = items.size();
+        Charge(size * ELEMENT_BYTES<E>);
+        std::vector<E> list(size);
+        auto each = list.begin();
+        for (const Value item : items) {
             if (m_New) {
-                Into(items[i], list[i], layer + 1, key);
+                Into(item, *each, layer + 1, key);
             } else if constexpr (!Scalar<E>) {
                 // The older variant converts only objects, so elements of other kinds stay at their default.
-                Record(items[i], list[i], layer + 1);
+                Record(item, *each, layer + 1);
             }
+            ++each;
         }
         slot = std::move(list);
     }
@@ -453,6 +500,9 @@ private:
     std::size_t m_ParseBudget;
     std::size_t m_Spent = 0;
     int m_Warnings = 0;
+    // Readers for texts that hold records, kept from text to text; `m_Open` of them hold a tree now.
+    std::vector<std::unique_ptr<TextReader>> m_Readers;
+    std::size_t m_Open = 0;
 };
 
 template <class T>
@@ -503,13 +553,14 @@ bool DecodeReply(std::string_view body, TRet& out, bool useNewVariant, std::stri
         return false;
     }
     std::size_t budget = 0;
-    const auto parse = [&budget](std::string_view text) {
-        budget = std::max(MIN_PARSED_BYTES, text.size() * PARSED_BYTES_PER_BYTE);
-        return ParseText(text, budget);
+    TextReader reader;
+    const auto parse = [&budget, &reader](std::string_view text) {
+        budget = std::max(MIN_TREE_BYTES, text.size() * TREE_BYTES_PER_BYTE);
+        return reader.Read(text, budget);
     };
     std::optional<Decoder> decoder;
     try {
-        std::optional<Json> parsed = parse(body);
+        std::optional<Value> parsed = parse(body);
         // The reader refuses broken UTF-8, which the reply's text takes as replacement characters.
         if (!parsed && !IsWellFormed(body))
             parsed = parse(WellFormed(body));

@@ -71,6 +71,8 @@ TEST(PersonalSpaceReply, ValuesConvertByTheGeneralRules) {
                        {"-3", NullableText("-3")},
                        {"1.5", NullableText("1.5")},
                        {"18446744073709551615", NullableText("18446744073709551615")},
+                       {"18446744073709551616", NullableText("18446744073709551616")},
+                       {"-9223372036854775809", NullableText("-9223372036854775808")},
                        {"true", NullableText("true")},
                        {"{\"a\":1}", NullableText()}});
 }
@@ -158,6 +160,20 @@ TEST(PersonalSpaceReply, RepliesThatGiveNoRecordFail) {
     EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>("{}").code, 0);
     EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>(R"("{\"code\": 4}")").code, 4) << "a text holding an object parses";
     EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>("{\"msg\": \"a\xff\"}").msg, "a\xEF\xBF\xBD");
+}
+
+// Integers past 64 bits read as the nearest double wherever they stand, while texts that hold digits stay as they are.
+TEST(PersonalSpaceReply, LargeIntegersAndAByteOrderMarkRead) {
+    const auto profile = Decoded<CPersonalSpace_UserProfile_Ret>(
+        R"({"code": 18446744073709551616, "data": {"used_name": ["\" 18446744073709551616", 123456789012345678901, )"
+        R"(-123456789012345678901], "privacy": "{\"space\": 18446744073709551616}"}})");
+    EXPECT_EQ(profile.code, 0);
+    ASSERT_TRUE(profile.data);
+    EXPECT_THAT(*profile.data->used_name,
+                ElementsAre(NullableText("\" 18446744073709551616"), NullableText("123456789012345683968"),
+                            NullableText("-123456789012345683968")));
+    EXPECT_TRUE(profile.data->privacy.space);
+    EXPECT_EQ(Decoded<CPersonalSpace_BaseRet>("\xEF\xBB\xBF{\"code\": 5}").code, 5);
 }
 
 TEST(PersonalSpaceReply, AHugeListFailsBeforeItsRecordsAreMade) {
