@@ -23,7 +23,7 @@ ToolkitLabel::ToolkitLabel() {
     HOTFIX_CTOR(ToolkitLabel);
 }
 
-void ToolkitLabel::SetText(const Quill::NullableText& value) {
+void ToolkitLabel::SetText(std::optional<std::string_view> value) {
     HOTFIX(ToolkitLabel, SetText, value);
     if (value && *value == m_Text)
         return;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vellum {
@@ -45,7 +46,7 @@ public:
     ToolkitLabel();
 
     const std::string& Text() const { return m_Text; }
-    void SetText(const Quill::NullableText& value);
+    void SetText(std::optional<std::string_view> value);
 
     BitmapFont* GetBitmapFont() const { return m_BitmapFont.Get(); }
     void SetBitmapFont(BitmapFont* font);

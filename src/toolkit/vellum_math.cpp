@@ -68,10 +68,6 @@ struct RelativeWalk {
 
 } // namespace
 
-Bounds Bounds::FromMinMax(Vector3 min, Vector3 max) {
-    return {(min + max) * 0.5F, max - min};
-}
-
 Bounds VellumMath::CalculateAbsoluteWidgetBounds(const SceneObject* trans, std::span<const std::string> exclude) {
     if (!trans)
         return {};

@@ -19,7 +19,7 @@ struct Bounds {
     Vector3 center;
     Vector3 size;
 
-    static Bounds FromMinMax(Vector3 min, Vector3 max);
+    static Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5F, max - min}; }
     Vector3 Min() const { return center - size * 0.5F; }
     Vector3 Max() const { return center + size * 0.5F; }
 

@@ -257,9 +257,10 @@ Ref<SceneObject> CellRecycler::Dequeue(std::string_view identifier, SceneObject*
     Ref<SceneObject> cell = pools.Take(identifier);
     if (!cell)
         return nullptr;
-    if (list) {
-        // A cell parked under the list itself, for want of a pool root, goes last like one brought back.
+    if (list && cell->Parent() != list) {
         cell->SetParent(list, false);
+    } else if (list) {
+        // A cell parked under the list itself, for want of a pool root, goes last like one brought back.
         cell->SetSiblingIndex(static_cast<int>(list->Children().size()) - 1);
     }
     cell->SetLocalScale({1, 1, 1});
