@@ -80,6 +80,47 @@ void CloseAndReopenColors(std::u16string& buffer, const std::vector<VellumText::
         buffer += u"[" + Quill::ToUtf16(VellumText::EncodeColor(color)) + u"]";
 }
 
+// The measuring loop for a text that holds neither symbols nor emoticon codes, apart from the general one so that
+// its pen stays in a register.
+[[gnu::noinline]] VellumText::Vector2 MeasurePlain(const Vellum::TextSettings& t, const Glyphs& glyphs,
+                                                   std::u16string_view text) {
+    const RoundsOver over(t.regionWidth);
+    const float spacing = t.finalSpacingX;
+    const float lineHeight = t.finalLineHeight;
+    Widths widths(glyphs);
+    float x = 0;
+    float y = 0;
+    float widest = 0;
+    int prev = 0;
+    for (const char16_t unit : text) {
+        const int ch = unit;
+        if (ch < ' ') {
+            if (ch == '\n') {
+                widest = std::max(widest, x);
+                y += lineHeight;
+                x = 0;
+            }
+            continue;
+        }
+        const float w = widths.Of(ch, prev);
+        if (w == 0)
+            continue;
+        const float step = w + spacing;
+        if (over(x + step)) {
+            if (x > widest)
+                widest = x - spacing;
+            y += lineHeight;
+            x = step;
+        } else {
+            x += step;
+        }
+        prev = ch;
+    }
+    if (x > widest)
+        widest = x - spacing;
+    return {widest + 1, y + lineHeight};
+}
+
 } // namespace
 
 bool VellumText::IsSpace(int ch) {
@@ -140,6 +181,8 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(const Settings& t, std::u16
     };
 
     const int length = static_cast<int>(text.size());
+    if (pass.Plain())
+        return MeasurePlain(t, pass.glyphs, text);
     for (int i = 0; i < length; ++i) {
         const int ch = text[i];
         if (ch == '\n') {
@@ -437,7 +480,9 @@ public:
           m_Buffer(s_Wrapped),
           m_Colors(s_Colors),
           m_Pass(t, text),
-          m_Numbers(text) {
+          m_Widths(m_Pass.glyphs),
+          m_Numbers(text),
+          m_Runs(!t.disableDigitsBreak && !m_Pass.MayHoldSymbols()) {
         m_Buffer->reserve(text.size() + text.size() / 8);
         s.remaining = static_cast<float>(t.regionWidth);
         s.lineHeight = t.finalLineHeight;
@@ -591,12 +636,45 @@ private:
                 return *step;
         } else {
             s.prev = ch;
+            if (m_Runs && !symbol)
+                Run();
         }
         if (symbol) {
             m_Offset += static_cast<int>(symbol->sequence.size()) - 1;
             s.prev = 0;
         }
         return Step::Next;
+    }
+
+    // On from a glyph that fitted through the glyphs after it that fit as well and end no word, which is all the
+    // walk does with them, without a step for each. It stops in front of anything else: a control, markup, an
+    // emoticon code, a space in a text of words, or a glyph that runs over the line.
+    void Run() {
+        const float spacing = t.finalSpacingX;
+        const bool markup = t.encoding;
+        const bool codes = m_Emotions != nullptr;
+        float remaining = s.remaining;
+        int prev = s.prev;
+        int i = m_Offset + 1;
+        for (; i < m_Length; ++i) {
+            const int ch = m_Text[static_cast<std::size_t>(i)];
+            if (ch < ' ' || (ch == '[' && markup) || (ch == '#' && codes) || (!m_Eastern && VellumText::IsSpace(ch)))
+                break;
+            float w = m_Widths.Of(ch, prev);
+            if (w == 0)
+                continue;
+            w += spacing;
+            const float left = remaining - w;
+            if (left < -0.5F)
+                break;
+            remaining = left;
+            if (m_Eastern)
+                s.recent.Add(static_cast<std::size_t>(i), w);
+            prev = ch;
+        }
+        m_Offset = i - 1;
+        s.remaining = remaining;
+        s.prev = prev;
     }
 
     // A space after a word takes the word into the line.
@@ -742,8 +820,11 @@ private:
     Borrowed<std::u16string> m_Buffer;
     Borrowed<std::vector<VellumText::Color>> m_Colors;
     Pass m_Pass;
+    Widths m_Widths;
     ScriptText m_Script;
     NumberStart m_Numbers;
+    // Whether runs of plain glyphs may be taken without a step each: the digit rule and symbols look at every one.
+    bool m_Runs;
     ColorHistory m_History;
     WrapState s;
     int m_Offset = 0;

@@ -329,6 +329,27 @@ namespace {
             c0 = c1 = Pack(c);
         }
         const float slant = styles.italic ? 0.1F * (v1y - v0y) : 0;
+        if (!styles.bold && !styles.underline && !styles.strike) [[likely]] {
+            // Stored from registers as they are worked out: a quad put together in memory first is read back in
+            // wider loads than it was written in, which stalls every glyph.
+            verts.push_back({v0x - slant, v0y, 0});
+            verts.push_back({v0x + slant, v1y, 0});
+            verts.push_back({v1x + slant, v1y, 0});
+            verts.push_back({v1x - slant, v0y, 0});
+            if (uvs) {
+                uvs->push_back(u0);
+                uvs->push_back(u1);
+                uvs->push_back(u2);
+                uvs->push_back(u3);
+            }
+            if (cols) {
+                cols->push_back(c0);
+                cols->push_back(c1);
+                cols->push_back(c1);
+                cols->push_back(c0);
+            }
+            continue;
+        }
         Quad quad{{{{v0x - slant, v0y, 0}, {v0x + slant, v1y, 0}, {v1x + slant, v1y, 0}, {v1x - slant, v0y, 0}}},
                   {u0, u1, u2, u3},
                   c0,
