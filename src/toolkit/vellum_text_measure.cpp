@@ -23,8 +23,32 @@ void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, st
 // Punctuation that closes what stands before it, and so never starts a line of Chinese text, which uses the ASCII
 // forms so too.
 bool IsClosing(char16_t ch) {
-    constexpr std::u16string_view CLOSING = u"，。、；：？！）」』】〉》”,.;:?!)";
-    return CLOSING.find(ch) != std::u16string_view::npos;
+    switch (ch) {
+    case u'，':
+    case u'。':
+    case u'、':
+    case u'；':
+    case u'：':
+    case u'？':
+    case u'！':
+    case u'）':
+    case u'」':
+    case u'』':
+    case u'】':
+    case u'〉':
+    case u'》':
+    case u'”':
+    case u',':
+    case u'.':
+    case u';':
+    case u':':
+    case u'?':
+    case u'!':
+    case u')':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The glyphs measured last on a line, so that closing punctuation can take the character before it to the next.
@@ -289,6 +313,49 @@ bool VellumText::WrapText(const Settings& t, std::u16string_view text, std::u16s
 }
 
 namespace {
+
+// The wrap's walk over glyphs that only take their width, apart from the walk so that its state stays in registers.
+struct PlainGlyphs {
+    std::u16string_view text;
+    float spacing;
+    bool markup;
+    bool codes;
+    bool eastern;
+
+    // From `i` to the first character that is left to the walk, which it returns.
+    [[gnu::noinline]] int Walk(int i, float& remaining, int& previous, Widths& widths, Recent& recent) const {
+        const int length = static_cast<int>(text.size());
+        float left = remaining;
+        int prev = previous;
+        // Only the last few glyphs can matter to `recent`: they are kept here and handed over at the end.
+        std::array<int, 4> lastAt{};
+        std::array<float, 4> lastWidth{};
+        std::size_t taken = 0;
+        for (; i < length; ++i) {
+            const int ch = text[static_cast<std::size_t>(i)];
+            if (ch < ' ' || (ch == '[' && markup) || (ch == '#' && codes) || (!eastern && VellumText::IsSpace(ch)))
+                break;
+            float w = widths.Of(ch, prev);
+            if (w == 0)
+                continue;
+            w += spacing;
+            const float after = left - w;
+            if (after < -0.5F)
+                break;
+            left = after;
+            lastAt[taken & 3] = i;
+            lastWidth[taken & 3] = w;
+            ++taken;
+            prev = ch;
+        }
+        if (eastern)
+            for (std::size_t k = taken > 4 ? taken - 4 : 0; k < taken; ++k)
+                recent.Add(static_cast<std::size_t>(lastAt[k & 3]), lastWidth[k & 3]);
+        remaining = left;
+        previous = prev;
+        return i;
+    }
+};
 
 // What the wrap has decided up to one place in the text, so that it can go back to that place.
 struct WrapState {
@@ -650,31 +717,8 @@ private:
     // walk does with them, without a step for each. It stops in front of anything else: a control, markup, an
     // emoticon code, a space in a text of words, or a glyph that runs over the line.
     void Run() {
-        const float spacing = t.finalSpacingX;
-        const bool markup = t.encoding;
-        const bool codes = m_Emotions != nullptr;
-        float remaining = s.remaining;
-        int prev = s.prev;
-        int i = m_Offset + 1;
-        for (; i < m_Length; ++i) {
-            const int ch = m_Text[static_cast<std::size_t>(i)];
-            if (ch < ' ' || (ch == '[' && markup) || (ch == '#' && codes) || (!m_Eastern && VellumText::IsSpace(ch)))
-                break;
-            float w = m_Widths.Of(ch, prev);
-            if (w == 0)
-                continue;
-            w += spacing;
-            const float left = remaining - w;
-            if (left < -0.5F)
-                break;
-            remaining = left;
-            if (m_Eastern)
-                s.recent.Add(static_cast<std::size_t>(i), w);
-            prev = ch;
-        }
-        m_Offset = i - 1;
-        s.remaining = remaining;
-        s.prev = prev;
+        const PlainGlyphs plain{m_Text, t.finalSpacingX, t.encoding, m_Emotions != nullptr, m_Eastern};
+        m_Offset = plain.Walk(m_Offset + 1, s.remaining, s.prev, m_Widths, s.recent) - 1;
     }
 
     // A space after a word takes the word into the line.

@@ -100,6 +100,48 @@ TEST(VellumTextFont, GlyphsTakeTheTextureCoordinatesOfTheAtlasAsItIsNow) {
     EXPECT_FALSE(font->Find(0x10FFFF + 5, 20, Style::Bold));
 }
 
+TEST(VellumTextFont, EachPrintingTakesTheGlyphsOfItsCharactersAsTheAtlasHasThemNow) {
+    auto font = Quill::New<Plinth::Font>(Quill::ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    using Style = Plinth::Font::Style;
+    TextSettings settings;
+    settings.dynamicFont = font;
+    settings.fontSize = 20;
+    settings.Update();
+    // 'A' and U+4E41 share their low byte, and so does U+4E00 with the blank; the markup breaks the text into runs.
+    const std::u16string text = u"A\u4E41A [b]\u4E41[/b]\u4E00A";
+    const std::u16string shown = u"A\u4E41A\u4E41\u4E00A";
+    const auto expectTheFontsGlyphs = [&](const std::vector<Plinth::Vector2>& uvs) {
+        ASSERT_EQ(uvs.size(), (shown.size() + 3) * 4);
+        std::size_t quad = 0;
+        for (const char16_t unit : shown) {
+            const Plinth::Font::Character c = *font->CharacterAt(unit, 20, Style::Normal);
+            EXPECT_EQ(uvs[quad * 4], c.uvTopLeft) << quad;
+            EXPECT_EQ(uvs[quad * 4 + 2], c.uvBottomRight) << quad;
+            // Bold draws its glyph four times over.
+            quad += unit == u'\u4E41' && quad > 2 ? 4 : 1;
+        }
+    };
+    const float a = font->CharacterAt(U'A', 20, Style::Normal)->advance;
+    const float han = font->CharacterAt(U'\u4E41', 20, Style::Normal)->advance;
+    ASSERT_NE(a, han);
+    EXPECT_EQ(Text::CalculatePrintedSize(settings, u"A\u4E41A\u4E41").x, 2 * a + 2 * han + 1);
+    settings.encoding = true;
+    std::vector<Plinth::Vector3> verts;
+    std::vector<Plinth::Vector2> first;
+    Text::Print(settings, text, verts, &first, nullptr);
+    expectTheFontsGlyphs(first);
+
+    // Large Han characters fill the atlas, which grows and moves every glyph.
+    const std::uint64_t epoch = Plinth::GlyphAtlas::Epoch();
+    for (char16_t c = u'\u5000'; Plinth::GlyphAtlas::Epoch() == epoch; ++c)
+        font->GlyphAt(c, 120, 0);
+    verts.clear();
+    std::vector<Plinth::Vector2> again;
+    Text::Print(settings, text, verts, &again, nullptr);
+    expectTheFontsGlyphs(again);
+    EXPECT_NE(again[0], first[0]);
+}
+
 TEST(VellumTextFont, ScriptsHitTestInUtf8AndReplaceTheExtraCodes) {
     ResetLayout();
     BindToolkit();
