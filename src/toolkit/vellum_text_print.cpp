@@ -169,11 +169,12 @@ struct PlainRun {
         float x = penX;
         int prev = previous;
         const auto mapU = [&](Vector2 u) { return bitmap ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
+        // Filled whole by every glyph that is not kept.
+        VellumText::GlyphInfo own;
         for (; i < length; ++i) {
             const int ch = text[static_cast<std::size_t>(i)];
             if (ch < ' ' || (ch == '[' && encoding) || (ch == '#' && codes))
                 break;
-            VellumText::GlyphInfo own;
             const VellumText::GlyphInfo* found = &own;
             if (kept) {
                 // Any growing or emptying of the atlas moves texture coordinates: the glyphs kept before it are stale.
