@@ -111,7 +111,7 @@ void CloseAndReopenColors(std::u16string& buffer, const std::vector<VellumText::
     const RoundsOver over(t.regionWidth);
     const float spacing = t.finalSpacingX;
     const float lineHeight = t.finalLineHeight;
-    Widths widths(glyphs);
+    Widths widths(glyphs, text.size());
     float x = 0;
     float y = 0;
     float widest = 0;
@@ -547,7 +547,7 @@ public:
           m_Buffer(s_Wrapped),
           m_Colors(s_Colors),
           m_Pass(t, text),
-          m_Widths(m_Pass.glyphs),
+          m_Widths(m_Pass.glyphs, text.size()),
           m_Numbers(text),
           m_Runs(!t.disableDigitsBreak && !m_Pass.MayHoldSymbols()) {
         m_Buffer->reserve(text.size() + text.size() / 8);

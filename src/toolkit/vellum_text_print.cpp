@@ -163,7 +163,7 @@ struct PlainRun {
                                 std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
                                 std::vector<VellumText::Color32>* cols) {
         const int length = static_cast<int>(text.size());
-        const bool kept = glyphs.WithoutKerning();
+        const bool kept = glyphs.WithoutKerning() && text.size() >= KEPT_FROM;
         const float spacingIfNegative = spacing < 0 ? spacing : 0;
         const VellumText::Color32 packed = paint.packed;
         float x = penX;

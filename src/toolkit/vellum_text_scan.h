@@ -233,12 +233,19 @@ private:
     int m_BaselinePixels = 0;
 };
 
-// The widths that one pass met last, by the low byte of the character, in front of its glyph source: a text uses few
-// characters again and again, and a hit costs two reads where the font's table costs a walk of several. Only for
+// Below this many units a text meets too few characters twice for keeping its glyphs to pay.
+constexpr std::size_t KEPT_FROM = 64;
+
+// The widths that one pass met last, by the low byte of the character, in front of its glyph source: a long text uses
+// few characters again and again, and a hit costs two reads where the font's table costs a walk of several. Only for
 // characters from the space up and for a source without kerning, whose widths hold for the whole pass.
 class Widths {
 public:
-    explicit Widths(const Glyphs& glyphs) : m_Glyphs(glyphs), m_Kept(glyphs.WithoutKerning()) {}
+    Widths(const Glyphs& glyphs, std::size_t textSize)
+        : m_Glyphs(glyphs), m_Kept(glyphs.WithoutKerning() && textSize >= KEPT_FROM) {
+        if (m_Kept)
+            m_Keys.fill(0);
+    }
     Widths(const Widths&) = delete;
     Widths& operator=(const Widths&) = delete;
 
@@ -258,7 +265,7 @@ private:
     const Glyphs& m_Glyphs;
     bool m_Kept;
     // No character below the space is asked for, so the empty key 0 matches none.
-    std::array<char16_t, 256> m_Keys{};
+    std::array<char16_t, 256> m_Keys;
     std::array<float, 256> m_Widths;
 };
 
