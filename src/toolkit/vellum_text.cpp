@@ -180,12 +180,12 @@ bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::ve
     const int length = static_cast<int>(text.size());
     if (index < 0 || index + 3 > length || text[index] != u'[')
         return false;
-    const auto at = [&](int i) { return text.substr(index, i); };
+    const char16_t* at = text.data() + index;
     Styles ignored;
     Styles& style = styles ? *styles : ignored;
 
-    if (text[index + 2] == u']') {
-        const char16_t tag = text[index + 1];
+    if (at[2] == u']') {
+        const char16_t tag = at[1];
         if (tag == u'-') {
             if (colors && colors->size() > 1)
                 colors->pop_back();
@@ -205,49 +205,60 @@ bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::ve
         index += 3;
         return true;
     }
-    if (index + 4 <= length && text[index + 3] == u']') {
-        const std::u16string_view tag = at(4);
-        bool* flag = tag == u"[/b]"   ? &style.bold
-                     : tag == u"[/i]" ? &style.italic
-                     : tag == u"[/u]" ? &style.underline
-                     : tag == u"[/s]" ? &style.strike
-                     : tag == u"[/c]" ? &style.ignoreColor
-                                      : nullptr;
-        if (flag) {
-            *flag = false;
-            index += 4;
-            return true;
+    const int room = length - index;
+    if (room >= 4 && at[3] == u']') {
+        if (at[1] == u'/') {
+            bool* flag = at[2] == u'b'   ? &style.bold
+                         : at[2] == u'i' ? &style.italic
+                         : at[2] == u'u' ? &style.underline
+                         : at[2] == u's' ? &style.strike
+                         : at[2] == u'c' ? &style.ignoreColor
+                                         : nullptr;
+            if (flag) {
+                *flag = false;
+                index += 4;
+                return true;
+            }
         }
-        if (VellumText::IsHex(text[index + 1]) && VellumText::IsHex(text[index + 2])) {
+        if (VellumText::IsHex(at[1]) && VellumText::IsHex(at[2])) {
             if (alpha)
                 *alpha = VellumText::ParseAlpha(text, index);
             index += 4;
             return true;
         }
+        // No longer tag has its ']' there.
+        return false;
     }
-    if (index + 5 <= length && (at(5) == u"[sub]" || at(5) == u"[sup]")) {
-        style.sub = text[index + 3] == u'b' ? 1 : 2;
-        index += 5;
-        return true;
+    // The longer tags part by their first character: '/', 's' and 'u' are no hexadecimal digits.
+    const char16_t first = at[1];
+    if (first == u's') {
+        if (room >= 5 && at[2] == u'u' && (at[3] == u'b' || at[3] == u'p') && at[4] == u']') {
+            style.sub = at[3] == u'b' ? 1 : 2;
+            index += 5;
+            return true;
+        }
+        return false;
     }
-    if (index + 6 <= length) {
-        const std::u16string_view tag = at(6);
-        if (tag == u"[/sub]" || tag == u"[/sup]") {
-            style.sub = 0;
+    if (first == u'/') {
+        if (room >= 6 && at[5] == u']' &&
+            ((at[2] == u's' && at[3] == u'u' && (at[4] == u'b' || at[4] == u'p')) ||
+             (at[2] == u'u' && at[3] == u'r' && at[4] == u'l'))) {
+            if (at[2] == u's')
+                style.sub = 0;
             index += 6;
             return true;
         }
-        if (tag == u"[/url]") {
-            index += 6;
+        return false;
+    }
+    if (first == u'u') {
+        if (room >= 5 && at[2] == u'r' && at[3] == u'l' && at[4] == u'=') {
+            const std::size_t closing = brackets.From(text, static_cast<std::size_t>(index) + 4);
+            index = closing == std::u16string_view::npos ? length : static_cast<int>(closing) + 1;
             return true;
         }
+        return false;
     }
-    if (index + 5 <= length && at(5) == u"[url=") {
-        const std::size_t closing = brackets.From(text, static_cast<std::size_t>(index) + 4);
-        index = closing == std::u16string_view::npos ? length : static_cast<int>(closing) + 1;
-        return true;
-    }
-    if (index + 8 <= length && text[index + 7] == u']' && AllHex(text, index + 1, 6)) {
+    if (room >= 8 && at[7] == u']' && AllHex(text, index + 1, 6)) {
         if (colors) {
             VellumText::Color c = VellumText::ParseColor24(text, index + 1);
             c.a = colors->empty() ? 1 : colors->back().a;
@@ -258,7 +269,7 @@ bool ParseMarkup(std::u16string_view text, int& index, NextOf& brackets, std::ve
         index += 8;
         return true;
     }
-    if (index + 10 <= length && text[index + 9] == u']' && AllHex(text, index + 1, 8)) {
+    if (room >= 10 && at[9] == u']' && AllHex(text, index + 1, 8)) {
         if (colors) {
             VellumText::Color c = VellumText::ParseColor32(text, index + 1);
             if (premultiply && c.a != 1)

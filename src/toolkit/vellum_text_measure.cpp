@@ -23,8 +23,32 @@ void BottomAlign(std::vector<Vellum::EmotionInfo>& records, std::size_t from, st
 // Punctuation that closes what stands before it, and so never starts a line of Chinese text, which uses the ASCII
 // forms so too.
 bool IsClosing(char16_t ch) {
-    constexpr std::u16string_view CLOSING = u"，。、；：？！）」』】〉》”,.;:?!)";
-    return CLOSING.find(ch) != std::u16string_view::npos;
+    switch (ch) {
+    case u'，':
+    case u'。':
+    case u'、':
+    case u'；':
+    case u'：':
+    case u'？':
+    case u'！':
+    case u'）':
+    case u'」':
+    case u'』':
+    case u'】':
+    case u'〉':
+    case u'》':
+    case u'”':
+    case u',':
+    case u'.':
+    case u';':
+    case u':':
+    case u'?':
+    case u'!':
+    case u')':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The glyphs measured last on a line, so that closing punctuation can take the character before it to the next.
@@ -78,6 +102,47 @@ void CloseAndReopenColors(std::u16string& buffer, const std::vector<VellumText::
         buffer.insert(buffer.empty() ? 0 : buffer.size() - 1, u"[-]");
     for (const VellumText::Color& color : colors)
         buffer += u"[" + Quill::ToUtf16(VellumText::EncodeColor(color)) + u"]";
+}
+
+// The measuring loop for a text that holds neither symbols nor emoticon codes, apart from the general one so that
+// its pen stays in a register.
+[[gnu::noinline]] VellumText::Vector2 MeasurePlain(const Vellum::TextSettings& t, const Glyphs& glyphs,
+                                                   std::u16string_view text) {
+    const RoundsOver over(t.regionWidth);
+    const float spacing = t.finalSpacingX;
+    const float lineHeight = t.finalLineHeight;
+    Widths widths(glyphs, text.size());
+    float x = 0;
+    float y = 0;
+    float widest = 0;
+    int prev = 0;
+    for (const char16_t unit : text) {
+        const int ch = unit;
+        if (ch < ' ') {
+            if (ch == '\n') {
+                widest = std::max(widest, x);
+                y += lineHeight;
+                x = 0;
+            }
+            continue;
+        }
+        const float w = widths.Of(ch, prev);
+        if (w == 0)
+            continue;
+        const float step = w + spacing;
+        if (over(x + step)) {
+            if (x > widest)
+                widest = x - spacing;
+            y += lineHeight;
+            x = step;
+        } else {
+            x += step;
+        }
+        prev = ch;
+    }
+    if (x > widest)
+        widest = x - spacing;
+    return {widest + 1, y + lineHeight};
 }
 
 } // namespace
@@ -140,6 +205,8 @@ VellumText::Vector2 VellumText::CalculatePrintedSize(const Settings& t, std::u16
     };
 
     const int length = static_cast<int>(text.size());
+    if (pass.Plain())
+        return MeasurePlain(t, pass.glyphs, text);
     for (int i = 0; i < length; ++i) {
         const int ch = text[i];
         if (ch == '\n') {
@@ -246,6 +313,49 @@ bool VellumText::WrapText(const Settings& t, std::u16string_view text, std::u16s
 }
 
 namespace {
+
+// The wrap's walk over glyphs that only take their width, apart from the walk so that its state stays in registers.
+struct PlainGlyphs {
+    std::u16string_view text;
+    float spacing;
+    bool markup;
+    bool codes;
+    bool eastern;
+
+    // From `i` to the first character that is left to the walk, which it returns.
+    [[gnu::noinline]] int Walk(int i, float& remaining, int& previous, Widths& widths, Recent& recent) const {
+        const int length = static_cast<int>(text.size());
+        float left = remaining;
+        int prev = previous;
+        // Only the last few glyphs can matter to `recent`: they are kept here and handed over at the end.
+        std::array<int, 4> lastAt{};
+        std::array<float, 4> lastWidth{};
+        std::size_t taken = 0;
+        for (; i < length; ++i) {
+            const int ch = text[static_cast<std::size_t>(i)];
+            if (ch < ' ' || (ch == '[' && markup) || (ch == '#' && codes) || (!eastern && VellumText::IsSpace(ch)))
+                break;
+            float w = widths.Of(ch, prev);
+            if (w == 0)
+                continue;
+            w += spacing;
+            const float after = left - w;
+            if (after < -0.5F)
+                break;
+            left = after;
+            lastAt[taken & 3] = i;
+            lastWidth[taken & 3] = w;
+            ++taken;
+            prev = ch;
+        }
+        if (eastern)
+            for (std::size_t k = taken > 4 ? taken - 4 : 0; k < taken; ++k)
+                recent.Add(static_cast<std::size_t>(lastAt[k & 3]), lastWidth[k & 3]);
+        remaining = left;
+        previous = prev;
+        return i;
+    }
+};
 
 // What the wrap has decided up to one place in the text, so that it can go back to that place.
 struct WrapState {
@@ -437,7 +547,9 @@ public:
           m_Buffer(s_Wrapped),
           m_Colors(s_Colors),
           m_Pass(t, text),
-          m_Numbers(text) {
+          m_Widths(m_Pass.glyphs, text.size()),
+          m_Numbers(text),
+          m_Runs(!t.disableDigitsBreak && !m_Pass.MayHoldSymbols()) {
         m_Buffer->reserve(text.size() + text.size() / 8);
         s.remaining = static_cast<float>(t.regionWidth);
         s.lineHeight = t.finalLineHeight;
@@ -591,12 +703,22 @@ private:
                 return *step;
         } else {
             s.prev = ch;
+            if (m_Runs && !symbol)
+                Run();
         }
         if (symbol) {
             m_Offset += static_cast<int>(symbol->sequence.size()) - 1;
             s.prev = 0;
         }
         return Step::Next;
+    }
+
+    // On from a glyph that fitted through the glyphs after it that fit as well and end no word, which is all the
+    // walk does with them, without a step for each. It stops in front of anything else: a control, markup, an
+    // emoticon code, a space in a text of words, or a glyph that runs over the line.
+    void Run() {
+        const PlainGlyphs plain{m_Text, t.finalSpacingX, t.encoding, m_Emotions != nullptr, m_Eastern};
+        m_Offset = plain.Walk(m_Offset + 1, s.remaining, s.prev, m_Widths, s.recent) - 1;
     }
 
     // A space after a word takes the word into the line.
@@ -742,8 +864,11 @@ private:
     Borrowed<std::u16string> m_Buffer;
     Borrowed<std::vector<VellumText::Color>> m_Colors;
     Pass m_Pass;
+    Widths m_Widths;
     ScriptText m_Script;
     NumberStart m_Numbers;
+    // Whether runs of plain glyphs may be taken without a step each: the digit rule and symbols look at every one.
+    bool m_Runs;
     ColorHistory m_History;
     WrapState s;
     int m_Offset = 0;

@@ -118,6 +118,136 @@ void VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(const Settings& 
 
 namespace {
 
+// The glyphs that printing met last, by the low byte of the character, for a glyph source without kerning. A key is
+// the character under the number of the printing that filled it, so that a printing that starts inside another
+// (a script asked about an emoticon code) takes no glyph of the other's font.
+struct KeptGlyph {
+    std::uint64_t key = 0;
+    VellumText::GlyphInfo glyph;
+    bool found = false;
+};
+std::array<KeptGlyph, 256> s_Kept;
+std::uint64_t s_Printings = 0;
+
+// What a run of plain glyphs is printed with: glyphs in the text's colour or gradient, without bold, italics, lines
+// or sub- and superscript, up to anything else the text holds or to the end of the line.
+struct PlainRun {
+    const Glyphs& glyphs;
+    std::u16string_view text;
+    RoundsOver over;
+    float spacing;
+    float fontScale;
+    float sizePD;
+    bool encoding;
+    bool codes;
+    bool bitmap;
+    bool gradient;
+    Plinth::Rect uvRect;
+    float uvTop;
+    float invX;
+    float invY;
+    // The atlas's epoch when the kept glyphs were filled, and their printing's number.
+    std::uint64_t epoch = 0;
+    std::uint64_t printing = 0;
+
+    // The colours a glyph is drawn in, as the markup left them.
+    struct Paint {
+        VellumText::Color32 packed;
+        Color uc;
+        Color gb;
+        Color gt;
+    };
+
+    // From `i` to the first character that it leaves to the general loop, which it returns; `x` and `prev` go on.
+    [[gnu::noinline]] int Print(int i, float& penX, int& previous, float y, const Paint& paint,
+                                std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
+                                std::vector<VellumText::Color32>* cols) {
+        const int length = static_cast<int>(text.size());
+        const bool kept = glyphs.WithoutKerning() && text.size() >= KEPT_FROM;
+        const float spacingIfNegative = spacing < 0 ? spacing : 0;
+        const VellumText::Color32 packed = paint.packed;
+        float x = penX;
+        int prev = previous;
+        const auto mapU = [&](Vector2 u) { return bitmap ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
+        // Filled whole by every glyph that is not kept.
+        VellumText::GlyphInfo own;
+        for (; i < length; ++i) {
+            const int ch = text[static_cast<std::size_t>(i)];
+            if (ch < ' ' || (ch == '[' && encoding) || (ch == '#' && codes))
+                break;
+            const VellumText::GlyphInfo* found = &own;
+            if (kept) {
+                // Any growing or emptying of the atlas moves texture coordinates: the glyphs kept before it are stale.
+                if (Plinth::GlyphAtlas::Epoch() != epoch) [[unlikely]] {
+                    epoch = Plinth::GlyphAtlas::Epoch();
+                    printing = ++s_Printings;
+                }
+                KeptGlyph& slot = s_Kept[static_cast<std::size_t>(ch & 0xFF)];
+                const std::uint64_t key = printing << 16 | static_cast<std::uint64_t>(ch);
+                if (slot.key != key) [[unlikely]] {
+                    slot.key = key;
+                    slot.found = glyphs.Fill(ch, prev, slot.glyph);
+                }
+                if (!slot.found)
+                    continue;
+                found = &slot.glyph;
+            } else if (!glyphs.Fill(ch, prev, own)) {
+                continue;
+            }
+            const VellumText::GlyphInfo& g = *found;
+            if (over(x + g.advance + spacingIfNegative))
+                break;
+            prev = ch;
+            const float v0x = g.v0.x + x;
+            const float v0y = g.v0.y - y;
+            const float v1x = g.v1.x + x;
+            const float v1y = g.v1.y - y;
+            x += spacing + g.advance;
+            if (ch == ' ')
+                continue;
+            const Vector2 u0 = mapU(g.u0);
+            const Vector2 u2 = mapU(g.u2);
+            const Vector2 u1 = bitmap ? Vector2{u0.x, u2.y} : g.u1;
+            const Vector2 u3 = bitmap ? Vector2{u2.x, u0.y} : g.u3;
+            VellumText::Color32 c0 = packed;
+            VellumText::Color32 c1 = packed;
+            if (g.channel == 0 || g.channel == 15) {
+                if (gradient) {
+                    c0 = Pack(Lerp(paint.gb, paint.gt, (sizePD + g.v0.y / fontScale) / sizePD));
+                    c1 = Pack(Lerp(paint.gb, paint.gt, (sizePD + g.v1.y / fontScale) / sizePD));
+                }
+            } else {
+                Color c = paint.uc;
+                c.r *= 0.49F;
+                c.g *= 0.49F;
+                c.b *= 0.49F;
+                c.a *= 0.49F;
+                (g.channel == 1 ? c.b : g.channel == 2 ? c.g : g.channel == 4 ? c.r : c.a) += 0.51F;
+                c0 = c1 = Pack(c);
+            }
+            verts.push_back({v0x, v0y, 0});
+            verts.push_back({v0x, v1y, 0});
+            verts.push_back({v1x, v1y, 0});
+            verts.push_back({v1x, v0y, 0});
+            if (uvs) {
+                uvs->push_back(u0);
+                uvs->push_back(u1);
+                uvs->push_back(u2);
+                uvs->push_back(u3);
+            }
+            if (cols) {
+                cols->push_back(c0);
+                cols->push_back(c1);
+                cols->push_back(c1);
+                cols->push_back(c0);
+            }
+        }
+        penX = x;
+        previous = prev;
+        return i;
+    }
+};
+
 // The loop of printing, apart from the buffers it borrows: with nothing to destroy around its calls it keeps more of
 // its state in registers.
 [[gnu::noinline]] void PrintText(const VellumText::Settings& t, std::u16string_view text, std::vector<Vector3>& verts,
@@ -181,6 +311,23 @@ namespace {
             emotionNewLineIndex = static_cast<int>(pass.next);
     };
     const auto mapU = [&](Vector2 u) { return bitmap ? Vector2{uvRect.x + invX * u.x, uvTop - invY * u.y} : u; };
+    const bool runs = !pass.MayHoldSymbols();
+    PlainRun run{pass.glyphs,
+                 text,
+                 RoundsOver(regionWidth),
+                 finalSpacingX,
+                 fontScale,
+                 sizePD,
+                 encoding,
+                 pass.records != nullptr,
+                 bitmap,
+                 gradient,
+                 uvRect,
+                 uvTop,
+                 invX,
+                 invY};
+    run.epoch = Plinth::GlyphAtlas::Epoch();
+    run.printing = ++s_Printings;
 
     const int length = static_cast<int>(text.size());
     for (int i = 0; i < length; ++i) {
@@ -273,6 +420,13 @@ namespace {
             continue;
         }
 
+        if (runs && styles.sub == 0 && !styles.bold && !styles.italic && !styles.underline && !styles.strike) {
+            const int next = run.Print(i, x, prev, y, {packed, uc, gb, gt}, verts, uvs, cols);
+            if (next > i) {
+                i = next - 1;
+                continue;
+            }
+        }
         GlyphInfo g;
         if (!pass.glyphs.Fill(ch, prev, g))
             continue;
@@ -329,6 +483,27 @@ namespace {
             c0 = c1 = Pack(c);
         }
         const float slant = styles.italic ? 0.1F * (v1y - v0y) : 0;
+        if (!styles.bold && !styles.underline && !styles.strike) [[likely]] {
+            // Stored from registers as they are worked out: a quad put together in memory first is read back in
+            // wider loads than it was written in, which stalls every glyph.
+            verts.push_back({v0x - slant, v0y, 0});
+            verts.push_back({v0x + slant, v1y, 0});
+            verts.push_back({v1x + slant, v1y, 0});
+            verts.push_back({v1x - slant, v0y, 0});
+            if (uvs) {
+                uvs->push_back(u0);
+                uvs->push_back(u1);
+                uvs->push_back(u2);
+                uvs->push_back(u3);
+            }
+            if (cols) {
+                cols->push_back(c0);
+                cols->push_back(c1);
+                cols->push_back(c1);
+                cols->push_back(c0);
+            }
+            continue;
+        }
         Quad quad{{{{v0x - slant, v0y, 0}, {v0x + slant, v1y, 0}, {v1x + slant, v1y, 0}, {v1x - slant, v0y, 0}}},
                   {u0, u1, u2, u3},
                   c0,

@@ -6,6 +6,7 @@
 #include "toolkit/vellum_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -47,6 +48,22 @@ inline int Round(double value) {
         return static_cast<int>((value + WHOLE) - WHOLE);
     return Quill::RoundHalfToEven<int>(value);
 }
+
+// Whether a width rounded half to even (`Round`) comes to more than a whole `limit`, without rounding it: that is
+// past the half above, or on it when the limit is odd and the half goes up to the even number after it.
+class RoundsOver {
+public:
+    explicit RoundsOver(int limit) : m_Half(static_cast<double>(limit) + 0.5), m_Odd((limit & 1) != 0) {}
+
+    [[gnu::always_inline]] bool operator()(float value) const {
+        const auto v = static_cast<double>(value);
+        return v > m_Half || (m_Odd && v == m_Half);
+    }
+
+private:
+    double m_Half;
+    bool m_Odd;
+};
 
 // Styles that the markup switches on and off.
 struct Styles {
@@ -200,6 +217,9 @@ public:
         return true;
     }
 
+    // Whether a width depends on the character alone, and not on the one before it.
+    bool WithoutKerning() const { return m_Bitmap == nullptr; }
+
 private:
     const Vellum::BitmapFont* m_Bitmap;
     Plinth::Font* m_Dynamic;
@@ -211,6 +231,42 @@ private:
     float m_Baseline;
     bool m_WholeBaseline = false;
     int m_BaselinePixels = 0;
+};
+
+// Below this many units a text meets too few characters twice for keeping its glyphs to pay.
+constexpr std::size_t KEPT_FROM = 64;
+
+// The widths that one pass met last, by the low byte of the character, in front of its glyph source: a long text uses
+// few characters again and again, and a hit costs two reads where the font's table costs a walk of several. Only for
+// characters from the space up and for a source without kerning, whose widths hold for the whole pass.
+class Widths {
+public:
+    Widths(const Glyphs& glyphs, std::size_t textSize)
+        : m_Glyphs(glyphs), m_Kept(glyphs.WithoutKerning() && textSize >= KEPT_FROM) {
+        if (m_Kept)
+            m_Keys.fill(0);
+    }
+    Widths(const Widths&) = delete;
+    Widths& operator=(const Widths&) = delete;
+
+    [[gnu::always_inline]] float Of(int ch, int prev) {
+        if (!m_Kept)
+            return m_Glyphs.Width(ch, prev);
+        const auto slot = static_cast<std::size_t>(ch & 0xFF);
+        if (m_Keys[slot] == ch) [[likely]]
+            return m_Widths[slot];
+        const float w = m_Glyphs.Width(ch, prev);
+        m_Keys[slot] = static_cast<char16_t>(ch);
+        m_Widths[slot] = w;
+        return w;
+    }
+
+private:
+    const Glyphs& m_Glyphs;
+    bool m_Kept;
+    // No character below the space is asked for, so the empty key 0 matches none.
+    std::array<char16_t, 256> m_Keys;
+    std::array<float, 256> m_Widths;
 };
 
 inline bool IsDigit(int ch) {
@@ -247,6 +303,9 @@ struct Pass {
     const Vellum::BitmapFont::Symbol* Symbol(int index) const {
         return m_SymbolFont ? SymbolAt(m_SymbolFont, text, index, static_cast<int>(text.size())) : nullptr;
     }
+    bool MayHoldSymbols() const { return m_SymbolFont != nullptr; }
+    // Neither symbols nor emoticon codes can turn up: every character is a glyph, a control or markup.
+    bool Plain() const { return !m_SymbolFont && !records; }
 
     const Vellum::TextSettings& settings;
     std::u16string_view text;

@@ -100,6 +100,61 @@ TEST(VellumTextFont, GlyphsTakeTheTextureCoordinatesOfTheAtlasAsItIsNow) {
     EXPECT_FALSE(font->Find(0x10FFFF + 5, 20, Style::Bold));
 }
 
+TEST(VellumTextFont, EachPrintingTakesTheGlyphsOfItsCharactersAsTheAtlasHasThemNow) {
+    auto font = Quill::New<Plinth::Font>(Quill::ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    using Style = Plinth::Font::Style;
+    TextSettings settings;
+    settings.dynamicFont = font;
+    settings.fontSize = 20;
+    settings.Update();
+    // Long enough for the layout to keep the glyphs it meets. 'A' and U+4E41 share their low byte, and so does U+4E00
+    // with the blank; the markup breaks the text into runs.
+    constexpr int TIMES = 8;
+    std::u16string text;
+    std::u16string measured;
+    float width = 0;
+    const float a = font->CharacterAt(U'A', 20, Style::Normal)->advance;
+    const float han = font->CharacterAt(U'\u4E41', 20, Style::Normal)->advance;
+    ASSERT_NE(a, han);
+    for (int i = 0; i < TIMES; ++i) {
+        text += u"A\u4E41A [b]\u4E41[/b]\u4E00A";
+        measured += u"A\u4E41A\u4E41A\u4E41A\u4E41";
+        for (int pair = 0; pair < 4; ++pair)
+            width = width + a + han;
+    }
+    EXPECT_EQ(Text::CalculatePrintedSize(settings, measured).x, width + 1);
+
+    // Each time: A, U+4E41, A, U+4E41 four times over in bold, U+4E00, A.
+    constexpr std::pair<std::size_t, char16_t> QUADS[] = {{0, u'A'},      {1, u'\u4E41'}, {2, u'A'},
+                                                          {3, u'\u4E41'}, {7, u'\u4E00'}, {8, u'A'}};
+    const auto expectTheFontsGlyphs = [&](const std::vector<Plinth::Vector2>& uvs) {
+        ASSERT_EQ(uvs.size(), std::size_t{TIMES} * 9 * 4);
+        for (std::size_t time = 0; time < TIMES; ++time) {
+            for (const auto& [quad, unit] : QUADS) {
+                const Plinth::Font::Character c = *font->CharacterAt(unit, 20, Style::Normal);
+                const std::size_t at = (time * 9 + quad) * 4;
+                EXPECT_EQ(uvs[at], c.uvTopLeft) << time << " " << quad;
+                EXPECT_EQ(uvs[at + 2], c.uvBottomRight) << time << " " << quad;
+            }
+        }
+    };
+    settings.encoding = true;
+    std::vector<Plinth::Vector3> verts;
+    std::vector<Plinth::Vector2> first;
+    Text::Print(settings, text, verts, &first, nullptr);
+    expectTheFontsGlyphs(first);
+
+    // Large Han characters fill the atlas, which grows and moves every glyph.
+    const std::uint64_t epoch = Plinth::GlyphAtlas::Epoch();
+    for (char16_t c = u'\u5000'; Plinth::GlyphAtlas::Epoch() == epoch; ++c)
+        font->GlyphAt(c, 120, 0);
+    verts.clear();
+    std::vector<Plinth::Vector2> again;
+    Text::Print(settings, text, verts, &again, nullptr);
+    expectTheFontsGlyphs(again);
+    EXPECT_NE(again[0], first[0]);
+}
+
 TEST(VellumTextFont, ScriptsHitTestInUtf8AndReplaceTheExtraCodes) {
     ResetLayout();
     BindToolkit();
