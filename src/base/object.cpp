@@ -8,11 +8,9 @@
 namespace Quill {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 0;
-    std::uint32_t nextFree = 0;
-};
+using Slot = Detail::HandleSlot;
+
+constinit Slot g_NullSlot{};
 
 // Slot 0 is never handed out, so a null handle resolves like any other.
 struct SlotTable {
@@ -34,6 +32,7 @@ std::uint32_t Occupy(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(table.slots.size());
         table.slots.emplace_back();
+        Detail::g_HandleSlots = table.slots.data();
     }
     table.slots[index].object = object;
     return index;
@@ -49,6 +48,8 @@ void Vacate(std::uint32_t index) {
 }
 
 } // namespace
+
+constinit Detail::HandleSlot* Detail::g_HandleSlots = &g_NullSlot;
 
 void Object::Forget() {
 #ifdef QUILL_DEBUG
@@ -87,18 +88,6 @@ HandleBase::HandleBase(const Object* object) {
         object->m_Slot = Occupy(const_cast<Object*>(object));
     m_Slot = object->m_Slot;
     m_Generation = Table().slots[m_Slot].generation;
-}
-
-Object* HandleBase::Resolve() const {
-    const Slot& slot = Table().slots[m_Slot];
-    // With no count left the object is inside its destructor, and must not be picked up again.
-    return slot.generation == m_Generation && slot.object && slot.object->m_RefCount != 0 ? slot.object : nullptr;
-}
-
-Object& HandleBase::ResolveOrThrow() const {
-    if (Object* object = Resolve())
-        return *object;
-    RaiseNullObject();
 }
 
 } // namespace Quill

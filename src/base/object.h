@@ -154,6 +154,18 @@ Ref<T> New(Args&&... args) {
     return Ref<T>::Adopt(new T(std::forward<Args>(args)...));
 }
 
+namespace Detail {
+// One slot of the table that handles resolve through: the object that holds it, and how many objects held it before.
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+    std::uint32_t nextFree = 0;
+};
+// The slots of that table. Slot 0 is never handed out, so a null handle resolves like any other, also before the
+// first object takes a slot.
+extern HandleSlot* g_HandleSlots;
+} // namespace Detail
+
 class HandleBase {
 public:
     bool operator==(const HandleBase&) const = default;
@@ -164,8 +176,17 @@ public:
 protected:
     HandleBase() = default;
     explicit HandleBase(const Object* object);
-    Object* Resolve() const;
-    Object& ResolveOrThrow() const;
+    // Inline: every reach through a handle asks it.
+    Object* Resolve() const {
+        const Detail::HandleSlot& slot = Detail::g_HandleSlots[m_Slot];
+        // With no count left the object is inside its destructor, and must not be picked up again.
+        return slot.generation == m_Generation && slot.object && slot.object->m_RefCount != 0 ? slot.object : nullptr;
+    }
+    Object& ResolveOrThrow() const {
+        if (Object* object = Resolve())
+            return *object;
+        RaiseNullObject();
+    }
 
 private:
     std::uint32_t m_Slot = 0;

@@ -3,7 +3,9 @@
 #include "script/internal.h"
 #include "script/machine.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace Quill::Script {
 namespace {
@@ -13,7 +15,35 @@ int ToText(lua_State* state) {
     return 1;
 }
 
+// Under the address sanitizer every anchor has memory of its own, so that one used after it went is caught.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t SPARE_ANCHORS = 0;
+#else
+constexpr std::size_t SPARE_ANCHORS = 256;
+#endif
+
+// Never torn down: anchors of static tables may go after it would be.
+struct SpareAnchors {
+    std::array<void*, SPARE_ANCHORS> blocks;
+    std::size_t count;
+};
+constinit SpareAnchors g_Spare{};
+
 } // namespace
+
+void* Anchor::operator new(std::size_t size) {
+    if (size == sizeof(Anchor) && g_Spare.count > 0)
+        return g_Spare.blocks[--g_Spare.count];
+    return ::operator new(size);
+}
+
+void Anchor::operator delete(void* memory, std::size_t size) noexcept {
+    if (size == sizeof(Anchor) && g_Spare.count < SPARE_ANCHORS) {
+        g_Spare.blocks[g_Spare.count++] = memory;
+        return;
+    }
+    ::operator delete(memory, size);
+}
 
 Anchor::Anchor(Stack stack, int index) : m_Type(stack.TypeAt(index)), m_Identity(lua_topointer(stack.State(), index)) {
     stack.PushCopy(index);

@@ -3,6 +3,7 @@
 #include "base/routine.h"
 #include "script/stack.h"
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,6 +19,11 @@ class Anchor final : public Object {
 public:
     Anchor(Stack stack, int index);
     ~Anchor() override;
+
+    // A table or a function that a script hands to compiled code is anchored for the call: the memory of anchors
+    // that went is kept for the next ones. Main thread only, as the machine is.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     void Push(Stack stack) const;
     Type GetType() const { return m_Type; }

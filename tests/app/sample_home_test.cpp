@@ -192,13 +192,11 @@ TEST(SampleBag, ScrollingItsGridAndItsListAllocatesNothingOnceWarm) {
     EXPECT_TRUE(RunScript<bool>("return SampleBag.grid:GetVisibleCell(0) ~= nil"));
 
     const std::size_t allocations = CountAllocations([&] { trip(false); });
-    // Not yet none: a text that a script sets on a label is copied into a string of its own when it is longer than
-    // a short string holds, for every cell the list asks for (the table view's steps park the cells above its view
-    // and ask for most of their rows again), and a label's glyph buffers grow the first time it shows a text longer
-    // than any before. Filling a colour, copying a handler list per touch and converting texts made some 1,200 more a
-    // trip. Under a sanitizer every malloc is counted, the script machine's own among them.
+    // Not yet none: a label's text and glyph buffers grow when it first shows a text longer than any before, and the
+    // pools hand their cells out in turn, so that a cell meets new texts for a few trips (46 on the second, 19 on the
+    // third). Under a sanitizer every malloc is counted, the script machine's own among them.
     if (!COUNTS_EVERY_MALLOC) {
-        EXPECT_LT(allocations, 400U);
+        EXPECT_LT(allocations, 100U);
     }
     Plinth::Application::Shutdown();
 }
