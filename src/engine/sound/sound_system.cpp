@@ -449,12 +449,14 @@ void SoundSystem::Update(double seconds) {
 }
 
 void SoundSystem::Forget(SoundInstance& instance) {
-    const auto found = std::find_if(m_Instances.begin(), m_Instances.end(),
-                                    [&](const Ref<SoundInstance>& listed) { return listed.Get() == &instance; });
-    if (found != m_Instances.end()) {
-        std::swap(*found, m_Instances.back());
-        m_Instances.pop_back();
+    const std::size_t at = instance.m_Place;
+    if (at >= m_Instances.size() || m_Instances[at].Get() != &instance)
+        return;
+    if (at + 1 != m_Instances.size()) {
+        m_Instances[at] = std::move(m_Instances.back());
+        m_Instances[at]->m_Place = at;
     }
+    m_Instances.pop_back();
 }
 
 } // namespace Plinth
