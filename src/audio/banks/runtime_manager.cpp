@@ -100,10 +100,8 @@ EventInstance RuntimeManager::CreateInstance(const SoundGuid& guid) {
     if (SoundSystem::Inst().GetEvent(guid, description) != SoundResult::Ok)
         throw EventNotFoundException(guid.ToString());
     const EventInstance instance = description->CreateInstance();
-    if (const auto found = self.event2Instance.find(guid); found != self.event2Instance.end())
-        found->second = instance;
-    else
-        self.event2Instance.try_emplace(guid, instance);
+    if (const auto [entry, added] = self.event2Instance.try_emplace(guid, instance); !added)
+        entry->second = instance;
     return instance;
 }
 
