@@ -44,19 +44,19 @@ void FMOD_EventCache::Index() {
     m_Indexed = EditorEvents.size();
 }
 
-Ref<FMOD_EventRef> FMOD_EventCache::FindEvent(const SoundGuid& guid) {
+FMOD_EventRef* FMOD_EventCache::FindEvent(const SoundGuid& guid) {
     if (m_Indexed != EditorEvents.size() || m_ByGuid.empty())
         Index();
     const Slot& slot = Probe(m_ByGuid, Plinth::SoundGuidHash()(guid), Slot::IsEmpty, Slot::Holding(guid));
     if (!Slot::IsEmpty(slot)) {
-        const Ref<FMOD_EventRef>& event = EditorEvents[slot.index];
+        FMOD_EventRef* event = EditorEvents[slot.index].Get();
         if (event && event->guid == guid)
             return event;
     }
     for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
         if (EditorEvents[i] && EditorEvents[i]->guid == guid) {
             Index();
-            return EditorEvents[i];
+            return EditorEvents[i].Get();
         }
     }
     return nullptr;

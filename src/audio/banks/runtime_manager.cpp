@@ -142,7 +142,7 @@ void RuntimeManager::TrimBank() {
     std::vector<SoundGuid>& stale = m_TrimStale;
     stale.clear();
     for (const auto& [guid, instance] : event2Instance) {
-        const Ref<FMOD_EventRef> event =
+        const FMOD_EventRef* event =
             Plinth::StateOf(instance) != Plinth::PlaybackState::Stopped ? cache->FindEvent(guid) : nullptr;
         if (!event) {
             stale.push_back(guid);
