@@ -62,6 +62,8 @@ private:
     struct Slot {
         SoundGuid guid;
         std::uint32_t index = UINT32_MAX;
+        // What the list held there, which it may no longer hold.
+        FMOD_EventRef* event = nullptr;
 
         static bool IsEmpty(const Slot& slot) { return slot.index == UINT32_MAX; }
         static auto Holding(const SoundGuid& guid) {
