@@ -196,27 +196,21 @@ void Buffer::Commit() {
     if (!std::exchange(_gloablIsDirty, false))
         return;
     const bool gamma = ShaderValues::ActiveColorSpace() == Plinth::ColorSpace::Gamma;
-    GlobalProInDevice.TakeDirty([gamma](int id, const Command& command) {
-        switch (command.kind) {
-        case Kind::None:
-            break;
-        case Kind::Int:
-            ShaderValues::SetGlobalInt(id, As<CommandInt>(command).Value);
-            break;
-        case Kind::Float:
-            ShaderValues::SetGlobalFloat(id, As<CommandFloat>(command).Value);
-            break;
-        case Kind::Vector:
-            ShaderValues::SetGlobalVector(id, As<CommandVector>(command).Value);
-            break;
-        case Kind::Color: {
+    Plinth::ShaderValueSet& globals = ShaderValues::Globals();
+    // The kinds are tested one after another, most common first: a jump by kind is mispredicted whenever the kind
+    // changes, which costs more than the tests.
+    GlobalProInDevice.TakeDirty([gamma, &globals](int id, const Command& command) {
+        if (command.kind == Kind::Float) {
+            globals.SetFloat(id, As<CommandFloat>(command).Value);
+        } else if (command.kind == Kind::Vector) {
+            globals.SetVector(id, As<CommandVector>(command).Value);
+        } else if (command.kind == Kind::Int) {
+            globals.SetFloat(id, static_cast<float>(As<CommandInt>(command).Value));
+        } else if (command.kind == Kind::Color) {
             const Color color = As<CommandColor>(command).Value;
-            ShaderValues::SetGlobalColor(id, gamma ? ShaderValues::GammaToLinear(color) : color);
-            break;
-        }
-        case Kind::VectorArray:
-            ShaderValues::SetGlobalVectorArray(id, As<CommandVectorArray>(command).Value);
-            break;
+            globals.SetColor(id, gamma ? ShaderValues::GammaToLinear(color) : color);
+        } else if (command.kind == Kind::VectorArray) {
+            globals.SetVectorArray(id, As<CommandVectorArray>(command).Value);
         }
     });
 }

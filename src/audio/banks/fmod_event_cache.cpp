@@ -39,24 +39,23 @@ void FMOD_EventCache::Index() {
         const SoundGuid& guid = EditorEvents[i]->guid;
         Slot& slot = Probe(m_ByGuid, Plinth::SoundGuidHash()(guid), Slot::IsEmpty, Slot::Holding(guid));
         if (Slot::IsEmpty(slot))
-            slot = {guid, static_cast<std::uint32_t>(i)};
+            slot = {guid, static_cast<std::uint32_t>(i), EditorEvents[i].Get()};
     }
     m_Indexed = EditorEvents.size();
 }
 
-Ref<FMOD_EventRef> FMOD_EventCache::FindEvent(const SoundGuid& guid) {
+FMOD_EventRef* FMOD_EventCache::FindEvent(const SoundGuid& guid) {
     if (m_Indexed != EditorEvents.size() || m_ByGuid.empty())
         Index();
     const Slot& slot = Probe(m_ByGuid, Plinth::SoundGuidHash()(guid), Slot::IsEmpty, Slot::Holding(guid));
-    if (!Slot::IsEmpty(slot)) {
-        const Ref<FMOD_EventRef>& event = EditorEvents[slot.index];
-        if (event && event->guid == guid)
-            return event;
-    }
+    // The event that the slot remembers is read only once the list is seen to hold it still, but the two reads need
+    // not wait for each other.
+    if (!Slot::IsEmpty(slot) && EditorEvents[slot.index].Get() == slot.event && slot.event->guid == guid)
+        return slot.event;
     for (std::size_t i = 0; i < EditorEvents.size(); ++i) {
         if (EditorEvents[i] && EditorEvents[i]->guid == guid) {
             Index();
-            return EditorEvents[i];
+            return EditorEvents[i].Get();
         }
     }
     return nullptr;

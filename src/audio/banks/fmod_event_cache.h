@@ -43,9 +43,10 @@ public:
     // In date-time ticks of 100 ns.
     std::int64_t StringsBankWriteTime() const;
 
-    // The first event of `EditorEvents` with this GUID, or null. Scripts may change the list, so what the index
-    // finds is checked, and what it misses is looked for again.
-    Ref<FMOD_EventRef> FindEvent(const SoundGuid& guid);
+    // The first event of `EditorEvents` with this GUID, or null; the list holds it, so a caller that may change the
+    // list, or run scripts that may, keeps a count of its own. Scripts may change the list, so what the index finds
+    // is checked, and what it misses is looked for again.
+    FMOD_EventRef* FindEvent(const SoundGuid& guid);
 
     std::vector<Ref<FMOD_BankRef>> EditorBanks;
     std::vector<Ref<FMOD_EventRef>> EditorEvents;
@@ -61,6 +62,8 @@ private:
     struct Slot {
         SoundGuid guid;
         std::uint32_t index = UINT32_MAX;
+        // What the list held there, which it may no longer hold.
+        FMOD_EventRef* event = nullptr;
 
         static bool IsEmpty(const Slot& slot) { return slot.index == UINT32_MAX; }
         static auto Holding(const SoundGuid& guid) {

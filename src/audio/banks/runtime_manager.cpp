@@ -100,10 +100,8 @@ EventInstance RuntimeManager::CreateInstance(const SoundGuid& guid) {
     if (SoundSystem::Inst().GetEvent(guid, description) != SoundResult::Ok)
         throw EventNotFoundException(guid.ToString());
     const EventInstance instance = description->CreateInstance();
-    if (const auto found = self.event2Instance.find(guid); found != self.event2Instance.end())
-        found->second = instance;
-    else
-        self.event2Instance.try_emplace(guid, instance);
+    if (const auto [entry, added] = self.event2Instance.try_emplace(guid, instance); !added)
+        entry->second = instance;
     return instance;
 }
 
@@ -144,7 +142,7 @@ void RuntimeManager::TrimBank() {
     std::vector<SoundGuid>& stale = m_TrimStale;
     stale.clear();
     for (const auto& [guid, instance] : event2Instance) {
-        const Ref<FMOD_EventRef> event =
+        const FMOD_EventRef* event =
             Plinth::StateOf(instance) != Plinth::PlaybackState::Stopped ? cache->FindEvent(guid) : nullptr;
         if (!event) {
             stale.push_back(guid);

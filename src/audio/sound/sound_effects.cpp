@@ -123,11 +123,12 @@ EventInstance SoundManager::PlayOneShotWithMaxSameEventLimit(const NullableText&
             StopAndRelease(m_PlayingEvent[m_PlayingEventStart].inst);
             m_PlayingEventStart = (m_PlayingEventStart + 1) % RING;
             --m_PlayingEventCount;
-            // Stopping it stopped no other entry, unless the same instance was recorded twice.
-            bool shared = false;
-            for (std::int32_t i = 0; i < m_PlayingEventCount; ++i)
-                shared |= m_PlayingEventKey[(m_PlayingEventStart + i) % RING].inst == evicted;
-            m_PlayingEventSounding = shared ? std::nullopt : std::optional<std::uint64_t>(system.StopCount());
+            // Stopping it stopped no other entry, unless the same instance was recorded twice. The ring is full, so
+            // every key is an entry's, the evicted one's among them.
+            std::int32_t holders = 0;
+            for (const RingKey& held : m_PlayingEventKey)
+                holders += held.inst == evicted;
+            m_PlayingEventSounding = holders > 1 ? std::nullopt : std::optional<std::uint64_t>(system.StopCount());
         }
     }
     const EventInstance inst =

@@ -7,7 +7,6 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <unordered_map>
 #include <vector>
 
 namespace Plinth {
@@ -45,12 +44,12 @@ public:
 
     ~OpenAlOutput() override {
         if (m_Context) {
-            for (const auto& [voice, source] : m_Voices)
+            for (const Source& source : m_Sources)
                 alDeleteSources(1, &source.name);
-            for (const Source& source : m_Spare)
-                alDeleteSources(1, &source.name);
-            for (const auto& [id, buffer] : m_Buffers)
-                alDeleteBuffers(1, &buffer);
+            for (const ALuint buffer : m_Buffers) {
+                if (buffer)
+                    alDeleteBuffers(1, &buffer);
+            }
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(m_Context);
         }
@@ -69,32 +68,34 @@ public:
             alDeleteBuffers(1, &buffer);
             return 0;
         }
-        m_Buffers.emplace(++m_LastId, buffer);
-        return m_LastId;
+        m_Buffers.push_back(buffer);
+        return static_cast<SoundBufferId>(m_Buffers.size());
     }
 
     void RemoveBuffer(SoundBufferId id) override {
-        if (const auto found = m_Buffers.find(id); found != m_Buffers.end()) {
+        if (ALuint* const buffer = Buffer(id)) {
             // A buffer that a source still holds cannot go.
-            for (Source& source : m_Spare) {
-                if (source.buffer == found->second)
+            for (const std::uint32_t spare : m_Spare) {
+                Source& source = m_Sources[spare];
+                if (source.buffer == *buffer)
                     alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = 0));
             }
-            alDeleteBuffers(1, &found->second);
-            m_Buffers.erase(found);
+            alDeleteBuffers(1, buffer);
+            *buffer = 0;
         }
     }
 
     VoiceId StartVoice(SoundBufferId id, bool loop, bool spatial) override {
-        const auto buffer = m_Buffers.find(id);
-        if (buffer == m_Buffers.end())
+        const ALuint* const buffer = Buffer(id);
+        if (!buffer)
             return 0;
-        Source source = TakeSource();
-        if (!source.name)
+        const std::uint32_t at = TakeSource();
+        if (at == NO_SOURCE)
             return 0;
+        Source& source = m_Sources[at];
         // A source keeps its settings while it waits, so only those that differ are sent.
-        if (source.buffer != buffer->second)
-            alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = buffer->second));
+        if (source.buffer != *buffer)
+            alSourcei(source.name, AL_BUFFER, static_cast<ALint>(source.buffer = *buffer));
         if (source.loop != loop)
             alSourcei(source.name, AL_LOOPING, (source.loop = loop) ? AL_TRUE : AL_FALSE);
         if (source.spatial != spatial)
@@ -103,26 +104,26 @@ public:
             alSource3f(source.name, AL_POSITION, 0, 0, 0);
         source.position = {};
         source.paused = true;
-        m_Voices.emplace(++m_LastId, source);
-        // Room to take every voice back, so that a sound that ends in a steady frame allocates nothing.
-        m_Spare.reserve(m_Voices.size() + m_Spare.size());
-        return m_LastId;
+        source.playing = true;
+        // The high half counts the source's voices, so that the id of one that ended finds nothing.
+        return (++source.voices << SOURCE_BITS) | (at + 1);
     }
 
     void StopVoice(VoiceId voice) override {
-        const auto found = m_Voices.find(voice);
-        if (found == m_Voices.end())
+        const std::uint32_t at = SourceOf(voice);
+        if (at == NO_SOURCE)
             return;
-        alSourceStop(found->second.name);
-        m_Spare.push_back(found->second);
-        m_Voices.erase(found);
+        Source& source = m_Sources[at];
+        alSourceStop(source.name);
+        source.playing = false;
+        m_Spare.push_back(at);
     }
 
     void SetVoice(VoiceId voice, float gain, bool paused, Vector3 position) override {
-        const auto found = m_Voices.find(voice);
-        if (found == m_Voices.end())
+        const std::uint32_t at = SourceOf(voice);
+        if (at == NO_SOURCE)
             return;
-        Source& source = found->second;
+        Source& source = m_Sources[at];
         if (source.gain != gain)
             alSourcef(source.name, AL_GAIN, source.gain = gain);
         if (source.spatial && source.position != position) {
@@ -160,22 +161,49 @@ private:
         bool loop = false;
         bool spatial = false;
         bool paused = true;
+        // Whether a voice plays on it; else it waits among the spare ones.
+        bool playing = false;
         float gain = 1;
         Vector3 position;
+        std::uint32_t voices = 0;
     };
 
-    Source TakeSource() {
+    // A voice's id is its source's place, from 1, in the low bits, under the count of that source's voices.
+    static constexpr int SOURCE_BITS = 16;
+    static constexpr std::uint32_t NO_SOURCE = UINT32_MAX;
+
+    ALuint* Buffer(SoundBufferId id) {
+        if (id == 0 || id > m_Buffers.size() || !m_Buffers[id - 1])
+            return nullptr;
+        return &m_Buffers[id - 1];
+    }
+
+    std::uint32_t SourceOf(VoiceId voice) const {
+        const std::uint32_t at = (voice & ((1U << SOURCE_BITS) - 1)) - 1;
+        if (at >= m_Sources.size())
+            return NO_SOURCE;
+        const Source& source = m_Sources[at];
+        const std::uint32_t count = source.voices & (UINT32_MAX >> SOURCE_BITS);
+        return source.playing && count == voice >> SOURCE_BITS ? at : NO_SOURCE;
+    }
+
+    std::uint32_t TakeSource() {
         if (!m_Spare.empty()) {
-            const Source source = m_Spare.back();
+            const std::uint32_t at = m_Spare.back();
             m_Spare.pop_back();
-            return source;
+            return at;
         }
+        if (m_Sources.size() + 1 >= 1U << SOURCE_BITS)
+            return NO_SOURCE;
         Source source;
         alGenSources(1, &source.name);
         if (alGetError() != AL_NO_ERROR)
-            return {};
+            return NO_SOURCE;
         alSourcei(source.name, AL_SOURCE_RELATIVE, AL_TRUE);
-        return source;
+        m_Sources.push_back(source);
+        // Room to take every source back, so that a sound that ends in a steady frame allocates nothing.
+        m_Spare.reserve(m_Sources.size());
+        return static_cast<std::uint32_t>(m_Sources.size() - 1);
     }
 
     ALCdevice* m_Device;
@@ -186,10 +214,12 @@ private:
     LPALCDEVICEPAUSESOFT m_PauseDevice = nullptr;
     LPALCDEVICERESUMESOFT m_ResumeDevice = nullptr;
     bool m_Suspended = false;
-    std::uint32_t m_LastId = 0;
-    std::unordered_map<SoundBufferId, ALuint> m_Buffers;
-    std::unordered_map<VoiceId, Source> m_Voices;
-    std::vector<Source> m_Spare;
+    // By id, from 1; a buffer that was removed leaves 0.
+    std::vector<ALuint> m_Buffers;
+    // Every source that was made, playing or spare; sources are never deleted before the output.
+    std::vector<Source> m_Sources;
+    // The places of the spare sources, the last one stopped last.
+    std::vector<std::uint32_t> m_Spare;
 };
 
 void Unheard(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...) {

@@ -44,6 +44,16 @@ std::uint64_t HashOfPath(std::string_view path) {
     return hash ^ (hash >> 32);
 }
 
+// A hint to bring an object into the cache, for a read that comes a little later.
+template <class T>
+void FetchSoon(const T* object) {
+    if (!object)
+        return;
+    constexpr std::size_t LINE = 64;
+    for (std::size_t at = 0; at < sizeof(T); at += LINE)
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + at);
+}
+
 bool SamePath(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a == b || std::equal(a.begin(), a.end(), b.begin(),
                                                          [](char x, char y) { return LowerOf(x) == LowerOf(y); }));
@@ -385,7 +395,12 @@ const SoundSystem::PathSlot* SoundSystem::FindPath(std::string_view path) const 
         return nullptr;
     const std::uint64_t hash = HashOfPath(path);
     const PathSlot& slot = Quill::Probe(m_Paths, hash, PathSlot::IsEmpty, [&](const PathSlot& slot) {
-        return slot.hash == hash && SamePath(std::string_view(m_PathText).substr(slot.at, slot.size), path);
+        if (slot.hash != hash)
+            return false;
+        // A path is looked up to make an instance of its event, which lies far from the table: it is fetched while
+        // the path is compared.
+        FetchSoon(slot.event);
+        return SamePath(std::string_view(m_PathText).substr(slot.at, slot.size), path);
     });
     return PathSlot::IsEmpty(slot) ? nullptr : &slot;
 }
@@ -449,12 +464,14 @@ void SoundSystem::Update(double seconds) {
 }
 
 void SoundSystem::Forget(SoundInstance& instance) {
-    const auto found = std::find_if(m_Instances.begin(), m_Instances.end(),
-                                    [&](const Ref<SoundInstance>& listed) { return listed.Get() == &instance; });
-    if (found != m_Instances.end()) {
-        std::swap(*found, m_Instances.back());
-        m_Instances.pop_back();
+    const std::size_t at = instance.m_Place;
+    if (at >= m_Instances.size() || m_Instances[at].Get() != &instance)
+        return;
+    if (at + 1 != m_Instances.size()) {
+        m_Instances[at] = std::move(m_Instances.back());
+        m_Instances[at]->m_Place = at;
     }
+    m_Instances.pop_back();
 }
 
 } // namespace Plinth

@@ -78,6 +78,8 @@ private:
     Vector3 m_Position;
     std::vector<float> m_Parameters;
     VoiceId m_Voice = 0;
+    // Its place in the sound layer's list of instances while it lives.
+    std::size_t m_Place = 0;
 };
 
 // Dead or empty instances read as stopped.
@@ -175,7 +177,10 @@ private:
     SoundSystem() = default;
     bool HeldBack(const SoundInstance& instance) const { return instance.m_Paused || m_MasterPaused || m_Suspended; }
     float GainOf(const SoundInstance& instance) const { return instance.m_Volume * instance.m_Fade * m_MasterVolume; }
-    void Adopt(Ref<SoundInstance> instance) { m_Instances.push_back(std::move(instance)); }
+    void Adopt(Ref<SoundInstance> instance) {
+        instance->m_Place = m_Instances.size();
+        m_Instances.push_back(std::move(instance));
+    }
     void Forget(SoundInstance& instance);
     void Unload(SoundBank& bank);
     void Reindex();

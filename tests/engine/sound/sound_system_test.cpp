@@ -259,6 +259,33 @@ TEST(SoundOutput, AFadeOutFadesToSilence) {
     EXPECT_EQ(instance->State(), PlaybackState::Stopped);
 }
 
+// Sources are used again, so the id of a voice that ended must not reach the voice that plays on its source now.
+TEST(SoundOutput, AVoiceThatEndedReachesNoneThatTookItsSource) {
+    const Ref<RenderedOutput> output = OpenRenderedOutput(RENDER_RATE);
+    ASSERT_TRUE(output);
+    const SoundBufferId tone = output->AddBuffer(DecodeSample(ToneFile(440, 1)));
+    EXPECT_EQ(output->StartVoice(tone + 1, true, false), 0U) << "no such buffer";
+    const auto hear = [&] {
+        std::vector<float> frames(2 * static_cast<std::size_t>(RENDER_RATE / 10));
+        output->Render(frames);
+        output->Render(frames);
+        return Rms(frames);
+    };
+
+    const VoiceId ended = output->StartVoice(tone, true, false);
+    output->SetVoice(ended, 1, false, {});
+    output->StopVoice(ended);
+    const VoiceId playing = output->StartVoice(tone, true, false);
+    output->SetVoice(playing, 1, false, {});
+    EXPECT_NE(playing, ended);
+    output->SetVoice(ended, 1, true, {});
+    output->StopVoice(ended);
+    EXPECT_GT(hear(), 0.1);
+
+    output->StopVoice(playing);
+    EXPECT_LT(hear(), 1e-3);
+}
+
 TEST(SoundOutput, WithoutADeviceTheSameStatesComeSilently) {
     LoadBank({Tone(1, 0.3)});
     const Handle<SoundInstance> instance = Create(1);
