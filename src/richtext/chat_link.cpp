@@ -120,10 +120,7 @@ private:
     bool m_Searched = false;
 };
 
-struct ParamPair {
-    std::string_view key;
-    std::string_view value;
-};
+using ParamPair = BaseLink::ParamList::value_type;
 
 // The key = value pairs of a parameter text from the left, as `BaseLink::LuaTableRegex` reads them: a key is the
 // shortest run of characters other than commas and white space that white space, "=" and white space follow; a
@@ -198,7 +195,7 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
                 ++valueEnd;
             after = valueEnd < n && text[valueEnd] == '"' ? valueEnd + 1 : valueEnd;
         }
-        pairs.push_back({text.substr(at, end - at), text.substr(begin, valueEnd - begin)});
+        pairs.emplace_back(text.substr(at, end - at), text.substr(begin, valueEnd - begin));
         at = after;
     }
     return pairs;
@@ -259,11 +256,87 @@ void Put(const Script::Table& table, const Key& key, const nlohmann::json& value
         table.Set(key, value.get<double>());
 }
 
+// A link format read once into its literal runs and numbered fields, which is all that the link formats hold; it is
+// read again only when scripts have changed it. A format that asks for more goes to the full formatter.
+class PlainFormat {
+public:
+    template <class... Args>
+    std::string Format(const std::string& format, const Args&... args) {
+        if (format != m_Source)
+            Read(format, sizeof...(Args));
+        if (!m_Plain)
+            return fmt::format(fmt::runtime(format), args...);
+        const std::string_view values[] = {std::string_view(args)...};
+        std::size_t size = m_Source.size();
+        for (const std::string_view value : values)
+            size += value.size();
+        std::string out;
+        out.reserve(size);
+        for (const Piece& piece : m_Pieces) {
+            out.append(m_Literals, piece.literal, piece.length);
+            if (piece.field < sizeof...(Args))
+                out += values[piece.field];
+        }
+        return out;
+    }
+
+private:
+    // A literal run of `m_Literals`, then the field with that number, or none past the last.
+    struct Piece {
+        std::size_t literal;
+        std::size_t length;
+        std::size_t field;
+    };
+
+    void Read(const std::string& format, std::size_t fields) {
+        m_Source = format;
+        m_Literals.clear();
+        m_Pieces.clear();
+        m_Plain = false;
+        std::size_t literal = 0;
+        for (std::size_t at = 0; at < format.size();) {
+            const char c = format[at];
+            if (c != '{' && c != '}') {
+                m_Literals += c;
+                ++at;
+                continue;
+            }
+            if (at + 1 < format.size() && format[at + 1] == c) {
+                m_Literals += c;
+                at += 2;
+                continue;
+            }
+            if (c == '}')
+                return;
+            std::size_t field = 0;
+            std::size_t end = at + 1;
+            for (; end < format.size() && end < at + 4 && format[end] >= '0' && format[end] <= '9'; ++end)
+                field = field * 10 + static_cast<std::size_t>(format[end] - '0');
+            if (end == at + 1 || end == format.size() || format[end] != '}' || field >= fields)
+                return;
+            m_Pieces.push_back({literal, m_Literals.size() - literal, field});
+            literal = m_Literals.size();
+            at = end + 1;
+        }
+        m_Pieces.push_back({literal, m_Literals.size() - literal, fields});
+        m_Plain = true;
+    }
+
+    std::string m_Source;
+    std::string m_Literals;
+    std::vector<Piece> m_Pieces;
+    bool m_Plain = false;
+};
+
+thread_local PlainFormat t_UrlFormat;
+thread_local PlainFormat t_UrlWithoutColorFormat;
+thread_local PlainFormat t_ColorFormat;
+
 } // namespace
 
 std::string BaseLink::GenerateDisplayTag(std::string_view type, std::string_view action, std::string_view parameters,
                                          std::string_view color, std::string_view display) {
-    return fmt::format(fmt::runtime(UrlFormatString), type, action, EscapeParameters(parameters), color, display);
+    return t_UrlFormat.Format(UrlFormatString, type, action, EscapeParameters(parameters), color, display);
 }
 
 std::string BaseLink::GenerateDisplayTag(std::string_view type, std::string_view action, std::string_view parameters,
@@ -273,22 +346,38 @@ std::string BaseLink::GenerateDisplayTag(std::string_view type, std::string_view
 
 std::string BaseLink::GenerateWithoutColorDisplayTag(std::string_view type, std::string_view action,
                                                      std::string_view parameters, std::string_view display) {
-    return fmt::format(fmt::runtime(UrlWithoutColorFormatString), type, action, EscapeParameters(parameters), display);
+    return t_UrlWithoutColorFormat.Format(UrlWithoutColorFormatString, type, action, EscapeParameters(parameters),
+                                          display);
 }
 
 std::string BaseLink::GenerateNoActionTag(std::string_view color, std::string_view display) {
-    return fmt::format(fmt::runtime(ColorFormatString), color, display);
+    return t_ColorFormat.Format(ColorFormatString, color, display);
 }
 
 std::string BaseLink::GenerateNoActionTag(std::string_view display) {
     return GenerateNoActionTag(DefaultNoActionLinkColor, display);
 }
 
+std::optional<BaseLink::ParamList> BaseLink::ReadParams(std::string_view paramsStr) {
+    ParamList pairs = ReadParamPairs(paramsStr);
+    if (pairs.size() > 1) {
+        // Sorted views of the keys find a repeated one in n log n, however many pairs a sender writes.
+        std::vector<std::string_view> keys;
+        keys.reserve(pairs.size());
+        for (const ParamPair& pair : pairs)
+            keys.push_back(pair.first);
+        std::sort(keys.begin(), keys.end());
+        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+            return std::nullopt;
+    }
+    return pairs;
+}
+
 std::map<std::string, std::string> BaseLink::ParseParamsStr(std::string_view paramsStr) {
     std::map<std::string, std::string> params;
     for (const ParamPair& pair : ReadParamPairs(paramsStr)) {
-        if (!params.try_emplace(std::string(pair.key), pair.value).second)
-            throw FormatError(fmt::format("the link parameter {} is given twice", pair.key));
+        if (!params.try_emplace(std::string(pair.first), pair.second).second)
+            throw FormatError(fmt::format("the link parameter {} is given twice", pair.first));
     }
     return params;
 }
@@ -425,8 +514,10 @@ NullableText ChatLinkMgr::TranslateToVellumText(const NullableText& text) {
     HOTFIX_STATIC(ChatLinkMgr, TranslateToVellumText, text);
     if (!text || text->empty())
         return text;
-    std::string converted = s_ConvertSpecialColorString ? s_ConvertSpecialColorString(*text) : *text;
-    converted = CBexaSymbolParser::ConvertBexaTextToVellumText(converted).value_or("");
+    std::string converted = (s_ConvertSpecialColorString
+                                 ? CBexaSymbolParser::ConvertBexaTextToVellumText(s_ConvertSpecialColorString(*text))
+                                 : CBexaSymbolParser::ConvertBexaTextToVellumText(text))
+                                .value_or("");
 
     std::vector<Found> shortForms;
     CollectShortForms(converted, shortForms);
@@ -435,18 +526,20 @@ NullableText ChatLinkMgr::TranslateToVellumText(const NullableText& text) {
 
     // A tag is replaced where it was found. A long-form tag that overlaps a short form is gone once the short form
     // is replaced, since short forms come first; both lists are in text order, so one walk finds the overlaps.
-    std::vector<Found> kept = shortForms;
+    const std::size_t shortCount = shortForms.size();
+    std::vector<Found> kept = std::move(shortForms);
     std::size_t next = 0;
     for (Found& link : longForms) {
-        while (next < shortForms.size() && shortForms[next].position + shortForms[next].length <= link.position)
+        while (next < shortCount && kept[next].position + kept[next].length <= link.position)
             ++next;
-        if (next < shortForms.size() && shortForms[next].position < link.position + link.length)
+        if (next < shortCount && kept[next].position < link.position + link.length)
             continue;
         kept.push_back(std::move(link));
     }
     if (kept.empty())
         return converted;
-    std::sort(kept.begin(), kept.end(), [](const Found& a, const Found& b) { return a.position < b.position; });
+    std::inplace_merge(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(shortCount), kept.end(),
+                       [](const Found& a, const Found& b) { return a.position < b.position; });
 
     std::string translated;
     translated.reserve(converted.size());
