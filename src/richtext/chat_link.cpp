@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <unordered_set>
 
 namespace Quill {
 
@@ -132,7 +134,12 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
     const std::size_t n = text.size();
     // A value at a place needs the first "}" two places on and the end of the unbraced run one place on, so the pass
     // carries those; `valueAfter` is whether a value starts at the first place after this one that is no white space.
-    std::vector<bool> goodEquals(n + 1, false);
+    // A link's parameters are short, so their marks stay on the stack; a long text's are bits.
+    constexpr std::size_t ON_STACK = 256;
+    const bool onStack = n + 1 <= ON_STACK;
+    std::array<bool, ON_STACK> shortMarks{};
+    std::vector<bool> longMarks(onStack ? 0 : n + 1, false);
+    const auto goodEquals = [&](std::size_t at) { return onStack ? shortMarks[at] : static_cast<bool>(longMarks[at]); };
     std::size_t closeAfter = n;
     std::size_t closeTwoAfter = n;
     std::size_t runEndAfter = n;
@@ -143,8 +150,10 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
         const std::size_t runEnd = c == ',' || c == '"' || space ? at : runEndAfter;
         const bool value =
             (c == '{' && at + 1 < n && closeTwoAfter < n) || (c == '"' ? runEndAfter > at + 1 : runEnd > at);
-        if (c == '=')
-            goodEquals[at] = valueAfter;
+        if (c == '=' && onStack)
+            shortMarks[at] = valueAfter;
+        else if (c == '=')
+            longMarks[at] = valueAfter;
         if (!space)
             valueAfter = value;
         closeTwoAfter = closeAfter;
@@ -154,13 +163,14 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
 
     const auto keyEnd = [&](std::size_t at) { return text[at] == ',' || InSpace(text, at); };
     const auto notSpace = [&](std::size_t at) { return !InSpace(text, at); };
-    const auto good = [&](std::size_t at) { return goodEquals[at]; };
+    const auto good = [&](std::size_t at) { return goodEquals(at); };
     const auto close = [&](std::size_t at) { return text[at] == '}'; };
     FirstFrom nextKeyEnd(n, keyEnd);
     FirstFrom nextEquals(n, good);
     FirstFrom afterKeySpace(n, notSpace);
     FirstFrom nextClose(n, close);
     std::vector<ParamPair> pairs;
+    pairs.reserve(4);
     for (std::size_t at = 0; at < n;) {
         const std::size_t runEnd = nextKeyEnd.From(at);
         if (runEnd == at) {
@@ -174,7 +184,7 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
         if (equals >= runEnd) {
             equals = afterKeySpace.From(runEnd);
             end = runEnd;
-            if (equals == runEnd || !goodEquals[equals]) {
+            if (equals == runEnd || !goodEquals(equals)) {
                 ++at;
                 continue;
             }
@@ -360,16 +370,20 @@ std::string BaseLink::GenerateNoActionTag(std::string_view display) {
 
 std::optional<BaseLink::ParamList> BaseLink::ReadParams(std::string_view paramsStr) {
     ParamList pairs = ReadParamPairs(paramsStr);
-    if (pairs.size() > 1) {
-        // Sorted views of the keys find a repeated one in n log n, however many pairs a sender writes.
-        std::vector<std::string_view> keys;
-        keys.reserve(pairs.size());
-        for (const ParamPair& pair : pairs)
-            keys.push_back(pair.first);
-        std::sort(keys.begin(), keys.end());
-        if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
-            return std::nullopt;
+    // A link has a few pairs, which are compared with each other; a sender can write any number, which a set of
+    // the keys seen so far checks in time in proportion to the count, and only up to the first repeated one.
+    constexpr std::size_t FEW = 8;
+    if (pairs.size() <= FEW) {
+        for (std::size_t pair = 1; pair < pairs.size(); ++pair)
+            for (std::size_t earlier = 0; earlier < pair; ++earlier)
+                if (pairs[earlier].first == pairs[pair].first)
+                    return std::nullopt;
+        return pairs;
     }
+    std::unordered_set<std::string_view> keys;
+    for (const ParamPair& pair : pairs)
+        if (!keys.insert(pair.first).second)
+            return std::nullopt;
     return pairs;
 }
 
@@ -453,6 +467,7 @@ void ChatLinkMgr::CollectShortForms(std::string_view text, std::vector<Found>& f
             const std::string_view name = text.substr(open + 1, scan - open - 1);
             const std::string_view kind = text.substr(scan + 1, colon - scan - 1);
             std::vector<std::string> pieces;
+            pieces.reserve(2);
             for (std::string_view rest = text.substr(colon + 1, close - colon - 1); !rest.empty();) {
                 const std::size_t cut = std::min(rest.find(':'), rest.size());
                 if (cut > 0)
@@ -542,7 +557,10 @@ NullableText ChatLinkMgr::TranslateToVellumText(const NullableText& text) {
                        [](const Found& a, const Found& b) { return a.position < b.position; });
 
     std::string translated;
-    translated.reserve(converted.size());
+    std::size_t size = converted.size();
+    for (const Found& link : kept)
+        size += link.link->displayTag().size();
+    translated.reserve(size);
     std::size_t copied = 0;
     for (const Found& link : kept) {
         translated.append(converted, copied, link.position - copied);
