@@ -76,15 +76,21 @@ std::string GameCommonDefs::UuidToReadableString(const Game::Properties::VARBINA
 
 Ref<Game::Properties::VARBINARY> GameCommonDefs::ReadableStringToUuid(std::string_view uuid) {
     HOTFIX_AS(Ref<Game::Properties::VARBINARY>, CommonDefs, "ReadableStringToUuid", uuid);
-    const auto results = Script::Machine::Inst()
-                             .Globals()
-                             .Get<Script::Function>("ReadableStringToUUID")
-                             .Call<Script::Variadic<double>>(std::string(uuid));
-    if (results.empty())
-        return nullptr;
+    // Every item link of a shown line asks this, so the call stays on one scope's stack instead of holding the
+    // function by a reference of its own.
+    const Script::Scope scope;
+    scope.stack.PushGlobal("ReadableStringToUUID");
+    if (scope.stack.TypeAt(scope.First()) != Script::Type::Function)
+        Script::GetResult<Script::Function>(scope.stack, scope.First()).Call(); // raises as calling it would
+    scope.stack.PushText(uuid);
+    scope.Call(Script::Scope::ALL_RESULTS);
     Bytes bytes;
-    for (const double number : results)
+    for (int result = scope.First(); result <= scope.stack.Top(); ++result) {
+        const double number = Script::GetResult<double>(scope.stack, result);
         bytes += static_cast<char>(static_cast<std::uint8_t>(Saturate<std::int64_t>(std::trunc(number))));
+    }
+    if (bytes.empty())
+        return nullptr;
     return New<Game::Properties::VARBINARY>(std::move(bytes));
 }
 

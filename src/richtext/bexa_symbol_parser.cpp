@@ -35,7 +35,9 @@ public:
     void Segment(std::string_view text) {
         for (std::size_t i = 0; i < text.size();) {
             if (text[i] != '#') {
-                m_Out += text[i++];
+                const std::size_t code = std::min(text.find('#', i), text.size());
+                m_Out.append(text, i, code - i);
+                i = code;
                 continue;
             }
             if (i + 1 == text.size())
@@ -125,15 +127,10 @@ NullableText CBexaSymbolParser::ConvertBexaTextToVellumText(const NullableText& 
     const std::string_view source = *text;
     Converter converter(source.size());
     std::size_t start = 0;
-    for (std::size_t i = 0; i + 1 < source.size();) {
-        if (source[i] != '#' || source[i + 1] != '#') {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = source.find("##"); i != std::string_view::npos; i = source.find("##", start)) {
         converter.Segment(source.substr(start, i - start));
         converter.Literal();
-        i += 2;
-        start = i;
+        start = i + 2;
     }
     converter.Segment(source.substr(start));
     // Tags still open when the text ends in "##" are closed too, so that nothing leaks into text written after it.

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <unordered_set>
 
 namespace Quill {
 
@@ -120,10 +122,7 @@ private:
     bool m_Searched = false;
 };
 
-struct ParamPair {
-    std::string_view key;
-    std::string_view value;
-};
+using ParamPair = BaseLink::ParamList::value_type;
 
 // The key = value pairs of a parameter text from the left, as `BaseLink::LuaTableRegex` reads them: a key is the
 // shortest run of characters other than commas and white space that white space, "=" and white space follow; a
@@ -135,7 +134,12 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
     const std::size_t n = text.size();
     // A value at a place needs the first "}" two places on and the end of the unbraced run one place on, so the pass
     // carries those; `valueAfter` is whether a value starts at the first place after this one that is no white space.
-    std::vector<bool> goodEquals(n + 1, false);
+    // A link's parameters are short, so their marks stay on the stack; a long text's are bits.
+    constexpr std::size_t ON_STACK = 256;
+    const bool onStack = n + 1 <= ON_STACK;
+    std::array<bool, ON_STACK> shortMarks{};
+    std::vector<bool> longMarks(onStack ? 0 : n + 1, false);
+    const auto goodEquals = [&](std::size_t at) { return onStack ? shortMarks[at] : static_cast<bool>(longMarks[at]); };
     std::size_t closeAfter = n;
     std::size_t closeTwoAfter = n;
     std::size_t runEndAfter = n;
@@ -146,8 +150,10 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
         const std::size_t runEnd = c == ',' || c == '"' || space ? at : runEndAfter;
         const bool value =
             (c == '{' && at + 1 < n && closeTwoAfter < n) || (c == '"' ? runEndAfter > at + 1 : runEnd > at);
-        if (c == '=')
-            goodEquals[at] = valueAfter;
+        if (c == '=' && onStack)
+            shortMarks[at] = valueAfter;
+        else if (c == '=')
+            longMarks[at] = valueAfter;
         if (!space)
             valueAfter = value;
         closeTwoAfter = closeAfter;
@@ -157,13 +163,14 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
 
     const auto keyEnd = [&](std::size_t at) { return text[at] == ',' || InSpace(text, at); };
     const auto notSpace = [&](std::size_t at) { return !InSpace(text, at); };
-    const auto good = [&](std::size_t at) { return goodEquals[at]; };
+    const auto good = [&](std::size_t at) { return goodEquals(at); };
     const auto close = [&](std::size_t at) { return text[at] == '}'; };
     FirstFrom nextKeyEnd(n, keyEnd);
     FirstFrom nextEquals(n, good);
     FirstFrom afterKeySpace(n, notSpace);
     FirstFrom nextClose(n, close);
     std::vector<ParamPair> pairs;
+    pairs.reserve(4);
     for (std::size_t at = 0; at < n;) {
         const std::size_t runEnd = nextKeyEnd.From(at);
         if (runEnd == at) {
@@ -177,7 +184,7 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
         if (equals >= runEnd) {
             equals = afterKeySpace.From(runEnd);
             end = runEnd;
-            if (equals == runEnd || !goodEquals[equals]) {
+            if (equals == runEnd || !goodEquals(equals)) {
                 ++at;
                 continue;
             }
@@ -198,7 +205,7 @@ std::vector<ParamPair> ReadParamPairs(std::string_view text) {
                 ++valueEnd;
             after = valueEnd < n && text[valueEnd] == '"' ? valueEnd + 1 : valueEnd;
         }
-        pairs.push_back({text.substr(at, end - at), text.substr(begin, valueEnd - begin)});
+        pairs.emplace_back(text.substr(at, end - at), text.substr(begin, valueEnd - begin));
         at = after;
     }
     return pairs;
@@ -259,11 +266,87 @@ void Put(const Script::Table& table, const Key& key, const nlohmann::json& value
         table.Set(key, value.get<double>());
 }
 
+// A link format read once into its literal runs and numbered fields, which is all that the link formats hold; it is
+// read again only when scripts have changed it. A format that asks for more goes to the full formatter.
+class PlainFormat {
+public:
+    template <class... Args>
+    std::string Format(const std::string& format, const Args&... args) {
+        if (format != m_Source)
+            Read(format, sizeof...(Args));
+        if (!m_Plain)
+            return fmt::format(fmt::runtime(format), args...);
+        const std::string_view values[] = {std::string_view(args)...};
+        std::size_t size = m_Source.size();
+        for (const std::string_view value : values)
+            size += value.size();
+        std::string out;
+        out.reserve(size);
+        for (const Piece& piece : m_Pieces) {
+            out.append(m_Literals, piece.literal, piece.length);
+            if (piece.field < sizeof...(Args))
+                out += values[piece.field];
+        }
+        return out;
+    }
+
+private:
+    // A literal run of `m_Literals`, then the field with that number, or none past the last.
+    struct Piece {
+        std::size_t literal;
+        std::size_t length;
+        std::size_t field;
+    };
+
+    void Read(const std::string& format, std::size_t fields) {
+        m_Source = format;
+        m_Literals.clear();
+        m_Pieces.clear();
+        m_Plain = false;
+        std::size_t literal = 0;
+        for (std::size_t at = 0; at < format.size();) {
+            const char c = format[at];
+            if (c != '{' && c != '}') {
+                m_Literals += c;
+                ++at;
+                continue;
+            }
+            if (at + 1 < format.size() && format[at + 1] == c) {
+                m_Literals += c;
+                at += 2;
+                continue;
+            }
+            if (c == '}')
+                return;
+            std::size_t field = 0;
+            std::size_t end = at + 1;
+            for (; end < format.size() && end < at + 4 && format[end] >= '0' && format[end] <= '9'; ++end)
+                field = field * 10 + static_cast<std::size_t>(format[end] - '0');
+            if (end == at + 1 || end == format.size() || format[end] != '}' || field >= fields)
+                return;
+            m_Pieces.push_back({literal, m_Literals.size() - literal, field});
+            literal = m_Literals.size();
+            at = end + 1;
+        }
+        m_Pieces.push_back({literal, m_Literals.size() - literal, fields});
+        m_Plain = true;
+    }
+
+    std::string m_Source;
+    std::string m_Literals;
+    std::vector<Piece> m_Pieces;
+    bool m_Plain = false;
+};
+
+thread_local PlainFormat t_UrlFormat;
+thread_local PlainFormat t_UrlWithoutColorFormat;
+thread_local PlainFormat t_ColorFormat;
+
 } // namespace
 
 std::string BaseLink::GenerateDisplayTag(std::string_view type, std::string_view action, std::string_view parameters,
                                          std::string_view color, std::string_view display) {
-    return fmt::format(fmt::runtime(UrlFormatString), type, action, EscapeParameters(parameters), color, display);
+    return t_UrlFormat.Format(UrlFormatString, type, action, EscapeParameters(parameters), color, display);
 }
 
 std::string BaseLink::GenerateDisplayTag(std::string_view type, std::string_view action, std::string_view parameters,
@@ -273,22 +356,42 @@ std::string BaseLink::GenerateDisplayTag(std::string_view type, std::string_view
 
 std::string BaseLink::GenerateWithoutColorDisplayTag(std::string_view type, std::string_view action,
                                                      std::string_view parameters, std::string_view display) {
-    return fmt::format(fmt::runtime(UrlWithoutColorFormatString), type, action, EscapeParameters(parameters), display);
+    return t_UrlWithoutColorFormat.Format(UrlWithoutColorFormatString, type, action, EscapeParameters(parameters),
+                                          display);
 }
 
 std::string BaseLink::GenerateNoActionTag(std::string_view color, std::string_view display) {
-    return fmt::format(fmt::runtime(ColorFormatString), color, display);
+    return t_ColorFormat.Format(ColorFormatString, color, display);
 }
 
 std::string BaseLink::GenerateNoActionTag(std::string_view display) {
     return GenerateNoActionTag(DefaultNoActionLinkColor, display);
 }
 
+std::optional<BaseLink::ParamList> BaseLink::ReadParams(std::string_view paramsStr) {
+    ParamList pairs = ReadParamPairs(paramsStr);
+    // A link has a few pairs, which are compared with each other; a sender can write any number, which a set of
+    // the keys seen so far checks in time in proportion to the count, and only up to the first repeated one.
+    constexpr std::size_t FEW = 8;
+    if (pairs.size() <= FEW) {
+        for (std::size_t pair = 1; pair < pairs.size(); ++pair)
+            for (std::size_t earlier = 0; earlier < pair; ++earlier)
+                if (pairs[earlier].first == pairs[pair].first)
+                    return std::nullopt;
+        return pairs;
+    }
+    std::unordered_set<std::string_view> keys;
+    for (const ParamPair& pair : pairs)
+        if (!keys.insert(pair.first).second)
+            return std::nullopt;
+    return pairs;
+}
+
 std::map<std::string, std::string> BaseLink::ParseParamsStr(std::string_view paramsStr) {
     std::map<std::string, std::string> params;
     for (const ParamPair& pair : ReadParamPairs(paramsStr)) {
-        if (!params.try_emplace(std::string(pair.key), pair.value).second)
-            throw FormatError(fmt::format("the link parameter {} is given twice", pair.key));
+        if (!params.try_emplace(std::string(pair.first), pair.second).second)
+            throw FormatError(fmt::format("the link parameter {} is given twice", pair.first));
     }
     return params;
 }
@@ -364,6 +467,7 @@ void ChatLinkMgr::CollectShortForms(std::string_view text, std::vector<Found>& f
             const std::string_view name = text.substr(open + 1, scan - open - 1);
             const std::string_view kind = text.substr(scan + 1, colon - scan - 1);
             std::vector<std::string> pieces;
+            pieces.reserve(2);
             for (std::string_view rest = text.substr(colon + 1, close - colon - 1); !rest.empty();) {
                 const std::size_t cut = std::min(rest.find(':'), rest.size());
                 if (cut > 0)
@@ -425,8 +529,10 @@ NullableText ChatLinkMgr::TranslateToVellumText(const NullableText& text) {
     HOTFIX_STATIC(ChatLinkMgr, TranslateToVellumText, text);
     if (!text || text->empty())
         return text;
-    std::string converted = s_ConvertSpecialColorString ? s_ConvertSpecialColorString(*text) : *text;
-    converted = CBexaSymbolParser::ConvertBexaTextToVellumText(converted).value_or("");
+    std::string converted = (s_ConvertSpecialColorString
+                                 ? CBexaSymbolParser::ConvertBexaTextToVellumText(s_ConvertSpecialColorString(*text))
+                                 : CBexaSymbolParser::ConvertBexaTextToVellumText(text))
+                                .value_or("");
 
     std::vector<Found> shortForms;
     CollectShortForms(converted, shortForms);
@@ -435,21 +541,26 @@ NullableText ChatLinkMgr::TranslateToVellumText(const NullableText& text) {
 
     // A tag is replaced where it was found. A long-form tag that overlaps a short form is gone once the short form
     // is replaced, since short forms come first; both lists are in text order, so one walk finds the overlaps.
-    std::vector<Found> kept = shortForms;
+    const std::size_t shortCount = shortForms.size();
+    std::vector<Found> kept = std::move(shortForms);
     std::size_t next = 0;
     for (Found& link : longForms) {
-        while (next < shortForms.size() && shortForms[next].position + shortForms[next].length <= link.position)
+        while (next < shortCount && kept[next].position + kept[next].length <= link.position)
             ++next;
-        if (next < shortForms.size() && shortForms[next].position < link.position + link.length)
+        if (next < shortCount && kept[next].position < link.position + link.length)
             continue;
         kept.push_back(std::move(link));
     }
     if (kept.empty())
         return converted;
-    std::sort(kept.begin(), kept.end(), [](const Found& a, const Found& b) { return a.position < b.position; });
+    std::inplace_merge(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(shortCount), kept.end(),
+                       [](const Found& a, const Found& b) { return a.position < b.position; });
 
     std::string translated;
-    translated.reserve(converted.size());
+    std::size_t size = converted.size();
+    for (const Found& link : kept)
+        size += link.link->displayTag().size();
+    translated.reserve(size);
     std::size_t copied = 0;
     for (const Found& link : kept) {
         translated.append(converted, copied, link.position - copied);

@@ -45,6 +45,10 @@ public:
     // Every key = value pair, in any order. A key given twice raises `FormatError`.
     static std::map<std::string, std::string> ParseParamsStr(std::string_view paramsStr);
 
+    // The pairs of `ParseParamsStr` as parts of the parameter text, in text order; null when a key is given twice.
+    using ParamList = std::vector<std::pair<std::string_view, std::string_view>>;
+    static std::optional<ParamList> ReadParams(std::string_view paramsStr);
+
 protected:
     BaseLink(std::string logicTag, std::string displayTag)
         : m_LogicTag(std::move(logicTag)), m_DisplayTag(std::move(displayTag)) {}

@@ -11,25 +11,30 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace Quill {
 namespace {
 
-using Params = std::map<std::string, std::string>;
+using Params = BaseLink::ParamList;
 
 // Null for a parameter text that names a key twice.
 std::optional<Params> Read(std::string_view paramsStr) {
-    try {
-        return BaseLink::ParseParamsStr(paramsStr);
-    } catch (const FormatError&) {
-        return std::nullopt;
-    }
+    return BaseLink::ReadParams(paramsStr);
 }
 
-std::string Get(const Params& params, const std::string& key) {
-    const auto found = params.find(key);
-    return found != params.end() ? found->second : std::string();
+// Empty when the key is not there; keys are given once.
+std::string_view Get(const Params& params, std::string_view key) {
+    const auto found = std::find_if(params.begin(), params.end(), [&](const auto& pair) { return pair.first == key; });
+    return found != params.end() ? found->second : std::string_view();
+}
+
+// Two action parameters as the action reads them, joined by a comma.
+std::string Join(std::string_view first, std::string_view second) {
+    std::string joined;
+    joined.reserve(first.size() + 1 + second.size());
+    return joined.append(first).append(1, ',').append(second);
 }
 
 template <class T>
@@ -68,9 +73,8 @@ Ref<BaseLink> IdClick(const std::string& logicTag, std::string_view paramsStr, s
     const std::optional<Params> params = Read(paramsStr);
     if (!params || !Number<std::uint32_t>(Get(*params, "Id")))
         return nullptr;
-    const std::string id = Get(*params, "Id");
-    return Make<Kind>(logicTag,
-                      BaseLink::GenerateDisplayTag(Kind::UrlType, Kind::FuncName, id, color, Get(*params, "Display")));
+    return Make<Kind>(logicTag, BaseLink::GenerateDisplayTag(Kind::UrlType, Kind::FuncName, Get(*params, "Id"), color,
+                                                             Get(*params, "Display")));
 }
 
 // The kinds that show the name of a design-data row as plain text.
@@ -91,7 +95,7 @@ Ref<BaseLink> UseItem(const std::string& logicTag, std::string_view paramsStr) {
     const std::optional<std::uint32_t> id = params ? Number<std::uint32_t>(Get(*params, "Id")) : std::nullopt;
     if (!id)
         return nullptr;
-    std::optional<std::string> display = Get(*params, "Display");
+    std::optional<std::string> display = std::string(Get(*params, "Display"));
     if (display->empty())
         display = RowName("Item_Item", *id);
     if (!display)
@@ -151,9 +155,9 @@ Ref<BaseLink> ChatItemLink::Parse(const std::string& logicTag, const std::string
     const std::optional<Params> params = Read(paramsStr);
     if (!params || !IsItemId(Get(*params, "Id")))
         return nullptr;
-    const std::string name = Get(*params, "Name");
+    const std::string_view name = Get(*params, "Name");
     return Make<ChatItemLink>(
-        logicTag, GenerateDisplayTag(UrlType, FuncName, Get(*params, "Id") + "," + name, ItemLinkColor, name));
+        logicTag, GenerateDisplayTag(UrlType, FuncName, Join(Get(*params, "Id"), name), ItemLinkColor, name));
 }
 
 Ref<BaseLink> ChatItemLink::GenerateLink(const CCommonItem& item) {
@@ -184,9 +188,9 @@ Ref<BaseLink> ChatPlayerLink::Parse(const std::string& logicTag, const std::stri
     const std::optional<Params> params = Read(paramsStr);
     if (!params || !Number<std::uint64_t>(Get(*params, "Id")))
         return nullptr;
-    const std::string name = Get(*params, "Name");
+    const std::string_view name = Get(*params, "Name");
     return Make<ChatPlayerLink>(
-        logicTag, GenerateDisplayTag(UrlType, FuncName, Get(*params, "Id") + "," + name, PlayerLinkColor, name));
+        logicTag, GenerateDisplayTag(UrlType, FuncName, Join(Get(*params, "Id"), name), PlayerLinkColor, name));
 }
 
 Ref<BaseLink> ChatPlayerLink::GenerateLink(std::uint64_t playerId, std::string_view name) {
@@ -202,7 +206,7 @@ Ref<BaseLink> ChatPlayerExLink::Parse(const std::string& logicTag, const std::st
     if (pieces.size() != 1 || !Number<std::uint64_t>(pieces[0]))
         return nullptr;
     return Make<ChatPlayerExLink>(logicTag,
-                                  GenerateDisplayTag(UrlType, FuncName, pieces[0] + "," + name, PlayerLinkColor, name));
+                                  GenerateDisplayTag(UrlType, FuncName, Join(pieces[0], name), PlayerLinkColor, name));
 }
 
 Ref<BaseLink> ChatPlayerExLink::GenerateLink(std::string_view playerId, std::string_view name) {
@@ -226,9 +230,9 @@ Ref<BaseLink> ChatLocationLink::Parse(const std::string& logicTag, const std::st
     const std::optional<Params> params = Read(paramsStr);
     if (!params || !Number<std::uint64_t>(Get(*params, "Id")))
         return nullptr;
-    const std::string name = Get(*params, "Name");
+    const std::string_view name = Get(*params, "Name");
     return Make<ChatLocationLink>(
-        logicTag, GenerateDisplayTag(UrlType, FuncName, Get(*params, "Id") + "," + name, DefaultLinkColor, name));
+        logicTag, GenerateDisplayTag(UrlType, FuncName, Join(Get(*params, "Id"), name), DefaultLinkColor, name));
 }
 
 Ref<BaseLink> ChatSubmitTaskLink::Parse(const std::string& logicTag, const std::string& paramsStr) {
@@ -236,9 +240,9 @@ Ref<BaseLink> ChatSubmitTaskLink::Parse(const std::string& logicTag, const std::
     const std::optional<Params> params = Read(paramsStr);
     if (!params || !Number<std::uint64_t>(Get(*params, "Id")))
         return nullptr;
-    const std::string display = Get(*params, "Display");
+    const std::string_view display = Get(*params, "Display");
     return Make<ChatSubmitTaskLink>(
-        logicTag, GenerateDisplayTag(UrlType, FuncName, Get(*params, "Id") + "," + display, DefaultLinkColor, display));
+        logicTag, GenerateDisplayTag(UrlType, FuncName, Join(Get(*params, "Id"), display), DefaultLinkColor, display));
 }
 
 Ref<BaseLink> ChatNpcLink::Parse(const std::string& logicTag, const std::string& paramsStr) {

@@ -210,6 +210,20 @@ TEST(ChatLinkKinds, EachKindChecksItsParametersAndWritesItsTag) {
     EXPECT_EQ(display(ChatToMechanism::Parse("t", "SceneID=16000001")), "none");
 }
 
+TEST(ChatLinkKinds, TagsFollowTheFormatsAsScriptsChangeThem) {
+    BindRichText();
+    const std::string original = BaseLink::ColorFormatString;
+    BaseLink::ColorFormatString = "<{1}|{0}>{{}}";
+    EXPECT_EQ(BaseLink::GenerateNoActionTag("abc", "x"), "<x|abc>{}");
+    // A field with a format of its own is the full formatter's.
+    BaseLink::ColorFormatString = "[{0}]{1:>3}";
+    EXPECT_EQ(BaseLink::GenerateNoActionTag("abc", "x"), "[abc]  x");
+    BaseLink::ColorFormatString = "[{0}]{2}";
+    EXPECT_THROW(BaseLink::GenerateNoActionTag("abc", "x"), fmt::format_error);
+    BaseLink::ColorFormatString = original;
+    EXPECT_EQ(BaseLink::GenerateNoActionTag("abc", "x"), "[abc]\rx[-]");
+}
+
 TEST(ChatLinkKinds, ItemLinksUseTheScriptsIdentifierTexts) {
     BindRichText();
     DefineIdFunctions();
