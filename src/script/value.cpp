@@ -42,7 +42,7 @@ void Anchor::operator delete(void* memory, std::size_t size) noexcept {
         g_Spare.blocks[g_Spare.count++] = memory;
         return;
     }
-    ::operator delete(memory, size);
+    ::operator delete(memory);
 }
 
 Anchor::Anchor(Stack stack, int index) : m_Type(stack.TypeAt(index)), m_Identity(lua_topointer(stack.State(), index)) {
