@@ -4,6 +4,7 @@
 #include "engine/behaviour.h"
 #include "engine/clock.h"
 #include "engine/frame.h"
+#include "engine/learned_cast.h"
 #include "engine/log.h"
 
 #include <limits>
@@ -61,7 +62,7 @@ void RunningRoutine::End(bool stopped) {
 }
 
 RunningRoutine* RunningRoutine::AwaitedChild() const {
-    auto* awaited = dynamic_cast<RunningRoutine*>(m_Awaited.Get());
+    auto* awaited = LearnedCast<RunningRoutine>(m_Awaited.Get());
     return awaited && awaited->m_Starter == this ? awaited : nullptr;
 }
 
@@ -116,15 +117,15 @@ void RunningRoutine::Advance() {
         if (!goesOn || !m_Routine)
             return End(false);
         Object* const yielded = routine.Current();
-        if (auto* nested = dynamic_cast<Routine::Body*>(yielded)) {
+        if (auto* nested = LearnedCast<Routine::Body>(yielded)) {
             const Ref<Behaviour> host = m_Host.Lock();
             if (m_Hosted && !host)
                 return Stop();
             m_Awaited = host ? host->StartRoutine(Routine(nested), m_Options) : Start(Routine(nested), m_Options);
-        } else if (auto* condition = dynamic_cast<Condition*>(yielded)) {
+        } else if (auto* condition = LearnedCast<Condition>(yielded)) {
             m_Condition = condition;
         } else {
-            m_Awaited = dynamic_cast<AsyncOperation*>(yielded);
+            m_Awaited = LearnedCast<AsyncOperation>(yielded);
         }
     } while (IsDue());
 }

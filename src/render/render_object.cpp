@@ -26,6 +26,10 @@ namespace {
 constexpr int TEMPLATE_BATCH = 16;
 constexpr int MODEL_BATCH = 8;
 const std::string WEAPON_PARTS[] = {"weapon01", "weapon02"};
+// The names that a part's effect points take while the figure has points of those names already.
+const std::string DUPLICATE_POINTS[] = {CRenderObject::EFFECT_POINTS[0] + CRenderObject::DUPLICATE,
+                                        CRenderObject::EFFECT_POINTS[1] + CRenderObject::DUPLICATE,
+                                        CRenderObject::EFFECT_POINTS[2] + CRenderObject::DUPLICATE};
 // The trigger capsule's height by the beginning of the model's name, tried in this order.
 const std::pair<std::string_view, float> MODEL_HEIGHTS[] = {{"230", 4.2F}, {"235", 3.8F}, {"223", 3.6F}};
 
@@ -47,17 +51,30 @@ SceneObject* DirectChild(SceneObject& parent, std::string_view name) {
 }
 
 // Root first, depth first, inactive nodes included. `visit` must not change the tree.
-void Walk(SceneObject& node, FunctionRef<void(SceneObject&)> visit) {
+template <class Visit>
+void Walk(SceneObject& node, const Visit& visit) {
     visit(node);
     for (const Ref<SceneObject>& child : node.Children())
         Walk(*child, visit);
 }
 
-// The active renderers of that kind in the tree stop receiving shadows.
+// The renderers of that kind on the node stop receiving shadows.
 template <class T>
-void ReceiveNoShadows(SceneObject& root) {
-    for (const Ref<T>& renderer : root.GetComponents<T>(SceneObject::Reach::ActiveChildren))
-        renderer->receiveShadows = false;
+void NoShadowsOn(SceneObject& node) {
+    for (const Ref<Plinth::Component>& component : node.Components()) {
+        if (T* renderer = Plinth::ComponentCast<T>(component.Get()))
+            renderer->receiveShadows = false;
+    }
+}
+
+// Those on the root and under its active children.
+template <class T>
+void ReceiveNoShadows(SceneObject& node) {
+    NoShadowsOn<T>(node);
+    for (const Ref<SceneObject>& child : node.Children()) {
+        if (child->ActiveSelf())
+            ReceiveNoShadows<T>(*child);
+    }
 }
 
 void GiveBack(const Handle<SceneObject>& object) {
@@ -67,10 +84,18 @@ void GiveBack(const Handle<SceneObject>& object) {
 
 } // namespace
 
-void NodeDictionary::Build(SceneObject& root) {
+void NodeDictionary::Build(SceneObject& root, FunctionRef<void(SceneObject&)> eachActive) {
     m_Count = 0;
     m_Exists = true;
-    Walk(root, [this](SceneObject& node) { Add(node.Name(), &node); });
+    List(root, true, eachActive);
+}
+
+void NodeDictionary::List(SceneObject& node, bool reached, FunctionRef<void(SceneObject&)> eachActive) {
+    Add(node.Name(), &node);
+    if (reached)
+        eachActive(node);
+    for (const Ref<SceneObject>& child : node.Children())
+        List(*child, reached && child->ActiveSelf(), eachActive);
 }
 
 void NodeDictionary::Reset() {
@@ -225,7 +250,6 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
 
         AddAnimatorEventReciver(*model);
         AddModelCollider(*model);
-        ReceiveNoShadows<Plinth::SkinnedMeshRenderer>(*model);
         m_MainObject = model;
         model->SetParent(&Owner(), false);
         model->SetLocalPosition({});
@@ -328,7 +352,7 @@ void CRenderObject::SetController(const std::optional<std::string>& controllerPa
     HOTFIX_AS(void, CRenderObject, "SetController", this, controllerPath, &modelAnimatorClass);
     m_ControllerPath = controllerPath;
     const Ref<Plinth::Component> added = Owner().AddComponent(modelAnimatorClass);
-    m_ModelAnimator = dynamic_cast<Game::ModelAnimator*>(added.Get());
+    m_ModelAnimator = Plinth::ComponentCast<Game::ModelAnimator>(added.Get());
 }
 
 // A model from the pool has its receiver already; a second would tell the scripts everything twice.
@@ -345,7 +369,7 @@ void CRenderObject::OnMainLoaded(SceneObject* main) {
 }
 
 void CRenderObject::InitTransformDict(SceneObject& go) {
-    m_TransformDict.Build(go);
+    m_TransformDict.Build(go, [](SceneObject& node) { NoShadowsOn<Plinth::SkinnedMeshRenderer>(node); });
     for (const auto& [name, slot] : std::exchange(m_ChildSlot, {}))
         AddSlot(slot.slotName, slot.parentName, slot.locPos, slot.locRoate);
 }
@@ -576,9 +600,9 @@ void CRenderObject::SetVisible(bool visible) {
 void CRenderObject::Destroy() {
     HOTFIX(CRenderObject, Destroy);
     SetTreeLayer(Owner(), LayerDefine::Inst().Default);
-    for (const std::string& point : EFFECT_POINTS) {
-        if (const Handle<SceneObject>* found = m_TransformDict.Find(point + DUPLICATE); found && *found)
-            (*found)->SetName(point);
+    for (std::size_t i = 0; i < std::size(EFFECT_POINTS); ++i) {
+        if (const Handle<SceneObject>* found = m_TransformDict.Find(DUPLICATE_POINTS[i]); found && *found)
+            (*found)->SetName(EFFECT_POINTS[i]);
     }
     m_ChildName2ResPath.clear();
     m_HideChildren.clear();

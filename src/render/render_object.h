@@ -33,8 +33,9 @@ class CRenderObject;
 class NodeDictionary {
 public:
     bool Exists() const { return m_Exists; }
-    // Every node of the tree, the root first, depth first, inactive nodes included.
-    void Build(Plinth::SceneObject& root);
+    // Every node of the tree, the root first, depth first, inactive nodes included. `eachActive` sees, in the same
+    // walk, the root and every node that active children lead to.
+    void Build(Plinth::SceneObject& root, FunctionRef<void(Plinth::SceneObject&)> eachActive);
     void Reset();
     // Null when the name is not listed; a listed node may be gone.
     const Handle<Plinth::SceneObject>* Find(std::string_view name) const;
@@ -46,6 +47,7 @@ private:
     // `m_Count` when the name is not listed.
     std::size_t IndexOf(std::string_view name) const;
     void Add(std::string_view name, Plinth::SceneObject* node);
+    void List(Plinth::SceneObject& node, bool reached, FunctionRef<void(Plinth::SceneObject&)> eachActive);
 
     std::vector<std::pair<std::string, Handle<Plinth::SceneObject>>> m_Entries;
     // Those in use; the rest keep their strings for the next model.
@@ -151,6 +153,7 @@ private:
     Routine AddChildCoroutine(std::string path, std::string childName, std::optional<std::string> slot);
     void OnMainLoaded(SceneObject* main);
     void OnChildLoaded(const std::string& childName, SceneObject* child);
+    // Lists the model's nodes, and turns off shadows on the skinned renderers that it shows.
     void InitTransformDict(SceneObject& go);
     void AddModelCollider(SceneObject& go);
     static void AddAnimatorEventReciver(SceneObject& go);

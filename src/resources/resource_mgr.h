@@ -88,10 +88,14 @@ private:
         int activedCount = 0;
     };
 
+    using Pools = OrderedMap<std::string, PoolData>;
+
+    // Its pool's entry stays while it is out, since an entry goes only once it counts no instance out.
     struct HandedOut {
         Handle<SceneObject> instance;
-        std::string path;
+        Pools::iterator pool;
     };
+    using HandedOutPool = std::unordered_map<std::uint64_t, HandedOut>;
 
     CResourceMgr();
 
@@ -99,7 +103,7 @@ private:
     Routine RunSceneLoad(Ref<WaitForSceneLoadInternal> ret);
     Routine RunUnload();
 
-    Ref<SceneObject> TakeParked(const std::string& path);
+    static Ref<SceneObject> TakeParked(PoolData& data);
     void ForgetLostInstances();
     void OnShrinkPoolTick();
     bool IsCheckClearCacheResultDone();
@@ -111,8 +115,10 @@ private:
     std::vector<Ref<IResourceLoader>> m_Loaders;
 
     // By the id of the instance's handle.
-    std::unordered_map<std::uint64_t, HandedOut> m_ActivedPool;
-    OrderedMap<std::string, PoolData> m_DeactivedPool;
+    HandedOutPool m_ActivedPool;
+    Pools m_DeactivedPool;
+    // Nodes of `m_ActivedPool` kept from instances given back, so that handing one out again allocates nothing.
+    std::vector<HandedOutPool::node_type> m_SpareHandOuts;
     Handle<SceneObject> m_Root;
 
     Handle<Plinth::RunningRoutine> m_UnloadCoroutine;

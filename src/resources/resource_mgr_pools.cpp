@@ -36,12 +36,12 @@ void LogCounts(std::string_view title, const Counts& counts) {
 
 // A parked instance goes to its next user as it is: what a script kept of it, its objects and their components, reads
 // as destroyed from now on, so that a stale reference cannot drive another user's instance.
-void RetireForScripts(SceneObject& instance) {
-    instance.ForEachInTree([](SceneObject& object) {
-        Script::RetireUserdata(object);
-        for (const Ref<Plinth::Component>& component : object.Components())
-            Script::RetireUserdata(*component);
-    });
+void RetireForScripts(SceneObject& object) {
+    Script::RetireUserdata(object);
+    for (const Ref<Plinth::Component>& component : object.Components())
+        Script::RetireUserdata(*component);
+    for (const Ref<SceneObject>& child : object.Children())
+        RetireForScripts(*child);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ Ref<SceneObject> CResourceMgr::Instantiate(WaitForResourceLoad& res, bool active
     if (!original)
         throw std::invalid_argument(fmt::format("\"{}\" is not a template", res.Path));
 
-    Ref<SceneObject> instance = TakeParked(res.Path);
+    Ref<SceneObject> instance = TakeParked(m_DeactivedPool[res.Path]);
     if (!instance)
         instance = original->Instantiate();
     instance->SetLocalPosition({});
@@ -70,14 +70,30 @@ Ref<SceneObject> CResourceMgr::Instantiate(WaitForResourceLoad& res, bool active
         instance->SetActive(true);
 
     const Handle<SceneObject> handle = instance;
-    if (handle && m_ActivedPool.try_emplace(handle.Id(), HandedOut{handle, res.Path}).second)
-        ++m_DeactivedPool[res.Path].activedCount;
+    if (!handle)
+        return nullptr;
+    // Looked up again: what the instance's behaviours did as it woke may have cleared the pools.
+    const Pools::iterator pool = m_DeactivedPool.try_emplace(res.Path).first;
+    bool added = false;
+    if (!m_SpareHandOuts.empty()) {
+        HandedOutPool::node_type node = std::move(m_SpareHandOuts.back());
+        m_SpareHandOuts.pop_back();
+        node.key() = handle.Id();
+        node.mapped() = HandedOut{handle, pool};
+        HandedOutPool::insert_return_type inserted = m_ActivedPool.insert(std::move(node));
+        added = inserted.inserted;
+        if (!added)
+            m_SpareHandOuts.push_back(std::move(inserted.node));
+    } else {
+        added = m_ActivedPool.try_emplace(handle.Id(), HandedOut{handle, pool}).second;
+    }
+    pool->second.activedCount += added;
     return handle.Lock();
 }
 
 // Skips instances that somebody has destroyed while they were parked.
-Ref<SceneObject> CResourceMgr::TakeParked(const std::string& path) {
-    std::vector<Handle<SceneObject>>& parked = m_DeactivedPool[path].pool;
+Ref<SceneObject> CResourceMgr::TakeParked(PoolData& data) {
+    std::vector<Handle<SceneObject>>& parked = data.pool;
     while (!parked.empty()) {
         Ref<SceneObject> instance = parked.back().Lock();
         parked.pop_back();
@@ -94,12 +110,18 @@ void CResourceMgr::Destroy(SceneObject* go) {
     const Handle<SceneObject> instance = go;
     if (!instance)
         return;
-    const auto handedOut = m_ActivedPool.extract(instance.Id());
+    HandedOutPool::node_type handedOut = m_ActivedPool.extract(instance.Id());
     if (!handedOut)
         return instance->Destroy();
 
-    const std::string& path = handedOut.mapped().path;
-    --m_DeactivedPool[path].activedCount;
+    // Still counted out while it goes to sleep, so that a behaviour that clears the pools meanwhile keeps its entry.
+    const Pools::iterator pool = handedOut.mapped().pool;
+    const ScopeExit uncount([&] {
+        --pool->second.activedCount;
+        constexpr std::size_t SPARE_HAND_OUTS = 16;
+        if (m_SpareHandOuts.size() < SPARE_HAND_OUTS)
+            m_SpareHandOuts.push_back(std::move(handedOut));
+    });
     instance->SetActive(false);
     // One that gives itself back while it is being destroyed is beyond saving.
     if (!instance || instance->IsBeingDestroyed())
@@ -107,8 +129,9 @@ void CResourceMgr::Destroy(SceneObject* go) {
     instance->SetParent(m_Root.Get(), false);
     instance->SetLocalPosition({});
 
+    const std::string& path = pool->first;
     const auto ownSize = s_MaxPoolSize.find(path);
-    std::vector<Handle<SceneObject>>& parked = m_DeactivedPool[path].pool;
+    std::vector<Handle<SceneObject>>& parked = pool->second.pool;
     if (std::ssize(parked) < (ownSize != s_MaxPoolSize.end() ? ownSize->second : DEFAULT_MAX_POOL_SIZE)) {
         RetireForScripts(*instance);
         parked.push_back(instance);
@@ -140,7 +163,7 @@ void CResourceMgr::ClearCache() {
 void CResourceMgr::ForgetLostInstances() {
     std::erase_if(m_ActivedPool, [this](const auto& entry) {
         const bool lost = !entry.second.instance;
-        m_DeactivedPool[entry.second.path].activedCount -= lost;
+        entry.second.pool->second.activedCount -= lost;
         return lost;
     });
 }
@@ -219,8 +242,10 @@ void CResourceMgr::Debug() const {
     Counts total;
     Counts active;
     Counts parked;
-    for (const auto& [id, handedOut] : m_ActivedPool)
-        total[handedOut.path] = ++active[handedOut.path];
+    for (const auto& [id, handedOut] : m_ActivedPool) {
+        const std::string& path = handedOut.pool->first;
+        total[path] = ++active[path];
+    }
     for (const auto& [path, data] : m_DeactivedPool) {
         if (!data.pool.empty())
             total[path] += parked[path] = static_cast<int>(data.pool.size());

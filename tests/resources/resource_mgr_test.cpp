@@ -236,6 +236,34 @@ TEST_F(ResourceMgr, PoolsParkUpToTheirSizeAndHandOutTheNewestLivingInstance) {
     EXPECT_TRUE(!doors[0] && doors[1]);
 }
 
+// Clears the pools as its object goes to sleep.
+class ClearsPools final : public Plinth::Behaviour {
+    void OnDisable() override { CResourceMgr::Inst().ClearCache(); }
+};
+
+// The instance on its way back is still out while its behaviours hear of it, so its pool stays for it.
+TEST_F(ResourceMgr, AnInstanceThatClearsThePoolsAsItGoesBackIsParkedAndCounted) {
+    const Ref<WaitForResourceLoad> door = Loaded<SceneObject>("door.prefab");
+    CResourceMgr::ModifyMaxPoolSize("door.prefab", 2);
+    const Handle<SceneObject> kept = mgr.Instantiate(*door, true, 1);
+    const Handle<SceneObject> clearing = mgr.Instantiate(*door, true, 1);
+    clearing->AddComponent<ClearsPools>();
+    mgr.Destroy(kept.Get());
+    mgr.Destroy(clearing.Get());
+    StepFrames();
+    EXPECT_TRUE(!kept && clearing) << "the clear should take the parked one and leave the one on its way back";
+    EXPECT_EQ(clearing->Path(), "ResourcePool/door");
+
+    log.lines.clear();
+    mgr.Debug();
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({"====== total(1) ======", "1:door.prefab",
+                                                  "====== active(0) ======", "====== deactive(1) ======"}));
+    EXPECT_EQ(mgr.Instantiate(*door, true, 1), clearing.Get());
+    log.lines.clear();
+    mgr.Debug();
+    EXPECT_THAT(log.lines, testing::IsSupersetOf({"====== active(1) ======", "1:door.prefab"}));
+}
+
 // The pool hands the same instance to its next user; what a script kept of the last user's must not drive it.
 TEST_F(ResourceMgr, WhatScriptsKeptOfAParkedInstanceReadsAsDestroyedOnceItIsHandedOn) {
     Ship("gate.prefab", R"({"name": "gate", "children": [{"name": "hinge"}]})");
