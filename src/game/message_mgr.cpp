@@ -10,6 +10,7 @@
 #include "script/machine.h"
 #include "script/native.h"
 
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -61,8 +62,15 @@ void CheckFormattedSize(std::size_t size) {
         throw std::length_error("MessageMgr: a formatted message is longer than 64 KiB");
 }
 
+constexpr std::array<bool, 256> KEY_CHARS = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c)
+        chars[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return chars;
+}();
+
 bool IsKeyChar(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return KEY_CHARS[static_cast<unsigned char>(c)];
 }
 
 // Hands `emit` the pieces of `text` in order and `fill` the name of each placeholder, a run of letters, digits and
@@ -193,33 +201,33 @@ MessageMgr& MessageMgr::Inst() {
 }
 
 bool MessageMgr::CatalogueIsFixed() {
-    // The common answer, that the held design table is still in place, is read straight off the machine's state: a
-    // raw read of one global needs neither the nesting count nor the class tables that a scope keeps. The machine's
-    // state lives until the machine is disposed of.
-    if (m_CatalogueTable && m_LuaState && Engine::DesignData::_G && !Script::Machine::Inst().IsDisposed() &&
-        m_CatalogueGeneration == BddReader::Inst().Generation() && lua_checkstack(m_LuaState, 2)) {
-        lua_State* state = m_LuaState;
-        const int top = lua_gettop(state);
-        lua_pushglobaltable(state);
-        m_CatalogueKey->Push(Script::Stack(state));
-        lua_rawget(state, -2);
-        const bool same = lua_topointer(state, -1) == m_CatalogueTable->Identity();
-        lua_settop(state, top);
+    // The common answer, that the held design table is still in place, comes off the watch's stack of the globals
+    // and the catalogue's name twice: a raw read, which neither allocates nor runs a script, consumes the upper name,
+    // and a copy puts it back. No script can put another table in the registry's place of the globals, and the
+    // watch lives until the machine is disposed of.
+    if (m_Watch && m_CatalogueTable && Engine::DesignData::_G && !Script::Machine::Inst().IsDisposed() &&
+        m_CatalogueGeneration == BddReader::Inst().Generation()) {
+        lua_rawget(m_Watch, 1);
+        const bool same = lua_topointer(m_Watch, 3) == m_CatalogueTable->Identity();
+        lua_copy(m_Watch, 2, 3);
         if (same)
             return true;
     }
     const Script::Scope scope;
     const std::uint32_t* handle = nullptr;
     if (Engine::DesignData::_G) {
-        // Every lookup asks, so the read is raw, with a key made once: the design data puts its tables in the
-        // globals themselves.
-        lua_State* state = m_LuaState = scope.stack.State();
-        if (!m_CatalogueKey) {
-            lua_pushlstring(state, CATALOGUE.data(), CATALOGUE.size());
-            m_CatalogueKey = New<Script::Anchor>(scope.stack, -1);
+        lua_State* state = scope.stack.State();
+        if (!m_Watch) {
+            lua_State* watch = lua_newthread(state);
+            m_WatchAnchor = New<Script::Anchor>(scope.stack, -1);
+            lua_pushglobaltable(watch);
+            lua_pushlstring(watch, CATALOGUE.data(), CATALOGUE.size());
+            lua_pushvalue(watch, -1);
+            m_Watch = watch;
         }
+        // The design data puts its tables in the globals themselves.
         lua_pushglobaltable(state);
-        m_CatalogueKey->Push(scope.stack);
+        lua_pushlstring(state, CATALOGUE.data(), CATALOGUE.size());
         lua_rawget(state, -2);
         // The table that was last found to be the design table is held, so that no other table can take its address
         // and the same table is known by that alone, without reading its handle again.

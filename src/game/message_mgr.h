@@ -112,9 +112,10 @@ private:
     Script::Table Unpack(std::optional<ByteView> data) const;
     void Notice(const std::string& message, float duration, bool enqueue, bool enableSound) const;
 
-    Ref<Script::Anchor> m_CatalogueKey;
+    // A thread of the machine's that is never run, kept for its stack; see `CatalogueIsFixed`.
+    lua_State* m_Watch = nullptr;
+    Ref<Script::Anchor> m_WatchAnchor;
     Ref<Script::Anchor> m_CatalogueTable;
-    lua_State* m_LuaState = nullptr;
     std::optional<std::uint32_t> m_CatalogueHandle;
     std::uint32_t m_CatalogueGeneration = 0;
     // Only rows that the file has, so the map is bounded by the catalogue.

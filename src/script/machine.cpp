@@ -99,7 +99,11 @@ std::string DescribeError(lua_State* state, lua_State* from, int level) {
 }
 
 Machine& Machine::Inst() {
-    static Machine& machine = *new Machine;
+    // The making stays out of line, so that every scope's entry reads the machine without a call.
+    static Machine& machine = *[]() __attribute__((noinline)) {
+        return new Machine;
+    }
+    ();
     return machine;
 }
 
@@ -176,13 +180,37 @@ Stack Machine::Enter() {
     if (m_Depth >= MAX_DEPTH)
         throw Error("calls between scripts and compiled code nest too deeply");
     const Stack stack(m_State);
-    stack.Reserve(LUA_MINSTACK);
-    while (m_PublishedClasses < ClassInfo::Declared().size()) {
-        PushClassTable(m_State, *ClassInfo::Declared()[m_PublishedClasses++]);
-        lua_pop(m_State, 1);
-    }
+    if (!lua_checkstack(m_State, 2 * LUA_MINSTACK))
+        throw Error("too many values for the script stack");
+    PublishClasses();
     ++m_Depth;
     return stack;
+}
+
+void Machine::PublishClasses() {
+    // The list of declared classes stays where it is, so it is found once.
+    static const std::vector<const ClassInfo*>& declared = ClassInfo::Declared();
+    if (m_PublishedClasses == declared.size()) [[likely]]
+        return;
+    if (!lua_checkstack(m_State, LUA_MINSTACK))
+        throw Error("too many values for the script stack");
+    while (m_PublishedClasses < declared.size()) {
+        PushClassTable(m_State, *declared[m_PublishedClasses++]);
+        lua_pop(m_State, 1);
+    }
+}
+
+Machine::Entry::Entry() : m_Machine(Machine::Inst()) {
+    if (m_Machine.m_Disposed)
+        throw Error("the script machine has been disposed of");
+    if (m_Machine.m_Depth >= MAX_DEPTH)
+        throw Error("calls between scripts and compiled code nest too deeply");
+    m_Machine.PublishClasses();
+    ++m_Machine.m_Depth;
+}
+
+Machine::Entry::~Entry() {
+    m_Machine.Leave();
 }
 
 void Machine::Leave() {
@@ -194,10 +222,10 @@ void Machine::Close() {
     lua_close(std::exchange(m_State, nullptr));
 }
 
-Scope::Scope() : stack(Machine::Inst().Enter()), m_Base(stack.Top()) {}
+Scope::Scope() : stack(Machine::Inst().Enter()), m_Base(lua_gettop(stack.State())) {}
 
 Scope::~Scope() {
-    stack.SetTop(m_Base);
+    lua_settop(stack.State(), m_Base);
     Machine::Inst().Leave();
 }
 

@@ -40,12 +40,27 @@ public:
     // For native functions; see script/native.h.
     lua_State* State();
 
+    // Enters the machine as a `Scope` does, but leaves its stack alone: for resuming a coroutine, which runs on a
+    // stack of its own. Pushing onto the machine's stack needs a `Scope`.
+    class Entry {
+    public:
+        Entry();
+        Entry(const Entry&) = delete;
+        ~Entry();
+
+        lua_State* State() const { return m_Machine.m_State; }
+
+    private:
+        Machine& m_Machine;
+    };
+
 private:
     friend class Anchor;
     friend class Scope;
 
     Machine();
     Stack Enter();
+    void PublishClasses();
     void Leave();
     void Close();
 

@@ -1,5 +1,6 @@
 #include "script/convert.h"
 #include "script/internal.h"
+#include "script/machine.h"
 
 namespace Quill::Script {
 namespace {
@@ -28,16 +29,20 @@ private:
     }
 
     bool ResumeThread(Ref<Object>& yielded) {
-        const Scope scope;
+        const Machine::Entry entry;
+        lua_State* state = entry.State();
         int results = 0;
-        const int status = lua_resume(m_Thread, scope.stack.State(), std::exchange(m_Arguments, 0), &results);
-        if (status != LUA_OK && status != LUA_YIELD)
-            throw Error(DescribeError(scope.stack.State(), m_Thread, 0));
+        const int status = lua_resume(m_Thread, state, std::exchange(m_Arguments, 0), &results);
+        if (status != LUA_OK && status != LUA_YIELD) {
+            const Scope scope;
+            throw Error(DescribeError(state, m_Thread, 0));
+        }
         if (results == 0)
             return status == LUA_YIELD;
 
+        const Scope scope;
         lua_pop(m_Thread, results - 1);
-        lua_xmove(m_Thread, scope.stack.State(), 1);
+        lua_xmove(m_Thread, state, 1);
         if (status == LUA_YIELD)
             yielded = scope.stack.ObjectAt(scope.First());
         else if (Convert<Routine>::Fits(scope.stack, scope.First()) != Fit::No)
