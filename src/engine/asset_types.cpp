@@ -7,7 +7,6 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/skinned_mesh_renderer.h"
-#include "engine/json.h"
 #include "engine/template_reader.h"
 
 #include <fmt/core.h>
@@ -37,43 +36,27 @@ std::any DecodePicture(Bytes bytes) {
     return Picture::Decode(bytes);
 }
 
-Ref<Entity> WrapPicture(std::any picture, Bundle&) {
+Ref<Entity> WrapPicture(std::any picture) {
     return New<PictureTexture>(std::any_cast<Picture&&>(std::move(picture)));
 }
 
-void CheckMeshSize(const Bytes& bytes) {
-    if (bytes.size() > Mesh::MAX_FILE_BYTES)
-        throw Quill::FormatError(fmt::format("a mesh is larger than {} bytes", Mesh::MAX_FILE_BYTES));
-}
-
-Ref<Entity> CheckedMesh(Ref<Mesh> mesh) {
-    if (!mesh->IsWellFormed())
+Ref<Entity> ReadMesh(Bytes bytes, Bundle& bundle) {
+    Ref<Entity> mesh = Fill<Mesh>(std::move(bytes), bundle);
+    if (!mesh.As<Mesh>()->IsWellFormed())
         throw Quill::FormatError("the triangles do not fit the vertices");
     return mesh;
-}
-
-Ref<Entity> ReadMesh(Bytes bytes, Bundle& bundle) {
-    CheckMeshSize(bytes);
-    return CheckedMesh(Fill<Mesh>(std::move(bytes), bundle).As<Mesh>());
-}
-
-// A mesh's text runs to hundreds of kilobytes, whose parse alone would stall a frame. Its fields may name other
-// assets, so they are filled on the main thread.
-std::any ParseMesh(Bytes bytes) {
-    CheckMeshSize(bytes);
-    return ParseJson(bytes);
-}
-
-Ref<Entity> FinishMesh(std::any parsed, Bundle& bundle) {
-    const Ref<Mesh> mesh = New<Mesh>();
-    FillFields(*mesh, std::any_cast<Script::FieldValue&&>(std::move(parsed)), bundle);
-    return CheckedMesh(mesh);
 }
 
 Ref<Entity> ReadClip(Bytes bytes, Bundle& bundle) {
     if (bytes.size() > AnimationClip::MAX_FILE_BYTES)
         throw Quill::FormatError(fmt::format("a clip is larger than {} bytes", AnimationClip::MAX_FILE_BYTES));
     return Fill<AnimationClip>(std::move(bytes), bundle);
+}
+
+Ref<Entity> ReadModelMesh(Bytes bytes, Bundle& bundle) {
+    if (bytes.size() > Mesh::MAX_FILE_BYTES)
+        throw Quill::FormatError(fmt::format("a mesh is larger than {} bytes", Mesh::MAX_FILE_BYTES));
+    return ReadMesh(std::move(bytes), bundle);
 }
 
 Ref<Entity> ReadSkin(Bytes bytes, Bundle& bundle) {
@@ -106,7 +89,7 @@ constexpr AssetType TYPES[] = {
     {"font", ".ttf .ttc .otf", false, Construct<Font>, true},
     {"shader", ".shader", false, Construct<Shader>},
     {"material", ".mat", true, Fill<Material>},
-    {"mesh", ".mesh", true, ReadMesh, false, ParseMesh, FinishMesh},
+    {"mesh", ".mesh", true, ReadModelMesh},
     {"skin", ".skin", true, ReadSkin},
     {"animation", ".anim", true, ReadClip},
     {"controller", ".controller", true, ReadController<AnimatorController>},

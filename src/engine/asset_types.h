@@ -23,7 +23,7 @@ struct AssetType {
     // For a type whose reading is mostly work on the bytes alone: that work, which any thread may do, and what makes
     // the asset of its result. `prepare` raises as `read` would.
     std::any (*prepare)(Bytes bytes) = nullptr;
-    Ref<Entity> (*finish)(std::any prepared, Bundle& bundle) = nullptr;
+    Ref<Entity> (*finish)(std::any prepared) = nullptr;
 
     static const AssetType* Named(std::string_view name);
     // A file whose extension no type claims is a text asset.

@@ -124,9 +124,8 @@ Ref<Entity> Bundle::LoadAsset(std::string_view name) {
         --m_ReadDepth;
     });
     try {
-        const Ref<Entity> asset = entry.prepared.has_value()
-                                      ? entry.type->finish(std::exchange(entry.prepared, {}), *this)
-                                      : entry.type->read(ReadBytes(name), *this);
+        const Ref<Entity> asset = entry.prepared.has_value() ? entry.type->finish(std::exchange(entry.prepared, {}))
+                                                             : entry.type->read(ReadBytes(name), *this);
         if (asset->Name().empty())
             asset->SetName(std::filesystem::path(found->first).stem());
         entry.loaded = asset;
@@ -255,20 +254,9 @@ bool AssetLoad::Advance() {
             return false;
         AdoptPrepared();
     }
-    // One prepared asset a step, so that the main thread's share of a template of many meshes spreads over frames.
-    // One that fails is read again by the template, whose failure says where.
-    if (m_Finished.size() < m_Preparing.size() && m_Bundle->IsAlive()) {
-        try {
-            m_Finished.push_back(m_Bundle->LoadAsset(m_Preparing[m_Finished.size()]));
-        } catch (const FormatError&) {
-            m_Finished.emplace_back();
-        }
-        return false;
-    }
     const Ref<Bundle> bundle = std::exchange(m_Bundle, nullptr);
     // What the read did not use would otherwise stay as long as the bundle.
     const Quill::ScopeExit forget([&] {
-        m_Finished.clear();
         for (const std::string& name : m_Preparing) {
             if (const auto entry = bundle->m_Entries.find(name); entry != bundle->m_Entries.end())
                 entry->second.prepared.reset();

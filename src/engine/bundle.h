@@ -120,8 +120,6 @@ private:
     Ref<Entity> m_Result;
     bool m_Started = false;
     std::vector<std::string> m_Preparing;
-    // Held until the template is read, which uses them.
-    std::vector<Ref<Entity>> m_Finished;
     // Empty where the work failed: the read raises that failure again, saying where.
     std::future<std::vector<std::any>> m_Prepared;
 };

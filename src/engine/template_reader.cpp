@@ -204,11 +204,7 @@ Ref<Asset> ReadDataAsset(std::string_view json, Bundle& bundle) {
 }
 
 void ReadFields(Asset& asset, std::string_view json, Bundle& bundle) {
-    FillFields(asset, ParseJson(json), bundle);
-}
-
-void FillFields(Asset& asset, FieldValue fields, Bundle& bundle) {
-    Reader(bundle).Fill(asset, std::move(fields));
+    Reader(bundle).Fill(asset, ParseJson(json));
 }
 
 } // namespace Plinth

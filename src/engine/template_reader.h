@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene_object.h"
-#include "script/class_info.h"
 
 // Makes objects from the JSON that docs/content.md describes. `bundle` supplies the assets that it refers to.
 // Whatever is wrong with the text raises `FormatError`, which says where.
@@ -16,7 +15,5 @@ std::vector<Ref<SceneObject>> ReadScene(std::string_view json, Bundle& bundle);
 Ref<Asset> ReadDataAsset(std::string_view json, Bundle& bundle);
 // The stored fields of an asset whose class is known.
 void ReadFields(Asset& asset, std::string_view json, Bundle& bundle);
-// The same from text that was parsed already, off the main thread perhaps.
-void FillFields(Asset& asset, Script::FieldValue fields, Bundle& bundle);
 
 } // namespace Plinth

@@ -1,6 +1,4 @@
 #include "engine/graphics/material.h"
-#include "engine/graphics/mesh.h"
-#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/texture.h"
 #include "probe.h"
 
@@ -139,45 +137,6 @@ TEST(Bundle, AnAsynchronousReadDecodesItsPicturesInLaterFramesAndReportsDamageWi
     EXPECT_EQ(bundle->LoadAsset("dot.png"), texture) << "the bundle holds what was decoded for it";
     EXPECT_FALSE(spoilt->Result());
     EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("bad.png"), HasSubstr("the PNG is damaged"))));
-}
-
-// A template's meshes are parsed off the main thread and made one a step; a damaged one fails the template's read.
-TEST(Bundle, AnAsynchronousReadParsesItsMeshesElsewhereAndReportsDamageWithItsPlace) {
-    BindEngine();
-    const LogCapture log;
-    constexpr const char* SQUARE = R"({
-        "Vertices": [[[-1, -1, 0], [0, 0]], [[1, -1, 0], [1, 0]], [[1, 1, 0], [1, 1]], [[-1, 1, 0], [0, 1]]],
-        "Triangles": [0, 1, 2, 0, 2, 3]})";
-    const auto walls = [](const char* first, const char* second) {
-        return fmt::format(R"({{"components": [{{"class": "Plinth.MeshRenderer", "mesh": {{"$asset": "{}"}}}}],
-                              "children": [{{"components": [{{"class": "Plinth.MeshRenderer",
-                                                             "mesh": {{"$asset": "{}"}}}}]}}]}})",
-                           first, second);
-    };
-    const Ref<Bundle> bundle = Open({
-        {"square.mesh", SQUARE},
-        {"other.mesh", SQUARE},
-        {"broken.mesh", R"({"Vertices": [[[0, 0, 0], [0, 0]]], "Triangles": [0, 0, 9]})"},
-        {"walls.prefab", walls("square.mesh", "other.mesh")},
-        {"ruin.prefab", walls("square.mesh", "broken.mesh")},
-    });
-    const Ref<AssetLoad> walled = bundle->LoadAssetAsync("walls.prefab", Script::ClassOf<SceneObject>());
-    const Ref<AssetLoad> ruined = bundle->LoadAssetAsync("ruin.prefab", Script::ClassOf<SceneObject>());
-    StepFrames();
-    EXPECT_FALSE(walled->IsDone()) << "the meshes are parsed elsewhere in the meantime";
-    ASSERT_TRUE(StepUntil([&] { return walled->IsDone() && ruined->IsDone(); }));
-
-    const auto object = walled->Result().As<SceneObject>();
-    ASSERT_TRUE(object);
-    const Ref<Mesh> square = object->GetComponent<MeshRenderer>()->mesh;
-    ASSERT_TRUE(square);
-    EXPECT_EQ(square->Triangles().size(), 6U);
-    EXPECT_EQ(square->Vertices().size(), 4U);
-    EXPECT_EQ(bundle->LoadAsset("square.mesh"), square) << "the bundle holds what was made for it";
-    EXPECT_TRUE(object->Children().front()->GetComponent<MeshRenderer>()->mesh);
-    EXPECT_FALSE(ruined->Result());
-    EXPECT_THAT(log.errors,
-                ElementsAre(AllOf(HasSubstr("ruin.prefab"), HasSubstr("broken.mesh"), HasSubstr("do not fit"))));
 }
 
 TEST(Bundle, DamageIsAnErrorThatSaysWhere) {
