@@ -161,7 +161,7 @@ void CResourceMgr::ClearCache() {
 
 // An instance that went with its scene is never given back.
 void CResourceMgr::ForgetLostInstances() {
-    std::erase_if(m_ActivedPool, [this](const auto& entry) {
+    std::erase_if(m_ActivedPool, [](const auto& entry) {
         const bool lost = !entry.second.instance;
         entry.second.pool->second.activedCount -= lost;
         return lost;
