@@ -118,6 +118,31 @@ void VellumText::AlignFontWithEmotion_ApproximateCharacterIndex(const Settings& 
 
 namespace {
 
+// Stores a glyph's quad, its texture corners and its colours from registers as they were worked out: a quad put
+// together in memory first is read back in wider loads than it was written in, which stalls every glyph.
+[[gnu::always_inline]] inline void PushGlyph(std::vector<Vector3>& verts, std::vector<Vector2>* uvs,
+                                             std::vector<VellumText::Color32>* cols, float v0x, float v0y, float v1x,
+                                             float v1y, float slant, const Vector2& u0, const Vector2& u1,
+                                             const Vector2& u2, const Vector2& u3, VellumText::Color32 c0,
+                                             VellumText::Color32 c1) {
+    verts.push_back({v0x - slant, v0y, 0});
+    verts.push_back({v0x + slant, v1y, 0});
+    verts.push_back({v1x + slant, v1y, 0});
+    verts.push_back({v1x - slant, v0y, 0});
+    if (uvs) {
+        uvs->push_back(u0);
+        uvs->push_back(u1);
+        uvs->push_back(u2);
+        uvs->push_back(u3);
+    }
+    if (cols) {
+        cols->push_back(c0);
+        cols->push_back(c1);
+        cols->push_back(c1);
+        cols->push_back(c0);
+    }
+}
+
 // The glyphs that printing met last, by the low byte of the character, for a glyph source without kerning. A key is
 // the character under the number of the printing that filled it, so that a printing that starts inside another
 // (a script asked about an emoticon code) takes no glyph of the other's font.
@@ -225,22 +250,7 @@ struct PlainRun {
                 (g.channel == 1 ? c.b : g.channel == 2 ? c.g : g.channel == 4 ? c.r : c.a) += 0.51F;
                 c0 = c1 = Pack(c);
             }
-            verts.push_back({v0x, v0y, 0});
-            verts.push_back({v0x, v1y, 0});
-            verts.push_back({v1x, v1y, 0});
-            verts.push_back({v1x, v0y, 0});
-            if (uvs) {
-                uvs->push_back(u0);
-                uvs->push_back(u1);
-                uvs->push_back(u2);
-                uvs->push_back(u3);
-            }
-            if (cols) {
-                cols->push_back(c0);
-                cols->push_back(c1);
-                cols->push_back(c1);
-                cols->push_back(c0);
-            }
+            PushGlyph(verts, uvs, cols, v0x, v0y, v1x, v1y, 0, u0, u1, u2, u3, c0, c1);
         }
         penX = x;
         previous = prev;
@@ -484,24 +494,7 @@ struct PlainRun {
         }
         const float slant = styles.italic ? 0.1F * (v1y - v0y) : 0;
         if (!styles.bold && !styles.underline && !styles.strike) [[likely]] {
-            // Stored from registers as they are worked out: a quad put together in memory first is read back in
-            // wider loads than it was written in, which stalls every glyph.
-            verts.push_back({v0x - slant, v0y, 0});
-            verts.push_back({v0x + slant, v1y, 0});
-            verts.push_back({v1x + slant, v1y, 0});
-            verts.push_back({v1x - slant, v0y, 0});
-            if (uvs) {
-                uvs->push_back(u0);
-                uvs->push_back(u1);
-                uvs->push_back(u2);
-                uvs->push_back(u3);
-            }
-            if (cols) {
-                cols->push_back(c0);
-                cols->push_back(c1);
-                cols->push_back(c1);
-                cols->push_back(c0);
-            }
+            PushGlyph(verts, uvs, cols, v0x, v0y, v1x, v1y, slant, u0, u1, u2, u3, c0, c1);
             continue;
         }
         Quad quad{{{{v0x - slant, v0y, 0}, {v0x + slant, v1y, 0}, {v1x + slant, v1y, 0}, {v1x - slant, v0y, 0}}},
