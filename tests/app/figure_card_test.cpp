@@ -54,17 +54,6 @@ constexpr std::string_view BLUR = R"lua(
         Plinth.Input.InjectTouch({ finger = 0, phase = phase,
                                    position = Plinth.Vector2(Plinth.Screen.Width / 2 + at.x * half, half + at.y * half) })
     end
-    function Named(object, name)
-        if object.Name == name then
-            return object
-        end
-        for i = 0, #object.Children - 1 do
-            local found = Named(object.Children[i], name)
-            if found then
-                return found
-            end
-        end
-    end
     function Brightness(picture)
         local sum = 0
         for y = 0, picture.Height - 1, 4 do
@@ -152,7 +141,7 @@ TEST_F(FigureCard, ATapOnTheRoleCardOfTheMainWindowOpensItAndItsCloseButtonShuts
     EXPECT_TRUE(RunScript<bool>(
         "return SampleFigure.m_Preview:GetComponent('ToolkitTexture').mainTexture == SampleFigure.texture"));
     StepFrames(10, 1.0 / 30);
-    Tap("Named(Card(), 'button_close')");
+    Tap("Card():FindByName('button_close')");
     EXPECT_TRUE(StepUntil([] { return RunScript<bool>("return SampleFigure == nil"); }, 1.0 / 30));
     EXPECT_TRUE(RunScript<bool>("return SampleHome ~= nil and SampleHome.root.ActiveInHierarchy"));
 }

@@ -60,18 +60,6 @@ constexpr std::string_view WATCHER = R"lua(
             Pixel(object:TransformPoint(Plinth.Vector3(label.width, -label.height, 0)))
     end
 
-    local function Named(object, name)
-        if object.Name == name then
-            return object
-        end
-        for i = 0, #object.Children - 1 do
-            local found = Named(object.Children[i], name)
-            if found then
-                return found
-            end
-        end
-    end
-
     local function State()
         local view = Open(Quill.UI.CIndirectUIResources.MessageBox)
         local box = view and view:GetComponent("Quill.UI.CMessageBox")
@@ -81,7 +69,7 @@ constexpr std::string_view WATCHER = R"lua(
         end
         local card = Open(SampleFigureWnd.Module)
         if card and SampleFigure and SampleFigure.figure and SampleFigure.figure:IsAllFinished() then
-            return "figure " .. Places({ "close", Named(card, "button_close") })
+            return "figure " .. Places({ "close", card:FindByName("button_close") })
         end
         if SampleSettings and Open(SampleSettingsWnd.Module) then
             return "settings " .. Places({ "close", SampleSettings.m_Close })
