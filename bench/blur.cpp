@@ -61,8 +61,8 @@ void LoadSampleMaterials() {
     for (const char* material : {"downsample.mat", "bloom.mat"})
         files.push_back({material, ReadFile(res + "ui/texture/blur/" + material)});
     const Ref<Bundle> bundle = Bundle::LoadFromMemory(WriteBundle(files));
-    UI::ImagePostEffectUtils::downSampleMaterial = bundle->LoadAsset<Material>("downsample.mat");
-    UI::ImagePostEffectUtils::bloomMaterial = bundle->LoadAsset<Material>("bloom.mat");
+    Render::ImagePostEffectUtils::downSampleMaterial = bundle->LoadAsset<Material>("downsample.mat");
+    Render::ImagePostEffectUtils::bloomMaterial = bundle->LoadAsset<Material>("bloom.mat");
 }
 
 // A camera filming the frame on a quad that fills its view, and a window background that captures and blurs it.
@@ -90,9 +90,9 @@ void Capture(benchmark::State& state) {
     renderer->material->mainTexture = picture;
 
     LoadSampleMaterials();
-    if (!UI::ImagePostEffectUtils::downSampleMaterial || !UI::ImagePostEffectUtils::bloomMaterial)
+    if (!Render::ImagePostEffectUtils::downSampleMaterial || !Render::ImagePostEffectUtils::bloomMaterial)
         state.SkipWithError("the sample's blur materials did not load");
-    UI::UIBackgroundBlur::s_Blur = &UI::ImagePostEffectUtils::UIBlur;
+    UI::UIBackgroundBlur::s_Blur = &Render::ImagePostEffectUtils::UIBlur;
     SceneObject& background = SceneObject::Create("Background");
     const Ref<UI::UIBackgroundBlur> blur = background.AddComponent<UI::UIBackgroundBlur>();
     blur->MainCamera = camera.Get();
@@ -102,14 +102,14 @@ void Capture(benchmark::State& state) {
     const Ref<RenderTexture> target = Graphics::GetTemporary(WIDTH, HEIGHT);
     const auto once = [&] {
         blur->Screenshot(target.Get());
-        const Ref<Engine::CCoroutine> blurring = Engine::CCoroutineMgr::Inst().StartCoroutine(
+        const Ref<Core::CCoroutine> blurring = Core::CCoroutineMgr::Inst().StartCoroutine(
             UI::UIBackgroundBlur::s_Blur(target, target, RADIUS, ITERATIONS, DOWNSAMPLE));
         if (!blurring->IsReady())
             state.SkipWithError("the blur waited for its materials");
     };
     MeasureFinishedFrames(state, 1, once);
     UI::UIBackgroundBlur::s_Blur = nullptr;
-    UI::ImagePostEffectUtils::ClearLoadData();
+    Render::ImagePostEffectUtils::ClearLoadData();
     Graphics::ReleaseTemporary(target.Get());
     background.DestroyImmediate();
     scene.DestroyImmediate();

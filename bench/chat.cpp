@@ -19,14 +19,14 @@ using namespace Quill::Bench;
 
 namespace {
 
-using Quill::ChatLinkMgr;
+using Quill::RichText::ChatLinkMgr;
 
 const std::array<std::pair<std::string_view, std::string_view>, 3> COLORS = {
     {{"[gold]", "[FFD700]"}, {"[red]", "[FF0000]"}, {"[sky]", "[66CCFF]"}}};
 
 void Prepare() {
     static const bool prepared = [] {
-        Quill::BindRichText();
+        Quill::RichText::BindRichText();
         Quill::Script::Machine::Inst().Run(R"(
             function UUIDToReadableString(bytes)
                 return (bytes:gsub(".", function(c) return string.format("%02x", c:byte()) end))
@@ -38,8 +38,8 @@ void Prepare() {
                 return table.unpack(bytes)
             end)",
                                            "bench");
-        ChatLinkMgr::_links.try_emplace("item", Quill::LinkParser(&Quill::ChatItemLink::Parse));
-        ChatLinkMgr::_links.try_emplace("player", Quill::LinkParser(&Quill::ChatPlayerLink::Parse));
+        ChatLinkMgr::_links.try_emplace("item", Quill::RichText::LinkParser(&Quill::RichText::ChatItemLink::Parse));
+        ChatLinkMgr::_links.try_emplace("player", Quill::RichText::LinkParser(&Quill::RichText::ChatPlayerLink::Parse));
         ChatLinkMgr::s_ConvertSpecialColorString = [](const std::string& text) {
             std::string replaced = text;
             for (const auto& [token, color] : COLORS)

@@ -24,7 +24,7 @@ using Testing::RunScript;
 struct Sample {
     Sample() {
         Plinth::Clock::StepByHand();
-        Options options = Testing::OfflineSample(home.Path());
+        App::Options options = Testing::OfflineSample(home.Path());
         options.headless = true;
         StartProgram(options);
         Wait("return SampleLogin ~= nil");

@@ -12,8 +12,8 @@
 namespace Quill::Bench {
 namespace {
 
-using Engine::CTickMgr;
-using Engine::ETickType;
+using Core::CTickMgr;
+using Core::ETickType;
 
 constexpr std::uint32_t PENDING = 10'000;
 constexpr int LISTENERS = 10;
@@ -26,7 +26,7 @@ std::uint32_t IntervalOf(std::uint32_t index) {
 void RegisterAndCancelTick(benchmark::State& state) {
     CTickMgr::Init(33);
     const Action callback = [] {};
-    std::vector<Engine::TickHandle> pending;
+    std::vector<Core::TickHandle> pending;
     for (std::uint32_t i = 0; i < PENDING; ++i)
         pending.push_back(CTickMgr::Register(callback, IntervalOf(i), ETickType::Once));
 
@@ -34,7 +34,7 @@ void RegisterAndCancelTick(benchmark::State& state) {
     for (auto _ : state)
         CTickMgr::Register(callback, IntervalOf(++index), ETickType::Once)();
 
-    for (const Engine::TickHandle cancel : pending)
+    for (const Core::TickHandle cancel : pending)
         cancel();
 }
 
@@ -136,10 +136,11 @@ void BroadcastEvent(benchmark::State& state) {
     std::uint32_t totals[LISTENERS] = {};
     std::vector<Action> removers;
     for (std::uint32_t& total : totals)
-        removers.push_back(EventManager::AddListener<std::uint32_t>(EnumEventType::UpdateTask, ListenerFor(total)));
+        removers.push_back(
+            Core::EventManager::AddListener<std::uint32_t>(Core::EnumEventType::UpdateTask, ListenerFor(total)));
 
     for (auto _ : state)
-        EventManager::Broadcast(EnumEventType::UpdateTask, 3u);
+        Core::EventManager::Broadcast(Core::EnumEventType::UpdateTask, 3u);
 
     benchmark::DoNotOptimize(totals);
     for (const Action& remove : removers)

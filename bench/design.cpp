@@ -188,7 +188,7 @@ void LoadFilters() {
     const std::string patterns = fmt::format("{{ Data = '{}' }}", fmt::join(WordPatterns(), "' }, { Data = '"));
     Testing::LoadDesignTables(
         fmt::format("{{ WordFilter_Replace = {{ {0} }}, WordFilter_Match = {{ {0} }} }}", patterns));
-    Game::WordFilterMgr::Inst().ReloadWords();
+    Text::WordFilterMgr::Inst().ReloadWords();
 }
 
 // One chat line through the refusing or the replacing filter.
@@ -196,7 +196,7 @@ template <auto Apply>
 void FilterLine(benchmark::State& state) {
     LoadFilters();
     const NullableText line(CHAT_LINE);
-    const Game::WordFilterMgr& filter = Game::WordFilterMgr::Inst();
+    const Text::WordFilterMgr& filter = Text::WordFilterMgr::Inst();
     for (auto _ : state)
         benchmark::DoNotOptimize((filter.*Apply)(line));
 }
@@ -251,9 +251,9 @@ void ReplaceInOrder(benchmark::State& state) {
     std::ranges::for_each(codes, pcre2_code_free);
 }
 
-const Measure g_Filter("filter.line", "2000 patterns", FilterLine<&Game::WordFilterMgr::ApplyRefuseFilter>,
+const Measure g_Filter("filter.line", "2000 patterns", FilterLine<&Text::WordFilterMgr::ApplyRefuseFilter>,
                        MatchAlternation);
-const Measure g_Mask("filter.replace", "2000 patterns", FilterLine<&Game::WordFilterMgr::ApplyReplaceFilter>,
+const Measure g_Mask("filter.replace", "2000 patterns", FilterLine<&Text::WordFilterMgr::ApplyReplaceFilter>,
                      ReplaceInOrder);
 
 } // namespace

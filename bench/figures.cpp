@@ -15,9 +15,9 @@
 namespace Quill::Bench {
 namespace {
 
-using Engine::CRenderObject;
-using Engine::CResourceMgr;
 using Plinth::SceneObject;
+using Render::CRenderObject;
+using Resources::CResourceMgr;
 
 constexpr const char* MODEL = "Character/Player/230pc01_zy01/Prefab/230pc01_zy01.prefab";
 constexpr const char* WEAPON = "Character/Weapon/sword016_js/sword016_js.prefab";
@@ -33,7 +33,7 @@ std::string ModelTemplate() {
 }
 
 // Serves the model, the weapon and the controller from memory, at once.
-class Shelf final : public Engine::IResourceLoader {
+class Shelf final : public Resources::IResourceLoader {
 public:
     Shelf() {
         const Ref<Plinth::Bundle> bundle = Plinth::Bundle::LoadFromMemory(
@@ -48,12 +48,12 @@ public:
     }
 
     Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path,
-                         Ref<Engine::WaitForResourceLoad> ret) override {
+                         Ref<Core::WaitForResourceLoad> ret) override {
         if (const auto found = m_Assets.find(path); found != m_Assets.end())
             ret->Resource = found->second;
         co_return;
     }
-    Routine LoadScene(std::string /*sceneName*/, Ref<Engine::WaitForSceneLoad> /*ret*/) override { co_return; }
+    Routine LoadScene(std::string /*sceneName*/, Ref<Core::WaitForSceneLoad> /*ret*/) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
 
@@ -64,8 +64,8 @@ private:
 // The resource manager with pools for the figure, its model and its weapon, and the three assets cached.
 struct Stage {
     Stage() {
-        Engine::BindRender();
-        Engine::CTickMgr::Init(33);
+        Render::BindRender();
+        Core::CTickMgr::Init(33);
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_UseBundle = false;
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
@@ -75,7 +75,7 @@ struct Stage {
         for (const char* path : {"__CRenderObjectResource__", MODEL, WEAPON})
             CResourceMgr::ModifyMaxPoolSize(path, 4);
         for (const char* path : {MODEL, WEAPON, CONTROLLER}) {
-            const Ref<Engine::WaitForResourceLoad> load = mgr.Load<Plinth::Entity>(path, true, false);
+            const Ref<Core::WaitForResourceLoad> load = mgr.Load<Plinth::Entity>(path, true, false);
             while (!load->IsReady())
                 Plinth::Application::Step(0);
         }
@@ -93,7 +93,7 @@ Stage& TheStage() {
 
 CRenderObject& Build(SceneObject& parent) {
     CRenderObject& figure = *CRenderObject::CreateRenderObject(MODEL, &parent, "CRenderObject");
-    figure.SetController(CONTROLLER, Script::ClassOf<Game::LeadingModelAnimator>());
+    figure.SetController(CONTROLLER, Script::ClassOf<Render::LeadingModelAnimator>());
     figure.SetWeaponPath(WEAPON);
     figure.SetDefaultWeaponMountName("MainAce_R_Wuqi02");
     figure.SetAttackWeaponMountName("MainAce_R_Wuqi02");

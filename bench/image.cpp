@@ -31,7 +31,7 @@ const Bytes& Photo() {
                             {static_cast<std::uint8_t>(x / 8 + grain), static_cast<std::uint8_t>(y / 8),
                              static_cast<std::uint8_t>((x + y) / 16 + grain), 255});
             }
-        return PlinthImageLoader::ImageCodec::EncodeJpeg(picture);
+        return Quill::Web::ImageCodec::EncodeJpeg(picture);
     }();
     return jpeg;
 }
@@ -39,7 +39,7 @@ const Bytes& Photo() {
 void LoaderThumbnail(benchmark::State& state) {
     const Bytes& jpeg = Photo();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlinthImageLoader::ImageCodec::DecodeThumbnail(jpeg, THUMBNAIL, THUMBNAIL));
+        benchmark::DoNotOptimize(Quill::Web::ImageCodec::DecodeThumbnail(jpeg, THUMBNAIL, THUMBNAIL));
 }
 
 // The library's own scaled decode to the smallest eighth at or above the target, then a plain bilinear pass,
@@ -109,7 +109,7 @@ std::vector<std::string> Urls() {
 void MemoryCacheHit(benchmark::State& state) {
     const std::vector<std::string> urls = Urls();
     const Ref<Plinth::Texture> texture = New<Plinth::PictureTexture>(Picture(4, 4));
-    PlinthImageLoader::Cache::LRUMemoryCache cache(1 << 30);
+    Quill::Web::ImageCache::LRUMemoryCache cache(1 << 30);
     for (const std::string& url : urls)
         cache.Set(url, texture.Get());
     while (state.KeepRunningBatch(std::ssize(urls)))

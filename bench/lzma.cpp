@@ -25,7 +25,7 @@ const std::string& Payload() {
 void PackAsTheServiceReads(benchmark::State& state) {
     std::size_t size = 0;
     for (auto _ : state)
-        size += Game::CPersonalSpaceMgr::CompressLZMA(Payload())->size();
+        size += Web::CPersonalSpaceMgr::CompressLZMA(Payload())->size();
     benchmark::DoNotOptimize(size);
 }
 
@@ -76,7 +76,7 @@ std::string PackWithTheRawEncoder(lzma_stream& stream) {
 
 void PackWithTheRawEncoder(benchmark::State& state) {
     lzma_stream stream = LZMA_STREAM_INIT;
-    if (PackWithTheRawEncoder(stream) != Game::CPersonalSpaceMgr::CompressLZMA(Payload()))
+    if (PackWithTheRawEncoder(stream) != Web::CPersonalSpaceMgr::CompressLZMA(Payload()))
         state.SkipWithError("the two sides do not write the same text");
     std::size_t size = 0;
     for (auto _ : state)

@@ -26,8 +26,8 @@ void Prepare() {
 
 void FormatThroughTheCatalogue(benchmark::State& state) {
     Prepare();
-    MessageMgr& messages = MessageMgr::Inst();
-    MessageMgr::ScriptMap arguments;
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
+    Game::MessageMgr::ScriptMap arguments;
     arguments.insert_or_assign("place", Script::Value::From(std::string("集市")));
     arguments.insert_or_assign("count", Script::Value::From(3));
     arguments.insert_or_assign("item", Script::Value::From(std::string("松烟墨")));

@@ -14,7 +14,7 @@
 namespace Quill::Bench {
 namespace {
 
-using namespace Engine::RPC;
+using namespace Net;
 namespace protobuf = google::protobuf;
 
 // What one read from a busy socket brings. Both sides make a list of messages that could be handed to another thread.

@@ -14,7 +14,7 @@
 namespace Quill::Bench {
 namespace {
 
-using namespace Engine;
+using namespace Patch;
 
 constexpr int FILES = 1000;
 constexpr int FILE_SIZE = (64 << 20) / FILES;

@@ -8,7 +8,8 @@
 namespace Quill::Bench {
 namespace {
 
-using namespace Game::Properties;
+using namespace Data;
+using namespace Records;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 

@@ -37,7 +37,7 @@ struct Values {
 };
 
 void CommitThroughTheCache(benchmark::State& state) {
-    using Buffer = Quill::Engine::GlobalShaderCommandBuffer;
+    using Buffer = Quill::Render::GlobalShaderCommandBuffer;
     Values values;
     for (auto _ : state) {
         values.Advance();

@@ -29,8 +29,9 @@ void LookUp(benchmark::State& state, Find find) {
 }
 
 void CachedLoad(benchmark::State& state) {
-    LookUp(state,
-           [](const std::string& path) { return Engine::CResourceMgr::Inst().Load<Plinth::Asset>(path, true, false); });
+    LookUp(state, [](const std::string& path) {
+        return Resources::CResourceMgr::Inst().Load<Plinth::Asset>(path, true, false);
+    });
 }
 
 void MapLookup(benchmark::State& state) {

@@ -44,9 +44,9 @@ Ref<Plinth::RenderedOutput> Output() {
 void MakeGame(const std::filesystem::path& folder) {
     Plinth::SoundBankContent master{Plinth::SoundGuid::Parse("{00000000-0000-0000-0000-000000000001}"), {}};
     Plinth::SoundBankContent strings{Plinth::SoundGuid::Parse("{00000000-0000-0000-0000-000000000002}"), {}};
-    const auto cache = New<FMOD_EventCache>();
-    cache->MasterBankRef = New<FMOD_BankRef>("Master Bank.bank");
-    cache->StringsBankRef = New<FMOD_BankRef>("Master Bank.strings.bank");
+    const auto cache = New<Audio::FMOD_EventCache>();
+    cache->MasterBankRef = New<Audio::FMOD_BankRef>("Master Bank.bank");
+    cache->StringsBankRef = New<Audio::FMOD_BankRef>("Master Bank.strings.bank");
     for (int i = 0; i < EVENT_COUNT; ++i) {
         Plinth::SoundEventInfo event;
         event.guid.bytes[0] = static_cast<std::uint8_t>(i);
@@ -57,7 +57,7 @@ void MakeGame(const std::filesystem::path& folder) {
         strings.events.push_back(event);
         event.sample = Sample();
         master.events.push_back(event);
-        const auto listed = New<FMOD_EventRef>();
+        const auto listed = New<Audio::FMOD_EventRef>();
         listed->Path = event.path;
         listed->guid = event.guid;
         listed->Banks = {cache->MasterBankRef};
@@ -67,16 +67,16 @@ void MakeGame(const std::filesystem::path& folder) {
     WriteFileAtomically(folder / "Master Bank.strings.bank", Plinth::WriteSoundBank(strings));
     Plinth::Paths::SetContent(folder);
     Plinth::Log::SetEnabled(false);
-    RuntimeManager::SetEventData(cache);
-    RuntimeManager::LoadBank("Master Bank.strings.bank", false, true);
-    RuntimeManager::LoadBank("Master Bank.bank", false, true);
+    Audio::RuntimeManager::SetEventData(cache);
+    Audio::RuntimeManager::LoadBank("Master Bank.strings.bank", false, true);
+    Audio::RuntimeManager::LoadBank("Master Bank.bank", false, true);
 }
 
 void PlayOneShotOnAFullRing(benchmark::State& state) {
     const Testing::TempDir folder;
     Output();
     MakeGame(folder.Path());
-    SoundManager& sound = *Plinth::SceneObject::Create("SoundManager").AddComponent<SoundManager>();
+    Audio::SoundManager& sound = *Plinth::SceneObject::Create("SoundManager").AddComponent<Audio::SoundManager>();
     std::vector<std::string> paths;
     for (int i = 0; i < EVENT_COUNT; ++i)
         paths.push_back(PathOf(i));

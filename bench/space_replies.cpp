@@ -40,9 +40,9 @@ const std::string& MomentsReply() {
 void DecodeMoments(benchmark::State& state) {
     const std::string& reply = MomentsReply();
     for (auto _ : state) {
-        Game::CPersonalSpace_GetMoments_Ret record;
+        Web::CPersonalSpace_GetMoments_Ret record;
         std::string error;
-        if (!Game::DecodeReply(reply, record, true, error) || record.data.list->size() != 100)
+        if (!Web::DecodeReply(reply, record, true, error) || record.data.list->size() != 100)
             state.SkipWithError("the reply did not decode");
         benchmark::DoNotOptimize(record);
     }

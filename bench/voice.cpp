@@ -91,7 +91,7 @@ void ParseVoiceLines(benchmark::State& state) {
     const std::vector<Quill::NullableText>& lines = Lines();
     for (auto _ : state) {
         for (const Quill::NullableText& line : lines) {
-            Quill::Ref<Quill::Game::VoiceMsg> voice = Quill::Game::VoiceMsg::Parse(line);
+            Quill::Ref<Quill::Voice::VoiceMsg> voice = Quill::Voice::VoiceMsg::Parse(line);
             benchmark::DoNotOptimize(voice);
         }
     }
@@ -126,7 +126,7 @@ bool ScanVoiceLine(std::string_view line, PlainVoice& voice) {
     voice.url.assign(line.substr(url, duration - url));
     const std::size_t words = text + 6;
     voice.text.assign(line.substr(words, std::min(line.find('\n', words), line.size()) - words));
-    voice.localPath = Quill::Game::HTTPHelper::CACHE_DIR() + voice.url.substr(voice.url.rfind('/') + 1);
+    voice.localPath = Quill::Web::HTTPHelper::CACHE_DIR() + voice.url.substr(voice.url.rfind('/') + 1);
     return true;
 }
 

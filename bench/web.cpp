@@ -45,7 +45,7 @@ void DownloadFile(benchmark::State& state) {
     std::int64_t progress = 0;
     for (auto _ : state) {
         bool downloaded = false;
-        const Ref<Plinth::RunningRoutine> running = host->StartRoutine(Game::HTTPHelper::DownloadFile(
+        const Ref<Plinth::RunningRoutine> running = host->StartRoutine(Web::HTTPHelper::DownloadFile(
             site.url, site.target, [&](bool success, std::string) { downloaded = success; },
             [&](std::int64_t received, std::int64_t) { progress = received; }));
         while (!running->IsDone()) {

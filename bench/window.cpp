@@ -98,10 +98,10 @@ struct Screen {
                                          {std::string(FOLDER) + "font.ttc",
                                           ReadFile("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")}}));
         Paths::SetContent(content);
-        Engine::BindResources();
+        Resources::BindResources();
         UI::BindUI();
-        Engine::CTickMgr::Init(33);
-        Application::FrameBegan().Add([] { Engine::CTickMgr::OnTick(0); });
+        Core::CTickMgr::Init(33);
+        Application::FrameBegan().Add([] { Core::CTickMgr::OnTick(0); });
 
         root.KeepAcrossScenes();
         const Ref<Vellum::ToolkitRoot> uiRoot = root.AddComponent<Vellum::ToolkitRoot>();
@@ -115,10 +115,10 @@ struct Screen {
         camera->nearPlane = -10;
         camera->farPlane = 10;
         camera->clearMode = ClearMode::ColorAndDepth;
-        Engine::CResourceMgr::s_FindHost = [host = Handle<Behaviour>(root.AddComponent<Behaviour>().Get())] {
+        Resources::CResourceMgr::s_FindHost = [host = Handle<Behaviour>(root.AddComponent<Behaviour>().Get())] {
             return host.Get();
         };
-        Engine::CResourceMgr::Inst().StartUp();
+        Resources::CResourceMgr::Inst().StartUp();
         manager = root.AddComponent<CUIManager>();
         manager->BgUIRoot = &SceneObject::Create("Bg", &root);
         manager->BaseUIRoot = &SceneObject::Create("Base", &root);
@@ -127,8 +127,8 @@ struct Screen {
         manager->MainRoot = uiRoot.Get();
 
         // The template is read once, through the resource manager, which keeps it for every show after.
-        const Ref<Engine::WaitForResourceLoad> load =
-            Engine::CResourceMgr::Inst().Load<SceneObject>(WINDOW, true, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<SceneObject>(WINDOW, true, false);
         // Its bundle is read on another thread.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!load->IsReady() && std::chrono::steady_clock::now() < deadline) {

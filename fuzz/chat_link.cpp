@@ -12,7 +12,7 @@
 
 namespace {
 
-using Quill::ChatLinkMgr;
+using Quill::RichText::ChatLinkMgr;
 
 void Require(bool condition) {
     if (!condition)
@@ -20,7 +20,7 @@ void Require(bool condition) {
 }
 
 void Prepare() {
-    Quill::BindRichText();
+    Quill::RichText::BindRichText();
     Quill::Script::Machine::Inst().Run(R"(
         function UUIDToReadableString(bytes) return bytes end
         function ReadableStringToUUID(text)
@@ -35,7 +35,8 @@ using Pairs = std::optional<std::map<std::string, std::string>>;
 // The pairs as the grammar's own pattern reads them, nullopt for a key given twice; the pattern may give up, which
 // is no answer at all.
 std::optional<Pairs> PairsByPattern(std::string_view text) {
-    static const Quill::Pattern pattern("(?J)" + Quill::BaseLink::LuaTableRegex, Quill::Pattern::Mode::SingleLine);
+    static const Quill::Pattern pattern("(?J)" + Quill::RichText::BaseLink::LuaTableRegex,
+                                        Quill::Pattern::Mode::SingleLine);
     std::map<std::string, std::string> pairs;
     try {
         for (const Quill::PatternMatch& pair : pattern.SearchAll(text)) {
@@ -50,7 +51,7 @@ std::optional<Pairs> PairsByPattern(std::string_view text) {
 
 Pairs PairsByReader(std::string_view text) {
     try {
-        return Quill::BaseLink::ParseParamsStr(text);
+        return Quill::RichText::BaseLink::ParseParamsStr(text);
     } catch (const Quill::FormatError&) {
         return std::nullopt;
     }

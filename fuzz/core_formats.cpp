@@ -8,7 +8,7 @@
 namespace {
 
 using namespace Quill;
-using Engine::CodePatchMgr;
+using namespace Quill::Core;
 
 void Require(bool condition) {
     if (!condition)

@@ -7,16 +7,16 @@ namespace {
 constexpr int MAX_ENTRIES = 500;
 
 // Adds the tables among its values to `tables`.
-void ReadTable(const BddReader& reader, std::uint32_t handle, int& budget, std::vector<std::uint32_t>& tables) {
+void ReadTable(const Data::BddReader& reader, std::uint32_t handle, int& budget, std::vector<std::uint32_t>& tables) {
     reader.GetTblLen(handle);
-    BddKeyValue pair;
+    Data::BddKeyValue pair;
     for (std::uint32_t index = 1; budget-- > 0; ++index) {
         reader.Read(handle, index, pair);
-        if (pair.Value->ValueType() == BddValueType::TblVal)
+        if (pair.Value->ValueType() == Data::BddValueType::TblVal)
             tables.push_back(static_cast<std::uint32_t>(pair.Value->TblValue()->GetTblHandle()));
         if (pair.Key->IsNil())
             return;
-        if (pair.Key->KeyType == BddKeyType::NumKey) {
+        if (pair.Key->KeyType == Data::BddKeyType::NumKey) {
             reader.Read(handle, pair.Key->NumKey(), *pair.Value);
         } else {
             reader.Read(handle, pair.Key->StrKey(), *pair.Value);
@@ -32,6 +32,7 @@ void ReadTable(const BddReader& reader, std::uint32_t handle, int& budget, std::
 // The input is the plain file, so that mutations work on its structure and not on the mask.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) try {
     using namespace Quill;
+    using namespace Quill::Data;
     Bytes file(data, data + size);
     ApplyMask(file, BddFormat::Mask());
     BddReader& reader = BddReader::Inst();

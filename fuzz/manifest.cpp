@@ -7,7 +7,8 @@
 #include <cstdlib>
 
 using namespace Quill;
-using namespace Quill::Engine;
+using namespace Quill::Patch;
+using namespace Quill::Patch;
 
 // The input is the manifest's asset: the archive around it has a target of its own. It serves as the release's
 // manifest and as the patch's, and whatever is accepted must make a plan that stays inside the store.

@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 using namespace Quill;
-using namespace Quill::Engine;
+using namespace Quill::Patch;
+using namespace Quill::Patch;
 
 // A count, that many pairs of offset and size, and then the package. A member that lies inside gets its true
 // checksum, so that the reader goes on to the next.

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-using namespace Quill::Engine;
+using namespace Quill::Patch;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<Quill::CheckSumData> entries;
+    std::vector<Quill::Patch::CheckSumData> entries;
     try {
         entries = ReadPatchedList({reinterpret_cast<const char*>(data), size});
     } catch (const Quill::FormatError&) {

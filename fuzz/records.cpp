@@ -12,7 +12,8 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 using namespace Quill;
-using namespace Quill::Game::Properties;
+using namespace Quill::Data;
+using namespace Quill::Records;
 
 // The largest record with its arrays, and what the few bytes of a map entry can make of the largest map value.
 constexpr std::size_t OWN_SIZE = 16 * 1024;

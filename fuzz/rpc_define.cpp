@@ -5,7 +5,7 @@
 // The input is a define, a line break and a message. What is unpacked must pack to as many bytes again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) try {
     using namespace Quill;
-    using namespace Quill::Engine::RPC;
+    using namespace Quill::Net;
     const ByteView input(reinterpret_cast<const char*>(data), size);
     const Ref<IRPCDefine> layout = RPCUtil::CreateRPCDefine(input.substr(0, input.find('\n')), "");
 
@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     return 0;
-} catch (const Quill::Engine::RPC::RPCException&) {
+} catch (const Quill::Net::RPCException&) {
     return 0;
 }

@@ -6,7 +6,8 @@
 namespace {
 
 using namespace Quill;
-using namespace Quill::Engine::RPC;
+using namespace Quill::Net;
+using namespace Quill::Net;
 
 // The messages of a stream that arrives `step` bytes at a time; nothing when it breaks the protocol.
 std::optional<ValueList> Parse(ByteView stream, std::size_t step) {

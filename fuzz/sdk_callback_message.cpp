@@ -18,20 +18,20 @@ void Require(bool condition) {
 // reads back the same once written again. An order among the data converts or is refused the same way.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    Quill::SdkCallbackMessage message;
+    Quill::Sdk::SdkCallbackMessage message;
     try {
-        message = Quill::ReadSdkCallbackMessage(text);
+        message = Quill::Sdk::ReadSdkCallbackMessage(text);
     } catch (const Quill::FormatError&) {
         return 0;
     }
-    (void)Quill::Summarize(message);
-    const Quill::SdkJson again = {
+    (void)Quill::Sdk::Summarize(message);
+    const Quill::Sdk::SdkJson again = {
         {"callbackType", message.callbackType}, {"code", message.code}, {"data", message.data}};
-    const Quill::SdkCallbackMessage read = Quill::ReadSdkCallbackMessage(again.dump());
+    const Quill::Sdk::SdkCallbackMessage read = Quill::Sdk::ReadSdkCallbackMessage(again.dump());
     Require(read.callbackType == message.callbackType && read.code == message.code && read.data == message.data);
     if (message.data.is_object()) {
         try {
-            (void)Quill::OxloOrderInfo::FromJsonData(message.data)->ToJsonText();
+            (void)Quill::Sdk::OxloOrderInfo::FromJsonData(message.data)->ToJsonText();
         } catch (const Quill::FormatError&) {
         }
     }

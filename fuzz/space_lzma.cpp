@@ -5,7 +5,7 @@
 
 namespace {
 
-namespace Lzma = Quill::Game::SpaceLzma;
+namespace Lzma = Quill::Web::SpaceLzma;
 
 // Small enough that the fuzzer reaches the limit, large enough for real payloads.
 constexpr std::uint64_t LIMIT = 1 << 20;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace Quill::Game;
+using namespace Quill::Web;
 
 void Require(bool condition) {
     if (!condition)

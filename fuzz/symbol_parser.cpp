@@ -4,7 +4,7 @@
 
 namespace {
 
-using Quill::CBexaSymbolParser;
+using Quill::RichText::CBexaSymbolParser;
 
 std::size_t Count(std::string_view text, std::string_view part) {
     std::size_t count = 0;

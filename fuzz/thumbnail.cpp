@@ -4,7 +4,7 @@
 
 // The first two bytes choose the thumbnail's target; a thumbnail never exceeds its source, nor is ever empty.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) try {
-    using namespace PlinthImageLoader::ImageCodec;
+    using namespace Quill::Web::ImageCodec;
     if (size < 2)
         return 0;
     const int width = data[0] - 8;

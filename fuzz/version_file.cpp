@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-using namespace Quill::Engine;
+using namespace Quill::Patch;
 
 // The input is tried as the update service's answer, as the store's version file and as a build configuration.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

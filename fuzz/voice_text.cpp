@@ -5,7 +5,7 @@
 
 namespace {
 
-using Quill::Game::VoiceTextPieces;
+using Quill::Voice::VoiceTextPieces;
 
 constexpr std::string_view URL_KEY = "voice://voiceurl=";
 constexpr std::string_view DURATION_KEY = ",duration=";
@@ -51,7 +51,7 @@ std::optional<VoiceTextPieces> PlainSearch(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     std::size_t steps = 0;
-    const std::optional<VoiceTextPieces> found = Quill::Game::FindVoiceText(line, &steps);
+    const std::optional<VoiceTextPieces> found = Quill::Voice::FindVoiceText(line, &steps);
     Require(steps <= 4 * size + URL_KEY.size());
     if (size <= PLAIN_LONGEST) {
         const std::optional<VoiceTextPieces> plain = PlainSearch(line);
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (found)
             Require(found->url == plain->url && found->duration == plain->duration && found->text == plain->text);
     }
-    const Quill::Ref<Quill::Game::VoiceMsg> voice = Quill::Game::VoiceMsg::Parse(std::string(line));
+    const Quill::Ref<Quill::Voice::VoiceMsg> voice = Quill::Voice::VoiceMsg::Parse(std::string(line));
     if (voice)
         Require(found && std::isfinite(voice->Duration) && *voice->UrlPath == found->url);
     return 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Quill::Game::HTTPHelper;
+using Quill::Web::HTTPHelper;
 using Json = nlohmann::json;
 
 void Require(bool condition) {
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> score = HTTPHelper::FaceScore(text);
     (void)HTTPHelper::RecognisedText(text);
     (void)HTTPHelper::TranslatedText(text);
-    (void)Quill::Game::ClientHttp::StatusOfLine(text);
+    (void)Quill::Web::ClientHttp::StatusOfLine(text);
     // Recognised speech, whatever bytes it holds, keeps every byte that is no number sign or digit after one.
     Require(HTTPHelper::ReplaceNumberSigns(text).size() <= text.size());
 

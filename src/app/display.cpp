@@ -9,7 +9,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::App {
 namespace {
 
 using namespace Plinth;
@@ -38,4 +38,4 @@ void OpenDisplay(const Options& options) {
         Application::Quitting().Add([file = options.screenshot] { SaveScreenshot(file); });
 }
 
-} // namespace Quill
+} // namespace Quill::App

@@ -22,7 +22,7 @@ extern "C" const char* __asan_default_options() {
 #endif
 
 int main(int argc, char** argv) try {
-    Quill::Options options;
+    Quill::App::Options options;
     CLI::App commandLine("The client of an online role-playing game.", "quill");
     commandLine.add_option("--content", options.content, "The packed game (default: the sample)")
         ->check(CLI::ExistingDirectory)
@@ -42,7 +42,7 @@ int main(int argc, char** argv) try {
 
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int received) { Plinth::Application::Quit(128 + received); });
-    Quill::StartProgram(options);
+    Quill::App::StartProgram(options);
     return Plinth::Application::Run();
 } catch (const std::exception& error) {
     fmt::print(stderr, "quill: {}\n", error.what());

@@ -23,7 +23,7 @@
 #include "script/hotfix.h"
 #include "ui/back_key.h"
 
-namespace Quill::Engine {
+namespace Quill::App {
 
 using namespace Plinth;
 
@@ -38,13 +38,13 @@ Main* Main::Inst() {
 
 void Main::OnCreate() {
     HOTFIX(Main, OnCreate);
-    CAppClient::SetCurrentLevelName(Scene::Name());
+    Core::CAppClient::SetCurrentLevelName(Scene::Name());
     s_Inst = this;
     Owner().KeepAcrossScenes();
-    Clock::SetTargetFrameRate(Setting::eDefaultFPS);
-    Network::NetworkMgr_NetworkThread::Inst().Start();
-    CTickMgr::Init(Setting::eTickInterval);
-    CResourceMgr::Inst().StartUp();
+    Clock::SetTargetFrameRate(Core::Setting::eDefaultFPS);
+    Net::NetworkMgr_NetworkThread::Inst().Start();
+    Core::CTickMgr::Init(Core::Setting::eTickInterval);
+    Resources::CResourceMgr::Inst().StartUp();
     Screen::neverSleep = true;
     Log::SetEnabled(false);
 }
@@ -61,14 +61,14 @@ void Main::OnUpdate() {
 
     // The fraction of a millisecond is dropped, not carried over.
     const auto ms = Saturate<std::uint32_t>(Clock::DeltaTime() * 1000);
-    CTickMgr::OnTick(ms);
-    Network::NetworkMgr_MainThread::Inst().Loop();
-    CCoroutineMgr::Inst().Update();
+    Core::CTickMgr::OnTick(ms);
+    Net::NetworkMgr_MainThread::Inst().Loop();
+    Core::CCoroutineMgr::Inst().Update();
     UpdateClearLuaRef();
 
     if (m_bEnableFPSLimit)
         return;
-    if (const int limit = PlayerSettings::FPSLimit(); limit >= 1 && limit < Setting::eDefaultFPS)
+    if (const int limit = Game::PlayerSettings::FPSLimit(); limit >= 1 && limit < Core::Setting::eDefaultFPS)
         LimitFPS(static_cast<float>(ms), limit);
     else
         m_LimitFPSSleep = 0;
@@ -80,8 +80,8 @@ void Main::OnLateUpdate() {
 
 void Main::OnFocus(bool hasFocus) {
     HOTFIX(Main, OnFocus, hasFocus);
-    Game::CServerConnMgr::Inst().OnFocusChange(hasFocus);
-    EventManager::Broadcast(EnumEventType::AppFocusChange, hasFocus);
+    Net::CServerConnMgr::Inst().OnFocusChange(hasFocus);
+    Core::EventManager::Broadcast(Core::EnumEventType::AppFocusChange, hasFocus);
 }
 
 void Main::OnPause(bool paused) {
@@ -96,11 +96,11 @@ void Main::OnQuit() {
 void Main::OnDestroy() {
     HOTFIX(Main, OnDestroy);
     s_IsRunning = false;
-    Network::NetworkMgr_NetworkThread::Inst().Stop();
-    CLogMgr::Log("Lua OnDestroy");
+    Net::NetworkMgr_NetworkThread::Inst().Stop();
+    Core::CLogMgr::Log("Lua OnDestroy");
     StopAllRoutines();
     Script::ReleaseAllHotFix();
-    Lua::LuaEnv().Dispose();
+    Core::Lua::LuaEnv().Dispose();
 }
 
 void Main::TryClickExit() {
@@ -114,13 +114,13 @@ void Main::TryClickExit() {
     }
     // A failing window or exit prompt must not cost the frame its ticks and routines.
     bool taken = false;
-    const bool ran = LogFailureOf([&] {
+    const bool ran = Core::LogFailureOf([&] {
         SceneObject* top = windows->TopPopupWindow();
         auto* window = top ? top->GetComponent<UI::IBackKeyWindow>() : nullptr;
         taken = window && !window->ForbidsExit() && window->TryClickBackBtn();
     });
     if (ran && !taken && callBackFunc)
-        LogFailureOf(callBackFunc);
+        Core::LogFailureOf(callBackFunc);
 }
 
 // A frame's time includes the sleep of the one before, so the sleep settles where frames fill their budget.
@@ -134,4 +134,4 @@ void Main::LimitFPS(float lastTime, int fpsLimit) {
         Clock::Sleep(std::trunc(m_LimitFPSSleep) / 1000.0);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::App

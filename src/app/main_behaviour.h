@@ -9,7 +9,7 @@ namespace Plinth {
 class JavaObject;
 }
 
-namespace Quill::Engine {
+namespace Quill::App {
 
 // The behaviour of the main scene object, which outlives every scene. Its creation starts the core services, its
 // update is the only driver of ticks, network events and routines, and its destruction ends the scripts.
@@ -85,4 +85,4 @@ private:
     Action m_BulletTimeTick;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::App

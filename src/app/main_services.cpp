@@ -11,7 +11,7 @@
 #include "engine/platform.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::App {
 namespace {
 
 constexpr float BULLET_TIME_SCALE = 0.4f;
@@ -20,17 +20,17 @@ constexpr float BULLET_TIME_SCALE = 0.4f;
 
 int Main::EngineVersion() const {
     HOTFIX(Main, EngineVersion);
-    return CClientVersion::EngineVersion();
+    return Core::CClientVersion::EngineVersion();
 }
 
 int Main::GameVersion() const {
     HOTFIX(Main, GameVersion);
-    return CClientVersion::GameVersion();
+    return Core::CClientVersion::GameVersion();
 }
 
 int Main::PatchVersion() const {
     HOTFIX(Main, PatchVersion);
-    return CClientVersion::PatchVersion();
+    return Core::CClientVersion::PatchVersion();
 }
 
 // A field to scripts, so it has no slot.
@@ -46,8 +46,8 @@ void Main::TryExit() {
 
 void Main::Message(const std::string& code) {
     HOTFIX(Main, Message, code);
-    CLogMgr::Log("=====Message from java: " + code);
-    if (const Script::Function receiver = Lua::Inst().GetFuncByName("AndriodMessage"))
+    Core::CLogMgr::Log("=====Message from java: " + code);
+    if (const Script::Function receiver = Core::Lua::Inst().GetFuncByName("AndriodMessage"))
         receiver.Call(code);
 }
 
@@ -55,7 +55,7 @@ void Main::Vibrate(int count, std::uint32_t interval) {
     HOTFIX(Main, Vibrate, count, interval);
     DestroyVibrateTick();
     m_VibrationsLeft = count != 0 ? std::optional(std::max(count, 1)) : std::nullopt;
-    m_VibrateTick = CTickMgr::Register({this, &Main::VibrateOnce}, interval, ETickType::Loop);
+    m_VibrateTick = Core::CTickMgr::Register({this, &Main::VibrateOnce}, interval, Core::ETickType::Loop);
 }
 
 void Main::VibrateOnce() {
@@ -66,15 +66,15 @@ void Main::VibrateOnce() {
 
 void Main::DestroyVibrateTick() {
     HOTFIX(Main, DestroyVibrateTick);
-    CTickMgr::UnRegisterTick(std::exchange(m_VibrateTick, nullptr));
+    Core::CTickMgr::UnRegisterTick(std::exchange(m_VibrateTick, nullptr));
 }
 
 void Main::BeginBulletTime(float duration) {
     HOTFIX(Main, BeginBulletTime, duration);
-    CTickMgr::UnRegisterTick(m_BulletTimeTick);
+    Core::CTickMgr::UnRegisterTick(m_BulletTimeTick);
     Plinth::Clock::SetTimeScale(BULLET_TIME_SCALE);
-    m_BulletTimeTick =
-        CTickMgr::Register({this, &Main::EndBulletTime}, Saturate<std::uint32_t>(duration * 1000), ETickType::Once);
+    m_BulletTimeTick = Core::CTickMgr::Register({this, &Main::EndBulletTime}, Saturate<std::uint32_t>(duration * 1000),
+                                                Core::ETickType::Once);
 }
 
 void Main::EndBulletTime() {
@@ -95,4 +95,4 @@ void Main::ServerDebug(const NullableText& type, const std::optional<Bytes>& arg
     HOTFIX(Main, ServerDebug, type, arg);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::App

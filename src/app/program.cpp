@@ -13,7 +13,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::App {
 
 void StartProgram(const Options& options) {
     if (!options.content.empty())
@@ -44,4 +44,4 @@ void StartProgram(const Options& options) {
         DriveWithScript(options.script, options.scriptDuringLaunch);
 }
 
-} // namespace Quill
+} // namespace Quill::App

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill {
+namespace Quill::App {
 
 // The command line. An empty path was not given.
 struct Options {
@@ -20,4 +20,4 @@ struct Options {
 // Makes the game ready for its first frame. Raises when the options or the content are wrong.
 void StartProgram(const Options& options);
 
-} // namespace Quill
+} // namespace Quill::App

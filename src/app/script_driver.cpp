@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::App {
 namespace {
 
 using Plinth::Application;
@@ -20,8 +20,8 @@ void Fail(const std::string& reason) {
 }
 
 bool HasLaunched() {
-    return Launcher::Inst().Status == EnumLauncherStatus::Done &&
-           Launcher::Inst().Result == EnumLauncherResult::Succeeded;
+    return Launch::Launcher::Inst().Status == Launch::EnumLauncherStatus::Done &&
+           Launch::Launcher::Inst().Result == Launch::EnumLauncherResult::Succeeded;
 }
 
 } // namespace
@@ -30,8 +30,9 @@ void DriveWithScript(const std::filesystem::path& file, bool duringLaunch) {
     const Routine script = Script::Machine::Inst().Load(ReadFile(file), file.string()).AsRoutine();
     // A script that runs during the launch answers the launcher's questions itself.
     if (!duringLaunch)
-        CLaunchPatchWnd::Stranded.Add([](const std::string& message) { Fail("the launch has failed: " + message); });
-    Application::FrameEnded().Add([script, mayRun = duringLaunch || !CLaunchCtrl::Inst()]() mutable {
+        Launch::CLaunchPatchWnd::Stranded.Add(
+            [](const std::string& message) { Fail("the launch has failed: " + message); });
+    Application::FrameEnded().Add([script, mayRun = duringLaunch || !Launch::CLaunchCtrl::Inst()]() mutable {
         mayRun = mayRun || HasLaunched();
         try {
             if (mayRun && !script.Step())
@@ -42,4 +43,4 @@ void DriveWithScript(const std::filesystem::path& file, bool duringLaunch) {
     });
 }
 
-} // namespace Quill
+} // namespace Quill::App

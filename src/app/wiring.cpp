@@ -54,14 +54,14 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::App {
 namespace {
 
 Plinth::Behaviour* FindRoutineHost() {
-    Engine::Main* main = Engine::Main::Inst();
+    App::Main* main = App::Main::Inst();
     if (main && main->Owner().ActiveInHierarchy())
         return main;
-    return CLaunchCtrl::Inst();
+    return Launch::CLaunchCtrl::Inst();
 }
 
 // Showing the window again would start its lines afresh, so it is opened only while it is closed.
@@ -79,39 +79,41 @@ void Wire() {
         return;
     Plinth::BindEngine();
     Vellum::BindToolkit();
-    BindDevice();
-    Engine::BindPatch();
-    BindRecords();
-    Engine::BindResources();
+    Device::BindDevice();
+    Patch::BindPatch();
+    Records::BindRecords();
+    Resources::BindResources();
     Game::BindGame();
-    Engine::BindRender();
-    Game::BindWeb();
-    Engine::Network::BindNet();
-    BindLaunch();
-    Engine::BindMain();
-    BindText();
-    BindAudio();
+    Render::BindRender();
+    Web::BindWeb();
+    Net::BindNet();
+    Launch::BindLaunch();
+    App::BindMain();
+    Text::BindText();
+    Audio::BindAudio();
     UI::BindUI();
-    BindMedia();
-    BindVoice();
+    Media::BindMedia();
+    Voice::BindVoice();
 
-    Engine::Lua::Inst().SetBundleSource(New<Engine::ScriptBundleSource>());
-    Engine::CResourceMgr::s_FindHost = FindRoutineHost;
-    UI::UIBackgroundBlur::s_Blur = &UI::ImagePostEffectUtils::UIBlur;
-    Plinth::Bundle::s_NamedBundleSource = Engine::ReadPatchedOrPacked;
+    Core::Lua::Inst().SetBundleSource(New<Resources::ScriptBundleSource>());
+    Resources::CResourceMgr::s_FindHost = FindRoutineHost;
+    UI::UIBackgroundBlur::s_Blur = &Render::ImagePostEffectUtils::UIBlur;
+    Plinth::Bundle::s_NamedBundleSource = Resources::ReadPatchedOrPacked;
 
     using Vellum::ToolkitLabel;
-    ToolkitLabel::emotionSizeSource = [](const std::string& id) { return CEmotionMgr::Inst().GetSize(id); };
-    ToolkitLabel::iconIdSource = [](const std::string& name) { return CEmotionMgr::Inst().GetIconId(name); };
-    ToolkitLabel::emotionSpritesSource = [](const std::string& id) { return CEmotionMgr::Inst().GetFrameSprites(id); };
-    ToolkitLabel::warningSink = [](const std::string& message) { CLogMgr::LogWarning(message); };
-    Vellum::ToolkitRoot::logSink = [](const std::string& message) { CLogMgr::Log(message); };
+    ToolkitLabel::emotionSizeSource = [](const std::string& id) { return RichText::CEmotionMgr::Inst().GetSize(id); };
+    ToolkitLabel::iconIdSource = [](const std::string& name) { return RichText::CEmotionMgr::Inst().GetIconId(name); };
+    ToolkitLabel::emotionSpritesSource = [](const std::string& id) {
+        return RichText::CEmotionMgr::Inst().GetFrameSprites(id);
+    };
+    ToolkitLabel::warningSink = [](const std::string& message) { Core::CLogMgr::LogWarning(message); };
+    Vellum::ToolkitRoot::logSink = [](const std::string& message) { Core::CLogMgr::Log(message); };
 
-    Game::InstallPersonalSpaceVoice();
-    ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
-    ChatLinkActions::s_OpenURL = [](const std::string& url) { Game::WebMgr::Inst().OpenURL(url, "", "", ""); };
-    ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click, Action longPress,
-                                                         Action longPressEnd) {
+    Voice::InstallPersonalSpaceVoice();
+    RichText::ChatLinkMgr::s_ConvertSpecialColorString = UI::Utils::ConvertSpecialColorString;
+    RichText::ChatLinkActions::s_OpenURL = [](const std::string& url) { Web::WebMgr::Inst().OpenURL(url, "", "", ""); };
+    RichText::ChatInputEmoticonCell::s_ConnectLongPressButton = [](Plinth::Behaviour& button, Action click,
+                                                                   Action longPress, Action longPressEnd) {
         auto* pressable = dynamic_cast<UI::UILongPressButton*>(&button);
         if (!pressable)
             return false;
@@ -121,53 +123,54 @@ void Wire() {
         return true;
     };
 
-    MessageMgr::s_UnpackArguments = MsgPackImpl::unpackToLuaTbl;
-    MessageMgr::s_ShowMiddleNotice = [](const std::string& text, float seconds, bool enqueue, bool sound) {
+    Game::MessageMgr::s_UnpackArguments = Net::MsgPackImpl::unpackToLuaTbl;
+    Game::MessageMgr::s_ShowMiddleNotice = [](const std::string& text, float seconds, bool enqueue, bool sound) {
         UI::CMiddleNoticeMgr::ShowMiddleNotice(text, seconds, enqueue, sound);
         ShowMiddleNotices();
     };
-    MessageMgr::s_ShowMiddleNoticeWithName = [](const std::string& name, float seconds, bool enqueue, bool sound) {
+    Game::MessageMgr::s_ShowMiddleNoticeWithName = [](const std::string& name, float seconds, bool enqueue,
+                                                      bool sound) {
         UI::CMiddleNoticeMgr::ShowMiddleNoticeWithMSgName(name, seconds, enqueue, sound);
         ShowMiddleNotices();
     };
-    MessageMgr::s_ShowOKMessage = [](const std::string& text) {
+    Game::MessageMgr::s_ShowOKMessage = [](const std::string& text) {
         UI::MessageWndManager::ShowOKMessage(text, nullptr, false);
     };
-    MessageMgr::s_ShowOKCancelWithNoticeMessage = [](const std::string& text, const std::string& appmessage) {
+    Game::MessageMgr::s_ShowOKCancelWithNoticeMessage = [](const std::string& text, const std::string& appmessage) {
         UI::MessageWndManager::ShowOKCancelWithNoticeMessage(text, nullptr, nullptr, nullptr, std::nullopt,
                                                              std::nullopt, appmessage);
     };
 
-    Game::CServerConnMgr::s_ShowDisconnectReason = [](const std::string& text, bool isOutdated) {
+    Net::CServerConnMgr::s_ShowDisconnectReason = [](const std::string& text, bool isOutdated) {
         Action onOK;
         if (isOutdated)
             onOK = [] {
                 if (Plinth::Behaviour* host = FindRoutineHost())
-                    host->StartRoutine(CLaunchPatchWnd::TryDownloadNewVersionCoroutine());
+                    host->StartRoutine(Launch::CLaunchPatchWnd::TryDownloadNewVersionCoroutine());
             };
         UI::MessageWndManager::ShowOKMessage(text, std::move(onOK), false);
     };
 
-    ResourcedDownloadMgr::s_FindMain = []() -> Plinth::Behaviour* { return Engine::Main::Inst(); };
-    NativeHandle::s_FindMain = []() -> Plinth::Behaviour* { return Engine::Main::Inst(); };
-    ResourcedDownloadMgr::s_ShowOKMessageByName = [](const std::string& name) {
-        UI::MessageWndManager::ShowOKMessage(MessageMgr::Inst().FormatMessageByName(name), nullptr, false);
+    Resources::ResourcedDownloadMgr::s_FindMain = []() -> Plinth::Behaviour* { return App::Main::Inst(); };
+    Media::NativeHandle::s_FindMain = []() -> Plinth::Behaviour* { return App::Main::Inst(); };
+    Resources::ResourcedDownloadMgr::s_ShowOKMessageByName = [](const std::string& name) {
+        UI::MessageWndManager::ShowOKMessage(Game::MessageMgr::Inst().FormatMessageByName(name), nullptr, false);
     };
 
-    ZemblaMgr::s_PatchVersion = [] { return Engine::PatchMgr::Inst().PatchVersion(); };
-    Desktop::DefineContentReview();
-    SoundManager::FollowSettings();
+    Device::ZemblaMgr::s_PatchVersion = [] { return Patch::PatchMgr::Inst().PatchVersion(); };
+    Text::DefineContentReview();
+    Audio::SoundManager::FollowSettings();
     // Through the member that scripts see, so that a script that replaces it is what a dead click reaches.
     Vellum::ToolkitInputRelay::s_NegativeClick = [](Plinth::SceneObject& go) {
-        CMiscMgr::Inst().DisabledButtonExtraProcess(&go);
+        Game::CMiscMgr::Inst().DisabledButtonExtraProcess(&go);
     };
-    CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
-        if (SoundManager* sound = SoundManager::Inst())
+    Game::CMiscMgr::s_PlayInterfaceSound = [](const std::string& event) {
+        if (Audio::SoundManager* sound = Audio::SoundManager::Inst())
             sound->PlayOneShot(event, {}, std::nullopt);
     };
 
     Plinth::Gestures::Start();
-    Engine::CameraFollow::s_ShowGameWindows = [](bool show, std::span<const std::string> excepts) {
+    Render::CameraFollow::s_ShowGameWindows = [](bool show, std::span<const std::string> excepts) {
         using UI::CUIManager;
         const auto each = show ? CUIManager::ShowUIGroupByChangeLayer : CUIManager::HideUIGroupByChangeLayer;
         each(CUIManager::EUIModuleGroup::EGameUI, excepts, true, true);
@@ -175,4 +178,4 @@ void Wire() {
     };
 }
 
-} // namespace Quill
+} // namespace Quill::App

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 std::uint64_t CAppClient::ServerTime() {
     const std::uint64_t estimate = s_LastSyncServerTime + CTickMgr::Now() - s_LastSyncClientTime;
@@ -16,4 +16,4 @@ void CAppClient::SetServerTime(std::uint64_t time) {
     s_LastSyncClientTime = CTickMgr::Now();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // What the whole client knows about itself. Main thread only.
 class CAppClient {
@@ -35,4 +35,4 @@ private:
     static inline std::uint64_t s_LastReturnedServerTime = 0;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Quill::BundleScrambler {
+namespace Quill::Core::BundleScrambler {
 namespace {
 
 Bytes KeyOfFile(std::size_t fileLength) {
@@ -64,4 +64,4 @@ Bytes UnscrambleInPlace(Bytes& scrambled) {
     return scrambled.substr(MARKER.size());
 }
 
-} // namespace Quill::BundleScrambler
+} // namespace Quill::Core::BundleScrambler

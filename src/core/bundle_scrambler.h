@@ -7,7 +7,7 @@
 // The format of scrambled bundles and sound banks: a marker and the payload, both under a repeating key that is
 // derived from the setting "bundle.key" and the payload's length. It hides content from a casual look, no more.
 // Any thread may use it.
-namespace Quill::BundleScrambler {
+namespace Quill::Core::BundleScrambler {
 
 inline constexpr ByteView MARKER = "QUORB";
 inline constexpr int KEY_LENGTH = 141;
@@ -23,4 +23,4 @@ Bytes Scramble(ByteView payload);
 Bytes Unscramble(ByteView scrambled);
 Bytes UnscrambleInPlace(Bytes& scrambled);
 
-} // namespace Quill::BundleScrambler
+} // namespace Quill::Core::BundleScrambler

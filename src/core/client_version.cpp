@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "base/settings.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 constexpr int UNKNOWN = -1;
@@ -40,4 +40,4 @@ int CClientVersion::PatchVersion() {
     return BuildVersions().second;
 }
 
-} // namespace Quill
+} // namespace Quill::Core

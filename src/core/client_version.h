@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Quill {
+namespace Quill::Core {
 
 // The versions of this build, from the settings "client.version" and "build.version". Any thread may ask.
 class CClientVersion {
@@ -17,4 +17,4 @@ public:
     static int PatchVersion();
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 constexpr std::uint8_t SCRIPT_KIND = 3;
@@ -78,4 +78,4 @@ Bytes CodePatchMgr::Encoder(std::string_view text) {
     return static_cast<char>(SCRIPT_KIND) + Masked(std::move(body));
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // Runs the script text that the game server sends to mend a running client, once per patch. The mask of the setting
 // "code_patch.mask" only obscures a patch: nothing but the connection vouches for where it came from.
@@ -32,4 +32,4 @@ private:
     CodePatchMgr() = default;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

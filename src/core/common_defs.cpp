@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 constexpr std::string_view ENUM_ADVICE =
@@ -30,30 +30,30 @@ std::int32_t CommonDefs::GetPCGameEnum(std::string_view enumName, const Script::
 
 Bytes CommonDefs::GetSecretKey(std::int32_t bytesLength, std::int32_t length) {
     HOTFIX_STATIC(CommonDefs, GetSecretKey, bytesLength, length);
-    return BundleScrambler::Key(bytesLength, length);
+    return Core::BundleScrambler::Key(bytesLength, length);
 }
 
 bool CommonDefs::IsEncryptBytes(std::optional<ByteView> bytes) {
     HOTFIX_STATIC(CommonDefs, IsEncryptBytes, bytes);
-    return bytes && BundleScrambler::IsScrambled(*bytes);
+    return bytes && Core::BundleScrambler::IsScrambled(*bytes);
 }
 
 Bytes CommonDefs::EncryptBytes(ByteView bytes) {
     HOTFIX_STATIC(CommonDefs, EncryptBytes, bytes);
     if (!IsEncryptBytes(bytes))
-        return BundleScrambler::Scramble(bytes);
+        return Core::BundleScrambler::Scramble(bytes);
     CLogMgr::Log("Need not Encrypt");
     return Bytes(bytes);
 }
 
 Bytes CommonDefs::DecryptBytes(ByteView bytes) {
     HOTFIX_STATIC(CommonDefs, DecryptBytes, bytes);
-    return BundleScrambler::Unscramble(bytes);
+    return Core::BundleScrambler::Unscramble(bytes);
 }
 
 Bytes CommonDefs::DecryptBytes(ByteBuffer& buffer) {
     HOTFIX_STATIC(CommonDefs, DecryptBytes, buffer);
-    return BundleScrambler::UnscrambleInPlace(buffer.bytes);
+    return Core::BundleScrambler::UnscrambleInPlace(buffer.bytes);
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -13,7 +13,7 @@ namespace Plinth {
 class SceneObject;
 }
 
-namespace Quill {
+namespace Quill::Core {
 
 // Definitions that the whole game shares, and small helpers for the scripts. The byte operations are the game's way
 // to `BundleScrambler`. Identifiers travel as bytes whose text form the scripts' functions "UUIDToReadableString",
@@ -125,4 +125,4 @@ public:
     static Bytes DecryptBytes(ByteBuffer& buffer);
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using Script::ListView;
@@ -218,4 +218,4 @@ std::optional<std::vector<Value>> CommonDefs::DictGetAllKeys(const Value& dict) 
     return std::nullopt;
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <filesystem>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 Script::Function ScriptFunction(std::string_view name) {
@@ -102,16 +102,16 @@ NullableText CommonDefs::GetPatchedServerName(std::uint32_t serverGroupId) {
 
 std::string CommonDefs::PUBLIC_SERVER_ROLE_INFO() {
     HOTFIX_STATIC(CommonDefs, PUBLIC_SERVER_ROLE_INFO);
-    return Engine::Utility::TransformUrl(fmt::format("https://{}/public/RoleInfo_Request?Platform={}&Uid={{0}}",
-                                                     Settings::Text("role_info.server"), DEVICE_PLATFORM),
-                                         "PUBLIC_SERVER_ROLE_INFO");
+    return Core::Utility::TransformUrl(fmt::format("https://{}/public/RoleInfo_Request?Platform={}&Uid={{0}}",
+                                                   Settings::Text("role_info.server"), DEVICE_PLATFORM),
+                                       "PUBLIC_SERVER_ROLE_INFO");
 }
 
 std::string CommonDefs::PUBLIC_SERVER_ROLE_INFO_BACKUP() {
     HOTFIX_STATIC(CommonDefs, PUBLIC_SERVER_ROLE_INFO_BACKUP);
-    return Engine::Utility::TransformUrl(fmt::format("http://{}:8082/RoleInfo_Request?Platform={}&Uid={{0}}",
-                                                     Settings::Text("role_info.backup_server"), DEVICE_PLATFORM),
-                                         "PUBLIC_SERVER_ROLE_INFO");
+    return Core::Utility::TransformUrl(fmt::format("http://{}:8082/RoleInfo_Request?Platform={}&Uid={{0}}",
+                                                   Settings::Text("role_info.backup_server"), DEVICE_PLATFORM),
+                                       "PUBLIC_SERVER_ROLE_INFO");
 }
 
 bool CommonDefs::ConstainsInvalidCharsInName(const NullableText& name) {
@@ -254,4 +254,4 @@ void CommonDefs::CopyDirectory(const std::string& sourcePath, const std::string&
     }
 }
 
-} // namespace Quill
+} // namespace Quill::Core

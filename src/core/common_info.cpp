@@ -2,10 +2,10 @@
 
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 CommonInfo::CommonInfo() {
     HOTFIX_CTOR(CommonInfo);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

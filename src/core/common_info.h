@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // What is put before a path to make it the address of a web request.
 class CommonInfo : public Object {
@@ -17,4 +17,4 @@ public:
     static inline std::string WWW_LOCAL_PREFIX = "file://";
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

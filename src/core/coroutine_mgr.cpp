@@ -2,7 +2,7 @@
 
 #include "core/log_mgr.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 constexpr Plinth::RoutineOptions LOGGED = {
@@ -36,4 +36,4 @@ void CCoroutineMgr::Update() {
     Plinth::RunningRoutine::StepAll();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

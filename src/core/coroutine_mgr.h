@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // The handle of a started routine, ready once that has finished or was cancelled.
 class CCoroutine final : public IWaitable {
@@ -48,4 +48,4 @@ private:
     CCoroutineMgr() = default;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-namespace Quill {
+namespace Quill::Core {
 
 // One argument of a broadcast. Text is borrowed from the broadcaster, and only a script can make it null.
 // Enumerations travel as 32-bit integers; objects and collections as the script values that they are.
@@ -56,4 +56,4 @@ constexpr EventShape SHAPE_OF = [] {
     return shape;
 }();
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Core {
 
 // A listener of any signature. Calling it with arguments of another shape raises.
 struct EventHandler {
@@ -48,4 +48,4 @@ private:
     }
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 // The shape of no handler.
@@ -125,4 +125,4 @@ void EventManager::AddLuaEvents(const Script::Table& tbl) {
     });
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -3,7 +3,7 @@
 #include "core/event_registry.h"
 #include "core/event_types.h"
 
-namespace Quill {
+namespace Quill::Core {
 
 // The process's event bus. Each id has one signature; an unknown id, a handler of another signature and a broadcast
 // from inside a broadcast of the same id raise `std::invalid_argument`. A failing handler is logged and the others
@@ -48,4 +48,4 @@ private:
     static EventRegistry& RegistryToBroadcastTo(EnumEventType type);
 };
 
-} // namespace Quill
+} // namespace Quill::Core

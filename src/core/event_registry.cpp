@@ -2,7 +2,7 @@
 
 #include "script/convert.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 // One script function as the listener of one id. A null owner stands for listening without one.
@@ -92,4 +92,4 @@ void EventRegistry::RunDelayed() {
         change();
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -5,7 +5,7 @@
 #include "core/event_signature.h"
 #include "core/log_mgr.h"
 
-namespace Quill {
+namespace Quill::Core {
 
 // The listeners of one event id, in the order of their adding. The list never changes while it is being walked.
 class EventRegistry {
@@ -42,4 +42,4 @@ private:
     bool m_IsBroadcasting = false;
 };
 
-} // namespace Quill
+} // namespace Quill::Core

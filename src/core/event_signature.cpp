@@ -2,7 +2,7 @@
 
 #include "script/convert.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using Script::Stack;
@@ -114,4 +114,4 @@ std::optional<std::vector<EventArgument>> EventSignature::Convert(const Script::
     return std::nullopt;
 }
 
-} // namespace Quill
+} // namespace Quill::Core

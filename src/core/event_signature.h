@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace Quill {
+namespace Quill::Core {
 
 // The arguments that the handlers of one event id take.
 class EventSignature {
@@ -44,4 +44,4 @@ private:
     EventShape m_Shape = 0;
 };
 
-} // namespace Quill
+} // namespace Quill::Core

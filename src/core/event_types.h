@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Quill {
+namespace Quill::Core {
 
 // The built-in event ids. Those that scripts define lie above `EndOfEnum`.
 enum class EnumEventType : std::int32_t {
@@ -13,4 +13,4 @@ enum class EnumEventType : std::int32_t {
 #undef RESERVED
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using Plinth::Color;
@@ -118,4 +118,4 @@ void Extensions::SetPositionZ(SceneObject& object, float z) {
     object.SetPosition(With(object.Position(), &Vector3::z, z));
 }
 
-} // namespace Quill
+} // namespace Quill::Core

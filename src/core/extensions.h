@@ -10,7 +10,7 @@ class ToolkitScrollView;
 class ToolkitTable;
 } // namespace Vellum
 
-namespace Quill {
+namespace Quill::Core {
 
 // Small operations on colours, numbers, scene objects and text. The first argument is what they act on.
 class Extensions {
@@ -68,4 +68,4 @@ public:
     static bool IsNull(const Object* object) { return !object || !object->IsAlive(); }
 };
 
-} // namespace Quill
+} // namespace Quill::Core

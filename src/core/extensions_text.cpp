@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 constexpr std::string_view DIGITS[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
@@ -84,4 +84,4 @@ std::string Extensions::ToChinese(int value) {
     return value < 0 ? Local(MINUS) + text : text;
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -4,7 +4,7 @@
 #include "core/log_mgr.h"
 #include "core/value_archive.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace fs = std::filesystem;
 
 void CFileTools::SaveFile(const fs::path& path, std::string_view text) {
@@ -48,4 +48,4 @@ Bytes CFileTools::AppendByteArrays(ByteView a, std::size_t countOfA, ByteView b,
     return Bytes(ByteReader(a).Take(countOfA)).append(ByteReader(b).Take(countOfB));
 }
 
-} // namespace Quill
+} // namespace Quill::Core

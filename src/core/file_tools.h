@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace Quill {
+namespace Quill::Core {
 
 // Whole files for scripts. Saving makes missing folders and replaces the file in one step; the path must name a
 // folder. Loading answers nothing for a file that does not exist. Other file errors are raised.
@@ -28,4 +28,4 @@ public:
     static void SetFileNoBackup(const std::filesystem::path&) {}
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 NullableText AddressText(const sockaddr& address) {
@@ -52,4 +52,4 @@ NullableText IPManager::Resolve(const std::string& hostName) {
     return AddressText(*first->ai_addr);
 }
 
-} // namespace Quill
+} // namespace Quill::Core

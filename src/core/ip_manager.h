@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 
-namespace Quill {
+namespace Quill::Core {
 
 enum class ADDRESSFAM { IPv4, IPv6 };
 
@@ -16,4 +16,4 @@ public:
     static NullableText Resolve(const std::string& hostName);
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // The loads that an owner runs per key, the newest request per key: asking again for a key that is still loading
 // cancels the older load. Each load is a routine of its owner, so it ends with the owner even where nothing cancels
@@ -54,4 +54,4 @@ private:
     OrderedMap<Key, Ref<CCoroutine>> m_Running;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 
-namespace Quill {
+namespace Quill::Core {
 
 Ref<LineReader> LineReader::Open(const std::filesystem::path& path) {
     return New<LineReader>(ReadFile(path));
@@ -25,4 +25,4 @@ std::string_view LineReader::Rest() const {
     return std::string_view(*m_Text).substr(m_Position);
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace Quill {
+namespace Quill::Core {
 
 // Reads UTF-8 text line by line, past a byte-order mark; bytes that are not UTF-8 read as replacement characters.
 // A line ends at LF, CR or CR LF. Reading a closed one raises.
@@ -29,4 +29,4 @@ private:
     std::size_t m_LinesRead = 0;
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill {
+namespace Quill::Core {
 
 LocalString::LocalString() {
     HOTFIX_CTOR(LocalString);
@@ -77,4 +77,4 @@ std::string LocalString::descapeString(std::string_view text) {
     return plain;
 }
 
-} // namespace Quill
+} // namespace Quill::Core

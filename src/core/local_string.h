@@ -2,7 +2,7 @@
 
 #include "core/line_reader.h"
 
-namespace Quill {
+namespace Quill::Core {
 
 // Translates texts of the source language, which are their own keys. Main thread only.
 //
@@ -34,4 +34,4 @@ private:
     static inline NullableText s_CurrentLanguage = "zh-cn";
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using Plinth::LogType;
@@ -78,4 +78,4 @@ std::string CLogMgr::TextOf(const Script::Value& value) try {
     return failure.what();
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -6,7 +6,7 @@
 #include <exception>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Core {
 
 // The front of the engine's log, silent until `EnableLog` is set, but for scripts' errors, which reach standard
 // error once each whatever the switch. It never raises, and any thread may log text or
@@ -40,4 +40,4 @@ bool LogFailureOf(const Work& work) {
     }
 }
 
-} // namespace Quill
+} // namespace Quill::Core

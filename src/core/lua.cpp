@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using Script::Function;
@@ -103,4 +103,4 @@ void Lua::RegisterGlobalBool(Script::Machine& machine, std::string_view name, bo
     machine.Globals().Set(name, value);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

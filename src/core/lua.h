@@ -11,7 +11,7 @@ class Behaviour;
 class Bundle;
 } // namespace Plinth
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // What the script host needs of the resource services, which lie on a higher floor.
 class IScriptBundleSource : public Object {
@@ -97,4 +97,4 @@ private:
     TextMap<Bytes> m_BundleData;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

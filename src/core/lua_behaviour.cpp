@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 constexpr std::string_view ENTRY_NAMES[] = {"Awake",    "Start",     "Update",           "OnDestroy",
@@ -204,4 +204,4 @@ void LuaBehaviour::OnSubmit() {
     Tell("OnSubmit");
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

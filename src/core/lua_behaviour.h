@@ -11,7 +11,7 @@
 #include <array>
 #include <unordered_map>
 
-namespace Quill {
+namespace Quill::Core {
 
 // An object of a template that the script instance gets as its field "m_" + `name`.
 struct Injection {
@@ -27,9 +27,9 @@ struct LuaValueInfo : Object {
     bool isValue = false;
 };
 
-} // namespace Quill
+} // namespace Quill::Core
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // A new instance of the global script class `className` ("return {0}:new()" with the name spliced in, run under
 // the chunk name `className` + "_new"), given `csobj` and, for every injection in order, the field "m_" + its name.
@@ -140,4 +140,4 @@ private:
     std::array<Script::Function, ENTRY_COUNT> m_Entries;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

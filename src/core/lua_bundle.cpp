@@ -3,7 +3,7 @@
 #include "engine/behaviour.h"
 #include "engine/bundle.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 const std::array<std::string_view, 37> Lua::paths = {
     "",
@@ -99,4 +99,4 @@ void Lua::TakeScripts(Plinth::Bundle& bundle) {
     m_BundleData = std::move(scripts);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using Script::Native;
@@ -127,4 +127,4 @@ void RegisterScriptGlobals(Script::Machine& machine) {
         Lua::RegisterFunc(machine, global.name, global.function);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // The way to `BundleScrambler` for the launcher and the sound banks. Scripts replace it apart from `CommonDefs`.
 class PluginCommonDefs {
@@ -19,4 +19,4 @@ public:
     static Bytes DecryptBytes(ByteBuffer& buffer);
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

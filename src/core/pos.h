@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // A position on the map's grid. Sums and differences wrap.
 struct CPos {
@@ -28,4 +28,4 @@ struct CPos {
 inline constexpr CPos CPos::InValidPos{-1000000, -1000000};
 inline constexpr CPos CPos::Zero{};
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

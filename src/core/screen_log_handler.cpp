@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using Plinth::LogType;
@@ -109,7 +109,7 @@ void ScreenLogHandler::PrintTapped() {
     const std::optional<Plinth::Vector2> tap = TapOfThisFrame();
     if (!tap)
         return;
-    const auto line = Engine::Utility::GetScreenStagels(*tap);
+    const auto line = Core::Utility::GetScreenStagels(*tap);
     if (!line)
         return;
     Plinth::Log::Info("********Print start**********");
@@ -137,4 +137,4 @@ void ScreenLogHandler::Keep(Messages& queue, const LogMessage& message) {
     }
 }
 
-} // namespace Quill
+} // namespace Quill::Core

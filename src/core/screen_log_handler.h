@@ -6,7 +6,7 @@
 
 #include <deque>
 
-namespace Quill {
+namespace Quill::Core {
 
 struct LogMessage : Object {
     std::string Message;
@@ -70,4 +70,4 @@ private:
     int m_FontSize = BASE_FONT_SIZE;
 };
 
-} // namespace Quill
+} // namespace Quill::Core

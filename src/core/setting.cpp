@@ -3,7 +3,7 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 bool IsAsset(const Plinth::Entity& entity) {
@@ -24,4 +24,4 @@ void Setting::DestroyObject(Plinth::Entity* obj, bool allowDestroyAssets) {
         Plinth::Log::Error("The asset \"" + obj->Name() + "\" may not be destroyed");
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

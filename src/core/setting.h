@@ -4,7 +4,7 @@
 #include "engine/entity.h"
 #include "engine/math.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // The core's fixed numbers and scene names. Scripts may change those that are not constant.
 class Setting {
@@ -39,4 +39,4 @@ public:
     static void DestroyObject(Plinth::Entity* obj, bool allowDestroyAssets);
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "base/object.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // A small seeded generator whose sequence is the same on every device. Each draw takes one step.
 class CSimpleRandom : public Object {
@@ -33,4 +33,4 @@ private:
     std::int32_t m_Seed;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -2,7 +2,7 @@
 
 #include "core/event_manager.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 template <bool& flag>
@@ -64,4 +64,4 @@ void CSwitchMgr::SetSwitch(std::string_view name, int value) {
     }
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // The client's feature switches, listed in core/switches.inc. The server changes them by name, through scripts;
 // nothing is kept between runs. Main thread only.
@@ -48,4 +48,4 @@ public:                                                                         
     static void SetSecondChargeAmount(float) {}
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

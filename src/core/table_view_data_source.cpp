@@ -3,7 +3,7 @@
 #include "script/convert.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Core {
 
 LuaSimpleTableViewDataSource::LuaSimpleTableViewDataSource() {
     HOTFIX_CTOR(LuaSimpleTableViewDataSource);
@@ -25,4 +25,4 @@ void LuaSimpleTableViewDataSource::OnRowSelected(int index) {
     HOTFIX(LuaSimpleTableViewDataSource, OnRowSelected, index);
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -3,7 +3,7 @@
 #include "engine/scene_object.h"
 #include "script/value.h"
 
-namespace Quill {
+namespace Quill::Core {
 
 // The rows of a simple table view.
 class UISimpleTableViewDataSource {
@@ -40,4 +40,4 @@ public:
     Script::Function LuaCellForRowAtIndex;
 };
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -2,7 +2,7 @@
 
 #include "base/callback.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // A place in a ring of ticks. On its own it is a ring of one.
 class TickLink {
@@ -94,4 +94,4 @@ private:
     TickLink m_Taken;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

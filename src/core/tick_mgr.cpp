@@ -11,7 +11,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 void CTick::Run(TickTable& table) {
     const std::uint32_t generation = m_Generation;
@@ -135,4 +135,4 @@ void CTickMgr::OnTick(std::uint32_t deltaTime) {
         g_TickScheduler.wheel.Step(g_TickScheduler.ticks);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 enum class ETickType { Loop, Once };
 
@@ -93,4 +93,4 @@ inline TickHandle CTickMgr::Register(Action action, std::uint32_t interval, ETic
     return Schedule(std::move(action), interval, 0, type);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

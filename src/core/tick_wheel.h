@@ -9,7 +9,7 @@
 
 // The parts of the tick manager that registering and cancelling touch, in a header so that both are inlined into
 // their callers. Only `CTickMgr` and `TickHandle` use them.
-namespace Quill::Engine {
+namespace Quill::Core {
 
 class TickTable;
 
@@ -144,4 +144,4 @@ struct TickScheduler {
 
 extern TickScheduler g_TickScheduler;
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

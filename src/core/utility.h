@@ -13,7 +13,7 @@ class WebRequest;
 struct Pixel;
 } // namespace Plinth
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // Helpers that the launcher, the resource services and the scripts share. Main thread only.
 class Utility {
@@ -108,4 +108,4 @@ public:
     }
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

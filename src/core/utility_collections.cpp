@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using Script::ListView;
@@ -131,4 +131,4 @@ Value Utility::CSObjToLuaTable(const Value& value) {
     return ToScriptValue(value, 0);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,4 +93,4 @@ void Utility::GetDirsInDirRec(const std::string& path, const Script::Table& fold
         folders.Set(folders.Length() + 1, folder);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -3,7 +3,7 @@
 #include "script/convert.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 void Utility::Gesture2LuaTable(const Plinth::Gesture* gesture, const Script::Table& table) {
     HOTFIX_STATIC(Utility, Gesture2LuaTable, gesture, table);
@@ -31,4 +31,4 @@ void Utility::Gesture2LuaTable(const Plinth::Gesture* gesture, const Script::Tab
     table.Set("isOverGui", g.isOverGui);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

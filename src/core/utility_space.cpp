@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using Plinth::Pixel;
@@ -103,4 +103,4 @@ std::vector<Pixel> Utility::ByteArray2Color32Array(ByteView bytes) {
     return Regroup<std::vector<Pixel>>(bytes);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <random>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 // Unused parts are made too, so a wild count would exhaust memory.
@@ -114,4 +114,4 @@ Bytes Utility::XOR4Utf8(std::size_t length, ByteView bytes, std::uint8_t& key, b
     return RunningXor(length, bytes, key, scramble, 0x7f);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

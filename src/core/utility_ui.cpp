@@ -5,7 +5,7 @@
 #include "toolkit/camera.h"
 #include "toolkit/panel.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using Plinth::SceneObject;
@@ -54,4 +54,4 @@ std::optional<std::vector<Ref<SceneObject>>> Utility::GetScreenStagels(Vector2 s
     return line;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using Script::Stack;
@@ -123,4 +123,4 @@ Script::Value RestoreValue(ByteView bytes) {
     return {scope.stack, scope.First()};
 }
 
-} // namespace Quill
+} // namespace Quill::Core

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 // Polling and releasing a chain of pairs recurse along it.
@@ -29,4 +29,4 @@ Ref<IWaitable> operator+(const Ref<IWaitable>& a, const Ref<IWaitable>& b) {
     return New<WaitableOr>(*a, *b);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

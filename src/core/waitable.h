@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // A condition that a routine waits for, as scripts see it. It is polled when it is yielded, and then once per frame.
 class IWaitable : public Plinth::Condition {
@@ -93,4 +93,4 @@ public:
     bool IsReady() override { return true; }
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 using JavaRef = Ref<Plinth::JavaObject>;
@@ -14,7 +14,7 @@ constexpr float DIMMEST = 0.01f;
 constexpr float FOLLOW_SYSTEM = -1;
 
 void PostBrightness(float brightness) try {
-    const JavaRef activity = AppSide::Activity();
+    const JavaRef activity = Device::AppSide::Activity();
     activity->Call("runOnUiThread", Action([activity, brightness] {
                        const auto window = activity->Call<JavaRef>("getWindow");
                        const auto attributes = window->Call<JavaRef>("getAttributes");
@@ -30,7 +30,7 @@ void PostBrightness(float brightness) try {
 float AndroidBrightness::GetScreenBrightness() {
     HOTFIX_STATIC(AndroidBrightness, GetScreenBrightness);
     try {
-        const auto window = AppSide::Activity()->Call<JavaRef>("getWindow");
+        const auto window = Device::AppSide::Activity()->Call<JavaRef>("getWindow");
         return window->Call<JavaRef>("getAttributes")->Get<float>("screenBrightness");
     } catch (const std::exception&) {
         return FOLLOW_SYSTEM;
@@ -47,4 +47,4 @@ void AndroidBrightness::RestoreScreenBrightness() {
     PostBrightness(FOLLOW_SYSTEM);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 using Plinth::Screen;
@@ -39,4 +39,4 @@ void AndroidNotchSupport::Patch() {
     HOTFIX_STATIC(AndroidNotchSupport, Patch);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill {
+namespace Quill::Device {
 
 // The part of the screen that a notch leaves free. Whether there is one is guessed once, at the first query, from
 // the shape of the screen: taller than twice its width means a notch.
@@ -22,4 +22,4 @@ public:
     static void Patch();
 };
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -4,10 +4,10 @@
 #include "engine/paths.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 Plinth::JavaClass& AndroidUtility::jc() {
-    static Plinth::JavaClass& tools = AppSide::Class(SDK_PACKAGE);
+    static Plinth::JavaClass& tools = Device::AppSide::Class(SDK_PACKAGE);
     return tools;
 }
 
@@ -81,4 +81,4 @@ std::string AndroidUtility::RealStreamingAssetsPath() {
     return Plinth::Paths::StreamingAssets();
 }
 
-} // namespace Quill
+} // namespace Quill::Device

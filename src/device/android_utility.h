@@ -3,7 +3,7 @@
 #include "device/network_type.h"
 #include "engine/java.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 // Calls into the app's Java tools class. Answers and failures are handed on as they come.
 class AndroidUtility {
@@ -28,4 +28,4 @@ public:
     static std::string RealStreamingAssetsPath();
 };
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -2,7 +2,7 @@
 
 #include "device/desktop/desktop.h"
 
-namespace Quill::AppSide {
+namespace Quill::Device::AppSide {
 
 using Plinth::JavaClass;
 
@@ -10,13 +10,13 @@ void Prepare() {
     static bool prepared = false;
     if (std::exchange(prepared, true))
         return;
-    Desktop::DefineTools(JavaClass::Find(JavaClass::TOOLS));
-    Desktop::DefineActivity(*JavaClass::CurrentActivity());
-    Desktop::DefineCrashService(*JavaClass::CurrentActivity());
-    Desktop::DefineNotifications(*JavaClass::CurrentActivity());
-    Desktop::DefineSdk();
-    Desktop::DefinePicker(*JavaClass::CurrentActivity());
-    Desktop::DefineVoiceService();
+    Device::Desktop::DefineTools(JavaClass::Find(JavaClass::TOOLS));
+    Device::Desktop::DefineActivity(*JavaClass::CurrentActivity());
+    Device::Desktop::DefineCrashService(*JavaClass::CurrentActivity());
+    Device::Desktop::DefineNotifications(*JavaClass::CurrentActivity());
+    Device::Desktop::DefineSdk();
+    Device::Desktop::DefinePicker(*JavaClass::CurrentActivity());
+    Device::Desktop::DefineVoiceService();
 }
 
 JavaClass& Class(std::string_view name) {
@@ -29,4 +29,4 @@ Ref<Plinth::JavaObject> Activity() {
     return JavaClass::CurrentActivity();
 }
 
-} // namespace Quill::AppSide
+} // namespace Quill::Device::AppSide

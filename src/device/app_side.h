@@ -4,7 +4,7 @@
 
 // The way from this folder to the app's Java side. Its desktop implementation is put in place at the first use, so
 // whoever wants to define one of its methods differently reaches it through here too.
-namespace Quill::AppSide {
+namespace Quill::Device::AppSide {
 
 // The activity's field that holds the engine's player.
 inline constexpr std::string_view PLAYER_FIELD = "mPlayer";
@@ -18,4 +18,4 @@ Ref<Plinth::JavaObject> Activity();
 // the notice that it is ready, which the launcher waits for.
 void SdkDispatcherStarted();
 
-} // namespace Quill::AppSide
+} // namespace Quill::Device::AppSide

@@ -3,7 +3,7 @@
 #include "engine/clipboard.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 void ClipboardUtility::SetClipboard(std::string_view value) {
     HOTFIX_STATIC(ClipboardUtility, SetClipboard, value);
@@ -15,4 +15,4 @@ std::string ClipboardUtility::GetClipboard() {
     return Plinth::Clipboard::Text();
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Device {
 
 // The system clipboard, reached through the engine and not through the Java side.
 class ClipboardUtility {
@@ -12,4 +12,4 @@ public:
     static std::string GetClipboard();
 };
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -6,7 +6,7 @@
 
 #include <fmt/chrono.h>
 
-namespace Quill::Gallery {
+namespace Quill::Device::Gallery {
 namespace fs = std::filesystem;
 namespace {
 
@@ -15,16 +15,16 @@ using JavaRef = Ref<Plinth::JavaObject>;
 void Store(const fs::path& file, ByteView bytes) {
     WriteFileAtomically(file, bytes);
 
-    Plinth::JavaClass& intents = AppSide::Class("android.content.Intent");
+    Plinth::JavaClass& intents = Device::AppSide::Class("android.content.Intent");
     const JavaRef scan = intents.New(intents.Get<std::string>("ACTION_MEDIA_SCANNER_SCAN_FILE"));
-    scan->Call("setData", AppSide::Class("android.net.Uri").Call<JavaRef>("parse", "file://" + file.native()));
-    AppSide::Activity()->Call("sendBroadcast", scan);
+    scan->Call("setData", Device::AppSide::Class("android.net.Uri").Call<JavaRef>("parse", "file://" + file.native()));
+    Device::AppSide::Activity()->Call("sendBroadcast", scan);
 }
 
 } // namespace
 
 void AddPicture(ByteView png, std::time_t taken) {
-    const fs::path album = Desktop::PicturesFolder() / "MirraPhoto";
+    const fs::path album = Device::Desktop::PicturesFolder() / "MirraPhoto";
     const std::string stamp = fmt::format("{:%Y-%m-%d-%H-%M-%S}", fmt::localtime(taken));
     fs::path file = album / (stamp + ".png");
     for (int number = 2; fs::exists(file); ++number)
@@ -33,7 +33,7 @@ void AddPicture(ByteView png, std::time_t taken) {
 }
 
 void AddCopyOf(const fs::path& source) {
-    Store(Desktop::PicturesFolder() / "Camera" / source.filename(), ReadFile(source));
+    Store(Device::Desktop::PicturesFolder() / "Camera" / source.filename(), ReadFile(source));
 }
 
-} // namespace Quill::Gallery
+} // namespace Quill::Device::Gallery

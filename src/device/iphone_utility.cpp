@@ -2,7 +2,7 @@
 
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 EnumNetworkType IphoneUtility::GetNetworkInfo_IOS() {
     HOTFIX_STATIC(IphoneUtility, GetNetworkInfo_IOS);
@@ -94,4 +94,4 @@ std::string IphoneUtility::GetAppleId_IOS() {
     return {};
 }
 
-} // namespace Quill
+} // namespace Quill::Device

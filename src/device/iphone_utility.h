@@ -3,7 +3,7 @@
 #include "base/bytes.h"
 #include "device/network_type.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 // The iOS side of `NativeUtility`, for scripts that are shared with that platform. Here every answer is fixed.
 class IphoneUtility {
@@ -29,4 +29,4 @@ public:
     static std::string GetAppleId_IOS();
 };
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ctime>
 
-namespace Quill {
+namespace Quill::Device {
 
 double LocalToUnixSeconds(DateTime local) {
     std::tm fields{};
@@ -26,4 +26,4 @@ DateTime UnixSecondsToLocal(double seconds) {
     return DateTime::UnixEpoch().AddSeconds(whole).ToLocalTime().AddSeconds(seconds - whole);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -9,17 +9,17 @@
 #include "engine/screen.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 using Plinth::JavaObject;
 
 bool HasWeiXin() {
-    return AppSide::Activity()->Call<bool>("isAppAvilible", "com.tencent.mm");
+    return Device::AppSide::Activity()->Call<bool>("isAppAvilible", "com.tencent.mm");
 }
 
 Ref<JavaObject> Player() {
-    return AppSide::Activity()->Get<Ref<JavaObject>>(AppSide::PLAYER_FIELD);
+    return Device::AppSide::Activity()->Get<Ref<JavaObject>>(Device::AppSide::PLAYER_FIELD);
 }
 
 int InputBoxHeight() try {
@@ -117,18 +117,18 @@ bool NativeUtility::OpenWeiXin() {
     HOTFIX_STATIC(NativeUtility, OpenWeiXin);
     if (!HasWeiXin())
         return false;
-    AppSide::Activity()->Call("OpenWeiXin");
+    Device::AppSide::Activity()->Call("OpenWeiXin");
     return true;
 }
 
 void NativeUtility::SaveToGallery(const std::filesystem::path& srcPath, bool isPhoto) {
     HOTFIX_STATIC(NativeUtility, SaveToGallery, srcPath, isPhoto);
-    Gallery::AddCopyOf(srcPath);
+    Device::Gallery::AddCopyOf(srcPath);
 }
 
 void NativeUtility::SaveImage(ByteView data) {
     HOTFIX_STATIC(NativeUtility, SaveImage, data);
-    Gallery::AddPicture(data, std::time(nullptr));
+    Device::Gallery::AddPicture(data, std::time(nullptr));
 }
 
 std::string NativeUtility::GetSystemTime() {
@@ -140,19 +140,19 @@ int NativeUtility::GetKeyboardHeight(bool includeInputHeight) {
     HOTFIX_STATIC(NativeUtility, GetKeyboardHeight, includeInputHeight);
     const Ref<JavaObject> view = Player()->Call<Ref<JavaObject>>("getView");
     const int inputHeight = includeInputHeight && !Plinth::Screen::keyboardHidesInput ? InputBoxHeight() : 0;
-    const Ref<JavaObject> visible = AppSide::Class("android.graphics.Rect").New();
+    const Ref<JavaObject> visible = Device::AppSide::Class("android.graphics.Rect").New();
     view->Call("getWindowVisibleDisplayFrame", visible);
     return inputHeight + Plinth::Screen::height - visible->Call<int>("height");
 }
 
 void NativeUtility::requestPermission(std::string_view permissionStrList, int requestCode) {
     HOTFIX_STATIC(NativeUtility, requestPermission, permissionStrList, requestCode);
-    AppSide::Activity()->Call("requestPermission", permissionStrList, requestCode);
+    Device::AppSide::Activity()->Call("requestPermission", permissionStrList, requestCode);
 }
 
 bool NativeUtility::hasPermission(std::string_view permission) {
     HOTFIX_STATIC(NativeUtility, hasPermission, permission);
-    return AppSide::Activity()->Call<bool>("hasPermission", permission);
+    return Device::AppSide::Activity()->Call<bool>("hasPermission", permission);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace Quill {
+namespace Quill::Device {
 
 // What the game asks of the device. A failure of the Java side or of the file system reaches the caller, unless a
 // fallback is named here. Main thread only.
@@ -53,4 +53,4 @@ public:
     static bool hasPermission(std::string_view permission);
 };
 
-} // namespace Quill
+} // namespace Quill::Device

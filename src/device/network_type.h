@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-namespace Quill {
+namespace Quill::Device {
 
 enum class EnumNetworkType : std::int32_t { None, Wifi, Mobile, MobileEdge, Mobile3G, Mobile4G };
 
-} // namespace Quill
+} // namespace Quill::Device

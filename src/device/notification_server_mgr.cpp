@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Device {
 
 namespace {
 
@@ -40,7 +40,7 @@ void NotificationServerMgr::OnCreate() {
         m_Inst = this;
         Owner().KeepAcrossScenes();
     }
-    m_NativeObj = AppSide::Activity();
+    m_NativeObj = Device::AppSide::Activity();
     CleanBadge();
 }
 
@@ -75,11 +75,11 @@ std::string NotificationServerMgr::MessageText(LocalPushType pushType, std::stri
 void NotificationServerMgr::CleanNotification(LocalPushType type) {
     HOTFIX(NotificationServerMgr, CleanNotification, type);
     const std::string number = std::to_string(static_cast<std::int32_t>(type));
-    CLogMgr::Log("CleanNotificationStart=======================Type: " + number);
+    Core::CLogMgr::Log("CleanNotificationStart=======================Type: " + number);
     if (!m_NativeObj)
         return;
     m_NativeObj->Call("PushStop", number);
-    CLogMgr::Log("CleanNotificationEnd=======================Type: " + number);
+    Core::CLogMgr::Log("CleanNotificationEnd=======================Type: " + number);
 }
 
 void NotificationServerMgr::CleanAllNotification() {
@@ -126,4 +126,4 @@ std::string NotificationServerMgr::ToHexString(const std::optional<Bytes>& bytes
     return hex;
 }
 
-} // namespace Quill
+} // namespace Quill::Device

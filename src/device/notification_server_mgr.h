@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace Quill {
+namespace Quill::Device {
 
 // Local notifications that remind the player of timed events, each kind at most once: the app schedules them, so
 // they may show while the game is not running. One instance serves the whole run, on an object of its own.
@@ -57,4 +57,4 @@ private:
     void OnFocus(bool hasFocus) override;
 };
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -5,7 +5,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 // The process itself stays in the C locale, so that numbers read the same everywhere.
@@ -27,4 +27,4 @@ std::string ShortTimeOfDay(std::time_t time) {
     return {text, strftime_l(text, sizeof text, twelveHours ? "%-I:%M %p" : "%H:%M", &local, locale)};
 }
 
-} // namespace Quill
+} // namespace Quill::Device

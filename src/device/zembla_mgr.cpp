@@ -5,11 +5,11 @@
 #include "device/app_side.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 using Plinth::LogType;
 
-ZemblaMgr::ZemblaMgr() : m_NativeObj(AppSide::Activity()) {
+ZemblaMgr::ZemblaMgr() : m_NativeObj(Device::AppSide::Activity()) {
     HOTFIX_CTOR(ZemblaMgr);
 }
 
@@ -20,7 +20,7 @@ ZemblaMgr& ZemblaMgr::Inst() {
 
 void ZemblaMgr::start() {
     HOTFIX(ZemblaMgr, start);
-    CrashHandlerInit(CClientVersion::g_VersionInfo(), std::to_string(s_PatchVersion ? s_PatchVersion() : 0));
+    CrashHandlerInit(Core::CClientVersion::g_VersionInfo(), std::to_string(s_PatchVersion ? s_PatchVersion() : 0));
     // A second start must not double the reports, nor outlast the stop.
     Plinth::Log::Written().Remove(&HandleLog);
     Plinth::Log::Written().Add(&HandleLog);
@@ -56,4 +56,4 @@ void ZemblaMgr::HandleLog(const std::string& logString, const NullableText& stac
     Inst().PostToDump(key, logString + '\n' + stackTrace.value_or(""), category);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -3,7 +3,7 @@
 #include "engine/java.h"
 #include "engine/log.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 // Connects the game to the crash-reporting service of the activity. Between `start` and `stop`, every error, failed
 // assertion and exception in the engine's log is posted as a report. Main thread only.
@@ -32,4 +32,4 @@ private:
     Ref<Plinth::JavaObject> m_NativeObj;
 };
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Game {
 
 CApplication::CApplication() {
     HOTFIX_CTOR(CApplication);
@@ -53,4 +53,4 @@ void CApplication::SetConn(std::int32_t clientId) {
     HOTFIX(CApplication, SetConn, clientId);
 }
 
-} // namespace Quill
+} // namespace Quill::Game

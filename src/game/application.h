@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Game {
 
 // The application, as the scripts' shared code expects to find it. Main thread only.
 class CApplication final : public Object {
@@ -27,4 +27,4 @@ private:
     CApplication();
 };
 
-} // namespace Quill
+} // namespace Quill::Game

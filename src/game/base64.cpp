@@ -4,7 +4,7 @@
 
 #include <openssl/evp.h>
 
-namespace Quill {
+namespace Quill::Game {
 
 std::string ToBase64(ByteView bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
@@ -34,4 +34,4 @@ Bytes FromBase64(std::string_view text) {
     return bytes;
 }
 
-} // namespace Quill
+} // namespace Quill::Game

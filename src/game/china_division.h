@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Quill {
+namespace Quill::Game {
 
 // A city of China's administrative divisions, as the scripts fill it from a division list. Main thread only.
 class CChinaDivision_City final : public Object {
@@ -40,4 +40,4 @@ public:
     const NullableText& friendlyName() const { return divisionName; }
 };
 
-} // namespace Quill
+} // namespace Quill::Game

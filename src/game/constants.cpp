@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Game {
 
 std::string Constants::PinchFaceUrlPrefix() {
     return fmt::format("http://{}/audioquessel/", Settings::Text("share.pinch_face_host"));
@@ -14,4 +14,4 @@ std::string Constants::PinchFaceShareChinese() {
     return Settings::Text("share.pinch_face_text");
 }
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Game {
 
 // User-interface constants that the windows and the scripts share: sprite, atlas and icon names, channel colours,
 // sizes and share texts. The object-storage host of shared faces and the share text come from the settings
@@ -31,4 +31,4 @@ public:
 #undef CHANNEL
 };
 
-} // namespace Quill
+} // namespace Quill::Game

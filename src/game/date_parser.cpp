@@ -4,7 +4,7 @@
 #include "base/pattern.h"
 #include "base/text.h"
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 // No date is longer, and no search of a text this short can run away.
@@ -67,4 +67,4 @@ std::optional<DateTime> ParseDateTime(std::string_view text, DateTime today, int
     return std::nullopt;
 }
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Game {
 
 // Reads a date, a time or both, the same in every locale; nothing for any other text.
 //
@@ -13,4 +13,4 @@ namespace Quill {
 // `zoneSeconds` east of UTC.
 std::optional<DateTime> ParseDateTime(std::string_view text, DateTime today, int zoneSeconds);
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -16,38 +16,38 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Game {
 
 bool GameCommonDefs::IsInWifiNetwork() {
-    HOTFIX_AS(bool, CommonDefs, "IsInWifiNetwork");
-    return NativeUtility::GetNetworkInfo() == EnumNetworkType::Wifi;
+    HOTFIX_AS(bool, Core::CommonDefs, "IsInWifiNetwork");
+    return Device::NativeUtility::GetNetworkInfo() == Device::EnumNetworkType::Wifi;
 }
 
 NullableText GameCommonDefs::GetPortraitName(std::int16_t clsId, std::int32_t gender) {
-    HOTFIX_AS(NullableText, CommonDefs, "GetPortraitName", clsId, gender);
+    HOTFIX_AS(NullableText, Core::CommonDefs, "GetPortraitName", clsId, gender);
     if (!IdPartition::IdIsClassId(clsId))
         return std::nullopt;
     return fmt::format("hplayer_{}", clsId);
 }
 
-std::string GameCommonDefs::GetPortraitName(Game::EnumPlayerClass clsId, Game::EnumGender gender) {
-    HOTFIX_AS(std::string, CommonDefs, "GetPortraitName", clsId, gender);
+std::string GameCommonDefs::GetPortraitName(Records::EnumPlayerClass clsId, Records::EnumGender gender) {
+    HOTFIX_AS(std::string, Core::CommonDefs, "GetPortraitName", clsId, gender);
     return fmt::format("hplayer_{}", static_cast<std::int32_t>(clsId));
 }
 
 namespace {
 
 // A row of a design table, or null when the table or the row is missing.
-Ref<BddValue> RowOf(std::string_view table, std::uint32_t id) {
-    const Ref<BddTable> root = Engine::DesignData::_G;
-    const Ref<BddValue> rows = root ? root->Item(table) : nullptr;
+Ref<Data::BddValue> RowOf(std::string_view table, std::uint32_t id) {
+    const Ref<Data::BddTable> root = Data::DesignData::_G;
+    const Ref<Data::BddValue> rows = root ? root->Item(table) : nullptr;
     if (!rows || !rows->IsNotNil())
         return nullptr;
-    Ref<BddValue> row = rows->Item(static_cast<double>(id));
+    Ref<Data::BddValue> row = rows->Item(static_cast<double>(id));
     return row->IsNotNil() ? row : nullptr;
 }
 
-std::string NameOf(const Ref<BddValue>& row) {
+std::string NameOf(const Ref<Data::BddValue>& row) {
     return row ? row->Item("Name")->StrValue().value_or("") : std::string();
 }
 
@@ -56,26 +56,26 @@ constexpr std::uint32_t APP_ONLY_SCENE = 16000063;
 } // namespace
 
 std::string GameCommonDefs::GetSceneNameById(std::uint32_t sceneId) {
-    HOTFIX_AS(std::string, CommonDefs, "GetSceneNameById", sceneId);
-    const std::string_view table = !CommonDefs::IdIsRandomMap(sceneId) ? "PublicMap_ext_PublicMap"
-                                   : CommonDefs::IdIsCopyMap(sceneId)  ? "RandomMap_Private"
-                                                                       : "RandomMap_Public";
+    HOTFIX_AS(std::string, Core::CommonDefs, "GetSceneNameById", sceneId);
+    const std::string_view table = !Core::CommonDefs::IdIsRandomMap(sceneId) ? "PublicMap_ext_PublicMap"
+                                   : Core::CommonDefs::IdIsCopyMap(sceneId)  ? "RandomMap_Private"
+                                                                             : "RandomMap_Public";
     std::string name = NameOf(RowOf(table, sceneId));
     // Tables without the app's row have no name to match, so a scene without a row keeps its empty name there.
-    const Ref<BddValue> appOnly = RowOf("PublicMap_ext_PublicMap", APP_ONLY_SCENE);
+    const Ref<Data::BddValue> appOnly = RowOf("PublicMap_ext_PublicMap", APP_ONLY_SCENE);
     if (appOnly && name == NameOf(appOnly))
         return MessageMgr::Inst().FormatMessageByName("IM_DETAIL_ON_APP", Script::Table::Create());
     return name;
 }
 
-std::string GameCommonDefs::UuidToReadableString(const Game::Properties::VARBINARY& binary) {
-    HOTFIX_AS(std::string, CommonDefs, "UuidToReadableString", &binary);
+std::string GameCommonDefs::UuidToReadableString(const Data::VARBINARY& binary) {
+    HOTFIX_AS(std::string, Core::CommonDefs, "UuidToReadableString", &binary);
     // An identifier always has bytes, so the scripts always answer.
-    return CommonDefs::UuidToReadableString(binary.View()).value_or("nil");
+    return Core::CommonDefs::UuidToReadableString(binary.View()).value_or("nil");
 }
 
-Ref<Game::Properties::VARBINARY> GameCommonDefs::ReadableStringToUuid(std::string_view uuid) {
-    HOTFIX_AS(Ref<Game::Properties::VARBINARY>, CommonDefs, "ReadableStringToUuid", uuid);
+Ref<Data::VARBINARY> GameCommonDefs::ReadableStringToUuid(std::string_view uuid) {
+    HOTFIX_AS(Ref<Data::VARBINARY>, Core::CommonDefs, "ReadableStringToUuid", uuid);
     // Every item link of a shown line asks this, so the call stays on one scope's stack instead of holding the
     // function by a reference of its own.
     const Script::Scope scope;
@@ -91,26 +91,26 @@ Ref<Game::Properties::VARBINARY> GameCommonDefs::ReadableStringToUuid(std::strin
     }
     if (bytes.empty())
         return nullptr;
-    return New<Game::Properties::VARBINARY>(std::move(bytes));
+    return New<Data::VARBINARY>(std::move(bytes));
 }
 
 std::optional<Bytes> GameCommonDefs::ObjectToByteArray(const Script::Value& obj) {
-    HOTFIX_AS(std::optional<Bytes>, CommonDefs, "ObjectToByteArray", obj);
+    HOTFIX_AS(std::optional<Bytes>, Core::CommonDefs, "ObjectToByteArray", obj);
     using Script::Type;
     switch (obj.GetType()) {
     case Type::Nil:
         return std::nullopt;
     case Type::Boolean:
-        return Engine::Nrbf::WriteBoxed(obj.As<bool>());
+        return Patch::Nrbf::WriteBoxed(obj.As<bool>());
     case Type::Integer:
-        return Engine::Nrbf::WriteBoxed(obj.As<std::int64_t>());
+        return Patch::Nrbf::WriteBoxed(obj.As<std::int64_t>());
     case Type::Number:
-        return Engine::Nrbf::WriteBoxed(obj.As<double>());
+        return Patch::Nrbf::WriteBoxed(obj.As<double>());
     case Type::String:
-        return Engine::Nrbf::WriteText(obj.As<std::string>());
+        return Patch::Nrbf::WriteText(obj.As<std::string>());
     default:
         if (const ByteBuffer* buffer = obj.AsLive<ByteBuffer>())
-            return Engine::Nrbf::WriteByteArray(buffer->bytes);
+            return Patch::Nrbf::WriteByteArray(buffer->bytes);
         throw std::invalid_argument("only nil, texts, byte buffers, booleans and numbers can be serialized, not " +
                                     obj.ToString());
     }
@@ -140,4 +140,4 @@ template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensional
                                                                                              std::int32_t);
 template std::vector<Ref<Script::ListView>> GameCommonDefs::CreateTwoDimensionalArray<bool>(std::int32_t, std::int32_t);
 
-} // namespace Quill
+} // namespace Quill::Game

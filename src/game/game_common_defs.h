@@ -8,15 +8,14 @@
 #include <optional>
 #include <vector>
 
-namespace Quill {
-
-namespace Game::Properties {
+namespace Quill::Data {
 class VARBINARY;
 }
-namespace Script {
+namespace Quill::Script {
 class ListView;
 class Value;
-} // namespace Script
+} // namespace Quill::Script
+namespace Quill::Game {
 
 // The operations of `CommonDefs` that need the design data, the device or the property records. Scripts find them
 // on `CommonDefs`, and their hot-fix slots are that class's. Main thread only.
@@ -29,7 +28,7 @@ public:
     // is not used.
     static NullableText GetPortraitName(std::int16_t clsId, std::int32_t gender);
     // Without the table check.
-    static std::string GetPortraitName(Game::EnumPlayerClass clsId, Game::EnumGender gender);
+    static std::string GetPortraitName(Records::EnumPlayerClass clsId, Records::EnumGender gender);
 
     // The "Name" of the scene's row in "PublicMap_ext_PublicMap", or for random maps in "RandomMap_Private" (copy
     // maps) or "RandomMap_Public"; empty without a row. The name of the public map 16000063 stands for scenes that
@@ -37,9 +36,9 @@ public:
     static std::string GetSceneNameById(std::uint32_t sceneId);
 
     // As `CommonDefs::UuidToReadableString`; an identifier without data passes no bytes.
-    static std::string UuidToReadableString(const Game::Properties::VARBINARY& binary);
+    static std::string UuidToReadableString(const Data::VARBINARY& binary);
     // Null when the script function gives nothing.
-    static Ref<Game::Properties::VARBINARY> ReadableStringToUuid(std::string_view uuid);
+    static Ref<Data::VARBINARY> ReadableStringToUuid(std::string_view uuid);
 
     // Null for nil; a text, a byte buffer (as an array of bytes), a boolean, an integer (as a 64-bit one) or a
     // floating-point number as the runtime's binary object serialization writes it. Anything else raises.
@@ -51,4 +50,4 @@ public:
     static std::vector<Ref<Script::ListView>> CreateTwoDimensionalArray(std::int32_t row, std::int32_t column);
 };
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -3,12 +3,12 @@
 #include "data/design/design_data.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Game {
 
 bool IdPartition::IdIsClassId(std::int16_t classId) {
     HOTFIX_STATIC(IdPartition, IdIsClassId, classId);
-    const Ref<BddTable> root = Engine::DesignData::_G;
-    if (const Ref<BddValue> classes = root ? root->Item("Class_Class") : nullptr; classes && classes->IsNotNil())
+    const Ref<Data::BddTable> root = Data::DesignData::_G;
+    if (const Ref<Data::BddValue> classes = root ? root->Item("Class_Class") : nullptr; classes && classes->IsNotNil())
         return classes->Item(static_cast<double>(classId))->IsNotNil();
     return false;
 }
@@ -28,4 +28,4 @@ bool IdPartition::IdIsHorse(std::uint32_t id) {
     return id > 43999998;
 }
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Quill {
+namespace Quill::Game {
 
 // Which kind of game object an identifier names, by the ranges that the design data assigns.
 class IdPartition {
@@ -15,4 +15,4 @@ public:
     static bool IdIsHorse(std::uint32_t id);
 };
 
-} // namespace Quill
+} // namespace Quill::Game

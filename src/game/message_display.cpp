@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Game {
 
 DefaultMsgCmp& DefaultMsgCmp::Inst() {
     HOTFIX_STATIC(DefaultMsgCmp, Inst);
@@ -21,7 +21,7 @@ void DefaultMsgCmp::Display(std::uint32_t messageId, const NullableText& message
     HOTFIX(DefaultMsgCmp, Display, messageId, message);
     if (!message)
         throw std::invalid_argument("DefaultMsgCmp.Display: the message is nil");
-    CLogMgr::Log(fmt::format("{}:{}", messageId, *message));
+    Core::CLogMgr::Log(fmt::format("{}:{}", messageId, *message));
 }
 
 MsgDisplayerHolder& MsgDisplayerHolder::Inst() {
@@ -40,10 +40,10 @@ void MsgDisplayerHolder::RegisterComponent(std::int32_t displayMode, const Ref<M
 
 std::vector<Ref<MessageComponent>> MsgDisplayerHolder::getComponent(std::uint32_t messageId) {
     HOTFIX(MsgDisplayerHolder, getComponent, messageId);
-    const Ref<BddTable> root = Engine::DesignData::_G;
+    const Ref<Data::BddTable> root = Data::DesignData::_G;
     if (!root)
         throw std::runtime_error("MsgDisplayerHolder.getComponent: the design data is not loaded");
-    const Ref<BddValue> row = root->Item("AppMessage_Message")->Item(static_cast<double>(messageId));
+    const Ref<Data::BddValue> row = root->Item("AppMessage_Message")->Item(static_cast<double>(messageId));
     if (row->IsNil())
         throw std::runtime_error(fmt::format("MsgDisplayerHolder.getComponent: no client message {}", messageId));
     const NullableText modes = row->Item("DisplayMode")->StrValue();
@@ -72,4 +72,4 @@ void MsgDisplayerHolder::DisplayMessage(std::string_view messageName, const std:
     PassesRepeatInterval(messageName, msgLastReachTimeDict);
 }
 
-} // namespace Quill
+} // namespace Quill::Game

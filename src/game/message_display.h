@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-namespace Quill {
+namespace Quill::Game {
 
 // Something that shows a message in its own way: a notice, a box, a log line.
 class MessageComponent : public Object {
@@ -51,4 +51,4 @@ private:
     MsgDisplayerHolder() = default;
 };
 
-} // namespace Quill
+} // namespace Quill::Game

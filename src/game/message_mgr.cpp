@@ -14,7 +14,7 @@
 #include <charconv>
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 constexpr float NOTICE_SECONDS = 1;
@@ -25,19 +25,19 @@ constexpr std::int32_t MODE_OK = 24;
 constexpr std::string_view CATALOGUE = "Message_Message";
 
 // Null when the design data is not loaded or the table has no row of the name.
-Ref<BddValue> Row(std::string_view table, std::string_view messageName) {
-    const Ref<BddTable> root = Engine::DesignData::_G;
+Ref<Data::BddValue> Row(std::string_view table, std::string_view messageName) {
+    const Ref<Data::BddTable> root = Data::DesignData::_G;
     if (!root)
         return nullptr;
-    const Ref<BddValue> rows = root->Item(table);
+    const Ref<Data::BddValue> rows = root->Item(table);
     if (rows->IsNil())
         return nullptr;
-    const Ref<BddValue> row = rows->Item(messageName);
+    const Ref<Data::BddValue> row = rows->Item(messageName);
     return row->IsNil() ? nullptr : row;
 }
 
 NullableText AppColumn(std::string_view messageName, std::string_view column) {
-    const Ref<BddValue> row = Row("AppMessage_Message", messageName);
+    const Ref<Data::BddValue> row = Row("AppMessage_Message", messageName);
     return row ? row->Item(column)->StrValue() : std::nullopt;
 }
 
@@ -162,7 +162,7 @@ void AppendArgument(std::string& out, const Script::Value& value) {
 } // namespace
 
 bool PassesRepeatInterval(std::string_view messageName, OrderedMap<std::string, float>& lastReachTimes) {
-    const Ref<BddValue> row = Row("AppMessage_Message", messageName);
+    const Ref<Data::BddValue> row = Row("AppMessage_Message", messageName);
     if (!row)
         return false;
     const double interval = row->Item("RepeatInterval")->NumValue();
@@ -205,8 +205,8 @@ bool MessageMgr::CatalogueIsFixed() {
     // and the catalogue's name twice: a raw read, which neither allocates nor runs a script, consumes the upper name,
     // and a copy puts it back. No script can put another table in the registry's place of the globals, and the
     // watch lives until the machine is disposed of.
-    if (m_Watch && m_CatalogueTable && Engine::DesignData::_G && !Script::Machine::Inst().IsDisposed() &&
-        m_CatalogueGeneration == BddReader::Inst().Generation()) {
+    if (m_Watch && m_CatalogueTable && Data::DesignData::_G && !Script::Machine::Inst().IsDisposed() &&
+        m_CatalogueGeneration == Data::BddReader::Inst().Generation()) {
         lua_rawget(m_Watch, 1);
         const bool same = lua_topointer(m_Watch, 3) == m_CatalogueTable->Identity();
         lua_copy(m_Watch, 2, 3);
@@ -215,7 +215,7 @@ bool MessageMgr::CatalogueIsFixed() {
     }
     const Script::Scope scope;
     const std::uint32_t* handle = nullptr;
-    if (Engine::DesignData::_G) {
+    if (Data::DesignData::_G) {
         lua_State* state = scope.stack.State();
         if (!m_Watch) {
             lua_State* watch = lua_newthread(state);
@@ -231,11 +231,11 @@ bool MessageMgr::CatalogueIsFixed() {
         lua_rawget(state, -2);
         // The table that was last found to be the design table is held, so that no other table can take its address
         // and the same table is known by that alone, without reading its handle again.
-        const std::uint32_t generation = BddReader::Inst().Generation();
+        const std::uint32_t generation = Data::BddReader::Inst().Generation();
         if (m_CatalogueTable && m_CatalogueTable->Identity() == lua_topointer(state, -1) &&
             m_CatalogueGeneration == generation)
             return true;
-        handle = BddLuaExchange::TableHandleAt(scope.stack, -1);
+        handle = Data::BddLuaExchange::TableHandleAt(scope.stack, -1);
         if (handle)
             m_CatalogueTable = New<Script::Anchor>(scope.stack, -1);
     }
@@ -245,7 +245,7 @@ bool MessageMgr::CatalogueIsFixed() {
         m_CatalogueTable = nullptr;
         return false;
     }
-    const std::uint32_t generation = BddReader::Inst().Generation();
+    const std::uint32_t generation = Data::BddReader::Inst().Generation();
     if (m_CatalogueHandle != *handle || m_CatalogueGeneration != generation) {
         m_Templates.clear();
         m_CatalogueHandle = *handle;
@@ -268,7 +268,7 @@ const NullableText& MessageMgr::Template(std::string_view messageName, NullableT
     if (fixed)
         if (const auto kept = m_Templates.find(messageName); kept != m_Templates.end())
             return kept->second;
-    if (const Ref<BddValue> row = Row(CATALOGUE, messageName)) {
+    if (const Ref<Data::BddValue> row = Row(CATALOGUE, messageName)) {
         spare = row->Item("Message")->StrValue();
         if (fixed)
             return m_Templates.emplace(messageName, std::move(spare)).first->second;
@@ -280,9 +280,9 @@ const NullableText& MessageMgr::Template(std::string_view messageName, NullableT
 
 NullableText MessageMgr::GetMessageDisplayModeByName(std::string_view messageName) {
     HOTFIX(MessageMgr, GetMessageDisplayModeByName, messageName);
-    if (const Ref<BddValue> row = Row("AppMessage_Message", messageName))
+    if (const Ref<Data::BddValue> row = Row("AppMessage_Message", messageName))
         return row->Item("DisplayMode")->StrValue();
-    if (const Ref<BddValue> row = Row(CATALOGUE, messageName))
+    if (const Ref<Data::BddValue> row = Row(CATALOGUE, messageName))
         return row->Item("DisplayMode")->StrValue();
     return std::nullopt;
 }
@@ -423,7 +423,7 @@ void MessageMgr::ShowMessage(std::string_view messageName, std::optional<ByteVie
     NullableText modes = GetMessageDisplayModeByName(messageName);
     if (!modes)
         modes = displayModeStr;
-    CLogMgr::Log("ShowMessage:" + text + ":" + modes.value_or(""));
+    Core::CLogMgr::Log("ShowMessage:" + text + ":" + modes.value_or(""));
     for (const std::int32_t mode : ParseDisplayModes(modes.value_or("")))
         if (mode == MODE_NOTICE)
             Notice(text, NOTICE_SECONDS, false, false);
@@ -431,7 +431,7 @@ void MessageMgr::ShowMessage(std::string_view messageName, std::optional<ByteVie
 
 void MessageMgr::ShowMessageWithAppMessage(std::string_view appStr) {
     HOTFIX(MessageMgr, ShowMessageWithAppMessage, appStr);
-    const Ref<BddValue> row = Row("AppMessage_Message", appStr);
+    const Ref<Data::BddValue> row = Row("AppMessage_Message", appStr);
     if (!row)
         throw std::runtime_error("MessageMgr.ShowMessageWithAppMessage: no client message " + std::string(appStr));
     const NullableText modes = row->Item("DisplayMode")->StrValue();
@@ -505,4 +505,4 @@ std::string MessageMgr::NameToSurname(std::string_view name) {
     return first.As<Script::Table>().Get<std::string>("surname");
 }
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace Quill {
+namespace Quill::Game {
 
 // What `MessageMgr::IsValidName` finds. The last two are for the scripts' own checks.
 enum class NameCheckReturn {
@@ -128,4 +128,4 @@ bool PassesRepeatInterval(std::string_view messageName, OrderedMap<std::string, 
 // The decimal modes of a mode list such as 23;24, without its empty items. A mode that is no number raises.
 std::vector<std::int32_t> ParseDisplayModes(std::string_view modes);
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 constexpr std::string_view PUBLIC_KEY = "misc.encrypt_key_file";
@@ -49,17 +49,17 @@ CMiscMgr& CMiscMgr::Inst() {
 
 std::string CMiscMgr::GetEncryptString(std::string_view content) {
     HOTFIX(CMiscMgr, GetEncryptString, content);
-    return ToBase64(RsaXmlKey::Encrypt(PUBLIC_KEY, content));
+    return ToBase64(Game::RsaXmlKey::Encrypt(PUBLIC_KEY, content));
 }
 
 std::string CMiscMgr::Encrypt4Data(std::string_view content) {
     HOTFIX(CMiscMgr, Encrypt4Data, content);
-    return ToBase64(RsaXmlKey::Encrypt(KEY_PAIR, content));
+    return ToBase64(Game::RsaXmlKey::Encrypt(KEY_PAIR, content));
 }
 
 std::string CMiscMgr::Decrypt4Data(std::string_view content) {
     HOTFIX(CMiscMgr, Decrypt4Data, content);
-    return RsaXmlKey::Decrypt(KEY_PAIR, FromBase64(content));
+    return Game::RsaXmlKey::Decrypt(KEY_PAIR, FromBase64(content));
 }
 
 std::string CMiscMgr::EncryptLongString(std::string_view long_content, std::string_view cipher) {
@@ -121,4 +121,4 @@ void CMiscMgr::GetSign(std::string_view packageName) {
     Activity(jc)->Call("GetSign", std::string(packageName));
 }
 
-} // namespace Quill
+} // namespace Quill::Game

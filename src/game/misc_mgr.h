@@ -12,10 +12,10 @@ class JavaClass;
 class SceneObject;
 } // namespace Plinth
 
-namespace Quill {
-namespace Script {
+namespace Quill::Script {
 class Value;
 }
+namespace Quill::Game {
 
 // Small services for the scripts: RSA for short texts to the servers, `StringCipher` for long ones, URL escaping,
 // the sound of a disabled button, direct log lines, and the hand-over of a login to the external authenticator app
@@ -58,4 +58,4 @@ private:
     CMiscMgr();
 };
 
-} // namespace Quill
+} // namespace Quill::Game

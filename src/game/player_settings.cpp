@@ -4,7 +4,7 @@
 #include "engine/preferences.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 namespace Preferences = Plinth::Preferences;
@@ -57,7 +57,7 @@ void Notify(Concern concern) {
 
 int PlayerSettings::FPSLimit() {
     HOTFIX_STATIC(PlayerSettings, FPSLimit);
-    return HighFrameRateEnabled() ? Engine::Setting::eDefaultFPS : Engine::Setting::eLowFPS;
+    return HighFrameRateEnabled() ? Core::Setting::eDefaultFPS : Core::Setting::eLowFPS;
 }
 
 Event<>& PlayerSettings::SoundSettingChanged() {
@@ -70,4 +70,4 @@ Event<>& PlayerSettings::VolumeSettingChanged() {
     return event;
 }
 
-} // namespace Quill
+} // namespace Quill::Game

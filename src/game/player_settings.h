@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Quill {
+namespace Quill::Game {
 
 // The player's choices on this device, listed in game/player_settings.inc. Nothing is cached: every read and write
 // goes to the engine's preferences. Volumes are clamped to the range from 0 to 1 when written. Main thread only.
@@ -24,4 +24,4 @@ public:
     static Event<>& VolumeSettingChanged();
 };
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -3,7 +3,7 @@
 #include "script/hotfix.h"
 #include "toolkit/vellum_text_script.h"
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 using enum QualityColor::EnumQualityType;
@@ -57,4 +57,4 @@ std::string ClientQuality::IntToString(std::int32_t v) {
     return std::string(v == 0 ? Bad : v == 1 ? Normal : Good);
 }
 
-} // namespace Quill
+} // namespace Quill::Game

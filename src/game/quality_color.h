@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Game {
 
 // The display colour of each item quality. Scripts may add entries, such as colours for the long-name ids (a quality
 // with the `Dark` bit) that the built-in map lacks. Main thread only.
@@ -43,4 +43,4 @@ public:
     static std::string IntToString(std::int32_t v);
 };
 
-} // namespace Quill
+} // namespace Quill::Game

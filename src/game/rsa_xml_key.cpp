@@ -14,7 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Quill::RsaXmlKey {
+namespace Quill::Game::RsaXmlKey {
 namespace {
 
 // A key file holds a few hundred characters; anything far larger is not one.
@@ -132,4 +132,4 @@ Bytes Decrypt(std::string_view keySetting, ByteView cipher) {
     return plain;
 }
 
-} // namespace Quill::RsaXmlKey
+} // namespace Quill::Game::RsaXmlKey

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Game {
 
 // RSA with PKCS #1 version 1.5 padding, under a key that lives in the XML key-value form (a root element with one
 // child per component, each a big-endian integer in Base64) in the file that a setting names. The file is read at each
@@ -18,4 +18,4 @@ Bytes Encrypt(std::string_view keySetting, ByteView plain);
 Bytes Decrypt(std::string_view keySetting, ByteView cipher);
 
 } // namespace RsaXmlKey
-} // namespace Quill
+} // namespace Quill::Game

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 constexpr int ZONE_SECONDS = 8 * 60 * 60;
@@ -65,4 +65,4 @@ double CServerTimeMgr::GetProcessTime() {
     return m_ProcessTime;
 }
 
-} // namespace Quill
+} // namespace Quill::Game

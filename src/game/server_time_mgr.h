@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Game {
 
 // The server's wall clock, carried forward in real time from what the scripts last reported. Time stamps are Unix
 // seconds, and dates are those of UTC+8 wherever the device is. Main thread only.
@@ -36,4 +36,4 @@ private:
     double m_ProcessTime = 0;
 };
 
-} // namespace Quill
+} // namespace Quill::Game

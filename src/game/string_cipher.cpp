@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 constexpr std::size_t BLOCK = StringCipher::Keysize / 8;
@@ -85,4 +85,4 @@ Bytes StringCipher::Generate256BitsOfRandomEntropy() {
     return bytes;
 }
 
-} // namespace Quill
+} // namespace Quill::Game

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Game {
 
 // Encrypts long texts under a pass phrase, for the scripts. The Base64 text holds a fresh 32-byte salt, a fresh
 // 32-byte initialisation vector and the text's UTF-8 bytes under Rijndael with a 256-bit block and key in CBC mode
@@ -26,4 +26,4 @@ public:
     static Bytes Generate256BitsOfRandomEntropy();
 };
 
-} // namespace Quill
+} // namespace Quill::Game

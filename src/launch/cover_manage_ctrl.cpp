@@ -10,7 +10,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 constexpr const char* COVER_SHADER = "Unlit/Transparent Colored";
@@ -67,7 +67,7 @@ Routine CoverManageCtrl::SetUpLoadCoverBG() {
 void CoverManageCtrl::ShowCover(Plinth::Material* material) {
     if (!m_Cover2 || !material)
         return;
-    CLogMgr::Log("--->OnLoadFinish:" + material->Name());
+    Core::CLogMgr::Log("--->OnLoadFinish:" + material->Name());
     material->SetShaderName(COVER_SHADER);
     m_Cover2->SetTexture(nullptr);
     m_Cover2->SetMaterial(material);
@@ -76,16 +76,16 @@ void CoverManageCtrl::ShowCover(Plinth::Material* material) {
 Routine CoverManageCtrl::LoadMaterialFromBundle(std::string path, MaterialCallback callback) {
     HOTFIX_ROUTINE(CoverManageCtrl, LoadMaterialFromBundle, path, callback);
     const std::string bundleName = path + ".assetbundle";
-    if (Engine::PatchMgr::Inst().GetFilePatchStatus(bundleName) == Engine::EnumFilePatchStatus::Deleted)
+    if (Patch::PatchMgr::Inst().GetFilePatchStatus(bundleName) == Patch::EnumFilePatchStatus::Deleted)
         co_return;
-    const OpenedBundle opened = New<Engine::WaitForBundleLoadPatch>();
+    const OpenedBundle opened = New<Patch::WaitForBundleLoadPatch>();
     co_yield OpenLaunchBundle(bundleName, opened);
     if (!opened->bundle)
-        co_return CLogMgr::LogError("LoadBundle Fail:" + path);
+        co_return Core::CLogMgr::LogError("LoadBundle Fail:" + path);
 
     const Ref<Plinth::Material> material = TakeAsset(opened, path).As<Plinth::Material>();
     if (!material)
-        CLogMgr::LogError("LoadMaterial Fail:" + path);
+        Core::CLogMgr::LogError("LoadMaterial Fail:" + path);
     else if (callback)
         callback(material.Get());
 }
@@ -95,4 +95,4 @@ Routine CoverManageCtrl::LoadMaterialFromResource(std::string path, MaterialCall
     co_yield nullptr;
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

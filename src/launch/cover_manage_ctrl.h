@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "engine/canvas/raw_image.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 // The picture that the player has chosen for the login screen. That screen is up before the resource manager is, so
 // the picture's material is fetched directly. Its routines are engine routines, and their failures are only logged.
@@ -36,4 +36,4 @@ private:
     void ShowCover(Plinth::Material* material);
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

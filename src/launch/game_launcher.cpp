@@ -23,10 +23,12 @@
 #include <cstdio>
 #include <tuple>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
-using namespace Engine;
+using namespace Core;
+using namespace Patch;
+using namespace Resources;
 using Plinth::SceneObject;
 using UI::CBaseWnd;
 using UI::CUIManager;
@@ -78,7 +80,7 @@ Ref<SceneObject> PlaceUnderUICamera(const SceneObject& original, SceneObject* ca
 
 void RunScripts() try {
     GameLauncher::UpdateProgress(0.2F);
-    Game::Properties::PropertiesRegister::RegisterProperties();
+    Records::PropertiesRegister::RegisterProperties();
     GameLauncher::UpdateProgress(0.3F);
     Lua::Inst().LoadAllScripts();
 } catch (const std::exception& error) {
@@ -134,7 +136,7 @@ Routine GameLauncher::PreloadResource() {
         co_return;
     const Ref<SceneObject> emotion = original->Instantiate(cameraObject.Get());
     emotion->SetActive(false);
-    BexaRichLabelResource::Inst().Resource = emotion;
+    RichText::BexaRichLabelResource::Inst().Resource = emotion;
     UpdateProgress(0.06F);
 
     for (const auto& [path, slot, progress] : {std::tuple(BGDIALOG_ASSET_NAME, &CBaseWnd::BgDialog, 0.07F),
@@ -146,7 +148,7 @@ Routine GameLauncher::PreloadResource() {
         UpdateProgress(progress);
     }
 
-    co_yield CCoroutineMgr::Inst().StartCoroutine(CEmotionMgr::Inst().StartUp());
+    co_yield CCoroutineMgr::Inst().StartCoroutine(RichText::CEmotionMgr::Inst().StartUp());
     UpdateProgress(0.08F);
 
     // The waiting window is shown; the background window keeps its template's state.
@@ -199,7 +201,7 @@ Routine GameLauncher::LoadSound() {
 
 Routine GameLauncher::LoadDesignData() {
     HOTFIX_STATIC_ROUTINE(GameLauncher, LoadDesignData);
-    co_yield CCoroutineMgr::Inst().StartCoroutine(BddLuaAPI::InitAndLoadBinaryDesignData(DESIGN_DATA));
+    co_yield CCoroutineMgr::Inst().StartCoroutine(Data::BddLuaAPI::InitAndLoadBinaryDesignData(DESIGN_DATA));
     CodePatchMgr::RetryPatch();
 }
 
@@ -233,4 +235,4 @@ void GameLauncher::UpdateProgress(float progress) {
     Launcher::Inst().PreloadResourceProgress = progress;
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Quill {
+namespace Quill::Launch {
 
 // The second stage of the launch: it makes `Main` with the UI root, loads the templates that every screen needs one at
 // a time, loads the scripts and runs "main.lua", and then makes the sound manager under the UI root. The scripts
@@ -50,4 +50,4 @@ private:
     Routine LoadMain();
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

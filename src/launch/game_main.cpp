@@ -8,11 +8,11 @@
 
 #include <filesystem>
 
-namespace Quill {
+namespace Quill::Launch {
 
-using Engine::CCoroutineMgr;
+using Core::CCoroutineMgr;
 
-Ref<Engine::IWaitable> CGameMain::Start() {
+Ref<Core::IWaitable> CGameMain::Start() {
     HOTFIX_STATIC(CGameMain, Start);
     LoadProgress = 0;
     return CCoroutineMgr::Inst().StartCoroutine(StartClient());
@@ -21,11 +21,11 @@ Ref<Engine::IWaitable> CGameMain::Start() {
 Routine CGameMain::StartClient() {
     HOTFIX_STATIC_ROUTINE(CGameMain, StartClient);
     std::error_code unknown;
-    CLogMgr::Log(std::filesystem::current_path(unknown).native());
+    Core::CLogMgr::Log(std::filesystem::current_path(unknown).native());
     LoadProgress = 0.8F;
-    co_yield CCoroutineMgr::Inst().StartCoroutine(CEmotionMgr::Inst().StartUp());
+    co_yield CCoroutineMgr::Inst().StartCoroutine(RichText::CEmotionMgr::Inst().StartUp());
     LoadProgress = 0.95F;
-    Engine::CResourceMgr::Inst().UnloadUnusedResource(true);
+    Resources::CResourceMgr::Inst().UnloadUnusedResource(true);
     LoadProgress = 1;
 }
 
@@ -37,4 +37,4 @@ void CGameMain::Prewarm() {
     HOTFIX_STATIC(CGameMain, Prewarm);
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -3,7 +3,7 @@
 #include "base/routine.h"
 #include "core/waitable.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 // The last step of the start-up, once the scripts run.
 class CGameMain {
@@ -12,7 +12,7 @@ public:
     static inline float LoadProgress = 0;
 
     // Runs `StartClient` on `CCoroutineMgr`; the result is ready when that has ended.
-    static Ref<Engine::IWaitable> Start();
+    static Ref<Core::IWaitable> Start();
     static Routine StartClient();
 
     // Hooks for scripts.
@@ -20,4 +20,4 @@ public:
     static void Prewarm();
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -8,15 +8,15 @@
 #include "patch/patch_mgr.h"
 #include "patch/plugin_common_info.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
-using Engine::PatchMgr;
-using Engine::PluginCommonInfo;
+using Patch::PatchMgr;
+using Patch::PluginCommonInfo;
 
 Routine OpenBundleAt(std::string url, OpenedBundle opened) {
     const Ref<Plinth::WebRequest> request = Plinth::WebRequest::Get(std::move(url));
     co_yield request;
-    CLogMgr::Log(request->Url());
+    Core::CLogMgr::Log(request->Url());
     if (Launcher::AsyncLoad)
         co_yield PatchMgr::AssetBundleFromWWWAsync(request, opened);
     else
@@ -26,7 +26,7 @@ Routine OpenBundleAt(std::string url, OpenedBundle opened) {
 
 Routine OpenLaunchBundle(std::string name, OpenedBundle opened) {
     const PatchMgr& patcher = PatchMgr::Inst();
-    if (patcher.GetFilePatchStatus(name) == Engine::EnumFilePatchStatus::Patched)
+    if (patcher.GetFilePatchStatus(name) == Patch::EnumFilePatchStatus::Patched)
         return OpenBundleAt(PluginCommonInfo::WWW_LOCAL_PREFIX + patcher.PatchPath() + name, std::move(opened));
     return OpenBundleAt(PluginCommonInfo::PackagedUrl(name), std::move(opened));
 }
@@ -54,4 +54,4 @@ void FailLaunchFor(std::string_view missingFile) {
     FailLaunch('"' + std::string(missingFile) + "\" is missing or damaged");
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

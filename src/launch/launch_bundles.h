@@ -5,9 +5,9 @@
 
 // How the launch gets bundles, before there is a resource manager. The routines are engine routines, which leave
 // the bundle of `opened` null when they fail.
-namespace Quill {
+namespace Quill::Launch {
 
-using OpenedBundle = Ref<Engine::WaitForBundleLoadPatch>;
+using OpenedBundle = Ref<Patch::WaitForBundleLoadPatch>;
 
 Routine OpenBundleAt(std::string url, OpenedBundle opened);
 // From the patch store if it is patched, else from the packed game. A patched file that is missing is not replaced by
@@ -21,4 +21,4 @@ Ref<Plinth::Entity> TakeAsset(const OpenedBundle& opened, std::string_view name)
 void FailLaunch(std::string_view cause);
 void FailLaunchFor(std::string_view missingFile);
 
-} // namespace Quill
+} // namespace Quill::Launch

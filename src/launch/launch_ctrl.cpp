@@ -13,7 +13,7 @@
 #include "sdk/sdk_callback.h"
 #include "sdk/sdk_plinth.h"
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 using namespace Plinth;
@@ -51,7 +51,7 @@ void CLaunchCtrl::OnCreate() {
         SetShown(logo, false);
     SetShown(m_LaunchProgressBar, false);
     SetShown(m_white, true);
-    ZemblaMgr::Inst().start();
+    Device::ZemblaMgr::Inst().start();
     InitSarvo();
     StartSplash();
 }
@@ -61,17 +61,17 @@ void CLaunchCtrl::InitSarvo() {
     // The receiver is kept across scenes, so a launcher made again must not make a second.
     if (static bool started = false; std::exchange(started, true))
         return;
-    SdkPlinthCallbackInternal::s_FinishInit = [](std::int32_t code, std::string_view message) {
+    Sdk::SdkPlinthCallbackInternal::s_FinishInit = [](std::int32_t code, std::string_view message) {
         if (CLaunchCtrl* launcher = Inst())
             launcher->OnFinishInit(code, message);
     };
     SceneObject& receiver = SceneObject::Create("SarvoCallback");
-    receiver.AddComponent<SdkPlinthCallbackInternal>();
+    receiver.AddComponent<Sdk::SdkPlinthCallbackInternal>();
     receiver.KeepAcrossScenes();
-    SdkPlinthInternal::setCallbackModule("SarvoCallback");
-    SdkPlinthInternal::init();
-    Engine::PatchMgr::Inst().StartGameTime = DateTime::Now();
-    SdkPlinthCallbackInternal::StartGame();
+    Sdk::SdkPlinthInternal::setCallbackModule("SarvoCallback");
+    Sdk::SdkPlinthInternal::init();
+    Patch::PatchMgr::Inst().StartGameTime = DateTime::Now();
+    Sdk::SdkPlinthCallbackInternal::StartGame();
 }
 
 void CLaunchCtrl::OnDestroy() {
@@ -146,7 +146,7 @@ Routine CLaunchCtrl::LoadDefaultFont(std::string path, FontCallback callback) {
 
 Routine CLaunchCtrl::LoadFromBundle(std::string path, FontCallback callback) {
     HOTFIX_ROUTINE(CLaunchCtrl, LoadFromBundle, path, callback);
-    const std::string url = Engine::PluginCommonInfo::PackagedUrl(path + ".assetbundle");
+    const std::string url = Patch::PluginCommonInfo::PackagedUrl(path + ".assetbundle");
     co_yield WebRequest::Get(url);
     co_yield nullptr;
 }
@@ -180,14 +180,14 @@ void CSplash::LaunchGame() {
 
 void CSplash::onPlayDone() {
     HOTFIX(CSplash, onPlayDone);
-    CLogMgr::Log("splash:done");
+    Core::CLogMgr::Log("splash:done");
     LaunchGame();
 }
 
 void CSplash::WaitedMaxTime() {
     HOTFIX(CSplash, WaitedMaxTime);
-    CLogMgr::Log("splash:WaitedMaxTime");
+    Core::CLogMgr::Log("splash:WaitedMaxTime");
     LaunchGame();
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

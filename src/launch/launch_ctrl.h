@@ -2,7 +2,7 @@
 
 #include "launch/launch_patch_wnd.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 // The first of the game's code to run. It sets the screen up, starts the crash reporter and the launch window, and
 // meanwhile plays the logos. Its routines are engine routines.
@@ -72,4 +72,4 @@ private:
     void OnStart() override;
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 constexpr float WIDEST_UNSCALED = 1.7777778F;
@@ -45,8 +45,8 @@ CLaunchPatchWnd::CLaunchPatchWnd() {
 }
 
 void CLaunchPatchWnd::OnCreate() {
-    m_RemoveLevelListener = EventManager::AddListener<std::string_view>(EnumEventType::StartLoadScene,
-                                                                        {this, &CLaunchPatchWnd::OnLevelLoadStarts});
+    m_RemoveLevelListener = Core::EventManager::AddListener<std::string_view>(
+        Core::EnumEventType::StartLoadScene, {this, &CLaunchPatchWnd::OnLevelLoadStarts});
 }
 
 void CLaunchPatchWnd::OnLevelLoadStarts(std::string_view /*level*/) {
@@ -114,7 +114,7 @@ void CLaunchPatchWnd::SetProgress(float progress) {
 
 void CLaunchPatchWnd::ShowMessageBox(const std::string& message, Action ok, Action cancel) {
     HOTFIX(CLaunchPatchWnd, ShowMessageBox, message, ok, cancel);
-    CLogMgr::Log("ShowMessageBox:" + message);
+    Core::CLogMgr::Log("ShowMessageBox:" + message);
     m_MessageBox->Show(message, std::move(ok), std::move(cancel));
 }
 
@@ -144,4 +144,4 @@ void CLaunchPatchWnd::Quit() {
     Plinth::Application::Quit();
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "launch/launch_widgets.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 // The launcher's one window. It starts the patcher and then the launch, and turns their states into a status line,
 // a progress bar and questions. Nothing is retried unless the player says so. Its routines are engine routines.
@@ -69,4 +69,4 @@ private:
     Action m_RemoveLevelListener;
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -15,10 +15,10 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
-using namespace Engine;
+using namespace Patch;
 
 constexpr std::int32_t KILOBYTE = 1024;
 constexpr std::int32_t MEGABYTE = KILOBYTE * KILOBYTE;
@@ -36,8 +36,8 @@ const char* FailureText(EnumPatchResult result) {
         return "存储空间不足，请清理后重试";
     switch (result) {
     case EnumPatchResult::FailedDownloadRemoteVersion:
-        return NativeUtility::GetNetworkInfo() != EnumNetworkType::None ? "获取版本文件错误，是否重试"
-                                                                        : "当前设备无可用网络,请检查！";
+        return Device::NativeUtility::GetNetworkInfo() != Device::EnumNetworkType::None ? "获取版本文件错误，是否重试"
+                                                                                        : "当前设备无可用网络,请检查！";
     case EnumPatchResult::FailedNeedReinstall:
         return "当前客户端版本过旧，请重新下载新版本";
     case EnumPatchResult::FailedDownloadPatchList:
@@ -86,7 +86,7 @@ void CLaunchPatchWnd::CheckPatch() {
 
 Routine CLaunchPatchWnd::CheckPatchCoroutine() {
     HOTFIX_ROUTINE(CLaunchPatchWnd, CheckPatchCoroutine);
-    if (CClientVersion::g_VersionInfo() == "Development Build" && !PatchMgr::DevPatchTest())
+    if (Core::CClientVersion::g_VersionInfo() == "Development Build" && !PatchMgr::DevPatchTest())
         co_return LaunchGame();
 
     PatchMgr& patcher = PatchMgr::Inst();
@@ -162,4 +162,4 @@ Routine CLaunchPatchWnd::LaunchGameCoroutine() {
     launcher.OnLaunchSucceeded();
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

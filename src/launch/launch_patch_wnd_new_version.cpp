@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 constexpr std::string_view PAGE_FILE = "download_{0}.txt";
@@ -26,11 +26,11 @@ void OpenPage(std::string_view address) {
 } // namespace
 
 std::string CLaunchPatchWnd::PUBLIC_NEW_VERSION_URL_TEMPLATE() {
-    return Engine::ServerUrlFromSetting("update.server", PAGE_FILE);
+    return Patch::ServerUrlFromSetting("update.server", PAGE_FILE);
 }
 
 std::string CLaunchPatchWnd::BACKUP_PUBLIC_NEW_VERSION_URL_TEMPLATE() {
-    const std::string backup = Engine::ServerUrlFromSetting("update.backup_server", PAGE_FILE);
+    const std::string backup = Patch::ServerUrlFromSetting("update.backup_server", PAGE_FILE);
     return backup.empty() ? PUBLIC_NEW_VERSION_URL_TEMPLATE() : backup;
 }
 
@@ -63,4 +63,4 @@ Routine CLaunchPatchWnd::TryDownloadNewVersionCoroutine() {
     Quit();
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 // Half the width of the screen for which the launcher is laid out.
@@ -158,4 +158,4 @@ void CLaunchProgressBar::OnDestroy() {
     SetFontOf(m_ProgressText, nullptr);
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -4,7 +4,7 @@
 #include "engine/canvas/label.h"
 
 // The parts of the launch window. The scene gives them their pieces.
-namespace Quill {
+namespace Quill::Launch {
 
 class CLaunchButton final : public Plinth::Behaviour {
 public:
@@ -73,4 +73,4 @@ void SetFontOf(const Handle<Plinth::Label>& label, Plinth::Font* font);
 void SetShown(const Handle<Plinth::Component>& part, bool shown);
 void SetAllActive(std::vector<Handle<Plinth::SceneObject>> objects, bool active);
 
-} // namespace Quill
+} // namespace Quill::Launch

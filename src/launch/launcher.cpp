@@ -8,10 +8,10 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Launch {
 
-bool& Launcher::AsyncLoad = Engine::PatchMgr::s_AsyncLoad;
-bool& Launcher::UseBundle = Engine::CResourceMgr::s_UseBundle;
+bool& Launcher::AsyncLoad = Patch::PatchMgr::s_AsyncLoad;
+bool& Launcher::UseBundle = Resources::CResourceMgr::s_UseBundle;
 
 Launcher& Launcher::Inst() {
     static Launcher& inst = *new Launcher;
@@ -29,7 +29,7 @@ Routine Launcher::LaunchGameCoroutine() {
     if (!UseBundle)
         co_return FailLaunchFor(GAMELAUNCHER_ASSET_NAME);
 
-    const OpenedBundle shaders = New<Engine::WaitForBundleLoadPatch>();
+    const OpenedBundle shaders = New<Patch::WaitForBundleLoadPatch>();
     co_yield OpenLaunchBundle(std::string(SHADER_BUNDLE_NAME), shaders);
     const bool hasShaders = static_cast<bool>(shaders->bundle);
     if (!hasShaders) {
@@ -41,7 +41,7 @@ Routine Launcher::LaunchGameCoroutine() {
     if (!hasShaders)
         co_return FailLaunchFor(SHADER_BUNDLE_NAME);
 
-    const OpenedBundle opened = New<Engine::WaitForBundleLoadPatch>();
+    const OpenedBundle opened = New<Patch::WaitForBundleLoadPatch>();
     co_yield OpenLaunchBundle(std::string(GAMELAUNCHER_BUNDLE_NAME), opened);
     const Ref<Plinth::SceneObject> original = TakeAsset(opened, GAMELAUNCHER_ASSET_NAME).As<Plinth::SceneObject>();
     if (!original)
@@ -61,4 +61,4 @@ bool Launcher::LoadGame(std::uint64_t code, std::int32_t size, std::int32_t buil
     return false;
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

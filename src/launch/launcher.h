@@ -3,7 +3,7 @@
 #include "engine/bundle.h"
 #include "engine/scene_object.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 enum class EnumLauncherStatus { LoadGameLauncher, LoadCommon, LoadMain, PreloadResource, Done };
 enum class EnumLauncherResult { Succeeded, Failed };
@@ -46,4 +46,4 @@ private:
     Handle<Plinth::SceneObject> m_LauncherGO;
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

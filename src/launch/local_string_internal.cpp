@@ -3,7 +3,7 @@
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 std::string LocalStringInternal::CurrentLanguage() {
     HOTFIX_STATIC(LocalStringInternal, CurrentLanguage);
@@ -27,7 +27,7 @@ bool LocalStringInternal::SetLanguage(std::string_view text) {
 std::string LocalStringInternal::GetString(const std::string& key) {
     HOTFIX_STATIC(LocalStringInternal, GetString, key);
     if (!inited)
-        CLogMgr::LogWarning("Try to GetString before init:[" + key + "]");
+        Core::CLogMgr::LogWarning("Try to GetString before init:[" + key + "]");
     if (translation) {
         if (const auto found = translation->find(key); found != translation->end())
             return found->second;
@@ -35,4 +35,4 @@ std::string LocalStringInternal::GetString(const std::string& key) {
     return key;
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

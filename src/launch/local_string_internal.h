@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-namespace Quill {
+namespace Quill::Launch {
 
 // The launcher's text lookup, which works before there are scripts or design data. Its table is never filled, so each
 // text is shown as it is written unless a script replaces `GetString`.
@@ -26,4 +26,4 @@ private:
     static inline bool inited = false;
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -10,7 +10,7 @@
 #include "launch/launch_patch_wnd.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 constexpr const char* MARKER = "/version.txt";
@@ -33,7 +33,7 @@ std::string CObbResourceMgr::AssetDirectoryPath() const {
 
 std::string CObbResourceMgr::ObbFilePath() const {
     HOTFIX(CObbResourceMgr, ObbFilePath);
-    return AndroidUtility::GetObbFilePath_Android();
+    return Device::AndroidUtility::GetObbFilePath_Android();
 }
 
 std::string CObbResourceMgr::GetObbVersion() const {
@@ -48,7 +48,7 @@ void CObbResourceMgr::SaveObbVersion(std::string_view version) {
 
 bool CObbResourceMgr::IsOK() const {
     HOTFIX(CObbResourceMgr, IsOK);
-    return GetObbVersion() == AndroidUtility::GetBundleVersion();
+    return GetObbVersion() == Device::AndroidUtility::GetBundleVersion();
 }
 
 bool CObbResourceMgr::LoadEnd() const {
@@ -59,8 +59,8 @@ bool CObbResourceMgr::LoadEnd() const {
 Routine CObbResourceMgr::StartLoadObbFile(Handle<CLaunchPatchWnd> window) {
     HOTFIX_ROUTINE(CObbResourceMgr, StartLoadObbFile, window);
     const ScopeExit finish([this] { state = EnumObbState::LoadEnd; });
-    CLogMgr::Log(">" + ObbFilePath());
-    CLogMgr::Log(">" + AssetDirectoryPath());
+    Core::CLogMgr::Log(">" + ObbFilePath());
+    Core::CLogMgr::Log(">" + AssetDirectoryPath());
     if (IsOK())
         co_return;
     if (!std::filesystem::exists(ObbFilePath()))
@@ -78,8 +78,8 @@ Routine CObbResourceMgr::StartLoadObbFile(Handle<CLaunchPatchWnd> window) {
 // The archive goes last, when everything in it and the marker are safely on the disc.
 bool CObbResourceMgr::Extract() try {
     std::filesystem::remove_all(m_AssetDirectoryPath);
-    CLogMgr::Log(std::to_string(Plinth::ExtractZip(ObbFilePath(), m_AssetDirectoryPath)));
-    SaveObbVersion(AndroidUtility::GetBundleVersion());
+    Core::CLogMgr::Log(std::to_string(Plinth::ExtractZip(ObbFilePath(), m_AssetDirectoryPath)));
+    SaveObbVersion(Device::AndroidUtility::GetBundleVersion());
     std::error_code ignored;
     std::filesystem::remove(ObbFilePath(), ignored);
     return true;
@@ -88,4 +88,4 @@ bool CObbResourceMgr::Extract() try {
     return false;
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

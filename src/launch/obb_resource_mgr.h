@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Quill {
+namespace Quill::Launch {
 
 class CLaunchPatchWnd;
 
@@ -37,4 +37,4 @@ private:
     EnumObbState state = EnumObbState::Empty;
 };
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace Quill::UI {
+namespace Quill::Media {
 
 void CaptureCamera::OnStart() {
     _camera = Owner().GetComponent<Plinth::Camera>();
@@ -65,4 +65,4 @@ Ref<Plinth::PictureTexture> CaptureCamera::GetCameraPhoto() {
     return photo;
 }
 
-} // namespace Quill::UI
+} // namespace Quill::Media

@@ -7,7 +7,7 @@ class Camera;
 class PictureTexture;
 } // namespace Plinth
 
-namespace Quill::UI {
+namespace Quill::Media {
 
 // Turns what the camera on its object sees into a picture that covers the design size with the camera's aspect, or,
 // with `UseDesignAspectRatio`, into the design-size middle of that. The camera and the render state are left as
@@ -32,4 +32,4 @@ private:
     bool m_UseDesignAspectRatio = false;
 };
 
-} // namespace Quill::UI
+} // namespace Quill::Media

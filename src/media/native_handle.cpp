@@ -9,15 +9,15 @@
 #include "script/hotfix.h"
 #include "toolkit/texture.h"
 
-namespace Quill {
+namespace Quill::Media {
 
 const std::string& NativeHandle::AlertString() {
-    static const std::string text = LocalString::GetString("PC版本暂不支持图片上传，请在移动端使用此功能");
+    static const std::string text = Core::LocalString::GetString("PC版本暂不支持图片上传，请在移动端使用此功能");
     return text;
 }
 
 const std::string& NativeHandle::AlertString1() {
-    static const std::string text = LocalString::GetString("PC版本暂不支持拍照，请在移动端使用此功能");
+    static const std::string text = Core::LocalString::GetString("PC版本暂不支持拍照，请在移动端使用此功能");
     return text;
 }
 
@@ -30,7 +30,7 @@ void NativeHandle::SettingAvaterFormMobile(const NullableText& strObjectName, co
     HOTFIX(NativeHandle, SettingAvaterFormMobile, strObjectName, strFuncName, strFileName, picWidth, picHeight);
     const auto invalid = [](const NullableText& text) { return !text || text->empty(); };
     if (invalid(strObjectName) || invalid(strFuncName) || invalid(strFileName)) {
-        CLogMgr::Log("NativeHandle::SettingAvaterFormMobile params is invalid");
+        Core::CLogMgr::Log("NativeHandle::SettingAvaterFormMobile params is invalid");
         return;
     }
     if (!m_NativeObj)
@@ -47,7 +47,7 @@ void NativeHandle::LoadPicture(Vellum::ToolkitTexture* uiTexture, std::string im
     HOTFIX(NativeHandle, LoadPicture, uiTexture, imgPath);
     Plinth::Behaviour* main = s_FindMain ? s_FindMain() : nullptr;
     if (!main) {
-        CLogMgr::LogError("NativeHandle::LoadPicture has no behaviour to load on");
+        Core::CLogMgr::LogError("NativeHandle::LoadPicture has no behaviour to load on");
         return;
     }
     // The widget may be gone by the time the picture arrives.
@@ -59,11 +59,11 @@ void NativeHandle::LoadPicture(Vellum::ToolkitTexture* uiTexture, std::string im
 }
 
 Routine NativeHandle::LoadPhotoTexture(std::string imgPath, Callback<void(Ref<Plinth::Texture>)> callback) {
-    if (!imgPath.starts_with("http") && !imgPath.starts_with(Engine::CommonInfo::WWW_LOCAL_PREFIX))
-        imgPath = Engine::CommonInfo::WWW_LOCAL_PREFIX + imgPath;
+    if (!imgPath.starts_with("http") && !imgPath.starts_with(Core::CommonInfo::WWW_LOCAL_PREFIX))
+        imgPath = Core::CommonInfo::WWW_LOCAL_PREFIX + imgPath;
     const Ref<Plinth::WebRequest> request = Plinth::WebRequest::Get(imgPath);
     co_yield request;
-    if (Engine::CSwitchMgr::SafeWWWEnabled())
+    if (Core::CSwitchMgr::SafeWWWEnabled())
         co_yield nullptr;
     if (request->Failed())
         co_return;
@@ -72,11 +72,11 @@ Routine NativeHandle::LoadPhotoTexture(std::string imgPath, Callback<void(Ref<Pl
         texture = Plinth::PictureTexture::Decode(request->Body());
     } catch (const std::exception& error) {
         // A body that is no picture shows as the engine shows any picture that it cannot decode.
-        CLogMgr::LogWarning(std::string("NativeHandle::LoadPicture: ") + error.what());
+        Core::CLogMgr::LogWarning(std::string("NativeHandle::LoadPicture: ") + error.what());
         texture = New<Plinth::PictureTexture>(Plinth::Picture(8, 8));
     }
     if (callback)
         callback(texture);
 }
 
-} // namespace Quill
+} // namespace Quill::Media

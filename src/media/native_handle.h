@@ -16,7 +16,7 @@ namespace Vellum {
 class ToolkitTexture;
 }
 
-namespace Quill {
+namespace Quill::Media {
 
 // The result at the head of a pick answer, written by its name.
 enum class ENUM_AVATAR_RESULT : std::int32_t {
@@ -71,4 +71,4 @@ public:
 
 class NativeCommon : public Object {};
 
-} // namespace Quill
+} // namespace Quill::Media

@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill::UI {
+namespace Quill::Media {
 
 void PhotoControler::OnStart() {
     m_Native = New<NativeHandle>();
@@ -24,11 +24,11 @@ void PhotoControler::OnStart() {
         auto& picture = texture[slot - 1];
         if (!button)
             if (Plinth::SceneObject* found = Owner().FindByName(fmt::format("photoBtn{}", slot)))
-                button = found->GetComponent<BexaButton>();
+                button = found->GetComponent<UI::BexaButton>();
         if (!picture)
             if (Plinth::SceneObject* found = Owner().FindByName(fmt::format("texture{}", slot)))
                 picture = found->GetComponent<Vellum::ToolkitTexture>();
-        if (BexaButton* linked = button.Get())
+        if (UI::BexaButton* linked = button.Get())
             Vellum::ToolkitInputRelay::Get(linked->Owner())->onClick.Set({this, &PhotoControler::OpenLibery});
         if (Vellum::ToolkitTexture* shown = picture.Get())
             shown->Owner().SetActive(false);
@@ -37,7 +37,7 @@ void PhotoControler::OnStart() {
 
 void PhotoControler::OpenLibery(Plinth::SceneObject* go) {
     for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
-        const BexaButton* button = photoBtn[slot - 1].Get();
+        const UI::BexaButton* button = photoBtn[slot - 1].Get();
         if (button && go && &button->Owner() == go) {
             indexFlag = slot;
             PortraitSaveName = fmt::format("Croped_Photo{}.png", slot);
@@ -47,12 +47,12 @@ void PhotoControler::OpenLibery(Plinth::SceneObject* go) {
     // A click that no slot owns, before any slot was clicked, has no slot to fill.
     if (indexFlag < 1 || indexFlag > SLOT_COUNT)
         return;
-    if (NativeUtility::hasPermission(STORAGE_PERMISSION)) {
+    if (Device::NativeUtility::hasPermission(STORAGE_PERMISSION)) {
         if (personalInfoCallback)
             personalInfoCallback("photos", "NULL");
         m_Native->SettingAvaterFormMobile("otoContainer", "GetPhoto", PortraitSaveName, 300, 300);
     } else {
-        NativeUtility::requestPermission(STORAGE_PERMISSION, STORAGE_REQUEST_CODE);
+        Device::NativeUtility::requestPermission(STORAGE_PERMISSION, STORAGE_REQUEST_CODE);
     }
 }
 
@@ -83,4 +83,4 @@ Vellum::ToolkitTexture* PhotoControler::Slot(int index) const {
     return index >= 1 && index <= SLOT_COUNT ? texture[index - 1].Get() : nullptr;
 }
 
-} // namespace Quill::UI
+} // namespace Quill::Media

@@ -11,8 +11,9 @@ class ToolkitTexture;
 }
 
 namespace Quill::UI {
-
 class BexaButton;
+}
+namespace Quill::Media {
 
 // A window's eight photo slots, filled from the gallery. A click on a slot's button asks the activity for a picture
 // (or, without the storage permission, asks for that); the answer comes back to `GetPhoto` as a message, so the
@@ -37,7 +38,7 @@ public:
     int IndexFlag() const { return indexFlag; }
     void SetIndexFlag(int value) { indexFlag = value; }
 
-    std::array<Handle<BexaButton>, SLOT_COUNT> photoBtn;
+    std::array<Handle<UI::BexaButton>, SLOT_COUNT> photoBtn;
     std::array<Handle<Vellum::ToolkitTexture>, SLOT_COUNT> texture;
     Ref<NativeHandle> m_Native;
     // The slot being filled; 0 until a slot is clicked.
@@ -53,4 +54,4 @@ private:
     Vellum::ToolkitTexture* Slot(int index) const;
 };
 
-} // namespace Quill::UI
+} // namespace Quill::Media

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-namespace Quill::UI {
+namespace Quill::Media {
 
 std::string CVideoPlayer::DownloadPath() {
     return Plinth::Paths::TemporaryCache() + "/video/CVideoPlayer.video";
@@ -24,7 +24,7 @@ Routine CVideoPlayer::DownloadVideo(std::string address) {
     std::filesystem::create_directories(std::filesystem::path(DownloadPath()).parent_path(), ignored);
     // Unknown until the download reports.
     const auto success = std::make_shared<std::optional<bool>>();
-    const Ref<Plinth::RunningRoutine> download = StartRoutine(Game::HTTPHelper::DownloadFile(
+    const Ref<Plinth::RunningRoutine> download = StartRoutine(Web::HTTPHelper::DownloadFile(
         std::move(address), DownloadPath(), [success](bool ok, const std::string&) { *success = ok; }, {}));
     float timer = 0;
     while (!success->has_value()) {
@@ -39,7 +39,7 @@ Routine CVideoPlayer::DownloadVideo(std::string address) {
     }
     if (success->value_or(false))
         co_return;
-    EventManager::Broadcast(EnumEventType::LoadingEnd);
+    Core::EventManager::Broadcast(Core::EnumEventType::LoadingEnd);
 }
 
-} // namespace Quill::UI
+} // namespace Quill::Media

@@ -6,7 +6,7 @@ namespace Vellum {
 class ToolkitTexture;
 }
 
-namespace Quill::UI {
+namespace Quill::Media {
 
 // Fetches a video into the cache each time it is enabled. A download that fails, or that is not done within
 // `DOWNLOAD_LIMIT` seconds, broadcasts `LoadingEnd`, so that a waiting overlay that the caller showed goes away.
@@ -29,4 +29,4 @@ private:
     Routine DownloadVideo(std::string address);
 };
 
-} // namespace Quill::UI
+} // namespace Quill::Media

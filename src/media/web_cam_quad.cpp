@@ -17,7 +17,7 @@
 
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Media {
 namespace {
 
 constexpr std::string_view CAMERA_PERMISSION = "android.permission.CAMERA";
@@ -80,7 +80,7 @@ Ref<Plinth::DeviceCameraTexture> WebCamQuad::GetWebCamera(bool front) {
         RequestedWidth = Plinth::Screen::width;
         RequestedHeight = Plinth::Screen::height;
     }
-    CLogMgr::Log(fmt::format("WebCamQuad Texture width:{0}, height:{1}", RequestedWidth, RequestedHeight));
+    Core::CLogMgr::Log(fmt::format("WebCamQuad Texture width:{0}, height:{1}", RequestedWidth, RequestedHeight));
     const std::string& name = IsFrontCamera ? *frontName : *otherName;
     return New<Plinth::DeviceCameraTexture>(name, RequestedWidth, RequestedHeight, RequestedFps);
 }
@@ -95,18 +95,18 @@ void WebCamQuad::ReleaseCamera() {
 Routine WebCamQuad::OpenCamera(bool front, float waitTime) {
     if (waitTime >= 0.1F)
         co_yield New<Plinth::WaitForSeconds>(waitTime);
-    if (!NativeUtility::hasPermission(CAMERA_PERMISSION)) {
-        NativeUtility::requestPermission(CAMERA_PERMISSION, CAMERA_REQUEST_CODE);
+    if (!Device::NativeUtility::hasPermission(CAMERA_PERMISSION)) {
+        Device::NativeUtility::requestPermission(CAMERA_PERMISSION, CAMERA_REQUEST_CODE);
         co_yield nullptr;
-        if (!NativeUtility::hasPermission(CAMERA_PERMISSION))
+        if (!Device::NativeUtility::hasPermission(CAMERA_PERMISSION))
             co_return;
     }
     ReleaseCamera();
     m_CamTexture = GetWebCamera(front);
     if (!m_CamTexture) {
-        CLogMgr::Log("没有发现摄像头");
+        Core::CLogMgr::Log("没有发现摄像头");
         // Listeners on a desktop take this for the camera's answer.
-        EventManager::Broadcast(EnumEventType::CameraSwitch);
+        Core::EventManager::Broadcast(Core::EnumEventType::CameraSwitch);
         co_return;
     }
     if (Plinth::MeshRenderer* quad = Owner().GetComponent<Plinth::MeshRenderer>()) {
@@ -133,7 +133,7 @@ Routine WebCamQuad::FitQuad() {
         co_return;
     if (texture->Height() <= 0) {
         // No aspect to fit to; the quad keeps its shape rather than an infinite one.
-        CLogMgr::LogWarning(
+        Core::CLogMgr::LogWarning(
             fmt::format("WebCamQuad: the camera reports a picture {} wide and {} high; the quad is not fitted",
                         texture->Width(), texture->Height()));
         co_return;
@@ -149,7 +149,7 @@ Routine WebCamQuad::FitQuad() {
             height = -height;
     }
     Owner().SetLocalScale({width, height, 1});
-    EventManager::Broadcast(EnumEventType::CameraSwitch);
+    Core::EventManager::Broadcast(Core::EnumEventType::CameraSwitch);
 }
 
-} // namespace Quill
+} // namespace Quill::Media

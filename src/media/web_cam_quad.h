@@ -8,7 +8,7 @@ class DeviceCameraTexture;
 class MeshRenderer;
 } // namespace Plinth
 
-namespace Quill {
+namespace Quill::Media {
 
 // Shows the live device camera on a quad that fills the view of the camera it sits under, behind everything else.
 // It opens the front camera when it starts, stops and lets go of the camera when disabled, and restarts the one it
@@ -46,4 +46,4 @@ private:
     Ref<Plinth::DeviceCameraTexture> m_CamTexture;
 };
 
-} // namespace Quill
+} // namespace Quill::Media

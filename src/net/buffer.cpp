@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine::Common {
+namespace Quill::Net {
 namespace {
 
 void RequireInRange(bool condition) {
@@ -143,4 +143,4 @@ std::string CBuffer::printdata() const {
     return text;
 }
 
-} // namespace Quill::Engine::Common
+} // namespace Quill::Net

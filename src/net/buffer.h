@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace Quill::Engine::Common {
+namespace Quill::Net {
 
 // The bytes of a message or of a stream: written at the tail, peeked at from the head and consumed with `Skip`.
 // Lack of room or of data is no error: a write then answers 0 and a read false, and nothing has moved. A negative
@@ -88,4 +88,4 @@ private:
     int m_Tail = 0;
 };
 
-} // namespace Quill::Engine::Common
+} // namespace Quill::Net

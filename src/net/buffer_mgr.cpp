@@ -1,6 +1,6 @@
 #include "net/buffer_mgr.h"
 
-namespace Quill::Engine::Common {
+namespace Quill::Net {
 
 CBufferMgr& CBufferMgr::Inst() {
     static CBufferMgr& inst = *new CBufferMgr;
@@ -26,4 +26,4 @@ void CBufferMgr::ReleaseBuffer(CBuffer buffer) {
         m_ReleaseList.push_back(std::move(buffer));
 }
 
-} // namespace Quill::Engine::Common
+} // namespace Quill::Net

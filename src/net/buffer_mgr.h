@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Quill::Engine::Common {
+namespace Quill::Net {
 
 // The pool of send buffers. They keep the length that they grew to.
 class CBufferMgr final : public Object {
@@ -27,4 +27,4 @@ private:
     std::vector<CBuffer> m_ReleaseList;
 };
 
-} // namespace Quill::Engine::Common
+} // namespace Quill::Net

@@ -2,7 +2,7 @@
 
 #include "core/log_mgr.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 void CommandList::AddCommand(std::unique_ptr<ICommand> command) {
     {
@@ -38,11 +38,11 @@ bool CommandList::RunBatch(CommandExecuteAbortCondition stop, bool isCatchingUp)
     while (m_Next < m_Batch.size()) {
         // Taken out first, because a script that it calls may run this list again.
         const std::unique_ptr<ICommand> command = std::move(m_Batch[m_Next++]);
-        LogFailureOf([&] { command->Execute(); });
+        Core::LogFailureOf([&] { command->Execute(); });
         if (stop(isCatchingUp))
             return false;
     }
     return true;
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

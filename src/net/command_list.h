@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 class ICommand {
 public:
@@ -44,4 +44,4 @@ private:
     std::size_t m_Next = 0;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -8,7 +8,7 @@
 // What the two halves of a stream tell each other. A command is named for the thread that runs it:
 //
 //     Send_NetworkThread::Post(streamId, std::move(buffer));
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // Calls `OPERATION` on the stream that `Side` has under an id, unless that stream is gone by then.
 template <class Side, auto OPERATION, class... Arguments>
@@ -49,7 +49,7 @@ using OnConnected_MainThread = ForMainThread<&NetworkStream_MainThread::OnConnec
 using OnConnectFailed_MainThread = ForMainThread<&NetworkStream_MainThread::OnConnectFailed>;
 using OnDisconnected_MainThread = ForMainThread<&NetworkStream_MainThread::OnDisconnected>;
 using OnDataReceived_MainThread =
-    ForMainThread<&NetworkStream_MainThread::OnDataReceived, RPC::LuaRPC, RecvBacklog::Share>;
+    ForMainThread<&NetworkStream_MainThread::OnDataReceived, Net::LuaRPC, RecvBacklog::Share>;
 
 // Opens the network thread's half of a stream: over TLS when there is a certificate to present.
 class CreateClient_NetworkThread final : public ICommand {
@@ -65,4 +65,4 @@ private:
     std::optional<ClientCertificate> m_Certificate;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Game {
+namespace Quill::Net {
 namespace {
 
 constexpr std::uint32_t HEART_BEAT_PERIOD = 2000;
@@ -28,17 +28,17 @@ CommonConn::RPCConnection& CommonConn::RPC() {
 
 void CommonConn::Connect(std::string ip, std::uint16_t port) {
     // The count of a stream that was shut down a moment ago must not run out on this one.
-    if (RPC().Connect(std::move(ip), port, Engine::RPC::ConnectionType::TCP) != RPCConnection::NO_STREAM)
+    if (RPC().Connect(std::move(ip), port, Net::ConnectionType::TCP) != RPCConnection::NO_STREAM)
         DestroyHeartBeatTick();
 }
 
 void CommonConn::Shutdown() {
-    CLogMgr::Log("Shutdown");
+    Core::CLogMgr::Log("Shutdown");
     RPC().Shutdown();
 }
 
 void CommonConn::CloseRecv() {
-    CLogMgr::Log("CloseRecv");
+    Core::CLogMgr::Log("CloseRecv");
     RPC().CloseRecv();
 }
 
@@ -49,14 +49,14 @@ void CommonConn::DestroyHeartBeatTick() {
 }
 
 void CommonConn::DoHeatBeat() {
-    CLogMgr::Log("CommonConn DoHeatBeat");
+    Core::CLogMgr::Log("CommonConn DoHeatBeat");
 }
 
 void CommonConn::Beat() {
     DoHeatBeat();
-    if (++m_ClientHeartBeat < CommonDefs::MAX_HEARTBEAT_COUNT)
+    if (++m_ClientHeartBeat < Core::CommonDefs::MAX_HEARTBEAT_COUNT)
         return;
-    CLogMgr::Log(fmt::format("OnHearBeatDie:{}", DateTime::Now().Second()));
+    Core::CLogMgr::Log(fmt::format("OnHearBeatDie:{}", DateTime::Now().Second()));
     CServerConnMgr::Inst().DetachFromServer(m_SerType);
     DestroyHeartBeatTick();
 }
@@ -65,7 +65,7 @@ void CommonConn::OnConnected(RPCConnection&) {
     if (m_HeartBeatTick)
         return;
     ResetHeartBeat();
-    m_HeartBeatTick = Engine::CTickMgr::Register({this, &CommonConn::Beat}, HEART_BEAT_PERIOD, Engine::ETickType::Loop);
+    m_HeartBeatTick = Core::CTickMgr::Register({this, &CommonConn::Beat}, HEART_BEAT_PERIOD, Core::ETickType::Loop);
     DoHeatBeat();
 }
 
@@ -77,30 +77,30 @@ void CommonConn::OnDisconnected(RPCConnection&) {
 
 void LoginConn::OnConnected(RPCConnection& con) {
     CommonConn::OnConnected(con);
-    CLogMgr::Log("Login OnConnected succeed");
+    Core::CLogMgr::Log("Login OnConnected succeed");
 }
 
 void LoginConn::OnConnectFail(RPCConnection&) {
-    CLogMgr::Log("Login OnConnected Failed");
+    Core::CLogMgr::Log("Login OnConnected Failed");
 }
 
 void LoginConn::OnDisconnected(RPCConnection& con) {
-    CLogMgr::Log("Login OnDisconnected");
+    Core::CLogMgr::Log("Login OnDisconnected");
     CommonConn::OnDisconnected(con);
 }
 
 void GasConn::OnConnected(RPCConnection& con) {
     CommonConn::OnConnected(con);
-    CLogMgr::Log("Gas OnConnected succeed");
+    Core::CLogMgr::Log("Gas OnConnected succeed");
 }
 
 void GasConn::OnConnectFail(RPCConnection&) {
-    CLogMgr::Log("Gas OnConnected Failed");
+    Core::CLogMgr::Log("Gas OnConnected Failed");
 }
 
 void GasConn::OnDisconnected(RPCConnection& con) {
-    CLogMgr::Log(fmt::format("Gas OnDisconnected, {}", RPC().IsAlive()));
+    Core::CLogMgr::Log(fmt::format("Gas OnDisconnected, {}", RPC().IsAlive()));
     CommonConn::OnDisconnected(con);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Net

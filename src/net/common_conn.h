@@ -2,7 +2,7 @@
 
 #include "net/rpc_connection.h"
 
-namespace Quill::Game {
+namespace Quill::Net {
 
 enum class SER { App2Login, App2Gas, App2AppServer };
 
@@ -10,7 +10,7 @@ enum class SER { App2Login, App2Gas, App2AppServer };
 // scripts have not reset the count for `CommonDefs::MAX_HEARTBEAT_COUNT` of them. It sends no heart-beat itself.
 class CommonConn : public Object {
 public:
-    using RPCConnection = Engine::RPC::RPCConnection;
+    using RPCConnection = Net::RPCConnection;
 
     explicit CommonConn(SER type) : m_SerType(type) {}
 
@@ -26,12 +26,12 @@ public:
     void SendLuaRPC(std::uint16_t id, int interval, const NullableText& message) {
         RPC().SendCSRPC(id, interval, message);
     }
-    void SendLuaRPC(std::uint16_t id, int interval, const NullableText& message,
-                    const Engine::RPC::LuaRPCDefine& define, const ValueList& p) {
+    void SendLuaRPC(std::uint16_t id, int interval, const NullableText& message, const Net::LuaRPCDefine& define,
+                    const ValueList& p) {
         RPC().SendLuaRPC(id, interval, message, define, p);
     }
 
-    void SetNetworkEncryptCipher(Engine::NetSendRecvFlag flag, std::uint8_t cipher) {
+    void SetNetworkEncryptCipher(Net::NetSendRecvFlag flag, std::uint8_t cipher) {
         RPC().SetNetworkEncryptCipher(flag, cipher);
     }
     void StartSendEncrypt() { RPC().StartEncrypt(); }
@@ -77,4 +77,4 @@ public:
     void RegisterLuaRPC(RPCConnection&) override {}
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Net

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Quill::Game {
+namespace Quill::Net {
 namespace {
 
 constexpr std::pair<EnumDisconnectReason, std::string_view> MESSAGE_KEYS[] = {
@@ -62,4 +62,4 @@ std::string NameOf(EnumMirraDisconnectReason reason) {
     return row != std::end(MIRRA_REASONS) ? std::string(row->name) : std::to_string(static_cast<int>(reason));
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Net

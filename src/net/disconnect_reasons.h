@@ -2,7 +2,7 @@
 
 #include "base/ordered_map.h"
 
-namespace Quill::Game {
+namespace Quill::Net {
 
 #define REASON(code, name, ...) name = (code),
 enum class EnumDisconnectReason {
@@ -21,4 +21,4 @@ OrderedMap<EnumMirraDisconnectReason, std::string> DefaultDisconnectTexts();
 // The code in decimal when it has no name.
 std::string NameOf(EnumMirraDisconnectReason reason);
 
-} // namespace Quill::Game
+} // namespace Quill::Net

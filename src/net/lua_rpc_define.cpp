@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 namespace {
 
 using Kind = TaggedValue::Kind;
@@ -225,4 +225,4 @@ ParamTypes LuaRPCDefine::GetParamTypeArray() const {
     return types;
 }
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

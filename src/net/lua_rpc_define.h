@@ -2,7 +2,7 @@
 
 #include "net/rpc_define.h"
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 
 // A layout that is spelled in type letters, one per argument:
 //
@@ -46,4 +46,4 @@ private:
     std::vector<LuaRPCDefineField> m_FieldList;
 };
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Quill {
+namespace Quill::Net {
 
 // MessagePack, as the servers speak it. Extension formats are not supported. Only the first item of the input is
 // read; input that is malformed, truncated or nested too deeply raises `FormatError`.
@@ -49,4 +49,4 @@ public:
     static Bytes pack(const TaggedValue& value);
 };
 
-} // namespace Quill
+} // namespace Quill::Net

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <unordered_map>
 
-namespace Quill {
+namespace Quill::Net {
 namespace {
 
 using Kind = TaggedValue::Kind;
@@ -350,7 +350,7 @@ TaggedValue MsgPackImpl::try_unpack(ByteView data) try { return unpack(data, fal
 }
 
 Script::Table MsgPackImpl::unpackToLuaTbl(std::optional<ByteView> data) {
-    return data && !data->empty() ? UnpackToTable(*data, true) : Engine::Lua::EmptyTable();
+    return data && !data->empty() ? UnpackToTable(*data, true) : Core::Lua::EmptyTable();
 }
 
-} // namespace Quill
+} // namespace Quill::Net

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Net {
 namespace {
 
 using Kind = TaggedValue::Kind;
@@ -132,4 +132,4 @@ Bytes MsgPackImpl::pack(const TaggedValue& value) {
     return out;
 }
 
-} // namespace Quill
+} // namespace Quill::Net

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 std::mutex g_ResolverLock;
@@ -78,4 +78,4 @@ std::optional<NameLookup::Addresses> NameLookup::Result() const {
     return m_Outcome->addresses;
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // Finds the addresses of a host away from the network thread, since the system's lookup blocks for as long as the
 // name server takes. A lookup cannot be cut short: one that is no longer wanted ends on its own thread and is dropped.
@@ -36,4 +36,4 @@ private:
     std::shared_ptr<Outcome> m_Outcome;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -7,9 +7,9 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
-using RPC::RPCConnection;
+using Net::RPCConnection;
 
 namespace {
 
@@ -48,14 +48,14 @@ NetworkMgr& NetworkMgr::Inst() {
 }
 
 int NetworkMgr::CreateTCPClient(std::string_view address, RpcProtocolHandler& protocol, const Script::Table& events) {
-    return CreateClient(RPC::ConnectionType::TCP, address, protocol, events);
+    return CreateClient(Net::ConnectionType::TCP, address, protocol, events);
 }
 
 int NetworkMgr::CreateSSLClient(std::string_view address, RpcProtocolHandler& protocol, const Script::Table& events) {
-    return CreateClient(RPC::ConnectionType::SSL, address, protocol, events);
+    return CreateClient(Net::ConnectionType::SSL, address, protocol, events);
 }
 
-int NetworkMgr::CreateClient(RPC::ConnectionType type, std::string_view address, RpcProtocolHandler& protocol,
+int NetworkMgr::CreateClient(Net::ConnectionType type, std::string_view address, RpcProtocolHandler& protocol,
                              const Script::Table& events) {
     if (!protocol.Conn)
         protocol.Conn = New<RPCConnection>();
@@ -68,7 +68,7 @@ int NetworkMgr::CreateClient(RPC::ConnectionType type, std::string_view address,
     const std::uint16_t port = ParseNumber<std::uint16_t>(address.substr(colon + 1)).value_or(0);
     const int id = con->Connect(std::string(address.substr(0, colon)), port, type);
     if (id == RPCConnection::NO_STREAM) {
-        CLogMgr::LogError("create tcp client failed.");
+        Core::CLogMgr::LogError("create tcp client failed.");
         return id;
     }
 
@@ -76,34 +76,35 @@ int NetworkMgr::CreateClient(RPC::ConnectionType type, std::string_view address,
     m_Id2Conn[id] = con;
     m_Conn2Client[con].id = id;
     Subscribe(*con);
-    CLogMgr::Log(fmt::format("create {} client success {}", type == RPC::ConnectionType::SSL ? "ssl" : "tcp", id));
+    Core::CLogMgr::Log(
+        fmt::format("create {} client success {}", type == Net::ConnectionType::SSL ? "ssl" : "tcp", id));
     return id;
 }
 
 RPCConnection* NetworkMgr::Find(int clientId) {
     if (const auto found = m_Id2Conn.find(clientId); found != m_Id2Conn.end())
         return found->second.Get();
-    CLogMgr::LogError(NotFound(clientId));
+    Core::CLogMgr::LogError(NotFound(clientId));
     return nullptr;
 }
 
 void NetworkMgr::SendRpc(int clientId, std::uint16_t id, std::string_view format, const ValueList& args) {
     if (const auto found = m_Id2Conn.find(clientId); found != m_Id2Conn.end())
-        found->second->SendLuaRPC(id, RPCConnection::NO_INTERVAL, std::nullopt, RPC::LuaRPCDefine(format), args);
+        found->second->SendLuaRPC(id, RPCConnection::NO_INTERVAL, std::nullopt, Net::LuaRPCDefine(format), args);
     else
-        CLogMgr::Log(NotFound(clientId));
+        Core::CLogMgr::Log(NotFound(clientId));
 }
 
 void NetworkMgr::SetRecvEncryptCipher(int clientId, std::uint8_t recvCipher) {
     if (RPCConnection* con = Find(clientId)) {
-        CLogMgr::Log("SetRecvEncryptCipher");
+        Core::CLogMgr::Log("SetRecvEncryptCipher");
         con->SetRecvEncryptCipher(recvCipher);
     }
 }
 
 void NetworkMgr::SetSendEncryptCipher(int clientId, std::uint8_t sendCipher) {
     if (RPCConnection* con = Find(clientId)) {
-        CLogMgr::Log("SetSendEncryptCipher");
+        Core::CLogMgr::Log("SetSendEncryptCipher");
         con->SetSendEncryptCipher(sendCipher);
     }
 }
@@ -165,4 +166,4 @@ void NetworkMgr::End(RPCConnection& con, void (ILuaCallbackHandler::*report)(int
         (*client.callback.*report)(client.id);
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -3,7 +3,7 @@
 #include "base/ordered_map.h"
 #include "net/rpc_protocol_handler.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // An RPC that compiled code sends or handles.
 struct CSRpcInfo {
@@ -54,26 +54,26 @@ public:
 private:
     // The latest client of a connection.
     struct Client {
-        int id = RPC::RPCConnection::NO_STREAM;
+        int id = Net::RPCConnection::NO_STREAM;
         Ref<ILuaCallbackHandler> callback;
     };
 
     NetworkMgr() = default;
 
-    int CreateClient(RPC::ConnectionType type, std::string_view address, RpcProtocolHandler& protocol,
+    int CreateClient(Net::ConnectionType type, std::string_view address, RpcProtocolHandler& protocol,
                      const Script::Table& events);
     // Logs an error when there is none.
-    RPC::RPCConnection* Find(int clientId);
+    Net::RPCConnection* Find(int clientId);
 
-    void Subscribe(RPC::RPCConnection& con);
-    void Unsubscribe(RPC::RPCConnection& con);
-    void OnConnected(RPC::RPCConnection& con);
-    void OnConnectFail(RPC::RPCConnection& con) { End(con, &ILuaCallbackHandler::OnConnectFailed); }
-    void OnDisconnected(RPC::RPCConnection& con) { End(con, &ILuaCallbackHandler::OnDisconnected); }
-    void End(RPC::RPCConnection& con, void (ILuaCallbackHandler::*report)(int));
+    void Subscribe(Net::RPCConnection& con);
+    void Unsubscribe(Net::RPCConnection& con);
+    void OnConnected(Net::RPCConnection& con);
+    void OnConnectFail(Net::RPCConnection& con) { End(con, &ILuaCallbackHandler::OnConnectFailed); }
+    void OnDisconnected(Net::RPCConnection& con) { End(con, &ILuaCallbackHandler::OnDisconnected); }
+    void End(Net::RPCConnection& con, void (ILuaCallbackHandler::*report)(int));
 
-    std::unordered_map<int, Ref<RPC::RPCConnection>> m_Id2Conn;
-    std::unordered_map<Ref<RPC::RPCConnection>, Client> m_Conn2Client;
+    std::unordered_map<int, Ref<Net::RPCConnection>> m_Id2Conn;
+    std::unordered_map<Ref<Net::RPCConnection>, Client> m_Conn2Client;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

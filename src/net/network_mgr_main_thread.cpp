@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 // The built-in asset of that name, whatever its extension.
@@ -27,10 +27,10 @@ Bytes LoadResource(std::string_view name) {
 
 NetworkMgr_MainThread::NetworkMgr_MainThread()
     : client_pfx(LoadResource("sslcert/gameclient_pfx")), client_crt(LoadResource("sslcert/gameclient_crt")) {
-    EventManager::AddListener<std::string_view>(EnumEventType::StartLoadScene,
-                                                {this, &NetworkMgr_MainThread::OnStartLoadScene});
-    EventManager::AddListener<>(EnumEventType::LoadingSceneFinished,
-                                {this, &NetworkMgr_MainThread::OnLoadSceneFinished});
+    Core::EventManager::AddListener<std::string_view>(Core::EnumEventType::StartLoadScene,
+                                                      {this, &NetworkMgr_MainThread::OnStartLoadScene});
+    Core::EventManager::AddListener<>(Core::EnumEventType::LoadingSceneFinished,
+                                      {this, &NetworkMgr_MainThread::OnLoadSceneFinished});
 }
 
 NetworkMgr_MainThread& NetworkMgr_MainThread::Inst() {
@@ -78,8 +78,8 @@ Ref<NetworkStream_MainThread> NetworkMgr_MainThread::GetNetworkStreamByStreamId(
 }
 
 void NetworkMgr_MainThread::OnStartLoadScene(std::string_view sceneName) {
-    if (sceneName != Setting::sDengLu_Level)
+    if (sceneName != Core::Setting::sDengLu_Level)
         m_IsLoadingScene = true;
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

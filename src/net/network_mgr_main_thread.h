@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // The main thread's side of the network: it opens streams, and once a frame delivers what the network thread has
 // reported about them. Main thread only, but for `AddCommand`.
@@ -67,4 +67,4 @@ private:
     CommandList m_CommandList;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 constexpr std::chrono::milliseconds IDLE_SLEEP(20);
@@ -40,7 +40,7 @@ void NetworkMgr_NetworkThread::Loop() {
             if (!RunPass())
                 m_CommandList.Await(IDLE_SLEEP);
         } catch (const std::exception& failure) {
-            CLogMgr::LogError(fmt::format("Network Thread Exception !!!\n{}", failure.what()));
+            Core::CLogMgr::LogError(fmt::format("Network Thread Exception !!!\n{}", failure.what()));
         }
     }
     m_Id2Stream.clear();
@@ -74,4 +74,4 @@ INetworkStream* NetworkMgr_NetworkThread::GetNetworkStreamByStreamId(int streamI
     return found != m_Id2Stream.end() && !found->second->IsDestroyed() ? found->second.get() : nullptr;
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -7,7 +7,7 @@
 #include <map>
 #include <thread>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 class NetworkStreamTcp_NetworkThread;
 
@@ -44,4 +44,4 @@ private:
     std::thread m_Thread;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -8,13 +8,11 @@
 
 // A connection is two streams with one id: one on the main thread, which its owner talks to, and one on the network
 // thread, which has the socket. They share nothing, and reach each other through commands.
-namespace Quill::Engine {
+namespace Quill::Net {
 
 enum class NetSendRecvFlag { nsrfSend, nsrfRecv, nsrfMax };
 
-namespace Network {
-
-using Common::CBuffer;
+using Net::CBuffer;
 
 class INetworkStream {
 public:
@@ -39,7 +37,7 @@ public:
     virtual ~INetworkStreamParser_NetworkThread() = default;
 
     // Consumes and answers the complete messages in `data`. Nothing when the peer has broken the protocol.
-    virtual std::optional<std::vector<RPC::LuaRPC>> Parse(CBuffer& data, bool ignoreError) = 0;
+    virtual std::optional<std::vector<Net::LuaRPC>> Parse(CBuffer& data, bool ignoreError) = 0;
 };
 
 // Where a stream leads, and who reads what comes from there.
@@ -56,5 +54,4 @@ struct ClientCertificate {
     Bytes crt;
 };
 
-} // namespace Network
-} // namespace Quill::Engine
+} // namespace Quill::Net

@@ -4,7 +4,7 @@
 #include "net/buffer_mgr.h"
 #include "net/commands.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 void NetworkStream_MainThread::Send(CBuffer data) {
     if (!m_Connected || m_SendClosed || m_DropSend)
@@ -14,7 +14,7 @@ void NetworkStream_MainThread::Send(CBuffer data) {
     if (static_cast<std::size_t>(data.DataLength()) <= data.Data().size() / 4) {
         CBuffer copy(data.DataLength());
         copy.Write(data.Unread());
-        Common::CBufferMgr::Inst().ReleaseBuffer(std::exchange(data, std::move(copy)));
+        Net::CBufferMgr::Inst().ReleaseBuffer(std::exchange(data, std::move(copy)));
     }
     Send_NetworkThread::Post(m_StreamId, std::move(data));
 }
@@ -50,7 +50,7 @@ void NetworkStream_MainThread::OnConnected() {
     Handler()->OnConnected(*this);
 }
 
-void NetworkStream_MainThread::OnDataReceived(const RPC::LuaRPC& message, const RecvBacklog::Share& share) {
+void NetworkStream_MainThread::OnDataReceived(const Net::LuaRPC& message, const RecvBacklog::Share& share) {
     NetworkMgr_MainThread::Inst().CountWork(share.Bytes());
     Handler()->OnDataReceived(*this, message);
 }
@@ -71,4 +71,4 @@ void NetworkStream_MainThread::TryDestroy() {
     NetworkMgr_MainThread::Inst().RemoveStream(*this);
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -3,7 +3,7 @@
 #include "net/network_stream.h"
 #include "net/recv_backlog.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 class NetworkStream_MainThread;
 
@@ -13,7 +13,7 @@ public:
     virtual void OnConnected(NetworkStream_MainThread& stream) = 0;
     virtual void OnConnectFailed(NetworkStream_MainThread& stream) = 0;
     virtual void OnDisconnected(NetworkStream_MainThread& stream) = 0;
-    virtual void OnDataReceived(NetworkStream_MainThread& stream, const RPC::LuaRPC& message) = 0;
+    virtual void OnDataReceived(NetworkStream_MainThread& stream, const Net::LuaRPC& message) = 0;
 };
 
 // The main thread's half of a connection. What is sent before it has connected, after `Shutdown` or while it drops
@@ -40,7 +40,7 @@ public:
     void OnConnectFailed() { Handler()->OnConnectFailed(*this); }
     void OnDisconnected();
     // Counts against the frame's share of network work. `share` comes off the backlog once the message is let go.
-    void OnDataReceived(const RPC::LuaRPC& message, const RecvBacklog::Share& share);
+    void OnDataReceived(const Net::LuaRPC& message, const RecvBacklog::Share& share);
 
 private:
     // Keeps the handler for the length of a report, which may destroy the stream.
@@ -56,4 +56,4 @@ private:
     bool m_DropSend = false;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -6,13 +6,13 @@
 
 #include <openssl/pkcs12.h>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 int ValidateServerCertificate(X509_STORE_CTX* chain, void* pinnedKey) {
     if (PublicKeyOf(*X509_STORE_CTX_get0_cert(chain)) == *static_cast<const Bytes*>(pinnedKey))
         return 1;
-    MessageMgr::bSSLCertSucc = false;
+    Game::MessageMgr::bSSLCertSucc = false;
     X509_STORE_CTX_set_error(chain, X509_V_ERR_CERT_REJECTED);
     return 0;
 }
@@ -49,4 +49,4 @@ std::unique_ptr<Channel> NetworkStreamSslTcp_NetworkThread::OnSocketConnected(So
     return channel;
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

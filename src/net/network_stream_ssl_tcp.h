@@ -2,7 +2,7 @@
 
 #include "net/network_stream_tcp.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // A stream over TLS. It presents the client's certificate, and trusts the one server whose public key is the setting
 // "net.server_public_key", whatever its certificate says otherwise.
@@ -21,4 +21,4 @@ private:
     Bytes m_PublicKeyServer;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 using std::chrono::steady_clock;
 
@@ -21,7 +21,7 @@ constexpr int SEND_CHUNK = 16384;
 
 // What a message holds until the main thread is done with it: its bytes, its values, its command, its place in the
 // command list and the heads of those allocations.
-std::int64_t HeldBytes(const RPC::LuaRPC& message) {
+std::int64_t HeldBytes(const Net::LuaRPC& message) {
     constexpr std::size_t HEADS = 3 * 16;
     const std::size_t values = message.datas ? message.datas->capacity() * sizeof(TaggedValue) : 0;
     return static_cast<std::int64_t>(static_cast<std::size_t>(message.len) + values +
@@ -40,7 +40,7 @@ void NetworkStreamTcp_NetworkThread::Deadline::operator()() const {
 
 void NetworkStreamTcp_NetworkThread::Connect(const std::string& ip, std::uint16_t port) {
     m_Target = fmt::format("{}:{}", ip, port);
-    const bool started = LogFailureOf([&] {
+    const bool started = Core::LogFailureOf([&] {
         m_SendLimit = Settings::Integer("net.send_limit_bytes");
         m_BacklogLimit = Settings::Integer("net.recv_backlog_bytes");
         m_Connecting.emplace("connecting");
@@ -54,7 +54,7 @@ void NetworkStreamTcp_NetworkThread::Connect(const std::string& ip, std::uint16_
 
 void NetworkStreamTcp_NetworkThread::TryConnect() {
     bool connected = false;
-    const bool failed = !LogFailureOf([&] {
+    const bool failed = !Core::LogFailureOf([&] {
         const std::optional<NameLookup::Addresses> addresses = m_Lookup->Result();
         if (!addresses)
             return (*m_Connecting)();
@@ -88,7 +88,7 @@ bool NetworkStreamTcp_NetworkThread::Poll() {
         }
     } catch (const std::exception& failure) {
         OnError();
-        CLogMgr::LogException(failure);
+        Core::CLogMgr::LogException(failure);
     }
     return active;
 }
@@ -120,10 +120,10 @@ bool NetworkStreamTcp_NetworkThread::OnRead() {
 void NetworkStreamTcp_NetworkThread::DoParse() {
     auto messages = m_Parser->Parse(m_RecvBuffer, false);
     if (!messages) {
-        CLogMgr::LogError(fmt::format("NETWORKCHECK:DoParse OnError, {}", m_StreamId));
+        Core::CLogMgr::LogError(fmt::format("NETWORKCHECK:DoParse OnError, {}", m_StreamId));
         return OnError();
     }
-    for (RPC::LuaRPC& message : *messages) {
+    for (Net::LuaRPC& message : *messages) {
         RecvBacklog::Share share = m_Backlog.Add(HeldBytes(message));
         OnDataReceived_MainThread::Post(m_StreamId, std::move(message), std::move(share));
     }
@@ -137,9 +137,9 @@ void NetworkStreamTcp_NetworkThread::Send(CBuffer data) {
         data.Encrypt(m_WriteCipher);
     m_Unsent += data.DataLength();
     if (m_Unsent > m_SendLimit) {
-        CLogMgr::LogException(FormatError(fmt::format(
+        Core::CLogMgr::LogException(FormatError(fmt::format(
             "stream {} has more than {} bytes waiting to be sent: the peer does not read", m_StreamId, m_SendLimit)));
-        Common::CBufferMgr::Inst().ReleaseBuffer(std::move(data));
+        Net::CBufferMgr::Inst().ReleaseBuffer(std::move(data));
         return OnError();
     }
     if (!m_SendList.empty() && m_SendList.back().writeableBytes() < data.DataLength() &&
@@ -147,7 +147,7 @@ void NetworkStreamTcp_NetworkThread::Send(CBuffer data) {
         m_SendList.emplace_back(SEND_CHUNK);
     if (!m_SendList.empty() && m_SendList.back().writeableBytes() >= data.DataLength()) {
         m_SendList.back().Write(data.Unread());
-        return Common::CBufferMgr::Inst().ReleaseBuffer(std::move(data));
+        return Net::CBufferMgr::Inst().ReleaseBuffer(std::move(data));
     }
     m_SendList.push_back(std::move(data));
 }
@@ -161,7 +161,7 @@ bool NetworkStreamTcp_NetworkThread::OnWrite() {
         wrote |= front.Skip(written);
         if (front.DataLength() > 0)
             break;
-        Common::CBufferMgr::Inst().ReleaseBuffer(std::move(front));
+        Net::CBufferMgr::Inst().ReleaseBuffer(std::move(front));
     }
     return wrote;
 }
@@ -182,9 +182,9 @@ void NetworkStreamTcp_NetworkThread::SetNetworkEncryptCipher(NetSendRecvFlag fla
     else if (flag == NetSendRecvFlag::nsrfSend)
         m_WriteCipher = cipher;
     else if (flag == NetSendRecvFlag::nsrfMax)
-        CLogMgr::LogError("SetNetworkEncryptCipher:nsrfMax");
+        Core::CLogMgr::LogError("SetNetworkEncryptCipher:nsrfMax");
     else
-        CLogMgr::LogError(fmt::format("SetNetworkEncryptCipher:{}", static_cast<int>(flag)));
+        Core::CLogMgr::LogError(fmt::format("SetNetworkEncryptCipher:{}", static_cast<int>(flag)));
 }
 
 void NetworkStreamTcp_NetworkThread::DropSend(bool) {
@@ -213,4 +213,4 @@ void NetworkStreamTcp_NetworkThread::Destroy() {
     m_Unsent = 0;
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

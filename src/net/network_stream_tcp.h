@@ -7,7 +7,7 @@
 #include <chrono>
 #include <deque>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // The network thread's half of a connection. It is destroyed when both of its halves are closed and everything has
 // been written, or at once by any error, which the main thread hears of as a disconnection.
@@ -93,4 +93,4 @@ private:
     bool m_StartDecryptRead = false;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

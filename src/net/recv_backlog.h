@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // The bytes that one stream has received and the main thread has yet to handle. The network thread adds each
 // message's share as it posts the message, and the share comes off again when the main thread is done with the
@@ -39,4 +39,4 @@ private:
     std::shared_ptr<std::atomic<std::int64_t>> m_Total = std::make_shared<std::atomic<std::int64_t>>(0);
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -10,13 +10,13 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 namespace {
 
-using Stream = Network::NetworkStream_MainThread;
+using Stream = Net::NetworkStream_MainThread;
 
 CBuffer StartMessage(std::uint16_t id) {
-    CBuffer buffer = Common::CBufferMgr::Inst().CreateBuffer();
+    CBuffer buffer = Net::CBufferMgr::Inst().CreateBuffer();
     buffer.Write(id);
     return buffer;
 }
@@ -30,7 +30,7 @@ Handler HandlerOf(const std::unordered_map<std::uint16_t, Handler>& table, std::
 
 } // namespace
 
-class RPCConnection::RPCStreamHandler_MainThread final : public Network::INetworkStreamHandler_MainThread {
+class RPCConnection::RPCStreamHandler_MainThread final : public Net::INetworkStreamHandler_MainThread {
 public:
     explicit RPCStreamHandler_MainThread(RPCConnection& connection) : m_Conn(&connection) {}
 
@@ -39,13 +39,13 @@ public:
     void OnConnectFailed(Stream& stream) override {
         // A stream that has been let go of has no owner to close it, and will report nothing more.
         if (m_Conn->m_Stream != &stream)
-            Network::NetworkMgr_MainThread::Inst().RemoveStream(stream);
+            Net::NetworkMgr_MainThread::Inst().RemoveStream(stream);
         Raise(m_Conn->onConnectFailed, stream);
     }
 
     void OnDisconnected(Stream& stream) override {
         if (Raise(m_Conn->onDisconnected, stream))
-            EventManager::Broadcast(EnumEventType::Disconnect);
+            Core::EventManager::Broadcast(Core::EnumEventType::Disconnect);
     }
 
     void OnDataReceived(Stream& stream, const LuaRPC& message) override {
@@ -69,9 +69,9 @@ private:
 int RPCConnection::Connect(std::string ip, std::uint16_t port, ConnectionType connType) {
     if (m_Stream)
         return NO_STREAM;
-    auto& network = Network::NetworkMgr_MainThread::Inst();
+    auto& network = Net::NetworkMgr_MainThread::Inst();
     const auto handler = New<RPCStreamHandler_MainThread>(*this);
-    const Network::StreamTarget target{ip, port, m_Parser};
+    const Net::StreamTarget target{ip, port, m_Parser};
     m_Stream = connType == ConnectionType::SSL ? network.CreateSSLClient(target, *handler)
                                                : network.CreateTCPClient(target, *handler);
     m_Stream->DropSend(true);
@@ -157,11 +157,11 @@ void RPCConnection::SendCSRPC(std::uint16_t id, int interval, const NullableText
 }
 
 void RPCConnection::SendCSRPC(std::string_view name, const ValueList& args) {
-    const auto& table = Network::NetworkMgr::Gac2Gas_CS_RPC_MAP;
+    const auto& table = Net::NetworkMgr::Gac2Gas_CS_RPC_MAP;
     if (const auto row = table.find(name); row != table.end())
         SendLuaRPC(row->second.id, NO_INTERVAL, std::nullopt, LuaRPCDefine(row->second.define), args);
     else
-        CLogMgr::LogError(fmt::format("CS Rpc not found: {}", name));
+        Core::CLogMgr::LogError(fmt::format("CS Rpc not found: {}", name));
 }
 
 void RPCConnection::SendData(CBuffer data, std::uint16_t rpcId, int interval, const NullableText& message) {
@@ -170,18 +170,18 @@ void RPCConnection::SendData(CBuffer data, std::uint16_t rpcId, int interval, co
     if (RpcIntervalCheck(rpcId, interval))
         return m_Stream->Send(std::move(data));
     const std::string text = message && !message->empty() ? *message : "RPC_TOO_FREQUENT";
-    EventManager::Broadcast(EnumEventType::RPC_TOO_FREQUENT, text);
+    Core::EventManager::Broadcast(Core::EnumEventType::RPC_TOO_FREQUENT, text);
 }
 
 bool RPCConnection::RpcIntervalCheck(std::uint16_t rpcId, int interval) {
     if (rpcId == 0 || interval < 1)
         return true;
     RpcCheckInfo& window = m_RpcCheckInfoDict.try_emplace(rpcId, RpcCheckInfo{interval}).first->second;
-    const std::uint64_t now = CTickMgr::Now();
+    const std::uint64_t now = Core::CTickMgr::Now();
     if (window.BeginTime != 0 && static_cast<std::int32_t>(now - window.BeginTime) < window.TimeWindow)
         return false;
     window.BeginTime = now;
     return true;
 }
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 
 enum class ConnectionType { TCP, SSL };
 
@@ -95,7 +95,7 @@ private:
     void Dispatch(const LuaRPC& message, bool overPinnedTls);
     bool RpcIntervalCheck(std::uint16_t rpcId, int interval);
 
-    Ref<Network::NetworkStream_MainThread> m_Stream;
+    Ref<Net::NetworkStream_MainThread> m_Stream;
     int m_ReportingStreamId = NO_STREAM;
     const std::shared_ptr<RPCStreamParser_NetworkThread> m_Parser = std::make_shared<RPCStreamParser_NetworkThread>();
     std::unordered_map<std::uint16_t, RPCCallLua> m_RPCHandlerTable;
@@ -109,4 +109,4 @@ private:
     bool m_DispatchingFromPinnedServer = false;
 };
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 namespace {
 
 using Kind = TaggedValue::Kind;
@@ -70,7 +70,7 @@ RPCConnection::RPCDelegate RPCConnection::FindHandler(Object& target, std::strin
 }
 
 void RPCConnection::Ping(std::uint32_t eId, std::uint64_t timeStampS, std::uint64_t timeStampC) {
-    CLogMgr::Log(fmt::format("Ping {} {}", timeStampS, timeStampC));
+    Core::CLogMgr::Log(fmt::format("Ping {} {}", timeStampS, timeStampC));
     if (timeStampC != 0)
         return;
     // The server knows the first answer by this stamp, so no later one may have it.
@@ -85,26 +85,27 @@ void RPCConnection::Ping(std::uint32_t eId, std::uint64_t timeStampS, std::uint6
 }
 
 void RPCConnection::SetMainScene() {
-    CLogMgr::Log("SetMainScene");
+    Core::CLogMgr::Log("SetMainScene");
 }
 
 void RPCConnection::CreateStillObject() {
-    CLogMgr::Log("CreateStillObject");
+    Core::CLogMgr::Log("CreateStillObject");
 }
 
 void RPCConnection::SendLoginTicket(std::string_view ticket, std::string_view ip, std::string_view port) {
-    CLogMgr::Log(fmt::format("SendLoginTicket, {}, {}", ip, port));
+    Core::CLogMgr::Log(fmt::format("SendLoginTicket, {}, {}", ip, port));
     VynEncryptionAlgo::OnGotLoginTicket(ticket);
 }
 
 void RPCConnection::ApplyPatchEx(std::uint32_t serverGroupId, std::uint32_t patchId, ByteView patchString) {
     if (!m_DispatchingFromPinnedServer) {
-        CLogMgr::LogError(fmt::format("ApplyPatchEx: refused patch {} of server group {}, which did not come over TLS "
-                                      "from the server with the pinned key",
-                                      patchId, serverGroupId));
+        Core::CLogMgr::LogError(
+            fmt::format("ApplyPatchEx: refused patch {} of server group {}, which did not come over TLS "
+                        "from the server with the pinned key",
+                        patchId, serverGroupId));
         return;
     }
-    CodePatchMgr::ApplyPatch(serverGroupId, patchId, patchString);
+    Core::CodePatchMgr::ApplyPatch(serverGroupId, patchId, patchString);
 }
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "net/lua_rpc_define.h"
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 namespace {
 
 // Takes `lead` and the decimal number after it off the front of `text`.
@@ -60,4 +60,4 @@ Ref<IRPCDefine> RPCUtil::CreateRPCDefine(std::string_view define, std::string_vi
     return prefixes && fixed ? New<FOO_RPCDefine>(*prefixes, *fixed) : New<FOO_RPCDefine>(0, 0);
 }
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

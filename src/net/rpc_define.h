@@ -5,9 +5,9 @@
 
 #include <optional>
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 
-using Common::CBuffer;
+using Net::CBuffer;
 
 // Every message starts with the id of its RPC.
 inline constexpr int RPC_ID_SIZE = sizeof(std::uint16_t);
@@ -68,4 +68,4 @@ public:
     static Ref<IRPCDefine> CreateRPCDefine(std::string_view define, std::string_view name);
 };
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

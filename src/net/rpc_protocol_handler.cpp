@@ -3,10 +3,10 @@
 #include "core/log_mgr.h"
 #include "net/network_mgr.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 bool RpcProtocolHandler::RegisterLuaRpc(std::uint16_t id, std::string_view format, std::string_view name,
-                                        RPC::RPCCallLua handler) {
+                                        Net::RPCCallLua handler) {
     if (!Conn)
         return false;
     Conn->RegisterLuaRPC(id, format, name, std::move(handler));
@@ -27,11 +27,11 @@ bool RpcProtocolHandler::RegisterCppRpcAsGac2Gateway() {
     for (const CSRpcInfo& row : std::vector(NetworkMgr::Gas2Gac_CS_RPC_List)) {
         try {
             RegisterCompiled(row.id, row.define, row.name);
-        } catch (const RPC::RPCException& problem) {
-            CLogMgr::Log(problem.what());
+        } catch (const Net::RPCException& problem) {
+            Core::CLogMgr::Log(problem.what());
         }
     }
     return true;
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 
 void RPCStreamParser_NetworkThread::SetLayout(std::uint16_t id, Ref<IRPCDefine> layout) {
     const std::lock_guard lock(m_Lock);
@@ -18,7 +18,7 @@ std::optional<std::vector<LuaRPC>> RPCStreamParser_NetworkThread::Parse(CBuffer&
     if (!problem)
         return messages;
     if (!ignoreError)
-        CLogMgr::LogError(fmt::format("{}{}", problem, id));
+        Core::CLogMgr::LogError(fmt::format("{}{}", problem, id));
     return std::nullopt;
 }
 
@@ -43,4 +43,4 @@ const char* RPCStreamParser_NetworkThread::TakeMessages(CBuffer& data, std::vect
     return nullptr;
 }
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

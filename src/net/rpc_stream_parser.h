@@ -5,11 +5,11 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace Quill::Engine::RPC {
+namespace Quill::Net {
 
 // Cuts a stream into messages by the layouts of their ids. The stream has no frames, so an id without a layout is
 // the end of it. This is all that a connection shares with the network thread; any thread may use it.
-class RPCStreamParser_NetworkThread final : public Network::INetworkStreamParser_NetworkThread {
+class RPCStreamParser_NetworkThread final : public Net::INetworkStreamParser_NetworkThread {
 public:
     static constexpr int MAX_RPCID = 30000;
 
@@ -26,4 +26,4 @@ private:
     std::unordered_map<std::uint16_t, Ref<IRPCDefine>> m_Id2LuaRPCDefine;
 };
 
-} // namespace Quill::Engine::RPC
+} // namespace Quill::Net

@@ -8,10 +8,10 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Game {
+namespace Quill::Net {
 namespace {
 
-using Engine::RPC::RPCConnection;
+using Net::RPCConnection;
 
 std::string NameOf(SER sp) {
     constexpr std::array NAMES{"App2Login", "App2Gas", "App2AppServer"};
@@ -24,7 +24,7 @@ std::string NameOf(SER sp) {
 CServerConnMgr::CServerConnMgr()
     : m_Conns{{SER::App2Login, New<LoginConn>(SER::App2Login)}, {SER::App2Gas, New<GasConn>(SER::App2Gas)}} {
     HOTFIX_CTOR(CServerConnMgr);
-    EventManager::AddListener<>(EnumEventType::MirraPlayerCreated, &OnMirraPlayerCreated);
+    Core::EventManager::AddListener<>(Core::EnumEventType::MirraPlayerCreated, &OnMirraPlayerCreated);
 }
 
 CServerConnMgr& CServerConnMgr::Inst() {
@@ -63,7 +63,7 @@ bool CServerConnMgr::IsAlive(SER sp) {
 
 void CServerConnMgr::DetachFromServer(SER sp) {
     HOTFIX(CServerConnMgr, DetachFromServer, sp);
-    CLogMgr::Log(fmt::format("DetachFromServerProc: {}", NameOf(sp)));
+    Core::CLogMgr::Log(fmt::format("DetachFromServerProc: {}", NameOf(sp)));
     CommonConn& conn = GetConn(sp);
     const int streamId = conn.RPC().StreamId();
     conn.CloseRecv();
@@ -109,7 +109,7 @@ void CServerConnMgr::StartDecrypt() {
 void CServerConnMgr::SendDisconnectReason(SER sp, int codeInt) {
     HOTFIX(CServerConnMgr, SendDisconnectReason, sp, codeInt);
     const auto reason = static_cast<EnumMirraDisconnectReason>(codeInt);
-    CLogMgr::Log(fmt::format("SendDisconnectReason:{} {}", NameOf(reason), codeInt));
+    Core::CLogMgr::Log(fmt::format("SendDisconnectReason:{} {}", NameOf(reason), codeInt));
     DetachFromServer(sp);
     if (codeInt != 0 && s_ShowDisconnectReason)
         s_ShowDisconnectReason(TextOf(reason), reason == EnumMirraDisconnectReason::VERSION_NOT_MATCH);
@@ -120,7 +120,7 @@ std::string CServerConnMgr::TextOf(EnumMirraDisconnectReason reason) const {
         return "当前游戏版本太老，请下载最新客户端进行游戏";
     const auto known = MirraLoginDisconnectReason2Message.find(reason);
     if (known != MirraLoginDisconnectReason2Message.end())
-        return MessageMgr::Inst().GetMessageByName(known->second).value_or("");
+        return Game::MessageMgr::Inst().GetMessageByName(known->second).value_or("");
     return fmt::format("{} {} 未包含,需要添加进配表", static_cast<int>(reason), NameOf(reason));
 }
 
@@ -163,13 +163,13 @@ Server2App& Server2App::Inst() {
 
 void Server2App::SendLoginTicket(std::string_view ticket, std::string_view ip, std::string_view port) {
     HOTFIX(Server2App, SendLoginTicket, ticket, ip, port);
-    CLogMgr::Log(fmt::format("SendLoginTicket, {}, {}", ip, port));
-    Engine::VynEncryptionAlgo::OnGotLoginTicket(ticket);
+    Core::CLogMgr::Log(fmt::format("SendLoginTicket, {}, {}", ip, port));
+    Net::VynEncryptionAlgo::OnGotLoginTicket(ticket);
 }
 
 void Server2App::Ping() {
     HOTFIX(Server2App, Ping);
-    CLogMgr::Log("Ping");
+    Core::CLogMgr::Log("Ping");
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Net

@@ -6,13 +6,13 @@
 
 #include <map>
 
-namespace Quill::Game {
+namespace Quill::Net {
 
 // The connections to the login server and the game server. Any other kind of server raises. A connect that fails
 // leaves its stream in place, so the next is refused until that kind is shut down. Main thread only.
 class CServerConnMgr final : public Object {
 public:
-    using LuaRPCDefine = Engine::RPC::LuaRPCDefine;
+    using LuaRPCDefine = Net::LuaRPCDefine;
 
     static CServerConnMgr& Inst();
 
@@ -72,4 +72,4 @@ private:
     Server2App();
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Net

@@ -9,7 +9,7 @@
 #include <memory>
 #include <system_error>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 constexpr int SHORT_WAIT_MS = 20;
@@ -100,4 +100,4 @@ void Socket::CloseRecv() {
     shutdown(m_Descriptor, SHUT_RD);
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // A way for bytes to and from a peer that never blocks and never causes a signal. Failures raise.
 class Channel {
@@ -52,4 +52,4 @@ private:
     int m_Descriptor;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace Quill {
+namespace Quill::Net {
 namespace {
 
 using Kind = TaggedValue::Kind;
@@ -283,32 +283,36 @@ void TaggedValue::Arena::Free(Block* blocks) {
         ::operator delete(std::exchange(blocks, blocks->previous));
 }
 
-TaggedValue Script::Convert<TaggedValue>::Get(Stack stack, int index) {
-    return Take(stack, index, 0);
+void CheckNesting(int depth) {
+    if (depth >= MAX_NESTING)
+        throw FormatError(fmt::format("values are nested more than {} deep", MAX_NESTING));
 }
 
-void Script::Convert<TaggedValue>::Push(Stack stack, const TaggedValue& value) {
+} // namespace Quill::Net
+
+namespace Quill::Script {
+
+Net::TaggedValue Convert<Net::TaggedValue>::Get(Stack stack, int index) {
+    return Net::Take(stack, index, 0);
+}
+
+void Convert<Net::TaggedValue>::Push(Stack stack, const Net::TaggedValue& value) {
     if (value.IsInteger())
         stack.PushInteger(value.AsInteger());
     else if (value.IsFloating())
         stack.PushNumber(value.AsDouble());
     else if (value.HasBytes())
         stack.PushText(value.AsBytes());
-    else if (value.GetKind() == Kind::Bool)
+    else if (value.GetKind() == Net::Kind::Bool)
         stack.PushBool(value.AsInteger() != 0);
-    else if (value.GetKind() == Kind::List)
-        PushList(stack, value.AsList());
-    else if (value.GetKind() == Kind::Dictionary)
-        PushDictionary(stack, value.AsDictionary());
-    else if (value.GetKind() == Kind::Table)
+    else if (value.GetKind() == Net::Kind::List)
+        Net::PushList(stack, value.AsList());
+    else if (value.GetKind() == Net::Kind::Dictionary)
+        Net::PushDictionary(stack, value.AsDictionary());
+    else if (value.GetKind() == Net::Kind::Table)
         Script::Push(stack, value.AsTable());
     else
         stack.PushNil();
 }
 
-void CheckNesting(int depth) {
-    if (depth >= MAX_NESTING)
-        throw FormatError(fmt::format("values are nested more than {} deep", MAX_NESTING));
-}
-
-} // namespace Quill
+} // namespace Quill::Script

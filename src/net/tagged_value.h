@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Quill {
+namespace Quill::Net {
 
 // An argument of an RPC or an item of MessagePack, with the exact type that it has on the wire. Reading it as
 // something that it is not raises. It may move between threads unless it holds a script table.
@@ -211,16 +211,16 @@ private:
 
 using ValueList = TaggedValue::List;
 
-// How a value crosses to scripts is in net/tagged_value_convert.h, which only the files that convert one include.
-template <>
-struct Script::Convert<TaggedValue>;
-
 // Raises once values are nested deeper than anything from outside may be, as a cycle always ends up.
 void CheckNesting(int depth);
 
-} // namespace Quill
+} // namespace Quill::Net
+
+// How a value crosses to scripts is in net/tagged_value_convert.h, which only the files that convert one include.
+template <>
+struct Quill::Script::Convert<Quill::Net::TaggedValue>;
 
 template <>
-struct std::hash<Quill::TaggedValue> {
-    std::size_t operator()(const Quill::TaggedValue& value) const { return value.Hash(); }
+struct std::hash<Quill::Net::TaggedValue> {
+    std::size_t operator()(const Quill::Net::TaggedValue& value) const { return value.Hash(); }
 };

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Net {
 
 // The blocks that one decoded tree is built in: its lists, entries and long strings, freed all at once by the root
 // that `Root` makes. Values inside hold nothing of their own (numbers, short strings, or parts of the same blocks),
@@ -67,4 +67,4 @@ private:
     std::size_t m_NextSize;
 };
 
-} // namespace Quill
+} // namespace Quill::Net

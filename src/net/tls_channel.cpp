@@ -8,7 +8,7 @@
 
 #include <system_error>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 int WriteToSocket(BIO* bio, const char* bytes, std::size_t size, std::size_t* written) try {
@@ -121,4 +121,4 @@ void TlsChannel::CloseSend() {
     m_Socket.CloseSend();
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // Raises with what OpenSSL has to say, unless `succeeded`.
 void CheckTls(bool succeeded, std::string_view what);
@@ -49,4 +49,4 @@ private:
     TlsOwned<SSL> m_Session;
 };
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <random>
 
-namespace Quill::Engine {
+namespace Quill::Net {
 namespace {
 
 using Material = std::array<std::uint8_t, VynEncryptionAlgo::GEN_CIPHER_LEN>;
@@ -126,4 +126,4 @@ std::string VynEncryptionAlgo::LuaMd5Sum(std::string_view byteStr) {
     return WellFormed(AsBytes(Md5(byteStr)));
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Net

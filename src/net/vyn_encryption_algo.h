@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace Quill::Engine {
+namespace Quill::Net {
 
 // An RC4 state. Scripts may write anything into it; only the low byte of each word counts.
 class RC4_KEY_FORK final : public Object {
@@ -37,4 +37,4 @@ public:
     static inline std::uint32_t s_Secret = 0;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Net

@@ -1,6 +1,6 @@
 #include "patch/build_config.h"
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 std::optional<BuildConfig> ParseBuildConfig(std::string_view text) {
     BuildConfig config;
@@ -16,4 +16,4 @@ std::optional<BuildConfig> ParseBuildConfig(std::string_view text) {
     return config;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

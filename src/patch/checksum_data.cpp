@@ -11,7 +11,7 @@
 #include <numeric>
 #include <utility>
 
-namespace Quill {
+namespace Quill::Patch {
 namespace {
 
 // UTF-8 sorts as UTF-16 does, except that U+E000 to U+FFFF must come after the surrogate pairs.
@@ -54,7 +54,7 @@ void SplitDigest(const Md5Digest& digest, std::uint64_t& checksum1, std::uint64_
 CheckSumData CheckSumData::Of(std::string_view filename, ByteView content) {
     if (!std::in_range<std::int32_t>(content.size()))
         throw FormatError(fmt::format("\"{}\" is too large for a manifest", filename));
-    CheckSumData entry{Engine::SharedName(filename), static_cast<std::int32_t>(content.size())};
+    CheckSumData entry{Patch::SharedName(filename), static_cast<std::int32_t>(content.size())};
     ComputeChecksum(content, entry.checksum1, entry.checksum2);
     return entry;
 }
@@ -90,4 +90,4 @@ bool CheckSumData::HasVersionOf(const CheckSumData& other) const {
     return version == other.version && patchVersion == other.patchVersion;
 }
 
-} // namespace Quill
+} // namespace Quill::Patch

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-namespace Quill {
+namespace Quill::Patch {
 
 // One file of a build, or the marker that says that the build no longer has it.
 struct CheckSumData {
     // From the root of the build. Manifests share it with their index, so that copying an entry copies no text.
-    Engine::SharedName filename;
+    Patch::SharedName filename;
     std::int32_t filesize = 0;
     // The halves of the MD5 digest, each read as a big-endian number.
     std::uint64_t checksum1 = 0;
@@ -24,7 +24,7 @@ struct CheckSumData {
     // An entry for these bytes, with both versions 0. Raises for a file too large to be described.
     static CheckSumData Of(std::string_view filename, ByteView content);
     static CheckSumData DeletionOf(std::string_view filename) {
-        return {Engine::SharedName(filename), -1, 0, 0, -1, -1};
+        return {Patch::SharedName(filename), -1, 0, 0, -1, -1};
     }
 
     bool IsDeleted() const;
@@ -55,4 +55,4 @@ struct PackageMetaInfo {
 void ComputeChecksum(ByteView content, std::uint64_t& checksum1, std::uint64_t& checksum2);
 void SplitDigest(const Md5Digest& digest, std::uint64_t& checksum1, std::uint64_t& checksum2);
 
-} // namespace Quill
+} // namespace Quill::Patch

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 // Whether the store holds the files of a build, asked in the build's order. When a file is missing, the outermost of
@@ -130,4 +130,4 @@ DownloadPlan DownloadPlan::Make(const Manifest& local, const Manifest& remote, c
     return plan;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

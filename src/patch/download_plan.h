@@ -5,7 +5,7 @@
 #include "patch/package_builder.h"
 #include "patch/patch_store.h"
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 struct DownloadFileInfo {
     CheckSumData fileinfo;
@@ -41,4 +41,4 @@ struct DownloadPlan {
     bool IsEmpty() const { return packages.empty() && !code; }
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

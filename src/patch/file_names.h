@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The names that the client and the publishing tools agree on.
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // In the patch store, beside the patched files.
 inline constexpr std::string_view VERSION_FILENAME = "version.txt";
@@ -25,4 +25,4 @@ inline constexpr std::string_view REMOTE_PATCH_FOLDER = "Pelbix_patch";
 inline constexpr std::string_view REMOTE_GAME_FOLDER = "game";
 inline constexpr std::string_view REMOTE_PLATFORM = "android";
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace fs = std::filesystem;
 
 void MakeWayFor(const fs::path& folder, std::string_view name,
@@ -27,4 +27,4 @@ void MakeWayFor(const fs::path& folder, std::string_view name,
     }
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

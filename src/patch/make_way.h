@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // One build may have a folder where another has a file. This removes what keeps the file `name` from being written
 // below `folder`: a file in place of one of its folders, or a folder in its own place.
@@ -14,4 +14,4 @@ namespace Quill::Engine {
 void MakeWayFor(const std::filesystem::path& folder, std::string_view name,
                 FunctionRef<void(std::span<const std::string>)> beforeRemoval);
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 // Storing a file under such a name would overwrite the store's own records.
@@ -144,4 +144,4 @@ std::vector<CheckSumData> DifferenceOf(const Manifest& base, const Manifest& tar
     return difference;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

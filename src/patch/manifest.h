@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // The files of a build, or of a patch, by name.
 using Manifest = NameTable<CheckSumData>;
@@ -23,4 +23,4 @@ bool HasVersion(const Manifest& manifest, const CheckSumData& entry);
 // What must be merged into `base` to get `target`.
 std::vector<CheckSumData> DifferenceOf(const Manifest& base, const Manifest& target);
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -2,7 +2,7 @@
 
 #include <new>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // The block that a thread lays new texts into. Its hold on the block ends when the block is full or the thread ends.
 struct SharedName::Filling {
@@ -45,4 +45,4 @@ const char* SharedName::Store(std::string_view text) {
     return at;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

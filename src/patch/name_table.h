@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // A file name whose text every copy shares, so that tables that hold the same files, such as a build and the build
 // merged with a patch, hold each name once, and copying an entry copies no text. It knows its length and hash, so
@@ -412,14 +412,14 @@ private:
     std::size_t m_Next = 0;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch
 
 // Written as its text; takes no format specification.
 template <>
-struct fmt::formatter<Quill::Engine::SharedName> {
+struct fmt::formatter<Quill::Patch::SharedName> {
     constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
     template <class Context>
-    auto format(const Quill::Engine::SharedName& name, Context& context) const {
+    auto format(const Quill::Patch::SharedName& name, Context& context) const {
         return std::copy(name.View().begin(), name.View().end(), context.out());
     }
 };

@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace Quill::Engine::Nrbf {
+namespace Quill::Patch::Nrbf {
 namespace {
 
 enum class Record : std::uint8_t {
@@ -85,4 +85,4 @@ Bytes WriteBoxed(double value) {
     return Boxed("System.Double", Primitive::Double, value);
 }
 
-} // namespace Quill::Engine::Nrbf
+} // namespace Quill::Patch::Nrbf

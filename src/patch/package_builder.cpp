@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 // What packing needs of an entry, so that a group is walked without going back to the manifest.
@@ -188,4 +188,4 @@ std::int64_t PackageLayout::BodySize(std::string_view package) const {
     return valueIn(packageSizes) + valueIn(markerCounts);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -5,7 +5,7 @@
 
 // A package is a header and then files, back to back. It has no index: the publisher and the client both work out
 // from the manifest which file lies where.
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 inline constexpr ByteView PACKAGE_HEADER = "VOLKPKG";
 
@@ -59,4 +59,4 @@ public:
     NameTable<FilePackageInfo> filePackages;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace fs = std::filesystem;
 namespace {
 
@@ -115,4 +115,4 @@ void PackageDownload::Unpack(FunctionRef<void(const std::string&, ByteView)> kee
     }
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // Takes a package into a file as it comes, and the checksums of the wanted files on the way, so that no package is
 // ever held whole. The request's thread feeds it; once the request has succeeded, the main thread unpacks it.
@@ -43,4 +43,4 @@ private:
     std::int64_t m_Received = 0;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

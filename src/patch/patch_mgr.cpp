@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 // They describe the build that made the configuration, which is not always the one that reads it.
@@ -22,7 +22,7 @@ constexpr const char* STALE_BUILD_KEYS[] = {"IsTesting", "EngineVersion", "GameV
 bool IsTestDevice() {
     const std::string devices = Settings::Text("update.test_devices");
     return std::ranges::any_of(Split(devices, ','), [](std::string_view device) {
-        return !Trim(device).empty() && NativeUtility::GetMacAddress() == Trim(device);
+        return !Trim(device).empty() && Device::NativeUtility::GetMacAddress() == Trim(device);
     });
 }
 
@@ -120,7 +120,7 @@ void PatchMgr::Commit() {
 
 // Neither can fail the check: the store counts as it is, and what is left over only takes room.
 void PatchMgr::ResumeInterrupted() {
-    LogFailureOf([&] { m_Store.ResumeDropping(); });
+    Core::LogFailureOf([&] { m_Store.ResumeDropping(); });
     std::error_code ignored;
     RemoveLargeFile(DownloadPath(), ignored);
 }
@@ -135,7 +135,7 @@ void PatchMgr::FinishWell() {
 
 // The packaged game is the newest, so whatever is in the store is left over and must not count even if it stays.
 void PatchMgr::FinishUnpatched() {
-    LogFailureOf([&] {
+    Core::LogFailureOf([&] {
         m_Store.RemoveList();
         RemoveDir("patch");
     });
@@ -166,14 +166,14 @@ bool PatchMgr::Attempt(FunctionRef<void()> work) {
             throw;
         }
     };
-    if (!LogFailureOf(noted))
+    if (!Core::LogFailureOf(noted))
         m_Error = true;
     return !m_Error;
 }
 
 void PatchMgr::NoteCause(std::error_code cause) {
     if (cause == std::errc::no_space_on_device && !std::exchange(m_NoSpace, true))
-        CLogMgr::LogError("The update stops: no space is left on the disc");
+        Core::CLogMgr::LogError("The update stops: no space is left on the disc");
 }
 
 Routine PatchMgr::Attempt(Routine step) {
@@ -216,4 +216,4 @@ bool PatchMgr::DevPatchTest() {
     return false;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -14,11 +14,11 @@ class RunningRoutine;
 class WebRequest;
 } // namespace Plinth
 
-namespace Quill {
+namespace Quill::Patch {
 class CResourceCheckSumData;
 }
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 class WaitForBundleLoadPatch;
 
@@ -248,4 +248,4 @@ private:
 // Scripts find it on `Utility`.
 std::string GetBuildConfigWithDefaultValue(std::string_view key, std::string defaultValue);
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -13,7 +13,7 @@
 #include <fmt/core.h>
 
 // Fetching what the plan asks for, and putting it into the store.
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 constexpr int TRIES_OF_PRIMARY = 3;
@@ -47,7 +47,7 @@ Routine PatchMgr::Fetch(std::string url, Plinth::Receiving how) {
     const Ref<Plinth::WebRequest> request = m_WWW = Plinth::WebRequest::Get(url, std::move(how));
     co_yield request;
     if (request->Failed()) {
-        CLogMgr::LogWarning(fmt::format("{} failed: {}", url, request->Error()));
+        Core::CLogMgr::LogWarning(fmt::format("{} failed: {}", url, request->Error()));
         NoteCause(request->Cause());
     }
     co_yield nullptr;
@@ -203,4 +203,4 @@ void PatchMgr::SetEndUpdateTime(DateTime time) {
     IsUpdateSucceeded = true;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -8,7 +8,7 @@
 #include <utility>
 
 // The helpers for files and their checksums.
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace fs = std::filesystem;
 namespace {
 
@@ -79,12 +79,12 @@ void PatchMgr::SetFileNoBackup(const std::string& path) {
 
 void PatchMgr::AddFile(const std::string& name, std::string_view text) {
     HOTFIX(PatchMgr, AddFile, name, text);
-    LogFailureOf([&] { Write(PersistentPath(name), ToAscii(text)); });
+    Core::LogFailureOf([&] { Write(PersistentPath(name), ToAscii(text)); });
 }
 
 void PatchMgr::RemoveFile(const std::string& name) {
     HOTFIX(PatchMgr, RemoveFile, name);
-    LogFailureOf([&] {
+    Core::LogFailureOf([&] {
         if (const fs::path path = PersistentPath(name); !fs::is_directory(path))
             fs::remove(path);
     });
@@ -92,10 +92,10 @@ void PatchMgr::RemoveFile(const std::string& name) {
 
 void PatchMgr::RemoveDir(const std::string& name) {
     HOTFIX(PatchMgr, RemoveDir, name);
-    LogFailureOf([&] {
+    Core::LogFailureOf([&] {
         if (const fs::path path = PersistentPath(name); fs::is_directory(path))
             fs::remove_all(path);
     });
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -10,7 +10,7 @@
 #include <system_error>
 
 // Packaged files can only be had by a request, so those that are read without waiting are copied out beforehand.
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 // Holds the version of the client that made the last complete copy.
@@ -25,7 +25,7 @@ constexpr const char* VIDEOS[] = {"CG.mp4", "wedding.mp4"};
 bool PatchMgr::NeedCopySyncLoadResource() const {
     HOTFIX(PatchMgr, NeedCopySyncLoadResource);
     return EngineVersion() < 0 ||
-           ReadFileLines(LOCALDATA_PATH + MARKER) != std::vector{CClientVersion::g_VersionInfo()};
+           ReadFileLines(LOCALDATA_PATH + MARKER) != std::vector{Core::CClientVersion::g_VersionInfo()};
 }
 
 Routine PatchMgr::CopySyncLoadResource(Owner owner) {
@@ -94,8 +94,8 @@ Routine PatchMgr::CopyPackagedFiles() {
     }
 
     if (packaged->isLoaded)
-        Write(LOCALDATA_PATH + MARKER, CClientVersion::g_VersionInfo());
+        Write(LOCALDATA_PATH + MARKER, Core::CClientVersion::g_VersionInfo());
     CopySyncLoadFileResult = EnumCopySyncLoadFileResult::Succeeded;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -7,7 +7,7 @@
 #include "script/hotfix.h"
 
 // What the loaders ask: where a file is, and the bundle that its bytes make.
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 EnumFilePatchStatus PatchMgr::GetFilePatchStatus(std::string_view path) const {
     HOTFIX(PatchMgr, GetFilePatchStatus, path);
@@ -44,7 +44,7 @@ const std::string& PatchMgr::MediaPath() const {
 
 Ref<Plinth::Bundle> PatchMgr::LoadABFromMemory(Bytes bytes, const std::string& name) {
     HOTFIX_STATIC(PatchMgr, LoadABFromMemory, bytes, name);
-    return Utility::LoadABFromMemory(std::move(bytes), name);
+    return Core::Utility::LoadABFromMemory(std::move(bytes), name);
 }
 
 Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitForBundleLoadPatch> wait) {
@@ -54,7 +54,7 @@ Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitF
         load = Plinth::Bundle::LoadFromMemoryAsync(std::move(bytes));
     } catch (const std::exception& error) {
         // The wait is completed all the same, since its owner waits for nothing else.
-        CLogMgr::LogError(name + " load failed by www msg: " + error.what());
+        Core::CLogMgr::LogError(name + " load failed by www msg: " + error.what());
     }
     if (load)
         co_yield load;
@@ -64,7 +64,7 @@ Routine PatchMgr::LoadABFromMemoryAsync(Bytes bytes, std::string name, Ref<WaitF
 
 Ref<Plinth::Bundle> PatchMgr::AssetBundleFromWWW(Plinth::WebRequest& request) {
     HOTFIX_STATIC(PatchMgr, AssetBundleFromWWW, request);
-    return Utility::AssetBundleFromWWW(request);
+    return Core::Utility::AssetBundleFromWWW(request);
 }
 
 Routine PatchMgr::AssetBundleFromWWWAsync(Ref<Plinth::WebRequest> request, Ref<WaitForBundleLoadPatch> wait) {
@@ -78,4 +78,4 @@ Routine PatchMgr::AssetBundleFromWWWAsync(Ref<Plinth::WebRequest> request, Ref<W
     }
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 // The four manifests of a check, and the plan that follows from them.
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 Routine PatchMgr::LoadChecksumAssetFromURL(std::string url, ManifestAction onSuccess, Action onFailure) {
     HOTFIX_ROUTINE(PatchMgr, LoadChecksumAssetFromURL, url, onSuccess, onFailure);
@@ -25,7 +25,7 @@ Routine PatchMgr::LoadChecksumAssetFromURL(std::string url, ManifestAction onSuc
         if (wait->Done)
             co_yield wait;
         else
-            CLogMgr::LogError(url + " was not made into a bundle");
+            Core::CLogMgr::LogError(url + " was not made into a bundle");
     } else if (response) {
         wait->bundle = AssetBundleFromWWW(*response);
     }
@@ -36,7 +36,7 @@ Routine PatchMgr::LoadChecksumAssetFromURL(std::string url, ManifestAction onSuc
         asset = CResourceCheckSumData::TakeFrom(*wait->bundle);
         manifest = ParseChecksumAsset(asset.Get());
     };
-    if (wait->bundle && LogFailureOf(read))
+    if (wait->bundle && Core::LogFailureOf(read))
         onSuccess(manifest, asset->packageMetaInfo);
     else
         onFailure();
@@ -52,7 +52,7 @@ Routine PatchMgr::LoadManifest(Urls urls, Ref<LoadedManifest> loaded) {
     const Action goOn = [] {};
     urls.erase(std::unique(urls.begin(), urls.end()), urls.end());
     for (const std::string& url : urls)
-        CLogMgr::Log(url);
+        Core::CLogMgr::Log(url);
     for (const std::string& url : urls) {
         if (!loaded->isLoaded)
             co_yield LoadChecksumAssetFromURL(url, keep, goOn);
@@ -154,4 +154,4 @@ void PatchMgr::UpdateLocalChecksumInfo() {
     m_Store.WriteList(DifferenceOf(m_Work.packaged->files, m_Work.newest));
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

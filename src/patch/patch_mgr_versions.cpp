@@ -13,7 +13,7 @@
 #include <fmt/core.h>
 
 // The build configuration, and the versions that the client has and could have.
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 // A version line is a few dozen characters; this leaves room for spaces and line ends.
@@ -25,7 +25,7 @@ Routine PatchMgr::LoadBuildConfig() {
     HOTFIX_ROUTINE(PatchMgr, LoadBuildConfig);
     std::optional<BuildConfig> config;
     m_BuildConfig.clear();
-    LogFailureOf([&] {
+    Core::LogFailureOf([&] {
         if (const auto patched = ReadFileIfPresent(m_Store.PathOf(BUILD_CONFIG_FILENAME)))
             config = ParseBuildConfig(*patched);
     });
@@ -50,12 +50,12 @@ std::string GetBuildConfigWithDefaultValue(std::string_view key, std::string def
 
 std::int32_t PatchMgr::EngineVersion() const {
     HOTFIX(PatchMgr, EngineVersion);
-    return CClientVersion::EngineVersion();
+    return Core::CClientVersion::EngineVersion();
 }
 
 std::string PatchMgr::GameVersion() const {
     HOTFIX(PatchMgr, GameVersion);
-    return EngineVersion() < 0 ? CClientVersion::g_VersionInfo() : m_LocalVersion.ToString();
+    return EngineVersion() < 0 ? Core::CClientVersion::g_VersionInfo() : m_LocalVersion.ToString();
 }
 
 std::int32_t PatchMgr::PatchVersion() const {
@@ -109,7 +109,7 @@ Routine PatchMgr::DownloadRemoteVersionCoroutine() {
     std::string text = VersionLine().ToString();
     for (const bool backup : PRIMARY_THEN_BACKUP) {
         const std::string url = GetRemoteVersionURL(backup);
-        CLogMgr::Log("!!!!!!" + url);
+        Core::CLogMgr::Log("!!!!!!" + url);
         const Plinth::Receiving limited{.maxBody = MAX_VERSION_FILE_SIZE};
         co_yield Fetch(url, limited);
         if (const Ref<Plinth::WebRequest> response = TakeResponse()) {
@@ -142,10 +142,10 @@ void PatchMgr::RemoveGameCacheIfNeeded() {
     if (EngineVersion() >= 0 && ReadFileLines(stamp) == std::vector{version})
         return;
     // The game can run without its cache, and the missing stamp brings another try at the next start.
-    LogFailureOf([&] {
+    Core::LogFailureOf([&] {
         std::filesystem::remove_all(GAME_CACHE_PATH);
         Write(stamp, version);
     });
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

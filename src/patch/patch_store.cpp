@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace fs = std::filesystem;
 
 fs::path PatchStore::PathOf(std::string_view name) const {
@@ -110,4 +110,4 @@ void PatchStore::RemoveList() const {
     RemoveFileDurably(PathOf(CHECKSUM_FILENAME));
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // The folder of patched files, with the list that says which of them count and the version that they make.
 //
@@ -43,4 +43,4 @@ private:
     std::filesystem::path m_Folder;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

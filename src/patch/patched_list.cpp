@@ -1,6 +1,6 @@
 #include "patch/patched_list.h"
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 enum class Record : std::uint8_t {
@@ -187,4 +187,4 @@ std::vector<CheckSumData> ReadPatchedList(ByteView stream) {
     return reader.ReadRoot() ? reader.ReadList() : std::vector<CheckSumData>();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

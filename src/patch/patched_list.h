@@ -6,7 +6,7 @@
 #include <vector>
 
 // The list of patched files as it is stored: an MS-NRBF stream of one generic list of `CheckSumData`.
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 Bytes WritePatchedList(std::span<const CheckSumData> entries);
 
@@ -14,4 +14,4 @@ Bytes WritePatchedList(std::span<const CheckSumData> entries);
 // Raises `FormatError` for a damaged stream.
 std::vector<CheckSumData> ReadPatchedList(ByteView stream);
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

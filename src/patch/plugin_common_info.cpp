@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 std::string PluginCommonInfo::PackagedUrl(std::string_view name) {
-    return fmt::format("{}{}/{}", WWW_PREFIX, AndroidUtility::RealStreamingAssetsPath(), name);
+    return fmt::format("{}{}/{}", WWW_PREFIX, Device::AndroidUtility::RealStreamingAssetsPath(), name);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

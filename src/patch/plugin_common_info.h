@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // What is put before a path to make the address of a web request.
 struct PluginCommonInfo {
@@ -15,4 +15,4 @@ struct PluginCommonInfo {
     static std::string PackagedUrl(std::string_view name);
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

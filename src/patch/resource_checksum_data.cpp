@@ -5,7 +5,7 @@
 #include "engine/json.h"
 #include "patch/file_names.h"
 
-namespace Quill {
+namespace Quill::Patch {
 namespace {
 
 using Script::FieldValue;
@@ -27,7 +27,7 @@ FieldValue Row(const auto&... fields) {
 
 Ref<CResourceCheckSumData> CResourceCheckSumData::TakeFrom(Plinth::Bundle& bundle) {
     const ScopeExit unload([&] { bundle.Unload(false); });
-    if (Ref<CResourceCheckSumData> asset = bundle.LoadAsset<CResourceCheckSumData>(Engine::CHECKSUM_FILENAME))
+    if (Ref<CResourceCheckSumData> asset = bundle.LoadAsset<CResourceCheckSumData>(Patch::CHECKSUM_FILENAME))
         return asset;
     throw FormatError("the bundle holds no manifest");
 }
@@ -43,7 +43,7 @@ Bytes CResourceCheckSumData::ToBundle() const {
     asset.emplace_back("GlobalData", FieldValue{std::move(rows)});
     asset.emplace_back("packageMetaInfo",
                        Row(m.recentPatchCount, m.recentMaxFile, m.recentMaxSize, m.oldMaxFile, m.oldMaxSize));
-    return Plinth::WriteBundle({{std::string(Engine::CHECKSUM_FILENAME), Plinth::ToJson({std::move(asset)})}});
+    return Plinth::WriteBundle({{std::string(Patch::CHECKSUM_FILENAME), Plinth::ToJson({std::move(asset)})}});
 }
 
-} // namespace Quill
+} // namespace Quill::Patch

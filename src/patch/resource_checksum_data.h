@@ -9,7 +9,7 @@ namespace Plinth {
 class Bundle;
 }
 
-namespace Quill {
+namespace Quill::Patch {
 
 // A manifest as it is packaged and published: the one data asset of a bundle.
 class CResourceCheckSumData : public Plinth::Asset {
@@ -22,4 +22,4 @@ public:
     PackageMetaInfo packageMetaInfo;
 };
 
-} // namespace Quill
+} // namespace Quill::Patch

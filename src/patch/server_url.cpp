@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "engine/url.h"
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 std::string ServerUrl(std::string_view address) {
     if (address.empty() || address.starts_with('/'))
@@ -23,4 +23,4 @@ std::string ServerUrlFromSetting(std::string_view key, std::string_view path) {
     return url.append(url.ends_with('/') ? "" : "/").append(path);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

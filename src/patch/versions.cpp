@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 std::optional<ContentVersion> ContentVersion::Parse(std::string_view text) {
     const std::size_t letter = text.find('p');
@@ -52,4 +52,4 @@ ContentVersion InstalledVersion(std::int32_t engineVersion, std::string_view ver
     return stored && stored->game >= engineVersion ? *stored : ContentVersion{engineVersion, 0};
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // A state of the game's content, written "412p3": a release, and the number of a patch on top of it.
 struct ContentVersion {
@@ -39,4 +39,4 @@ struct VersionLine {
 // client left behind, counts as none.
 ContentVersion InstalledVersion(std::int32_t engineVersion, std::string_view versionFile);
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

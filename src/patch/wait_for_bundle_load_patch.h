@@ -2,7 +2,7 @@
 
 #include "engine/bundle.h"
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // What the patcher's bundle helpers complete. An engine routine that yields it waits until it is `Done`.
 class WaitForBundleLoadPatch final : public Plinth::AsyncOperation {
@@ -14,4 +14,4 @@ public:
     bool Done = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -3,22 +3,22 @@
 #include "data/properties/properties_serializer.h"
 #include "records/records.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Records {
 
 int CAsyncPlayerData::LoadFriendTagFromString(ByteView packbuffer) {
     constexpr int FRIEND_TAG = 1;
-    return PropertiesSerializer::ReadMap(*this, FRIEND_TAG, packbuffer);
+    return Data::PropertiesSerializer::ReadMap(*this, FRIEND_TAG, packbuffer);
 }
 
-CCppIMPlayerItem* CPropertyIM::GetIMPlayerItem(i64 key) const {
+CCppIMPlayerItem* CPropertyIM::GetIMPlayerItem(Data::i64 key) const {
     return IMPlayers[key];
 }
 
-CCppIMPlayerItem* CPropertyIM::GetIMPlayerItem(f64 key) const {
-    return GetIMPlayerItem(PropertiesSerializeUtil::DoubleToInt64(key));
+CCppIMPlayerItem* CPropertyIM::GetIMPlayerItem(Data::f64 key) const {
+    return GetIMPlayerItem(Data::PropertiesSerializeUtil::DoubleToInt64(key));
 }
 
-CIMChatGroupItem* CPropertyIM::GetChatGroupItem(const VARBINARY& key) const {
+CIMChatGroupItem* CPropertyIM::GetChatGroupItem(const Data::VARBINARY& key) const {
     return key.Data() ? GetChatGroupItem(key.View()) : nullptr;
 }
 
@@ -26,4 +26,4 @@ CIMChatGroupItem* CPropertyIM::GetChatGroupItem(ByteView key) const {
     return ChatGroups[key];
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Records

@@ -3,10 +3,10 @@
 #include "data/properties/properties_serializer.h"
 #include "records/records.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Records {
 namespace {
 
-constexpr RecordType* TYPES[] = {
+constexpr Data::RecordType* TYPES[] = {
     &CAIGCMapUnitProp::TYPE,
     &CAIGCMapBasicProp::TYPE,
     &CAIGCMapData::TYPE,
@@ -510,13 +510,13 @@ constexpr RecordType* TYPES[] = {
 
 } // namespace
 
-std::span<RecordType* const> PropertiesRegister::Types() {
+std::span<Data::RecordType* const> PropertiesRegister::Types() {
     return TYPES;
 }
 
 void PropertiesRegister::RegisterProperties() {
-    for (RecordType* type : TYPES)
-        PropertiesSerializer::RegisterProperty(*type, PropertyFieldInfo::AllOf(*type));
+    for (Data::RecordType* type : TYPES)
+        Data::PropertiesSerializer::RegisterProperty(*type, Data::PropertyFieldInfo::AllOf(*type));
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Records

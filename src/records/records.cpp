@@ -5,13 +5,13 @@
 // Records have one base and no virtual ones, so every compiler gives their fields fixed offsets.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
-namespace Quill::Game::Properties {
+namespace Quill::Records {
 
 #define RECORD(Name)                                                                                                   \
     namespace FieldsOf##Name {                                                                                         \
         using Self = Name;                                                                                             \
-        constexpr FieldAccessor FIELDS[] = {
-#define FIELD(tag, Name, ...) {#Name, tag, offsetof(Self, Name), DeclaredTypeOf<__VA_ARGS__>()},
+        constexpr Data::FieldAccessor FIELDS[] = {
+#define FIELD(tag, Name, ...) {#Name, tag, offsetof(Self, Name), Data::DeclaredTypeOf<__VA_ARGS__>()},
 #define LOCAL(...) FIELD(0, __VA_ARGS__)
 #define OPERATION(...)
 #define END                                                                                                            \
@@ -29,4 +29,4 @@ namespace Quill::Game::Properties {
 #define END
 #include "records/families.inc"
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Records

@@ -4,7 +4,30 @@
 #include "data/properties/property_define.h"
 
 // The classes of all records; families.inc says how they are declared.
-namespace Quill::Game::Properties {
+namespace Quill::Records {
+
+// Records are written in the serializer's vocabulary.
+using Data::ArrayOf;
+using Data::Binary;
+using Data::Bits;
+using Data::BITSET;
+using Data::Dynamic;
+using Data::f64;
+using Data::i16;
+using Data::i32;
+using Data::i64;
+using Data::i8;
+using Data::MapOf;
+using Data::Nested;
+using Data::PropertyFieldInfo;
+using Data::PropertySerializable;
+using Data::RecordType;
+using Data::text;
+using Data::u16;
+using Data::u32;
+using Data::u64;
+using Data::u8;
+using Data::VARBINARY;
 
 // Records hold one another in any order, and some hold their own kind.
 #define RECORD(Name) class Name;
@@ -17,8 +40,8 @@ namespace Quill::Game::Properties {
 #define RECORD(Name)                                                                                                   \
     class Name final : public PropertySerializable {                                                                   \
     public:                                                                                                            \
-        static RecordType TYPE;                                                                                        \
-        static std::vector<PropertyFieldInfo> GetPropertyFieldInfos() {                                                \
+        static Data::RecordType TYPE;                                                                                  \
+        static std::vector<Data::PropertyFieldInfo> GetPropertyFieldInfos() {                                          \
             return PropertyFieldInfo::AllOf(TYPE);                                                                     \
         }                                                                                                              \
         Name() noexcept : PropertySerializable(TYPE) {}
@@ -30,4 +53,4 @@ namespace Quill::Game::Properties {
     ;
 #include "records/families.inc"
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Records

@@ -7,24 +7,24 @@
 
 #include <charconv>
 
-namespace Quill {
+namespace Quill::Render {
 
 void AnimatorEventsReciver::CarryDone(int code) {
     HOTFIX(AnimatorEventsReciver, CarryDone, code);
-    CLogMgr::Log(fmt::format("-------------->CarryDone code:{}", code), this);
-    EventManager::Broadcast(EnumEventType::YQCarryDone);
+    Core::CLogMgr::Log(fmt::format("-------------->CarryDone code:{}", code), this);
+    Core::EventManager::Broadcast(Core::EnumEventType::YQCarryDone);
 }
 
 void AnimatorEventsReciver::CarryDown(int code) {
     HOTFIX(AnimatorEventsReciver, CarryDown, code);
-    CLogMgr::Log(fmt::format("-------------->CarryDown code:{}", code), this);
-    EventManager::Broadcast(EnumEventType::YQCarryDown);
+    Core::CLogMgr::Log(fmt::format("-------------->CarryDown code:{}", code), this);
+    Core::EventManager::Broadcast(Core::EnumEventType::YQCarryDown);
 }
 
 void AnimatorEventsReciver::AnimationEventReceive(const std::string& paramsStr) {
     HOTFIX(AnimatorEventsReciver, AnimationEventReceive, paramsStr);
-    CLogMgr::Log(fmt::format("-------------->AnimFinished:{}", paramsStr), this);
-    EventManager::Broadcast(EnumEventType::MirraAnimationEventRecevie, paramsStr);
+    Core::CLogMgr::Log(fmt::format("-------------->AnimFinished:{}", paramsStr), this);
+    Core::EventManager::Broadcast(Core::EnumEventType::MirraAnimationEventRecevie, paramsStr);
 }
 
 void AnimatorEventsReciver::OnTriggerEnter(Plinth::Component* other) {
@@ -38,8 +38,8 @@ void AnimatorEventsReciver::OnTriggerEnter(Plinth::Component* other) {
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
     if (error != std::errc() || end != name.data() + name.size() || name.empty())
         return;
-    EventManager::Broadcast(EnumEventType::YQMeetMonster, id);
-    CLogMgr::Log(fmt::format("-------------->OnTriggerEnter:{}", other->Name()), this);
+    Core::EventManager::Broadcast(Core::EnumEventType::YQMeetMonster, id);
+    Core::CLogMgr::Log(fmt::format("-------------->OnTriggerEnter:{}", other->Name()), this);
 }
 
-} // namespace Quill
+} // namespace Quill::Render

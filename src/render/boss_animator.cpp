@@ -1,7 +1,7 @@
 #include "render/model_animator.h"
 #include "script/hotfix.h"
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 using Plinth::Animator;
 
@@ -66,4 +66,4 @@ void RobberAnimator::Die() {
         animator->SetTrigger("Die");
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Render

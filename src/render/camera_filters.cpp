@@ -3,7 +3,7 @@
 #include "engine/clock.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine::CameraControl {
+namespace Quill::Render::CameraControl {
 namespace {
 
 using Plinth::Graphics::Blit;
@@ -26,8 +26,8 @@ void CameraFilterDistortionShockWave::OnStart() {
         SetEnabled(false);
         return;
     }
-    _tickAction = CTickMgr::Register({this, &CameraFilterDistortionShockWave::RemoveSelfScript}, LIFE_MILLISECONDS,
-                                     ETickType::Once);
+    _tickAction = Core::CTickMgr::Register({this, &CameraFilterDistortionShockWave::RemoveSelfScript},
+                                           LIFE_MILLISECONDS, Core::ETickType::Once);
 }
 
 void CameraFilterDistortionShockWave::OnRenderImage(Plinth::RenderTexture& source, Plinth::RenderTexture& destination) {
@@ -64,7 +64,8 @@ void WaterWaveFilter::OnEnable() {
 }
 
 void WaterWaveFilter::OnStart() {
-    _tickAction = CTickMgr::Register({this, &WaterWaveFilter::RemoveSelfScript}, LIFE_MILLISECONDS, ETickType::Once);
+    _tickAction =
+        Core::CTickMgr::Register({this, &WaterWaveFilter::RemoveSelfScript}, LIFE_MILLISECONDS, Core::ETickType::Once);
 }
 
 Plinth::Material* WaterWaveFilter::_Material() {
@@ -102,7 +103,7 @@ void WaterWaveFilter::RemoveSelfScript() {
     Destroy();
 }
 
-} // namespace Quill::Engine::CameraControl
+} // namespace Quill::Render::CameraControl
 
 void CameraFilterGaussianBlur::OnStart() {
     if (!Plinth::Graphics::SupportsImageEffects()) {

@@ -4,7 +4,7 @@
 #include "engine/behaviour.h"
 #include "engine/graphics/image_effect.h"
 
-namespace Quill::Engine::CameraControl {
+namespace Quill::Render::CameraControl {
 
 // A ring that ripples the picture outwards from (`PosX`, `PosY`) for 0.8 s, then takes itself off its camera. The
 // removal is counted from the start, disabled or not, and ends with the filter. Without its shader the picture
@@ -24,7 +24,7 @@ public:
     float PosY = 0.5F;
     float Speed = 0.8F;
     float Size = 1;
-    TickHandle _tickAction;
+    Core::TickHandle _tickAction;
 
 private:
     void OnStart() override;
@@ -48,7 +48,7 @@ public:
 
     Ref<Plinth::Shader> shader;
     Ref<Plinth::Material> _material;
-    TickHandle _tickAction;
+    Core::TickHandle _tickAction;
     float distanceFactor = 60;
     float timeFactor = -30;
     float totalFactor = 1;
@@ -62,7 +62,7 @@ private:
     void OnDestroy() override { _tickAction(); }
 };
 
-} // namespace Quill::Engine::CameraControl
+} // namespace Quill::Render::CameraControl
 
 // A blur over the whole picture while it is enabled. Its material is let go when it is disabled and made again when
 // it next draws; without its shader the picture passes unchanged.

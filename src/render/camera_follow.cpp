@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using Plinth::Vector3;
@@ -31,8 +31,8 @@ Vector3 MoveTowards(Vector3 from, Vector3 to, float most) {
 }
 
 bool InLoginLevel() {
-    const NullableText& level = CAppClient::CurrentLevelName();
-    return level && *level == Setting::sDengLu_Level;
+    const NullableText& level = Core::CAppClient::CurrentLevelName();
+    return level && *level == Core::Setting::sDengLu_Level;
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void CameraFollow::OnStart() {
     GestureRecognizer::AddGestureListener(GestureType::OnPinchIn, {this, &CameraFollow::OnPinchIn});
     GestureRecognizer::AddGestureListener(GestureType::OnPinchOut, {this, &CameraFollow::OnPinchOut});
     m_Removers.push_back(
-        EventManager::AddListener<>(EnumEventType::RenderSceneInit, {this, &CameraFollow::ResetToDefault}));
+        Core::EventManager::AddListener<>(Core::EnumEventType::RenderSceneInit, {this, &CameraFollow::ResetToDefault}));
 }
 
 void CameraFollow::RemoveListeners() {
@@ -149,7 +149,7 @@ void CameraFollow::SetCurrentRZY() {
             if (mAffectUI && s_ShowGameWindows)
                 s_ShowGameWindows(false, m_HideExcept);
             isShowUI = false;
-            EventManager::Broadcast(EnumEventType::PinchHideUI);
+            Core::EventManager::Broadcast(Core::EnumEventType::PinchHideUI);
         }
     } else {
         targetRZY = m_Nearest * -t + mDefaultRZY * (1 + t);
@@ -159,7 +159,7 @@ void CameraFollow::SetCurrentRZY() {
             isShowUI = true;
         }
     }
-    EventManager::Broadcast(EnumEventType::MainCameraAngleChanged);
+    Core::EventManager::Broadcast(Core::EnumEventType::MainCameraAngleChanged);
 }
 
 void CameraFollow::Place(Vector3 followed) {
@@ -182,4 +182,4 @@ void CameraFollow::OnLateUpdate() {
         turned->LookAt(followed->Position() + Up(FOLLOW_HEIGHT));
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

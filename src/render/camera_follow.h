@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 class GenericGesture;
 
@@ -70,4 +70,4 @@ private:
     std::vector<Action> m_Removers;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

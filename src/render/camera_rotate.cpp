@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using Plinth::Vector3;
@@ -68,4 +68,4 @@ void CameraRotate::OnDisable() {
         PutBack();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

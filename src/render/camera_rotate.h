@@ -4,7 +4,7 @@
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // Plays one orbit of its camera around a target, 1.5 seconds at 30 degrees a second, and then puts the camera back
 // where it was. A second orbit asked for during one is ignored. The orbit ends when the behaviour is
@@ -27,4 +27,4 @@ private:
     Plinth::Vector3 m_Angles;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

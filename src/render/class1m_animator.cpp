@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 using Plinth::SceneObject;
 
@@ -13,9 +13,9 @@ void Class1MAnimator::Init() {
     HOTFIX(Class1MAnimator, Init);
     SceneObject* weapon = WeaponTransform.Get();
     _animator = weapon ? weapon->GetComponent<WeaponAnimator>() : nullptr;
-    MainAce_R_Wuqi = Engine::Utility::FindTransformFromAllSub(Owner(), "MainAce_R_Wuqi");
+    MainAce_R_Wuqi = Core::Utility::FindTransformFromAllSub(Owner(), "MainAce_R_Wuqi");
     if (!_animator) {
-        CLogMgr::LogWarning(fmt::format("{}: the weapon has no bones to swing", Owner().Name()), this);
+        Core::CLogMgr::LogWarning(fmt::format("{}: the weapon has no bones to swing", Owner().Name()), this);
         return;
     }
     if (SceneObject* bone = Bone(1)) {
@@ -53,4 +53,4 @@ void Class1MAnimator::PutWeaponBonesBack() {
         MoveWeaponNode(bone, home, weaponBone1Pos, weaponBone1Rotate);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Render

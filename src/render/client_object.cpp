@@ -5,11 +5,11 @@
 #include "render/main_camera.h"
 #include "script/hotfix.h"
 
-namespace Quill::Game {
+namespace Quill::Render {
 
-using Engine::CMainCamera;
-using Engine::LayerDefine;
 using Plinth::SceneObject;
+using Render::CMainCamera;
+using Render::LayerDefine;
 
 std::string CClientObject::Name() const {
     HOTFIX(CClientObject, Name);
@@ -103,8 +103,8 @@ SceneObject* DirectChild(SceneObject& parent, std::string_view name) {
 void CClientObjectRoot::OnCreate() {
     s_Inst = this;
     // Held through a handle, so a destroyed root is never called.
-    m_RemoveListener = EventManager::AddListener<std::uint64_t>(EnumEventType::UpdatePlayerVisibleStatus,
-                                                                {this, &CClientObjectRoot::RefreshPlayerVisibleStatus});
+    m_RemoveListener = Core::EventManager::AddListener<std::uint64_t>(
+        Core::EnumEventType::UpdatePlayerVisibleStatus, {this, &CClientObjectRoot::RefreshPlayerVisibleStatus});
 }
 
 void CClientObjectRoot::OnDestroy() {
@@ -178,4 +178,4 @@ bool CClientObjectRoot::IsLayerVisible(int layer) const {
     return camera && ((static_cast<unsigned>(camera->CullingMask()) >> (static_cast<unsigned>(layer) & 31U)) & 1U);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 enum class EnumObjectType {
     Unknown = 0,
@@ -118,4 +118,4 @@ private:
     Action m_RemoveListener;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using Plinth::Color;
@@ -52,7 +52,7 @@ void EffectLight::initializePropertyID() {
 
 void EffectLight::setShaderProperties() {
     HOTFIX(EffectLight, setShaderProperties);
-    using Buffer = GlobalShaderCommandBuffer;
+    using Buffer = Render::GlobalShaderCommandBuffer;
     Buffer::SetGlobalColor(_FXSimpleLight, Times(simpleLightColor, simpleLightIntensity));
     Buffer::SetGlobalColor(_FXLightColor, Times(lightColor, lightIntensity));
     Buffer::SetGlobalColor(_FXLightAmbient, Times(ambientColor, ambientIntensity));
@@ -83,7 +83,7 @@ void EffectLight::OnUpdate() {
         initializePropertyID();
         isInit = true;
     }
-    if (lightType == EffectLightType::Main)
+    if (lightType == Render::EffectLightType::Main)
         setShaderProperties();
     if (useChangeLight)
         AdvanceTimeline(Plinth::Clock::DeltaTime());
@@ -111,4 +111,4 @@ void EffectLight::AdvanceTimeline(float seconds) {
     _startTime = std::min(std::fmod(_startTime + seconds, durationTime), durationTime);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 enum class EffectLightType { Main = 0 };
 
@@ -32,7 +32,7 @@ public:
     Plinth::Color GetPointLightColor() const;
     void Reset();
 
-    EffectLightType lightType = EffectLightType::Main;
+    Render::EffectLightType lightType = EffectLightType::Main;
     Plinth::Color simpleLightColor{1, 1, 1, 1};
     float simpleLightIntensity = 1;
     Plinth::Color lightColor{1, 1, 1, 1};
@@ -65,4 +65,4 @@ private:
     bool m_WarnedOfNoLength = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

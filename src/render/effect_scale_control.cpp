@@ -3,7 +3,7 @@
 #include "engine/scene_object.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 void EffectScaleControl::OnStart() {
     _widget = Owner().GetComponent<Vellum::ToolkitWidget>();
@@ -26,4 +26,4 @@ void EffectScaleControl::OnDimensionsChanged() {
     Owner().SetLocalScale({scale, scale, 1});
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -3,7 +3,7 @@
 #include "engine/behaviour.h"
 #include "toolkit/widget.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // Scales an effect inside a window with the width of the toolkit widget on its object, against a design width of
 // 1080: a widget half as wide shows the effect at half its size. It looks at the width every frame and acts only
@@ -21,4 +21,4 @@ private:
     void OnUpdate() override;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

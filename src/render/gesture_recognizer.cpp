@@ -3,7 +3,7 @@
 #include "engine/frame.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 GestureRecognizer::GestureRecognizer() {
     if (Plinth::Gestures::IsRunning())
@@ -80,4 +80,4 @@ void GestureRecognizer::OnGesture(Plinth::Gesture& gesture) {
     list->Each([&](const auto& listener) { Plinth::Frame::Guard([&] { listener(generic.Get()); }); });
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -3,7 +3,7 @@
 #include "base/callback.h"
 #include "engine/gestures.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 enum class GestureType { SimpleTap, LongTapStart, Swipe, OnPinchIn, OnPinchOut, OnDrag, OnPinchEnd };
 
@@ -59,4 +59,4 @@ private:
     bool m_IsDoingPinch = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

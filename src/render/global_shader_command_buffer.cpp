@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using Plinth::ShaderValues;
@@ -227,4 +227,4 @@ void Buffer::Clear() {
     SingleProInDevice.clear();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

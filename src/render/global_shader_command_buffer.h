@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // A change-only cache in front of the engine's shader values. Writes keep the newest value per property and mark it
 // when it differs; `Commit` hands the marked engine-wide values to the engine at most every `LessThanFPS` seconds,
@@ -221,4 +221,4 @@ private:
     static Commands& BlockMap(PropertyBlock& block);
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Quill::UI {
+namespace Quill::Render {
 namespace {
 
 using Plinth::Material;
@@ -31,20 +31,20 @@ int AtLeastOne(int size) {
 Routine ImagePostEffectUtils::LoadMaterial() {
     HOTFIX_STATIC_ROUTINE(ImagePostEffectUtils, LoadMaterial);
     if (!downSampleMaterial || !downSampleMaterial->IsAlive()) {
-        const Ref<Engine::WaitForResourceLoad> load =
-            Engine::CResourceMgr::Inst().Load<Material>(DOWN_SAMPLE_PATH, false, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<Material>(DOWN_SAMPLE_PATH, false, false);
         co_yield load;
         downSampleMaterial = load->Resource.As<Material>();
         if (!downSampleMaterial)
-            CLogMgr::Log("DownSample material not found (downsample.mat), Please check resources");
+            Core::CLogMgr::Log("DownSample material not found (downsample.mat), Please check resources");
     }
     if (!bloomMaterial || !bloomMaterial->IsAlive()) {
-        const Ref<Engine::WaitForResourceLoad> load =
-            Engine::CResourceMgr::Inst().Load<Material>(BLOOM_PATH, false, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<Material>(BLOOM_PATH, false, false);
         co_yield load;
         bloomMaterial = load->Resource.As<Material>();
         if (!bloomMaterial)
-            CLogMgr::Log("bloom material not found (bloom.mat), Please check resources");
+            Core::CLogMgr::Log("bloom material not found (bloom.mat), Please check resources");
     }
 }
 
@@ -53,7 +53,7 @@ Routine ImagePostEffectUtils::UIBlur(Ref<RenderTexture> source, Ref<RenderTextur
     HOTFIX_STATIC_ROUTINE(ImagePostEffectUtils, UIBlur, source, destination, blurRadius, blurIterations, downsample);
     if (!source || !source->IsAlive())
         co_return;
-    co_yield Engine::CCoroutineMgr::Inst().StartCoroutine(LoadMaterial());
+    co_yield Core::CCoroutineMgr::Inst().StartCoroutine(LoadMaterial());
     // The textures may have gone while the materials loaded.
     if (!source->IsAlive() || !destination || !destination->IsAlive())
         co_return;
@@ -115,4 +115,4 @@ void ImagePostEffectUtils::ClearLoadData() {
     bloomMaterial = nullptr;
 }
 
-} // namespace Quill::UI
+} // namespace Quill::Render

@@ -3,7 +3,7 @@
 #include "base/routine.h"
 #include "engine/graphics/material.h"
 
-namespace Quill::UI {
+namespace Quill::Render {
 
 // Blurs a render texture into another for the backgrounds of windows: it shrinks the picture by 2^downsample, runs
 // up to four halving steps of the bloom material and as many back up, and copies the result to the destination.
@@ -31,4 +31,4 @@ private:
                      int blurIterations, int downsample);
 };
 
-} // namespace Quill::UI
+} // namespace Quill::Render

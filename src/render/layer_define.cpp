@@ -2,7 +2,7 @@
 
 #include "engine/scene.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 namespace {
 
@@ -58,4 +58,4 @@ const LayerDefine& LayerDefine::Inst() {
     return layers;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

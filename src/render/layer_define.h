@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // The render layers that the program knows, looked up once by the names that the project gives its layers. A layer
 // the project lacks is -1, except the four small kinds of object, which share the layer of non-player characters.
@@ -41,4 +41,4 @@ struct ColliderTypes {
     static inline const std::string Ground = "Ground";
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -1,7 +1,7 @@
 #include "render/model_animator.h"
 #include "script/hotfix.h"
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 using Plinth::Animator;
 
@@ -99,4 +99,4 @@ void LeadingModelAnimator::TakeUpWeapon() {
     MountWeaponTo(AttackWeaponMountTransform.Get());
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -7,7 +7,7 @@
 #include "engine/screen.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using Plinth::ClearMode;
@@ -209,4 +209,4 @@ void CMainCamera::PutHelpPicture(const Plinth::Camera& camera, Plinth::DrawOrder
                   {stretch.material->RenderQueue(), camera.Depth()}});
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -3,7 +3,7 @@
 #include "engine/behaviour.h"
 #include "engine/graphics/camera.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // The game scene's main camera: one place from which the rest of the program reaches its camera and its culling
 // mask, which is also how categories of objects are hidden. Below the screen's height it films through a help
@@ -68,4 +68,4 @@ private:
     bool m_Inited = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -2,7 +2,7 @@
 
 #include "engine/scene_object.h"
 
-namespace Quill::UI {
+namespace Quill::Render {
 
 void MeshRenderer3DObjectSortUtil::OnStart() {
     _panel = Vellum::ToolkitPanel::Find(Owner());
@@ -29,4 +29,4 @@ void MeshRenderer3DObjectSortUtil::OnLateUpdate() {
     renderer->material->SetRenderQueue(panel->StartingRenderQueue() + _lastDrawCalls + 1);
 }
 
-} // namespace Quill::UI
+} // namespace Quill::Render

@@ -4,7 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "toolkit/panel.h"
 
-namespace Quill::UI {
+namespace Quill::Render {
 
 // Keeps a 3D mesh inside a toolkit panel drawn just after that panel's own draw calls, by moving the render queue of
 // its own copy of the material whenever the panel's number of calls changes. Without a panel above it or a mesh
@@ -21,4 +21,4 @@ private:
     void OnLateUpdate() override;
 };
 
-} // namespace Quill::UI
+} // namespace Quill::Render

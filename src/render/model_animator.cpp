@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Quill::Game {
+namespace Quill::Render {
 namespace {
 
 using Plinth::Animator;
@@ -70,18 +70,18 @@ void ModelAnimator::SetRuntimeAnimatorController(Ref<Plinth::RuntimeAnimatorCont
     _runtimeAnimatorController = std::move(controller);
     IsReady = CheckAnimatorMounted();
     // The lines are not made while nobody reads them: a pooled figure takes its controller every time it is built.
-    if (!_runtimeAnimatorController || !CLogMgr::EnableLog)
+    if (!_runtimeAnimatorController || !Core::CLogMgr::EnableLog)
         return;
     for (const Ref<Plinth::AnimationClip>& clip : _runtimeAnimatorController->animationClips())
-        CLogMgr::Log(fmt::format("-----------------{}", TextForm(*clip)));
+        Core::CLogMgr::Log(fmt::format("-----------------{}", TextForm(*clip)));
 }
 
 void ModelAnimator::StartUp() {
     HOTFIX(ModelAnimator, StartUp);
     if (!IsReady)
-        CLogMgr::LogError("动画文件挂载失败，可能会影响后续操作！！！", this);
-    if (!WeaponTransform && CLogMgr::EnableLog)
-        CLogMgr::Log(fmt::format("{}: 当前模型暂未佩戴武器。", TextForm(*this)), this);
+        Core::CLogMgr::LogError("动画文件挂载失败，可能会影响后续操作！！！", this);
+    if (!WeaponTransform && Core::CLogMgr::EnableLog)
+        Core::CLogMgr::Log(fmt::format("{}: 当前模型暂未佩戴武器。", TextForm(*this)), this);
     Init();
 }
 
@@ -118,11 +118,11 @@ void ModelAnimator::MoveWeaponNode(SceneObject* node, SceneObject* target, Vecto
     HOTFIX(ModelAnimator, MoveWeaponNode, node, target, pos, rotation);
     // A weapon without that bone, a figure without that node or a place that is no number: the move is left out.
     if (!node || !target || !Finite(pos) || !Finite(rotation)) {
-        CLogMgr::LogWarning(fmt::format("{} skips a weapon move: {}", Owner().Name(),
-                                        !node     ? "no weapon node"
-                                        : !target ? "no node to move it to"
-                                                  : "no place"),
-                            this);
+        Core::CLogMgr::LogWarning(fmt::format("{} skips a weapon move: {}", Owner().Name(),
+                                              !node     ? "no weapon node"
+                                              : !target ? "no node to move it to"
+                                                        : "no place"),
+                                  this);
         return;
     }
     node->SetParent(target, false);
@@ -131,4 +131,4 @@ void ModelAnimator::MoveWeaponNode(SceneObject* node, SceneObject* target, Vecto
     node->SetLocalScale({1, 1, 1});
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Render

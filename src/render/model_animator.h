@@ -4,7 +4,7 @@
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
 
-namespace Quill {
+namespace Quill::Render {
 
 // Lists the bones of a weapon model, as the weapon's asset names them.
 class WeaponAnimator : public Plinth::Behaviour {
@@ -26,9 +26,9 @@ public:
     void OnTriggerEnter(Plinth::Component* other);
 };
 
-} // namespace Quill
+} // namespace Quill::Render
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 // Drives the animator inside a figure's model. It sits on the figure's own object before the model exists; once the
 // model and the controller have come, it finds the model's animator (turning its root motion off, since the figure
@@ -138,4 +138,4 @@ public:
     void Die();
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Render

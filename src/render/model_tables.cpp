@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 namespace {
 
@@ -51,12 +51,12 @@ constexpr WeaponRow WEAPONS[] = {
 // Two class names that the scripts do not know both read as 0, and collide.
 template <class Map, class Value>
 void Insert(Map& map, const char* clazz, Value value) {
-    if (!map.try_emplace(EnumPlayerClass::Inst[clazz], std::move(value)).second)
+    if (!map.try_emplace(Records::EnumPlayerClass::Inst[clazz], std::move(value)).second)
         throw std::invalid_argument(fmt::format("the player class {} has the key of another", clazz));
 }
 
 template <class Map>
-const typename Map::mapped_type& Row(const Map& map, EnumPlayerClass clazz) {
+const typename Map::mapped_type& Row(const Map& map, Records::EnumPlayerClass clazz) {
     const auto found = map.find(clazz);
     if (found == map.end())
         throw std::out_of_range(fmt::format("no figure for the player class {}", static_cast<std::int32_t>(clazz)));
@@ -64,7 +64,7 @@ const typename Map::mapped_type& Row(const Map& map, EnumPlayerClass clazz) {
 }
 
 template <class Array>
-const typename Array::value_type& ByGender(const Array& row, EnumGender gender) {
+const typename Array::value_type& ByGender(const Array& row, Records::EnumGender gender) {
     const std::int32_t index = gender;
     if (index < 0 || index > 1)
         throw std::out_of_range(fmt::format("no figure for the gender {}", index));
@@ -85,12 +85,13 @@ CControllerManager::CControllerManager() {
     }
 }
 
-std::string CControllerManager::GetControllerPath(EnumPlayerClass clazz, EnumGender gender) const {
+std::string CControllerManager::GetControllerPath(Records::EnumPlayerClass clazz, Records::EnumGender gender) const {
     HOTFIX(CControllerManager, GetControllerPath, clazz, gender);
     return fmt::format("Character/Motion/{0}.overrideController", ByGender(Row(_clazzController, clazz), gender));
 }
 
-const Script::ClassInfo* CControllerManager::GetAnimatorByClass(EnumPlayerClass clazz, EnumGender gender) const {
+const Script::ClassInfo* CControllerManager::GetAnimatorByClass(Records::EnumPlayerClass clazz,
+                                                                Records::EnumGender gender) const {
     return &AnimatorClass(ByGender(Row(_clazzToAnimator, clazz), gender));
 }
 
@@ -111,10 +112,11 @@ CWeaponManager::CWeaponManager() {
         Insert(_clazzController, row.clazz, std::array<std::string, 3>{row.weapon[0], row.weapon[1], row.weapon[2]});
 }
 
-std::vector<std::optional<std::string>> CWeaponManager::GetWeaponInfo(EnumPlayerClass clazz, EnumGender gender) const {
+std::vector<std::optional<std::string>> CWeaponManager::GetWeaponInfo(Records::EnumPlayerClass clazz,
+                                                                      Records::EnumGender gender) const {
     HOTFIX(CWeaponManager, GetWeaponInfo, clazz, gender);
     const std::array<std::string, 3>& row = Row(_clazzController, clazz);
-    if (gender != EnumGender::Inst["eMale"] && gender != EnumGender::Inst["eFemale"])
+    if (gender != Records::EnumGender::Inst["eMale"] && gender != Records::EnumGender::Inst["eFemale"])
         return std::vector<std::optional<std::string>>(3);
     return {row.begin(), row.end()};
 }
@@ -135,21 +137,21 @@ CModelManager::CModelManager()
       _controllerManager(CControllerManager::Inst()),
       _weaponManager(CWeaponManager::Inst()) {}
 
-std::string CModelManager::GetModelPath(EnumPlayerClass clazz, EnumGender gender) const {
+std::string CModelManager::GetModelPath(Records::EnumPlayerClass clazz, Records::EnumGender gender) const {
     HOTFIX(CModelManager, GetModelPath, clazz, gender);
     const std::string& model = ByGender(Row(_clazzModel, clazz), gender);
     return fmt::format("{0}{1}/Prefab/{2}.prefab", PathPrefix, model, model);
 }
 
-Engine::CRenderObject* CModelManager::CreateModel(const std::string& modelPath, Plinth::SceneObject* parent) {
+Render::CRenderObject* CModelManager::CreateModel(const std::string& modelPath, Plinth::SceneObject* parent) {
     HOTFIX_STATIC(CModelManager, CreateModel, modelPath, parent);
-    return Engine::CRenderObject::CreateRenderObject(modelPath, parent, "CRenderObject");
+    return Render::CRenderObject::CreateRenderObject(modelPath, parent, "CRenderObject");
 }
 
-Engine::CRenderObject* CModelManager::CreateModel(EnumPlayerClass clazz, EnumGender gender,
+Render::CRenderObject* CModelManager::CreateModel(Records::EnumPlayerClass clazz, Records::EnumGender gender,
                                                   Plinth::SceneObject* parent) {
     HOTFIX(CModelManager, CreateModel, clazz, gender, parent);
-    Engine::CRenderObject* figure = CreateModel(GetModelPath(clazz, gender), parent);
+    Render::CRenderObject* figure = CreateModel(GetModelPath(clazz, gender), parent);
     figure->SetController(_controllerManager.GetControllerPath(clazz, gender),
                           *_controllerManager.GetAnimatorByClass(clazz, gender));
     std::vector<std::optional<std::string>> weapon = _weaponManager.GetWeaponInfo(clazz, gender);
@@ -161,31 +163,31 @@ Engine::CRenderObject* CModelManager::CreateModel(EnumPlayerClass clazz, EnumGen
     return figure;
 }
 
-Engine::CRenderObject* CModelManager::CreateBossModel(Plinth::SceneObject* parent) {
+Render::CRenderObject* CModelManager::CreateBossModel(Plinth::SceneObject* parent) {
     HOTFIX(CModelManager, CreateBossModel, parent);
-    Engine::CRenderObject* figure = CreateModel(bossModelPath, parent);
+    Render::CRenderObject* figure = CreateModel(bossModelPath, parent);
     figure->SetController(CControllerManager::BossControllerPath,
                           CControllerManager::AnimatorClass(CControllerManager::BossAnimatorType));
     return figure;
 }
 
-Engine::CRenderObject* CModelManager::CreateRobberModel(Plinth::SceneObject* parent) {
+Render::CRenderObject* CModelManager::CreateRobberModel(Plinth::SceneObject* parent) {
     HOTFIX(CModelManager, CreateRobberModel, parent);
-    Engine::CRenderObject* figure = CreateModel(robberModelPath, parent);
+    Render::CRenderObject* figure = CreateModel(robberModelPath, parent);
     figure->SetController(CControllerManager::RobberControllerPath,
                           CControllerManager::AnimatorClass(CControllerManager::RobberAnimatorType));
     return figure;
 }
 
-Engine::CRenderObject* CModelManager::CreateGeneralModel(const std::string& modelPath, Plinth::SceneObject* parent) {
+Render::CRenderObject* CModelManager::CreateGeneralModel(const std::string& modelPath, Plinth::SceneObject* parent) {
     HOTFIX(CModelManager, CreateGeneralModel, modelPath, parent);
     return CreateModel(modelPath, parent);
 }
 
-void CModelManager::DestroyModel(Engine::CRenderObject* renderObject) {
+void CModelManager::DestroyModel(Render::CRenderObject* renderObject) {
     HOTFIX_STATIC(CModelManager, DestroyModel, renderObject);
     if (renderObject)
         renderObject->Destroy();
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 class CRenderObject;
 }
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 // The animator path of each player class and gender, and the class of animator that drives it. The classes are
 // those that the scripts assign to the class names, so the table is made only once their enumerations are loaded.
@@ -29,8 +29,8 @@ public:
     static CControllerManager& Inst();
 
     // Raise for a class outside the table or a gender other than 0 and 1.
-    std::string GetControllerPath(EnumPlayerClass clazz, EnumGender gender) const;
-    const Script::ClassInfo* GetAnimatorByClass(EnumPlayerClass clazz, EnumGender gender) const;
+    std::string GetControllerPath(Records::EnumPlayerClass clazz, Records::EnumGender gender) const;
+    const Script::ClassInfo* GetAnimatorByClass(Records::EnumPlayerClass clazz, Records::EnumGender gender) const;
     std::vector<std::string> GetAllControllerPath() const { return {}; }
 
     // The animator class of that short name.
@@ -49,7 +49,8 @@ public:
     static CWeaponManager& Inst();
 
     // Three nulls for a gender that is neither male nor female. Raises for a class outside the table.
-    std::vector<std::optional<std::string>> GetWeaponInfo(EnumPlayerClass clazz, EnumGender gender) const;
+    std::vector<std::optional<std::string>> GetWeaponInfo(Records::EnumPlayerClass clazz,
+                                                          Records::EnumGender gender) const;
 
 private:
     CWeaponManager();
@@ -67,14 +68,15 @@ public:
 
     static CModelManager& Inst();
 
-    std::string GetModelPath(EnumPlayerClass clazz, EnumGender gender) const;
+    std::string GetModelPath(Records::EnumPlayerClass clazz, Records::EnumGender gender) const;
     // A player's figure with its controller, animator and weapon.
-    Engine::CRenderObject* CreateModel(EnumPlayerClass clazz, EnumGender gender, Plinth::SceneObject* parent);
-    Engine::CRenderObject* CreateBossModel(Plinth::SceneObject* parent);
-    Engine::CRenderObject* CreateRobberModel(Plinth::SceneObject* parent);
-    static Engine::CRenderObject* CreateModel(const std::string& modelPath, Plinth::SceneObject* parent);
-    Engine::CRenderObject* CreateGeneralModel(const std::string& modelPath, Plinth::SceneObject* parent);
-    static void DestroyModel(Engine::CRenderObject* renderObject);
+    Render::CRenderObject* CreateModel(Records::EnumPlayerClass clazz, Records::EnumGender gender,
+                                       Plinth::SceneObject* parent);
+    Render::CRenderObject* CreateBossModel(Plinth::SceneObject* parent);
+    Render::CRenderObject* CreateRobberModel(Plinth::SceneObject* parent);
+    static Render::CRenderObject* CreateModel(const std::string& modelPath, Plinth::SceneObject* parent);
+    Render::CRenderObject* CreateGeneralModel(const std::string& modelPath, Plinth::SceneObject* parent);
+    static void DestroyModel(Render::CRenderObject* renderObject);
     std::vector<std::string> GetAllModelPrefabPath() const { return {}; }
 
 private:
@@ -85,4 +87,4 @@ private:
     CWeaponManager& _weaponManager;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -7,7 +7,7 @@
 #include "engine/screen.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using Plinth::Vector3;
@@ -126,10 +126,10 @@ void CPreDrawMgr::OnEnable() {
     if (!camera && MainCameraGO)
         camera = MainCameraGO->GetComponent<Plinth::Camera>();
     Init();
-    m_RemoveShow = EventManager::AddListener<bool, std::string_view>(EnumEventType::ShowUIPreDraw,
-                                                                     {this, &CPreDrawMgr::onShowUIPreDraw});
-    m_RemoveSceneInit =
-        EventManager::AddListener<>(EnumEventType::RenderSceneInit, {this, &CPreDrawMgr::onRenderSceneInit});
+    m_RemoveShow = Core::EventManager::AddListener<bool, std::string_view>(Core::EnumEventType::ShowUIPreDraw,
+                                                                           {this, &CPreDrawMgr::onShowUIPreDraw});
+    m_RemoveSceneInit = Core::EventManager::AddListener<>(Core::EnumEventType::RenderSceneInit,
+                                                          {this, &CPreDrawMgr::onRenderSceneInit});
 }
 
 void CPreDrawMgr::OnDisable() {
@@ -308,4 +308,4 @@ Vector3 CPreDrawMgr::WorldToNormalizedViewportPoint(const Plinth::Camera& c, Vec
     return {v.x, v.y, zn};
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

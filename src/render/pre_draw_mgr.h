@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // A window's place on the screen, in the viewport's fractions (x to the right, y up from the bottom edge), as laid
 // out for a 16:9 landscape screen.
@@ -76,4 +76,4 @@ private:
     bool m_MissingMaterialLogged = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using Plinth::SceneObject;
 using Plinth::Vector3;
@@ -79,7 +79,7 @@ void ReceiveNoShadows(SceneObject& node) {
 
 void GiveBack(const Handle<SceneObject>& object) {
     if (SceneObject* alive = object.Get())
-        CResourceMgr::Inst().Destroy(alive);
+        Resources::CResourceMgr::Inst().Destroy(alive);
 }
 
 } // namespace
@@ -145,7 +145,7 @@ CRenderObjectResource& CRenderObjectResource::Inst() {
     return inst;
 }
 
-CRenderObjectResource::CRenderObjectResource() : WaitForResourceLoad("__CRenderObjectResource__") {
+CRenderObjectResource::CRenderObjectResource() : Core::WaitForResourceLoad("__CRenderObjectResource__") {
     const Ref<SceneObject> figure = SceneObject::CreateTemplate("CRenderObject");
     figure->AddComponent<CRenderObject>();
     Resource = figure;
@@ -157,7 +157,7 @@ CRenderObject* CRenderObject::CreateRenderObject(const std::optional<std::string
                                                  const std::string& name) {
     HOTFIX_STATIC(CRenderObject, CreateRenderObject, path, parent, name);
     const Ref<SceneObject> object =
-        CResourceMgr::Inst().Instantiate(CRenderObjectResource::Inst(), true, TEMPLATE_BATCH);
+        Resources::CResourceMgr::Inst().Instantiate(CRenderObjectResource::Inst(), true, TEMPLATE_BATCH);
     object->SetName(name);
     SetParent(*object, parent);
     auto* figure = object->GetComponent<CRenderObject>();
@@ -169,20 +169,20 @@ CRenderObject* CRenderObject::CreateRenderObject(const std::optional<std::string
 
 void CRenderObject::SetLocalRotation(Vector3 degrees) {
     if (!IsNumber(degrees))
-        return CLogMgr::LogError("CRenderObject.LocalRotation is not a number, kept as it was");
+        return Core::CLogMgr::LogError("CRenderObject.LocalRotation is not a number, kept as it was");
     m_LocalRotation = degrees;
 }
 
 void CRenderObject::SetLocalScale(float scale) {
     if (!std::isfinite(scale))
-        return CLogMgr::LogError("CRenderObject.LocalScale is not a number, kept as it was");
+        return Core::CLogMgr::LogError("CRenderObject.LocalScale is not a number, kept as it was");
     m_LocalScale = scale;
 }
 
 void CRenderObject::SetLayer(int layer) {
     // A layer the project lacks reads as -1; stored, it would stop every later load halfway.
     if (layer < 0 || layer >= Plinth::Layers::COUNT)
-        return CLogMgr::LogError(fmt::format("CRenderObject.Layer {} is not a layer, kept as it was", layer));
+        return Core::CLogMgr::LogError(fmt::format("CRenderObject.Layer {} is not a layer, kept as it was", layer));
     if (layer == m_Layer)
         return;
     m_Layer = layer;
@@ -210,11 +210,11 @@ SceneObject* CRenderObject::Child(const std::string& childName) const {
 
 void CRenderObject::LoadMain(bool forceReload) {
     HOTFIX(CRenderObject, LoadMain, forceReload);
-    CLogMgr::Log("------------->LoadMain");
+    Core::CLogMgr::Log("------------->LoadMain");
     if (m_LoadMainCoroutine || m_MainObject) {
         if (!forceReload)
             return;
-        CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
+        Core::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
     } else if (m_IsMainDelayLoad && !forceReload) {
         return;
     }
@@ -226,7 +226,8 @@ void CRenderObject::LoadMain(bool forceReload) {
 }
 
 void CRenderObject::StartMainLoad(bool forceReload) {
-    Ref<CCoroutine> routine = CCoroutineMgr::Inst().StartCoroutine(*this, LoadMainCoroutine(forceReload), true);
+    Ref<Core::CCoroutine> routine =
+        Core::CCoroutineMgr::Inst().StartCoroutine(*this, LoadMainCoroutine(forceReload), true);
     if (!routine->IsReady())
         m_LoadMainCoroutine = std::move(routine);
 }
@@ -234,15 +235,16 @@ void CRenderObject::StartMainLoad(bool forceReload) {
 // A figure whose model is in place already resumes after it: it was held back while it waited for its weapon.
 Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
     if (!m_MainObject || forceReload) {
-        CLogMgr::Log("------------->LoadMainCoroutine");
+        Core::CLogMgr::Log("------------->LoadMainCoroutine");
         // Without a model path the load raises, and the runner logs the failure.
         const std::string path = m_MainModelPath.value_or("");
-        const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(path, true, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
         co_yield load;
         const Ref<SceneObject> model =
-            load->Resource ? CResourceMgr::Inst().Instantiate(*load, true, MODEL_BATCH) : nullptr;
+            load->Resource ? Resources::CResourceMgr::Inst().Instantiate(*load, true, MODEL_BATCH) : nullptr;
         if (!model) {
-            CLogMgr::LogError("LoadMainCoroutine failed:" + path);
+            Core::CLogMgr::LogError("LoadMainCoroutine failed:" + path);
             co_return;
         }
         if (forceReload && m_MainObject)
@@ -259,23 +261,24 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
     }
 
     if (IsSet(m_ControllerPath) && m_ModelAnimator) {
-        const Ref<WaitForResourceLoad> load =
-            CResourceMgr::Inst().Load<Plinth::RuntimeAnimatorController>(*m_ControllerPath, true, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<Plinth::RuntimeAnimatorController>(*m_ControllerPath, true, false);
         co_yield load;
         if (load->Resource) {
-            if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
+            if (Render::ModelAnimator* animator = m_ModelAnimator.Get())
                 animator->SetRuntimeAnimatorController(load->Resource.As<Plinth::RuntimeAnimatorController>());
         }
     }
 
     if (IsSet(m_WeaponPath)) {
         const std::string path = *m_WeaponPath;
-        const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(path, true, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
         co_yield load;
         const Ref<SceneObject> weapon =
-            load->Resource ? CResourceMgr::Inst().Instantiate(*load, true, MODEL_BATCH) : nullptr;
+            load->Resource ? Resources::CResourceMgr::Inst().Instantiate(*load, true, MODEL_BATCH) : nullptr;
         if (!weapon) {
-            CLogMgr::LogError("LoadMainCoroutine failed:" + path);
+            Core::CLogMgr::LogError("LoadMainCoroutine failed:" + path);
             co_return;
         }
         ReceiveNoShadows<Plinth::MeshRenderer>(*weapon);
@@ -289,10 +292,10 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
             if (const Handle<SceneObject>* found = m_TransformDict.Find(**name))
                 *node = *found;
             else
-                CLogMgr::LogError(fmt::format("CRenderObject: the model {} has no node {} for its weapon",
-                                              m_MainModelPath.value_or(""), **name));
+                Core::CLogMgr::LogError(fmt::format("CRenderObject: the model {} has no node {} for its weapon",
+                                                    m_MainModelPath.value_or(""), **name));
         }
-        if (Game::ModelAnimator* animator = m_ModelAnimator.Get()) {
+        if (Render::ModelAnimator* animator = m_ModelAnimator.Get()) {
             animator->WeaponTransform = weapon;
             animator->DefaultWeaponMountTransform = m_DefaultWeaponTransform;
             animator->AttackWeaponMountTransform = m_AttackWeaponTransform;
@@ -300,7 +303,7 @@ Routine CRenderObject::LoadMainCoroutine(bool forceReload) {
         }
     }
 
-    if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
+    if (Render::ModelAnimator* animator = m_ModelAnimator.Get())
         animator->StartUp();
     OnMainLoaded(m_MainObject.Get());
     m_LoadMainCoroutine = nullptr;
@@ -321,7 +324,7 @@ void CRenderObject::TearDownFigure() {
                     duplicate->SetName(point);
             }
             SetTreeLayer(*part, none);
-            CResourceMgr::Inst().Destroy(part);
+            Resources::CResourceMgr::Inst().Destroy(part);
         }
     }
     if (SceneObject* main = m_MainObject.Get())
@@ -331,7 +334,7 @@ void CRenderObject::TearDownFigure() {
     GiveBack(std::exchange(m_MainObject, nullptr));
     GiveBack(std::exchange(m_WeaponObject, nullptr));
     // The animator stays to drive the new model: it forgets the old model's animator and weapon.
-    if (Game::ModelAnimator* animator = m_ModelAnimator.Get()) {
+    if (Render::ModelAnimator* animator = m_ModelAnimator.Get()) {
         animator->ComponentAnimator = nullptr;
         animator->IsReady = false;
         animator->WeaponTransform = nullptr;
@@ -343,7 +346,7 @@ void CRenderObject::TearDownFigure() {
 // Taken mid-attack, the model would go into its pool holding a bone of the weapon, and the weapon into its own
 // without it.
 void CRenderObject::PutWeaponBonesBack() {
-    if (Game::ModelAnimator* animator = m_ModelAnimator.Get())
+    if (Render::ModelAnimator* animator = m_ModelAnimator.Get())
         animator->PutWeaponBonesBack();
 }
 
@@ -352,7 +355,7 @@ void CRenderObject::SetController(const std::optional<std::string>& controllerPa
     HOTFIX_AS(void, CRenderObject, "SetController", this, controllerPath, &modelAnimatorClass);
     m_ControllerPath = controllerPath;
     const Ref<Plinth::Component> added = Owner().AddComponent(modelAnimatorClass);
-    m_ModelAnimator = Plinth::ComponentCast<Game::ModelAnimator>(added.Get());
+    m_ModelAnimator = Plinth::ComponentCast<Render::ModelAnimator>(added.Get());
 }
 
 // A model from the pool has its receiver already; a second would tell the scripts everything twice.
@@ -378,7 +381,7 @@ void CRenderObject::AddSlot(const std::string& slotName, const std::string& pare
                             Vector3 locRoate) {
     HOTFIX(CRenderObject, AddSlot, slotName, parentSlotName, locPos, locRoate);
     if (!IsNumber(locPos) || !IsNumber(locRoate))
-        return CLogMgr::LogError("CRenderObject.AddSlot " + slotName + ": a place that is not a number");
+        return Core::CLogMgr::LogError("CRenderObject.AddSlot " + slotName + ": a place that is not a number");
     if (!m_TransformDict.Exists()) {
         m_ChildSlot.try_emplace(slotName, SlotInfo{slotName, parentSlotName, locPos, locRoate});
         return;
@@ -405,7 +408,7 @@ void CRenderObject::AddChild(const std::string& path, const std::string& childNa
                              const std::optional<std::string>& slot) {
     HOTFIX(CRenderObject, AddChild, path, childName, slot);
     if (path.empty() || childName.empty())
-        return CLogMgr::LogError("CRenderObject.AddChild needs a path and a name: " + childName + "," + path);
+        return Core::CLogMgr::LogError("CRenderObject.AddChild needs a path and a name: " + childName + "," + path);
     const auto pending = m_ChildName2ResPath.find(childName);
     if (pending != m_ChildName2ResPath.end() && pending->second.path == path)
         return;
@@ -425,13 +428,13 @@ void CRenderObject::StartChildLoad(const std::string& path, const std::string& c
 Routine CRenderObject::AddChildCoroutine(std::string path, std::string childName, std::optional<std::string> slot) {
     if (m_LoadMainCoroutine)
         co_yield m_LoadMainCoroutine;
-    const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<SceneObject>(path, true, false);
+    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
     co_yield load;
     RemoveChild(childName);
     const Ref<SceneObject> child =
-        load->Resource ? CResourceMgr::Inst().Instantiate(*load, true, MODEL_BATCH) : nullptr;
+        load->Resource ? Resources::CResourceMgr::Inst().Instantiate(*load, true, MODEL_BATCH) : nullptr;
     if (!child) {
-        CLogMgr::LogError("CRenderObject.AddChild failed : " + childName + "," + path);
+        Core::CLogMgr::LogError("CRenderObject.AddChild failed : " + childName + "," + path);
         co_return;
     }
     SetParent(*child, GetSlotTransform(slot));
@@ -450,8 +453,8 @@ void CRenderObject::OnChildLoaded(const std::string& childName, SceneObject* chi
             continue;
         // Before any model there is nowhere to list them; the part still hangs under this object.
         if (!m_TransformDict.Exists()) {
-            CLogMgr::LogError("CRenderObject: " + childName +
-                              " came before the model, its effect points are not listed");
+            Core::CLogMgr::LogError("CRenderObject: " + childName +
+                                    " came before the model, its effect points are not listed");
             break;
         }
         if (m_TransformDict.Contains(point)) {
@@ -486,7 +489,7 @@ void CRenderObject::RemoveChild(const std::string& childName) {
             }
         }
         SetTreeLayer(*part, LayerDefine::Inst().Default);
-        CResourceMgr::Inst().Destroy(part);
+        Resources::CResourceMgr::Inst().Destroy(part);
     }
     m_ChildName2Child.erase(childName);
 }
@@ -588,7 +591,7 @@ void CRenderObject::SetVisible(bool visible) {
         return;
     }
     if (m_LoadMainCoroutine) {
-        CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
+        Core::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
         m_IsMainDelayLoad = true;
     }
     if (!m_ChildName2ChildCoroutine.Empty()) {
@@ -607,7 +610,7 @@ void CRenderObject::Destroy() {
     m_ChildName2ResPath.clear();
     m_HideChildren.clear();
     m_ChildSlot.clear();
-    CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
+    Core::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
     m_ChildName2ChildCoroutine.CancelAll();
     PutWeaponBonesBack();
     for (const auto& [name, child] : std::exchange(m_ChildName2Child, {}))
@@ -617,7 +620,7 @@ void CRenderObject::Destroy() {
 
     m_OnAllLoadFinished.clear();
     // The next user chooses its own controller.
-    if (const Ref<Game::ModelAnimator> animator = m_ModelAnimator.Lock())
+    if (const Ref<Render::ModelAnimator> animator = m_ModelAnimator.Lock())
         animator->DestroyImmediate();
     m_ModelAnimator = nullptr;
     m_TransformDict.Reset();
@@ -635,7 +638,7 @@ void CRenderObject::Destroy() {
     // Given back, the figure is gone for scripts at once, whether the pool keeps it for a next user or not.
     Script::RetireUserdata(*this);
     Script::RetireUserdata(Owner());
-    CResourceMgr::Inst().Destroy(&Owner());
+    Resources::CResourceMgr::Inst().Destroy(&Owner());
 
     m_MainModelPath.reset();
     m_MainForceReload = false;
@@ -646,8 +649,8 @@ void CRenderObject::Destroy() {
 
 // A figure destroyed outright, not given back, stops its loads.
 void CRenderObject::OnDestroy() {
-    CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
+    Core::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadMainCoroutine, nullptr));
     m_ChildName2ChildCoroutine.CancelAll();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

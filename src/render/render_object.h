@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // A node that a figure adds under one of its model's nodes, by name, before or after the model is there.
 struct SlotInfo {
@@ -57,7 +57,7 @@ private:
 
 // The template of every figure: one object that carries nothing but a `CRenderObject`. Its copies are pooled under
 // its path like those of any loaded template.
-class CRenderObjectResource final : public WaitForResourceLoad {
+class CRenderObjectResource final : public Core::WaitForResourceLoad {
 public:
     static CRenderObjectResource& Inst();
     bool IsReady() override { return true; }
@@ -106,8 +106,8 @@ public:
     // Adds an animator of that class to this object, to be given the controller once the model is in (none for a
     // null path).
     void SetController(const std::optional<std::string>& controllerPath, const Script::ClassInfo& modelAnimatorClass);
-    Game::ModelAnimator* GetModelAnimator() const { return m_ModelAnimator.Get(); }
-    void SetModelAnimator(Game::ModelAnimator* animator) { m_ModelAnimator = animator; }
+    Render::ModelAnimator* GetModelAnimator() const { return m_ModelAnimator.Get(); }
+    void SetModelAnimator(Render::ModelAnimator* animator) { m_ModelAnimator = animator; }
     int Layer() const { return m_Layer; }
     void SetLayer(int layer);
     // A hint from the owner; it hides nothing itself, but while it is false loads wait, when delayed loading is on.
@@ -168,7 +168,7 @@ private:
     Handle<SceneObject> m_WeaponObject;
     Handle<SceneObject> m_DefaultWeaponTransform;
     Handle<SceneObject> m_AttackWeaponTransform;
-    Ref<CCoroutine> m_LoadMainCoroutine;
+    Ref<Core::CCoroutine> m_LoadMainCoroutine;
     std::optional<std::string> m_MainModelPath;
     std::optional<std::string> m_WeaponPath;
     std::optional<std::string> m_DefaultWeaponMountName;
@@ -181,9 +181,9 @@ private:
     int m_Layer = 0;
     bool m_Visible = true;
     std::vector<Listener> m_OnAllLoadFinished;
-    Handle<Game::ModelAnimator> m_ModelAnimator;
+    Handle<Render::ModelAnimator> m_ModelAnimator;
     bool m_EnableDelayLoad = false;
-    LatestRequests<> m_ChildName2ChildCoroutine;
+    Core::LatestRequests<> m_ChildName2ChildCoroutine;
     OrderedMap<std::string, Handle<SceneObject>> m_ChildName2Child;
     OrderedMap<std::string, ChildRequest> m_ChildName2ResPath;
     std::set<std::string, std::less<>> m_HideChildren;
@@ -193,4 +193,4 @@ private:
     bool m_IsHideWeapon = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

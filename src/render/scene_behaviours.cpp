@@ -10,7 +10,7 @@
 #include <cmath>
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using Plinth::Quaternion;
 using Plinth::SceneObject;
@@ -109,4 +109,4 @@ void ParentConstraint::UpdateConstraint() {
     own->SetRotation(Quaternion::LookRotation(f, u));
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

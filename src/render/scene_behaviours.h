@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // Marks the scene's terrain.
 class CTerrainFast final : public Plinth::Behaviour {};
@@ -73,4 +73,4 @@ private:
     bool m_WarnedOfWeights = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

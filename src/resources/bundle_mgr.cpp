@@ -7,7 +7,7 @@
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 CBundleMgr& CBundleMgr::Inst() {
     static CBundleMgr& inst = *new CBundleMgr;
@@ -24,7 +24,7 @@ void CBundleMgr::RegisterLoader(IBundleLoader& loader) {
     m_Loaders.emplace_back(&loader);
 }
 
-Ref<WaitForBundleLoad> CBundleMgr::Load(const std::string& path, bool neverRelease) {
+Ref<Core::WaitForBundleLoad> CBundleMgr::Load(const std::string& path, bool neverRelease) {
     HOTFIX(CBundleMgr, Load, path, neverRelease);
     if (const auto shared = m_Cache.find(path); shared != m_Cache.end()) {
         ++shared->second->RefCount;
@@ -53,10 +53,10 @@ Routine CBundleMgr::Open(Ref<WaitForBundleLoadInternal> ret, bool neverRelease) 
     for (std::size_t i = 0; i < m_Loaders.size() && !ret->Bundle; ++i)
         co_yield m_Loaders[i]->LoadBundle(ret->Path, ret);
     if (!ret->Bundle)
-        CLogMgr::LogError("Load Bundle(" + ret->Path + ") failed !!!");
+        Core::CLogMgr::LogError("Load Bundle(" + ret->Path + ") failed !!!");
 }
 
-void CBundleMgr::Release(WaitForBundleLoad& r) {
+void CBundleMgr::Release(Core::WaitForBundleLoad& r) {
     HOTFIX(CBundleMgr, Release, r);
     const auto found = m_Cache.find(r.Path);
     if (found == m_Cache.end() || found->second.Get() != &r)
@@ -84,4 +84,4 @@ Ref<Plinth::Bundle> CBundleMgr::SyncLoad(const std::string& path) {
     return nullptr;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

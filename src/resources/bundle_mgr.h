@@ -6,13 +6,13 @@
 
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 // A place that bundles come from. A path names the same bundle in every such place.
 class IBundleLoader : public Object {
 public:
     // An engine routine that sets the `Bundle` of `ret` if it can. It leaves readiness to its caller.
-    virtual Routine LoadBundle(std::string path, Ref<WaitForBundleLoad> ret) = 0;
+    virtual Routine LoadBundle(std::string path, Ref<Core::WaitForBundleLoad> ret) = 0;
     virtual Ref<Plinth::Bundle> SyncLoadBundle(const std::string& path) = 0;
 };
 
@@ -28,17 +28,17 @@ public:
 
     // Each call needs one `Release`, unless `neverRelease` says that none will come: such a bundle does not count
     // against the limit. The waitable gets ready with or without a bundle.
-    Ref<WaitForBundleLoad> Load(const std::string& path, bool neverRelease);
+    Ref<Core::WaitForBundleLoad> Load(const std::string& path, bool neverRelease);
     // The last one unloads the bundle, keeping the assets that were read from it.
-    void Release(WaitForBundleLoad& r);
+    void Release(Core::WaitForBundleLoad& r);
 
     // A bundle of the caller's own, or null.
     Ref<Plinth::Bundle> SyncLoad(const std::string& path);
 
 private:
-    class WaitForBundleLoadInternal final : public WaitForBundleLoad {
+    class WaitForBundleLoadInternal final : public Core::WaitForBundleLoad {
     public:
-        using WaitForBundleLoad::WaitForBundleLoad;
+        using Core::WaitForBundleLoad::WaitForBundleLoad;
         bool IsReady() override { return Ready; }
 
         bool Ready = false;
@@ -57,4 +57,4 @@ private:
     int m_BundleInUseCount = 0;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

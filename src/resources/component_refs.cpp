@@ -11,30 +11,30 @@
 #include <filesystem>
 #include <optional>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 using Plinth::SceneObject;
 
 namespace {
 
 template <class T>
-Ref<WaitForResourceLoad> Strong(const std::string& path) {
+Ref<Core::WaitForResourceLoad> Strong(const std::string& path) {
     return CResourceMgr::Inst().Load<T>(path, true, false);
 }
 
 template <class T>
-Ref<WaitForResourceLoad> Weak(const std::string& path) {
+Ref<Core::WaitForResourceLoad> Weak(const std::string& path) {
     return CResourceMgr::Inst().Load<T>(path, false, false);
 }
 
 template <class T>
-Ref<T> Result(const WaitForResourceLoad& load) {
+Ref<T> Result(const Core::WaitForResourceLoad& load) {
     return load.Resource.As<T>();
 }
 
 // The first component of that kind in a loaded template, inactive objects included.
 template <class T>
-T& FirstOf(const WaitForResourceLoad& load) {
+T& FirstOf(const Core::WaitForResourceLoad& load) {
     const Ref<SceneObject> root = Result<SceneObject>(load);
     T* found = root ? root->GetComponent<T>(SceneObject::Reach::AllChildren) : nullptr;
     if (!found)
@@ -43,13 +43,13 @@ T& FirstOf(const WaitForResourceLoad& load) {
 }
 
 // A label's font, or a popup list's: a TrueType font, or the first bitmap font of a template.
-Ref<WaitForResourceLoad> FontLoad(const std::string& path, bool trueType) {
+Ref<Core::WaitForResourceLoad> FontLoad(const std::string& path, bool trueType) {
     return trueType ? Strong<Plinth::Font>(path) : Strong<SceneObject>(path);
 }
 
 // A missing template or font component raises even when the target has gone, as a rebuild's failures do.
 template <class Target>
-void SetFont(Target* target, const WaitForResourceLoad& load, bool trueType) {
+void SetFont(Target* target, const Core::WaitForResourceLoad& load, bool trueType) {
     if (trueType) {
         if (target)
             target->SetTrueTypeFont(Result<Plinth::Font>(load).Get());
@@ -83,14 +83,14 @@ std::vector<Ref<Plinth::Material>> SlotsFor(const Plinth::Renderer* renderer, st
 
 } // namespace
 
-Ref<CCoroutine> CAnimationRef::RebuildRef() {
+Ref<Core::CCoroutine> CAnimationRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CAnimationRef::Rebuild() {
     if (m_AniPath.empty())
         co_return;
-    std::vector<Ref<WaitForResourceLoad>> loads;
+    std::vector<Ref<Core::WaitForResourceLoad>> loads;
     loads.reserve(m_AniPath.size());
     for (const std::string& path : m_AniPath)
         loads.push_back(Weak<Plinth::AnimationClip>(path));
@@ -111,15 +111,15 @@ Routine CAnimationRef::Rebuild() {
     owner.SetActive(true);
 }
 
-Ref<CCoroutine> CAnimatorRef::RebuildRef() {
+Ref<Core::CCoroutine> CAnimatorRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CAnimatorRef::Rebuild() {
     if (m_ControllerPath.empty())
         co_return;
-    const Ref<WaitForResourceLoad> controller = Weak<Plinth::RuntimeAnimatorController>(m_ControllerPath);
-    const Ref<WaitForResourceLoad> avatar = m_AvatarPath.empty() ? nullptr : Weak<Plinth::Avatar>(m_AvatarPath);
+    const Ref<Core::WaitForResourceLoad> controller = Weak<Plinth::RuntimeAnimatorController>(m_ControllerPath);
+    const Ref<Core::WaitForResourceLoad> avatar = m_AvatarPath.empty() ? nullptr : Weak<Plinth::Avatar>(m_AvatarPath);
     if (avatar) {
         co_yield avatar;
         if (Plinth::Animator* animator = m_Animator.Get())
@@ -130,23 +130,23 @@ Routine CAnimatorRef::Rebuild() {
         animator->SetRuntimeAnimatorController(Result<Plinth::RuntimeAnimatorController>(*controller));
 }
 
-Ref<CCoroutine> CMeshFilterRef::RebuildRef() {
+Ref<Core::CCoroutine> CMeshFilterRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CMeshFilterRef::Rebuild() {
-    const Ref<WaitForResourceLoad> load = Weak<Plinth::Mesh>(m_Path);
+    const Ref<Core::WaitForResourceLoad> load = Weak<Plinth::Mesh>(m_Path);
     co_yield load;
     if (Plinth::MeshRenderer* renderer = m_MeshFilter.Get())
         renderer->mesh = Result<Plinth::Mesh>(*load);
 }
 
-Ref<CCoroutine> CMeshRendererRef::RebuildRef() {
+Ref<Core::CCoroutine> CMeshRendererRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CMeshRendererRef::Rebuild() {
-    std::vector<Ref<WaitForResourceLoad>> loads(m_MatPath.size());
+    std::vector<Ref<Core::WaitForResourceLoad>> loads(m_MatPath.size());
     for (std::size_t i = 0; i < m_MatPath.size(); ++i) {
         if (!m_MatPath[i].empty())
             loads[i] = Weak<Plinth::Material>(m_MatPath[i]);
@@ -166,19 +166,19 @@ Routine CMeshRendererRef::Rebuild() {
         renderer->castShadows = false;
 }
 
-Ref<CCoroutine> CParticleSystemRef::RebuildRef() {
+Ref<Core::CCoroutine> CParticleSystemRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CParticleSystemRef::Rebuild() {
     if (!m_MatPath.empty()) {
-        const Ref<WaitForResourceLoad> load = Weak<Plinth::Material>(m_MatPath);
+        const Ref<Core::WaitForResourceLoad> load = Weak<Plinth::Material>(m_MatPath);
         co_yield load;
         if (Plinth::ParticleSystemRenderer* renderer = m_Renderer.Get())
             renderer->material = Result<Plinth::Material>(*load);
     }
     if (!m_TrailMatPath.empty()) {
-        const Ref<WaitForResourceLoad> load = Weak<Plinth::Material>(m_TrailMatPath);
+        const Ref<Core::WaitForResourceLoad> load = Weak<Plinth::Material>(m_TrailMatPath);
         co_yield load;
         if (Plinth::ParticleSystemRenderer* renderer = m_Renderer.Get())
             renderer->trailMaterial = Result<Plinth::Material>(*load);
@@ -207,17 +207,17 @@ void CSkinnedMeshRendererRef::Revert() {
     m_TempMaterialList.clear();
 }
 
-Ref<CCoroutine> CSkinnedMeshRendererRef::RebuildRef() {
+Ref<Core::CCoroutine> CSkinnedMeshRendererRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CSkinnedMeshRendererRef::Rebuild() {
     if (!m_SkinnedMeshRenderer)
         co_return;
-    const Ref<WaitForResourceLoad> mesh = m_MeshPath.empty() ? nullptr : Strong<Plinth::Mesh>(m_MeshPath);
+    const Ref<Core::WaitForResourceLoad> mesh = m_MeshPath.empty() ? nullptr : Strong<Plinth::Mesh>(m_MeshPath);
     struct Slot {
-        Ref<WaitForResourceLoad> material;
-        std::vector<Ref<WaitForResourceLoad>> textures;
+        Ref<Core::WaitForResourceLoad> material;
+        std::vector<Ref<Core::WaitForResourceLoad>> textures;
     };
     std::vector<Slot> slots(m_MatPath.size());
     for (std::size_t i = 0; i < m_MatPath.size(); ++i) {
@@ -254,14 +254,14 @@ Routine CSkinnedMeshRendererRef::Rebuild() {
         renderer->SetSharedMaterials(std::move(shared));
 }
 
-Ref<CCoroutine> CSpriteRendererRef::RebuildRef() {
+Ref<Core::CCoroutine> CSpriteRendererRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CSpriteRendererRef::Rebuild() {
     if (_texturePath.empty())
         co_return;
-    const Ref<WaitForResourceLoad> load = Weak<Plinth::Texture>(_texturePath);
+    const Ref<Core::WaitForResourceLoad> load = Weak<Plinth::Texture>(_texturePath);
     co_yield load;
     const Plinth::Vector2 pivot{_texturePivot.x / _textureRect.width, _texturePivot.y / _textureRect.height};
     if (_pixelsPerUnit < 1)
@@ -269,13 +269,13 @@ Routine CSpriteRendererRef::Rebuild() {
     const Ref<Plinth::Texture> texture = Result<Plinth::Texture>(*load);
     // A rectangle without size, or a number that is none, comes from the file; the renderer keeps what it shows.
     if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) {
-        CLogMgr::LogError(fmt::format("{}: the sprite {} has no pivot within {}x{}, left out", Name(), _textureName,
-                                      _textureRect.width, _textureRect.height),
-                          this);
+        Core::CLogMgr::LogError(fmt::format("{}: the sprite {} has no pivot within {}x{}, left out", Name(),
+                                            _textureName, _textureRect.width, _textureRect.height),
+                                this);
         co_return;
     }
     if (!texture) {
-        CLogMgr::LogError(
+        Core::CLogMgr::LogError(
             fmt::format("{}: the sprite {} has no texture {}, left out", Name(), _textureName, _texturePath), this);
         co_return;
     }
@@ -285,60 +285,60 @@ Routine CSpriteRendererRef::Rebuild() {
         renderer->SetSprite(sprite.Get());
 }
 
-Ref<CCoroutine> CUILabelRef::RebuildRef() {
+Ref<Core::CCoroutine> CUILabelRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CUILabelRef::Rebuild() {
-    const Ref<WaitForResourceLoad> load = FontLoad(m_Path, m_IsTrueTypeFont);
+    const Ref<Core::WaitForResourceLoad> load = FontLoad(m_Path, m_IsTrueTypeFont);
     co_yield load;
     SetFont(m_UILabel.Get(), *load, m_IsTrueTypeFont);
 }
 
-Ref<CCoroutine> CUIPopupListRef::RebuildRef() {
+Ref<Core::CCoroutine> CUIPopupListRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CUIPopupListRef::Rebuild() {
-    const Ref<WaitForResourceLoad> atlasLoad = Strong<SceneObject>(m_AtlasPath);
+    const Ref<Core::WaitForResourceLoad> atlasLoad = Strong<SceneObject>(m_AtlasPath);
     co_yield atlasLoad;
     Vellum::ToolkitAtlas& atlas = FirstOf<Vellum::ToolkitAtlas>(*atlasLoad);
     if (Vellum::ToolkitPopupList* popup = m_UIPopupList.Get())
         popup->SetAtlas(&atlas);
-    const Ref<WaitForResourceLoad> fontLoad = FontLoad(m_FontPath, m_IsTrueTypeFont);
+    const Ref<Core::WaitForResourceLoad> fontLoad = FontLoad(m_FontPath, m_IsTrueTypeFont);
     co_yield fontLoad;
     SetFont(m_UIPopupList.Get(), *fontLoad, m_IsTrueTypeFont);
 }
 
-Ref<CCoroutine> CUISpriteRef::RebuildRef() {
+Ref<Core::CCoroutine> CUISpriteRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CUISpriteRef::Rebuild() {
-    const Ref<WaitForResourceLoad> load = Strong<SceneObject>(m_Path);
+    const Ref<Core::WaitForResourceLoad> load = Strong<SceneObject>(m_Path);
     co_yield load;
     Vellum::ToolkitAtlas& atlas = FirstOf<Vellum::ToolkitAtlas>(*load);
     if (Vellum::ToolkitSprite* sprite = m_UISprite.Get())
         sprite->SetAtlas(&atlas);
 }
 
-Ref<CCoroutine> CUITextureRef::RebuildRef() {
+Ref<Core::CCoroutine> CUITextureRef::RebuildRef() {
     return StartRebuild(Rebuild());
 }
 
 Routine CUITextureRef::Rebuild() {
     if (!m_TextruePath.empty()) {
-        const Ref<WaitForResourceLoad> load = Strong<Plinth::Texture>(m_TextruePath);
+        const Ref<Core::WaitForResourceLoad> load = Strong<Plinth::Texture>(m_TextruePath);
         co_yield load;
         if (Vellum::ToolkitTexture* widget = m_UITexture.Get())
             widget->SetMainTexture(Result<Plinth::Texture>(*load).Get());
     }
     if (!m_MaterialPath.empty()) {
-        const Ref<WaitForResourceLoad> load = Strong<Plinth::Material>(m_MaterialPath);
+        const Ref<Core::WaitForResourceLoad> load = Strong<Plinth::Material>(m_MaterialPath);
         co_yield load;
         if (Vellum::ToolkitTexture* widget = m_UITexture.Get())
             widget->SetMaterial(Result<Plinth::Material>(*load).Get());
     }
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 // The kinds of reference, one for each kind of component whose assets are shipped as paths. Each requests all its
 // loads before it waits for the first, and leaves empty what could not be loaded or is of another kind. Those that
@@ -25,7 +25,7 @@ namespace Quill::Engine {
 // The clips of a legacy animation, by name, and the one it plays first.
 class CAnimationRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Plinth::Animation> m_Animation;
     std::string m_DefaultAniName;
@@ -40,7 +40,7 @@ private:
 // An animator's avatar and controller.
 class CAnimatorRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Plinth::Animator> m_Animator;
     std::string m_AvatarPath;
@@ -53,7 +53,7 @@ private:
 // The mesh that a renderer shows.
 class CMeshFilterRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Plinth::MeshRenderer> m_MeshFilter;
     std::string m_Path;
@@ -66,7 +66,7 @@ private:
 // none. The renderer casts no shadow afterwards.
 class CMeshRendererRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Plinth::MeshRenderer> m_MeshRenderer;
     std::vector<std::string> m_MatPath;
@@ -78,7 +78,7 @@ private:
 // A particle renderer's material, then its trail material; an empty path keeps the renderer's.
 class CParticleSystemRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Plinth::ParticleSystemRenderer> m_Renderer;
     std::string m_MatPath;
@@ -109,7 +109,7 @@ public:
     // Puts back every backed-up file and deletes the temporary ones.
     static void Revert();
 
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Plinth::SkinnedMeshRenderer> m_SkinnedMeshRenderer;
     std::string m_MeshPath;
@@ -125,7 +125,7 @@ private:
 // gives no pivot, the renderer keeps its sprite and the reason is logged.
 class CSpriteRendererRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Plinth::SpriteRenderer> _spriteRenderer;
     std::string _texturePath;
@@ -142,7 +142,7 @@ private:
 // A label's font: a TrueType one, or the first bitmap font of a template.
 class CUILabelRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Vellum::ToolkitLabel> m_UILabel;
     std::string m_Path;
@@ -155,7 +155,7 @@ private:
 // A popup list's atlas, the first of a template, then its font as a label's.
 class CUIPopupListRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Vellum::ToolkitPopupList> m_UIPopupList;
     std::string m_AtlasPath;
@@ -169,7 +169,7 @@ private:
 // A sprite's atlas, the first of a template.
 class CUISpriteRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Vellum::ToolkitSprite> m_UISprite;
     std::string m_Path;
@@ -181,7 +181,7 @@ private:
 // A texture widget's texture, then its material.
 class CUITextureRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override;
+    Ref<Core::CCoroutine> RebuildRef() override;
 
     Handle<Vellum::ToolkitTexture> m_UITexture;
     std::string m_MaterialPath;
@@ -191,4 +191,4 @@ private:
     Routine Rebuild();
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -14,27 +14,27 @@
 #include "resources/web_bundle_mgr.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 // Nothing for a bundle that a patch has deleted.
 NullableText UrlOf(const std::string& path) {
-    const EnumFilePatchStatus status = PatchMgr::Inst().GetFilePatchStatus(path);
-    if (status == EnumFilePatchStatus::Deleted)
+    const Patch::EnumFilePatchStatus status = Patch::PatchMgr::Inst().GetFilePatchStatus(path);
+    if (status == Patch::EnumFilePatchStatus::Deleted)
         return std::nullopt;
-    if (status == EnumFilePatchStatus::Patched)
-        return CommonInfo::WWW_LOCAL_PREFIX + PatchMgr::Inst().PatchPath() + path;
+    if (status == Patch::EnumFilePatchStatus::Patched)
+        return Core::CommonInfo::WWW_LOCAL_PREFIX + Patch::PatchMgr::Inst().PatchPath() + path;
 
     if (WebBundleMgr& web = WebBundleMgr::Inst(); web.IsWebBundle(path)) {
         // Asking removes a cached file of the wrong size, which must not be opened.
         web.HasDownloaded(path);
-        const std::string url = CommonInfo::WWW_LOCAL_PREFIX + web.GetLocalPath(path);
-        CLogMgr::Log(url);
+        const std::string url = Core::CommonInfo::WWW_LOCAL_PREFIX + web.GetLocalPath(path);
+        Core::CLogMgr::Log(url);
         return url;
     }
     if (const ResourcedDownloadMgr& packages = ResourcedDownloadMgr::Inst(); packages.AssetIsInSubPackage(path))
-        return CommonInfo::WWW_LOCAL_PREFIX + packages.FinalAssetPath() + path;
-    return CommonInfo::WWW_PREFIX + Plinth::Paths::StreamingAssets() + "/" + path;
+        return Core::CommonInfo::WWW_LOCAL_PREFIX + packages.FinalAssetPath() + path;
+    return Core::CommonInfo::WWW_PREFIX + Plinth::Paths::StreamingAssets() + "/" + path;
 }
 
 } // namespace
@@ -48,12 +48,12 @@ CLocalBundleLoader::CLocalBundleLoader() {
     HOTFIX_CTOR(CLocalBundleLoader);
 }
 
-Routine CLocalBundleLoader::LoadBundle(std::string path, Ref<WaitForBundleLoad> ret) {
+Routine CLocalBundleLoader::LoadBundle(std::string path, Ref<Core::WaitForBundleLoad> ret) {
     HOTFIX_ROUTINE(CLocalBundleLoader, LoadBundle, path, ret);
     curCount = WrappingAdd(curCount, 1);
     if (WebBundleMgr& web = WebBundleMgr::Inst();
-        PatchMgr::Inst().GetFilePatchStatus(path) == EnumFilePatchStatus::NotPatched && web.IsWebBundle(path) &&
-        !web.HasDownloaded(path)) {
+        Patch::PatchMgr::Inst().GetFilePatchStatus(path) == Patch::EnumFilePatchStatus::NotPatched &&
+        web.IsWebBundle(path) && !web.HasDownloaded(path)) {
         const Routine fetch = web.DownloadBundleFromWeb(path);
         co_yield fetch;
     }
@@ -67,15 +67,15 @@ Routine CLocalBundleLoader::LoadBundle(std::string path, Ref<WaitForBundleLoad> 
     co_yield nullptr;
 }
 
-Routine CLocalBundleLoader::Fetch(std::string url, Ref<WaitForBundleLoad> ret) {
+Routine CLocalBundleLoader::Fetch(std::string url, Ref<Core::WaitForBundleLoad> ret) {
     const auto request = Plinth::WebRequest::Get(url);
     co_yield request;
-    if (CSwitchMgr::SafeBundleLoadEnabled())
+    if (Core::CSwitchMgr::SafeBundleLoadEnabled())
         co_yield nullptr;
 
-    if (Utility::AsyncLoad) {
-        const auto opened = New<WaitForBundleLoadUtility>(ret->Path);
-        co_yield Utility::AssetBundleFromWWWAsync(request, opened);
+    if (Core::Utility::AsyncLoad) {
+        const auto opened = New<Core::WaitForBundleLoadUtility>(ret->Path);
+        co_yield Core::Utility::AssetBundleFromWWWAsync(request, opened);
         co_yield nullptr;
         ret->Bundle = opened->Bundle;
     } else {
@@ -89,33 +89,33 @@ Ref<Plinth::Bundle> CLocalBundleLoader::SyncLoadBundle(const std::string& path) 
     HOTFIX(CLocalBundleLoader, SyncLoadBundle, path);
     const std::string file = SyncLoadFileOf(path);
     std::optional<Bytes> bytes;
-    LogFailureOf([&] { bytes = ReadFileIfPresent(file); });
-    return bytes ? Utility::LoadABFromMemory(std::move(*bytes), file) : nullptr;
+    Core::LogFailureOf([&] { bytes = ReadFileIfPresent(file); });
+    return bytes ? Core::Utility::LoadABFromMemory(std::move(*bytes), file) : nullptr;
 }
 
 Ref<Plinth::Bundle> CLocalBundleLoader::AssetBundleFromWWW(Plinth::WebRequest& request) {
     HOTFIX(CLocalBundleLoader, AssetBundleFromWWW, request);
-    return Utility::AssetBundleFromWWW(request);
+    return Core::Utility::AssetBundleFromWWW(request);
 }
 
 std::string SyncLoadFileOf(const std::string& path) {
-    const PatchMgr& patcher = PatchMgr::Inst();
-    const EnumFilePatchStatus status = patcher.GetFilePatchStatus(path);
-    if (status == EnumFilePatchStatus::Deleted)
+    const Patch::PatchMgr& patcher = Patch::PatchMgr::Inst();
+    const Patch::EnumFilePatchStatus status = patcher.GetFilePatchStatus(path);
+    if (status == Patch::EnumFilePatchStatus::Deleted)
         return {};
-    return (status == EnumFilePatchStatus::Patched ? patcher.PatchPath() : patcher.SyncLoadPath()) + path;
+    return (status == Patch::EnumFilePatchStatus::Patched ? patcher.PatchPath() : patcher.SyncLoadPath()) + path;
 }
 
 std::optional<Bytes> ReadPatchedOrPacked(const std::string& path) {
-    const PatchMgr& patcher = PatchMgr::Inst();
+    const Patch::PatchMgr& patcher = Patch::PatchMgr::Inst();
     switch (patcher.GetFilePatchStatus(path)) {
-    case EnumFilePatchStatus::Deleted:
+    case Patch::EnumFilePatchStatus::Deleted:
         return std::nullopt;
-    case EnumFilePatchStatus::Patched:
+    case Patch::EnumFilePatchStatus::Patched:
         return ReadFileIfPresent(patcher.PatchPath() + path);
     default:
         return ReadFileIfPresent(Plinth::Paths::StreamingAssets() + "/" + path);
     }
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -6,7 +6,7 @@ namespace Plinth {
 class WebRequest;
 }
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 // Reads a bundle from the first store that is responsible for it: the patch store, the web bundles, the optional
 // packages, the packed game. A synchronous load knows the patch store and the sync-load store only.
@@ -20,7 +20,7 @@ public:
 
     static CLocalBundleLoader& Inst();
 
-    Routine LoadBundle(std::string path, Ref<WaitForBundleLoad> ret) override;
+    Routine LoadBundle(std::string path, Ref<Core::WaitForBundleLoad> ret) override;
     Ref<Plinth::Bundle> SyncLoadBundle(const std::string& path) override;
     virtual Ref<Plinth::Bundle> AssetBundleFromWWW(Plinth::WebRequest& request);
 
@@ -28,7 +28,7 @@ protected:
     CLocalBundleLoader();
 
 private:
-    Routine Fetch(std::string url, Ref<WaitForBundleLoad> ret);
+    Routine Fetch(std::string url, Ref<Core::WaitForBundleLoad> ret);
 
     int curCount = 0;
 };
@@ -38,4 +38,4 @@ std::string SyncLoadFileOf(const std::string& path);
 // The bundle that a patch left, or else the packed game's; none when a patch has deleted it or there is none.
 std::optional<Bytes> ReadPatchedOrPacked(const std::string& path);
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 template <class Entry>
@@ -23,12 +23,12 @@ void DropDead(TextMap<Handle<T>>& table) {
 
 template <class T>
 void LogWeakTable(std::string_view title, const TextMap<Handle<T>>& table) {
-    CLogMgr::Log(fmt::format("====== {}({}) ======", title, table.size()));
+    Core::CLogMgr::Log(fmt::format("====== {}({}) ======", title, table.size()));
     for (const auto& [path, handle] : std::vector<std::pair<std::string, Handle<T>>>(table.begin(), table.end()))
-        CLogMgr::Log(path + (handle ? ",alive" : ",dead"));
+        Core::CLogMgr::Log(path + (handle ? ",alive" : ",dead"));
 }
 
-bool HasFailed(WaitForResourceLoad& load) {
+bool HasFailed(Core::WaitForResourceLoad& load) {
     return load.IsReady() && !(load.Resource && load.Resource->IsAlive());
 }
 
@@ -44,12 +44,12 @@ int CResourceCache::ResourceCacheCount() const {
     return static_cast<int>(m_ResourceCache.size());
 }
 
-void CResourceCache::Add(WaitForResourceLoad& data, bool needCache, bool important) {
+void CResourceCache::Add(Core::WaitForResourceLoad& data, bool needCache, bool important) {
     HOTFIX(CResourceCache, Add, data, needCache, important);
     if (needCache)
         AddNew(m_Cache, data.Path, CCacheEntry{&data, important, ++m_Accesses});
     else
-        AddNew(m_WeakCache, data.Path, Handle<WaitForResourceLoad>(&data));
+        AddNew(m_WeakCache, data.Path, Handle<Core::WaitForResourceLoad>(&data));
 }
 
 void CResourceCache::AddResource(const std::string& path, Plinth::Entity& res) {
@@ -57,7 +57,7 @@ void CResourceCache::AddResource(const std::string& path, Plinth::Entity& res) {
     AddNew(m_ResourceCache, path, Handle<Plinth::Entity>(&res));
 }
 
-Ref<WaitForResourceLoad> CResourceCache::Fetch(std::string_view path, bool needCache, bool important) {
+Ref<Core::WaitForResourceLoad> CResourceCache::Fetch(std::string_view path, bool needCache, bool important) {
     HOTFIX(CResourceCache, Fetch, path, needCache, important);
     if (const auto strong = m_Cache.find(path); strong != m_Cache.end()) {
         strong->second.m_LastAccessTime = ++m_Accesses;
@@ -67,7 +67,7 @@ Ref<WaitForResourceLoad> CResourceCache::Fetch(std::string_view path, bool needC
     if (weak == m_WeakCache.end())
         return nullptr;
 
-    Ref<WaitForResourceLoad> load = weak->second.Lock();
+    Ref<Core::WaitForResourceLoad> load = weak->second.Lock();
     if (load && HasFailed(*load))
         load = nullptr;
     if (!load || needCache)
@@ -123,9 +123,9 @@ void CResourceCache::TryFreeWeakCache() {
 
 void CResourceCache::Debug() const {
     HOTFIX(CResourceCache, Debug);
-    CLogMgr::Log(fmt::format("====== cache({}) ======", m_Cache.size()));
+    Core::CLogMgr::Log(fmt::format("====== cache({}) ======", m_Cache.size()));
     for (const CCacheEntry& entry : StrongEntries())
-        CLogMgr::Log(entry.m_Data->Path);
+        Core::CLogMgr::Log(entry.m_Data->Path);
     LogWeakTable("weak cache", m_WeakCache);
     LogWeakTable("resource cache", m_ResourceCache);
 }
@@ -144,4 +144,4 @@ std::vector<CResourceCache::CCacheEntry> CResourceCache::StrongEntries() const {
     return entries;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 constexpr std::string_view SYNC_LOAD_ROOT = "assets/res/syncload/";
@@ -25,17 +25,17 @@ public:
         : m_Load(CBundleMgr::Inst().Load(BundlePathOf(assetPath), false)) {}
     BundleUse(const BundleUse&) = delete;
     ~BundleUse() {
-        LogFailureOf([this] { CBundleMgr::Inst().Release(*m_Load); });
+        Core::LogFailureOf([this] { CBundleMgr::Inst().Release(*m_Load); });
     }
 
-    WaitForBundleLoad* operator->() const { return &*m_Load; }
+    Core::WaitForBundleLoad* operator->() const { return &*m_Load; }
 
 private:
-    Ref<WaitForBundleLoad> m_Load;
+    Ref<Core::WaitForBundleLoad> m_Load;
 };
 
 // Takes the progress of `ret` from `from` to `SCENE_LOADED`; it stays where it is if there is no such scene.
-Routine EnterScene(std::string sceneName, Ref<WaitForSceneLoad> ret, float from) {
+Routine EnterScene(std::string sceneName, Ref<Core::WaitForSceneLoad> ret, float from) {
     const Ref<Plinth::AsyncOperation> load = Plinth::Scene::LoadAsync(sceneName);
     if (!load)
         co_return;
@@ -63,7 +63,7 @@ CBundleResourceLoader::CBundleResourceLoader() {
 }
 
 Routine CBundleResourceLoader::LoadResource(const Script::ClassInfo* kind, std::string path,
-                                            Ref<WaitForResourceLoad> ret) {
+                                            Ref<Core::WaitForResourceLoad> ret) {
     HOTFIX_ROUTINE(CBundleResourceLoader, LoadResource, kind, path, ret);
     const std::string assetPath = AssetPathOf(path);
     const BundleUse use(assetPath);
@@ -71,7 +71,7 @@ Routine CBundleResourceLoader::LoadResource(const Script::ClassInfo* kind, std::
         co_yield nullptr;
 
     if (!use->Bundle) {
-        CLogMgr::LogError("load bundle failed : " + assetPath);
+        Core::CLogMgr::LogError("load bundle failed : " + assetPath);
     } else if (s_AsyncLoadResource) {
         const Ref<Plinth::AssetLoad> read = use->Bundle->LoadAssetAsync(assetPath, *kind);
         co_yield read;
@@ -82,7 +82,7 @@ Routine CBundleResourceLoader::LoadResource(const Script::ClassInfo* kind, std::
 }
 
 // The level's bundle is opened only to make its scene known to the engine.
-Routine CBundleResourceLoader::LoadScene(std::string sceneName, Ref<WaitForSceneLoad> ret) {
+Routine CBundleResourceLoader::LoadScene(std::string sceneName, Ref<Core::WaitForSceneLoad> ret) {
     HOTFIX_ROUTINE(CBundleResourceLoader, LoadScene, sceneName, ret);
     ret->Progress = 0;
     const BundleUse use(ToLower(fmt::format("assets/res/levels/{}.plinth", sceneName)));
@@ -99,11 +99,11 @@ Ref<Object> CBundleResourceLoader::SyncLoadResource(const std::string& path) {
     const std::string assetPath = AssetPathOf(path, SYNC_LOAD_ROOT);
     const Ref<Plinth::Bundle> bundle = CBundleMgr::Inst().SyncLoad(BundlePathOf(assetPath));
     if (!bundle) {
-        CLogMgr::LogError("load bundle failed : " + assetPath);
+        Core::CLogMgr::LogError("load bundle failed : " + assetPath);
         return nullptr;
     }
     Ref<Object> asset;
-    LogFailureOf([&] { asset = bundle->LoadAsset(assetPath); });
+    Core::LogFailureOf([&] { asset = bundle->LoadAsset(assetPath); });
     bundle->Unload(false);
     return asset;
 }
@@ -123,12 +123,12 @@ CLocalFileResourceLoader::CLocalFileResourceLoader() {
 }
 
 Routine CLocalFileResourceLoader::LoadResource(const Script::ClassInfo* kind, std::string path,
-                                               Ref<WaitForResourceLoad> ret) {
+                                               Ref<Core::WaitForResourceLoad> ret) {
     HOTFIX_ROUTINE(CLocalFileResourceLoader, LoadResource, kind, path, ret);
     co_yield nullptr;
 }
 
-Routine CLocalFileResourceLoader::LoadScene(std::string sceneName, Ref<WaitForSceneLoad> ret) {
+Routine CLocalFileResourceLoader::LoadScene(std::string sceneName, Ref<Core::WaitForSceneLoad> ret) {
     HOTFIX_ROUTINE(CLocalFileResourceLoader, LoadScene, sceneName, ret);
     co_yield EnterScene(sceneName, ret, 0);
 }
@@ -143,4 +143,4 @@ std::string CLocalFileResourceLoader::GetSyncLoadPath(const std::string& path) {
     return {};
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -3,7 +3,7 @@
 #include "base/routine.h"
 #include "core/waitable.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 // A way of getting assets and scenes. Its routines are engine routines, which leave readiness to their caller.
 class IResourceLoader : public Object {
@@ -12,8 +12,9 @@ public:
     static constexpr float SCENE_LOADED = 0.6F;
 
     // Sets the `Resource` of `ret` if it finds an asset of that kind.
-    virtual Routine LoadResource(const Script::ClassInfo* kind, std::string path, Ref<WaitForResourceLoad> ret) = 0;
-    virtual Routine LoadScene(std::string sceneName, Ref<WaitForSceneLoad> ret) = 0;
+    virtual Routine LoadResource(const Script::ClassInfo* kind, std::string path,
+                                 Ref<Core::WaitForResourceLoad> ret) = 0;
+    virtual Routine LoadScene(std::string sceneName, Ref<Core::WaitForSceneLoad> ret) = 0;
     virtual Ref<Object> SyncLoadResource(const std::string& path) = 0;
     // The file of a plain sync-load asset; empty if this loader has none.
     virtual std::string GetSyncLoadPath(const std::string& path) = 0;
@@ -27,8 +28,8 @@ public:
 
     static CBundleResourceLoader& Inst();
 
-    Routine LoadResource(const Script::ClassInfo* kind, std::string path, Ref<WaitForResourceLoad> ret) override;
-    Routine LoadScene(std::string sceneName, Ref<WaitForSceneLoad> ret) override;
+    Routine LoadResource(const Script::ClassInfo* kind, std::string path, Ref<Core::WaitForResourceLoad> ret) override;
+    Routine LoadScene(std::string sceneName, Ref<Core::WaitForSceneLoad> ret) override;
     Ref<Object> SyncLoadResource(const std::string& path) override;
     std::string GetSyncLoadPath(const std::string& path) override;
 
@@ -41,8 +42,8 @@ class CLocalFileResourceLoader final : public IResourceLoader {
 public:
     static CLocalFileResourceLoader& Inst();
 
-    Routine LoadResource(const Script::ClassInfo* kind, std::string path, Ref<WaitForResourceLoad> ret) override;
-    Routine LoadScene(std::string sceneName, Ref<WaitForSceneLoad> ret) override;
+    Routine LoadResource(const Script::ClassInfo* kind, std::string path, Ref<Core::WaitForResourceLoad> ret) override;
+    Routine LoadScene(std::string sceneName, Ref<Core::WaitForSceneLoad> ret) override;
     Ref<Object> SyncLoadResource(const std::string& path) override;
     std::string GetSyncLoadPath(const std::string& path) override;
 
@@ -53,4 +54,4 @@ private:
 // `path` in lower case and below `root`, which it may start with already.
 std::string AssetPathOf(std::string_view path, std::string_view root = "assets/res/");
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -6,7 +6,7 @@
 #include "resources/component_ref.h"
 #include "script/hotfix.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 using Plinth::SceneObject;
@@ -15,11 +15,11 @@ constexpr float SCENE_REBUILT = 0.95F;
 constexpr float REBUILD_PROGRESS_PER_FRAME = 0.02F;
 
 // Every rebuild starts before the first is waited for, so their loads run side by side. `scene` may be null.
-Routine RebuildReferences(Ref<SceneObject> root, Ref<WaitForSceneLoad> scene) {
+Routine RebuildReferences(Ref<SceneObject> root, Ref<Core::WaitForSceneLoad> scene) {
     const auto references = root->GetComponents<CComponentRef>(SceneObject::Reach::AllChildren);
-    std::vector<Ref<CCoroutine>> rebuilds(references.size());
+    std::vector<Ref<Core::CCoroutine>> rebuilds(references.size());
     for (std::size_t i = 0; i < references.size(); ++i)
-        LogFailureOf([&] { rebuilds[i] = references[i]->RebuildRef(); });
+        Core::LogFailureOf([&] { rebuilds[i] = references[i]->RebuildRef(); });
 
     for (std::size_t i = 0; i < references.size(); ++i) {
         while (rebuilds[i] && !rebuilds[i]->IsReady()) {
@@ -33,17 +33,17 @@ Routine RebuildReferences(Ref<SceneObject> root, Ref<WaitForSceneLoad> scene) {
 
 } // namespace
 
-class CResourceMgr::WaitForResourceLoadInternal final : public WaitForResourceLoad {
+class CResourceMgr::WaitForResourceLoadInternal final : public Core::WaitForResourceLoad {
 public:
-    using WaitForResourceLoad::WaitForResourceLoad;
+    using Core::WaitForResourceLoad::WaitForResourceLoad;
     bool IsReady() override { return Ready; }
 
     bool Ready = false;
 };
 
-class CResourceMgr::WaitForSceneLoadInternal final : public WaitForSceneLoad {
+class CResourceMgr::WaitForSceneLoadInternal final : public Core::WaitForSceneLoad {
 public:
-    using WaitForSceneLoad::WaitForSceneLoad;
+    using Core::WaitForSceneLoad::WaitForSceneLoad;
     bool IsReady() override { return Ready; }
 
     bool Ready = false;
@@ -77,13 +77,14 @@ Plinth::Behaviour* CResourceMgr::GetCoroutineInst() const {
     return s_FindHost ? s_FindHost() : nullptr;
 }
 
-Ref<WaitForResourceLoad> CResourceMgr::Load(const Script::ClassInfo& kind, std::optional<std::string_view> maybePath,
-                                            bool needCache, bool important) {
-    HOTFIX_AS(Ref<WaitForResourceLoad>, CResourceMgr, "Load", this, &kind, maybePath, needCache, important);
+Ref<Core::WaitForResourceLoad> CResourceMgr::Load(const Script::ClassInfo& kind,
+                                                  std::optional<std::string_view> maybePath, bool needCache,
+                                                  bool important) {
+    HOTFIX_AS(Ref<Core::WaitForResourceLoad>, CResourceMgr, "Load", this, &kind, maybePath, needCache, important);
     if (!maybePath || maybePath->empty())
         throw std::invalid_argument("request load empty resource");
     const std::string_view path = *maybePath;
-    if (Ref<WaitForResourceLoad> shared = m_Cache.Fetch(path, needCache, important))
+    if (Ref<Core::WaitForResourceLoad> shared = m_Cache.Fetch(path, needCache, important))
         return shared;
 
     const auto load = New<WaitForResourceLoadInternal>(std::string(path));
@@ -111,12 +112,12 @@ Routine CResourceMgr::RunLoad(const Script::ClassInfo* kind, Ref<WaitForResource
         co_yield RebuildReferences(root, nullptr);
 }
 
-void CResourceMgr::Release(WaitForResourceLoad& res) {
+void CResourceMgr::Release(Core::WaitForResourceLoad& res) {
     HOTFIX(CResourceMgr, Release, res);
     m_Cache.Release(res.Path);
 }
 
-Ref<WaitForSceneLoad> CResourceMgr::LoadScene(const std::string& sceneName) {
+Ref<Core::WaitForSceneLoad> CResourceMgr::LoadScene(const std::string& sceneName) {
     HOTFIX(CResourceMgr, LoadScene, sceneName);
     const auto load = New<WaitForSceneLoadInternal>(sceneName);
     if (Plinth::Behaviour* host = GetCoroutineInst())
@@ -134,7 +135,7 @@ Routine CResourceMgr::RunSceneLoad(Ref<WaitForSceneLoadInternal> ret) {
         co_yield m_Loaders[i]->LoadScene(ret->SceneName, ret);
     }
     if (ret->Progress < IResourceLoader::SCENE_LOADED)
-        CLogMgr::LogError("Load Scene(" + ret->SceneName + ") failed !!!");
+        Core::CLogMgr::LogError("Load Scene(" + ret->SceneName + ") failed !!!");
 
     if (const Ref<SceneObject> root = Plinth::Scene::Find("SceneRoot"))
         co_yield RebuildReferences(root, ret);
@@ -145,7 +146,7 @@ Routine CResourceMgr::RunSceneLoad(Ref<WaitForSceneLoadInternal> ret) {
 Routine CResourceMgr::LoadStagel(Callback<void(SceneObject*)> callback, std::string path, bool needCache,
                                  bool important) {
     HOTFIX_STATIC_ROUTINE(CResourceMgr, LoadStagel, callback, path, needCache, important);
-    const Ref<WaitForResourceLoad> load = Inst().Load<SceneObject>(path, needCache, important);
+    const Ref<Core::WaitForResourceLoad> load = Inst().Load<SceneObject>(path, needCache, important);
     co_yield load;
     const Ref<SceneObject> original = load->Resource.As<SceneObject>();
     const Ref<SceneObject> copy = original && original->IsAlive() ? original->Instantiate() : nullptr;
@@ -171,4 +172,4 @@ std::string CResourceMgr::GetSyncLoadPath(const std::string& path) {
     return {};
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

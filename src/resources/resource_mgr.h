@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 // The one way to the game's assets. It shares and caches loads, pools the instances of templates, and empties both when
 // too many assets are in memory. A path lies below "assets/res/" and may be in any case, but loads are shared only
@@ -43,16 +43,16 @@ public:
 
     // Ready with a null `Resource` when the load has failed. With `needCache` the manager keeps it, otherwise only its
     // users do; an `important` one outlasts the others. A null or empty path raises.
-    Ref<WaitForResourceLoad> Load(const Script::ClassInfo& kind, std::optional<std::string_view> path, bool needCache,
-                                  bool important);
+    Ref<Core::WaitForResourceLoad> Load(const Script::ClassInfo& kind, std::optional<std::string_view> path,
+                                        bool needCache, bool important);
     template <class T>
-    Ref<WaitForResourceLoad> Load(std::string_view path, bool needCache, bool important) {
+    Ref<Core::WaitForResourceLoad> Load(std::string_view path, bool needCache, bool important) {
         return Load(Script::ClassOf<T>(), path, needCache, important);
     }
     // Leaves the keeping of a load to its users.
-    void Release(WaitForResourceLoad& res);
+    void Release(Core::WaitForResourceLoad& res);
     // Ends ready at a progress of 1, even when it fails.
-    Ref<WaitForSceneLoad> LoadScene(const std::string& sceneName);
+    Ref<Core::WaitForSceneLoad> LoadScene(const std::string& sceneName);
     // A routine for `CCoroutineMgr`: hands `callback` a copy of the template, which belongs to no pool.
     static Routine LoadStagel(Callback<void(SceneObject*)> callback, std::string path, bool needCache, bool important);
 
@@ -66,7 +66,7 @@ public:
 
     // One instance without a parent, whatever `batch` asks for: the one parked last, or a new one. Null for a failed
     // load.
-    Ref<SceneObject> Instantiate(WaitForResourceLoad& res, bool active, int batch);
+    Ref<SceneObject> Instantiate(Core::WaitForResourceLoad& res, bool active, int batch);
     // Parks an instance if its path's pool has room, and destroys any other object.
     void Destroy(SceneObject* go);
     static void ModifyMaxPoolSize(const std::string& path, int size);
@@ -128,4 +128,4 @@ private:
     bool m_IsFirstClear = false;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

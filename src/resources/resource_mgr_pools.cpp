@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <map>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 using Plinth::SceneObject;
@@ -29,9 +29,9 @@ void LogCounts(std::string_view title, const Counts& counts) {
     int total = 0;
     for (const auto& [path, count] : counts)
         total += count;
-    CLogMgr::Log(fmt::format("====== {}({}) ======", title, total));
+    Core::CLogMgr::Log(fmt::format("====== {}({}) ======", title, total));
     for (const auto& [path, count] : counts)
-        CLogMgr::Log(fmt::format("{}:{}", count, path));
+        Core::CLogMgr::Log(fmt::format("{}:{}", count, path));
 }
 
 // A parked instance goes to its next user as it is: what a script kept of it, its objects and their components, reads
@@ -51,10 +51,10 @@ void CResourceMgr::StartUp() {
     m_Root = &SceneObject::Create("ResourcePool");
     m_Root->SetPosition(OUT_OF_SIGHT);
     m_Root->KeepAcrossScenes();
-    CTickMgr::Register({this, &CResourceMgr::OnShrinkPoolTick}, SHRINK_CHECK_INTERVAL, ETickType::Loop);
+    Core::CTickMgr::Register({this, &CResourceMgr::OnShrinkPoolTick}, SHRINK_CHECK_INTERVAL, Core::ETickType::Loop);
 }
 
-Ref<SceneObject> CResourceMgr::Instantiate(WaitForResourceLoad& res, bool active, int batch) {
+Ref<SceneObject> CResourceMgr::Instantiate(Core::WaitForResourceLoad& res, bool active, int batch) {
     HOTFIX(CResourceMgr, Instantiate, res, active, batch);
     if (!res.Resource || !res.Resource->IsAlive())
         return nullptr;
@@ -154,7 +154,7 @@ void CResourceMgr::ClearCache() {
         entry = entry->second.activedCount <= 0 ? m_DeactivedPool.erase(entry) : std::next(entry);
     }
     for (const Handle<SceneObject>& instance : parked)
-        Setting::DestroyObject(instance.Get(), false);
+        Core::Setting::DestroyObject(instance.Get(), false);
     m_Cache.Clear();
     UnloadUnusedResource(true);
 }
@@ -170,14 +170,14 @@ void CResourceMgr::ForgetLostInstances() {
 
 void CResourceMgr::UnloadUnusedResource(bool force) {
     HOTFIX(CResourceMgr, UnloadUnusedResource, force);
-    if (!force && (IsUnloading() || CTickMgr::Now() - m_LastUnloadTime < MIN_UNLOAD_INTERVAL))
+    if (!force && (IsUnloading() || Core::CTickMgr::Now() - m_LastUnloadTime < MIN_UNLOAD_INTERVAL))
         return;
     Plinth::Behaviour* host = GetCoroutineInst();
     if (!host)
         return;
     if (m_UnloadCoroutine)
         m_UnloadCoroutine->Stop();
-    m_LastUnloadTime = CTickMgr::Now();
+    m_LastUnloadTime = Core::CTickMgr::Now();
     m_UnloadCoroutine = host->StartRoutine(RunUnload());
 }
 
@@ -254,7 +254,7 @@ void CResourceMgr::Debug() const {
     LogCounts("active", active);
     LogCounts("deactive", parked);
     m_Cache.Debug();
-    CLogMgr::Log("====== done ======");
+    Core::CLogMgr::Log("====== done ======");
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -16,7 +16,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill {
+namespace Quill::Resources {
 namespace fs = std::filesystem;
 namespace {
 
@@ -87,7 +87,7 @@ void SubPackageInfo::StartDownload() {
     } else {
         ResourcedDownloadMgr::RunOnMain(FetchListThenParts());
     }
-    EventManager::Broadcast(EnumEventType::SubPackageDownloadBegin, name);
+    Core::EventManager::Broadcast(Core::EnumEventType::SubPackageDownloadBegin, name);
 }
 
 Routine SubPackageInfo::FetchListThenParts() {
@@ -130,7 +130,7 @@ bool SubPackageInfo::DownloadJsonDone(bool success, const Bytes& bytes) {
     if (!success)
         return false;
     // The list is the server's and may be long; its length is enough to follow a download by.
-    CLogMgr::Log(fmt::format("DownloadJsonDone {} {} bytes", name, bytes.size()));
+    Core::CLogMgr::Log(fmt::format("DownloadJsonDone {} {} bytes", name, bytes.size()));
     std::vector<std::pair<std::string, std::int32_t>> listed;
     try {
         const Script::FieldValue list = Plinth::ParseJson(WithoutByteOrderMark(bytes));
@@ -149,7 +149,7 @@ bool SubPackageInfo::DownloadJsonDone(bool success, const Bytes& bytes) {
             listed.emplace_back(*path, static_cast<std::int32_t>(fileSize));
         }
     } catch (const std::exception& error) {
-        CLogMgr::LogError(fmt::format("DownloadJsonDone {}: {}", name, error.what()));
+        Core::CLogMgr::LogError(fmt::format("DownloadJsonDone {}: {}", name, error.what()));
         return false;
     }
     packageInfo = std::move(listed);
@@ -178,7 +178,7 @@ Routine SubPackageInfo::DownloadOne(std::int32_t part) {
     for (bool more = true; more; ++part) {
         // Each part that is of use brings at least one listed file, so past their number the parts bring nothing.
         if (std::cmp_greater(part, packageInfo.size())) {
-            CLogMgr::LogError(fmt::format("DownloadOne {}: part {} is more than the list needs", name, part));
+            Core::CLogMgr::LogError(fmt::format("DownloadOne {}: part {} is more than the list needs", name, part));
             DownloadFail();
             co_return;
         }
@@ -194,12 +194,12 @@ Routine SubPackageInfo::DownloadOne(std::int32_t part) {
 std::string SubPackageInfo::PartUrl(std::int32_t part) const {
     std::string url =
         fmt::format("{}{}{}{}", ResourcedDownloadMgr::Inst().GetSubPackageBaseUrl(), name, LIST_NAME, part);
-    CLogMgr::Log(fmt::format("DownloadOne {} {}", part, url));
+    Core::CLogMgr::Log(fmt::format("DownloadOne {} {}", part, url));
     return url;
 }
 
 std::int64_t SubPackageInfo::PartLimit() const {
-    auto limit = static_cast<std::int64_t>(Engine::PACKAGE_HEADER.size());
+    auto limit = static_cast<std::int64_t>(Patch::PACKAGE_HEADER.size());
     for (std::size_t index = static_cast<std::size_t>(std::max(ParseIndex, 0)); index < packageInfo.size(); ++index)
         limit += packageInfo[index].second;
     return limit;
@@ -207,7 +207,7 @@ std::int64_t SubPackageInfo::PartLimit() const {
 
 bool SubPackageInfo::TakePart(Plinth::WebRequest& request) {
     const Bytes body = request.TakeBody();
-    const std::size_t header = Engine::PACKAGE_HEADER.size();
+    const std::size_t header = Patch::PACKAGE_HEADER.size();
     if (request.Failed() || body.size() < header) {
         DownloadFail();
         return false;
@@ -252,7 +252,7 @@ bool SubPackageInfo::TakePart(Plinth::WebRequest& request) {
 
 bool SubPackageInfo::WriteData(const std::string& path, const Bytes& data, std::int64_t start, std::int64_t count) {
     HOTFIX_STATIC(SubPackageInfo, WriteData, path, data, start, count);
-    CLogMgr::Log(fmt::format("WriteData {} {} {}", path, start, count));
+    Core::CLogMgr::Log(fmt::format("WriteData {} {} {}", path, start, count));
     try {
         if (start < 0 || count < 0 || std::cmp_greater(start, data.size()) ||
             std::cmp_greater(count, data.size() - static_cast<std::size_t>(start)))
@@ -261,7 +261,7 @@ bool SubPackageInfo::WriteData(const std::string& path, const Bytes& data, std::
                             ByteView(data).substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
         return true;
     } catch (const std::exception& error) {
-        CLogMgr::Log(fmt::format("WriteData:{}", error.what()));
+        Core::CLogMgr::Log(fmt::format("WriteData:{}", error.what()));
         return false;
     }
 }
@@ -286,7 +286,7 @@ void SubPackageInfo::Abandon() {
         try {
             request->Dispose();
         } catch (const std::exception& error) {
-            CLogMgr::LogError(fmt::format("SubPackageInfo cancel {}", error.what()));
+            Core::CLogMgr::LogError(fmt::format("SubPackageInfo cancel {}", error.what()));
         }
     }
 }
@@ -311,11 +311,11 @@ Routine ResourcedDownloadMgr::StartUp() {
     HOTFIX_ROUTINE(ResourcedDownloadMgr, StartUp);
     if (!SubPackageName2Info.empty())
         co_return;
-    fileheader = Bytes(Engine::PACKAGE_HEADER);
+    fileheader = Bytes(Patch::PACKAGE_HEADER);
     fileheaderLength = static_cast<std::int32_t>(fileheader.size());
 
     // The store was filled for one client; another one's files may not fit it.
-    const std::string current = CClientVersion::g_VersionInfo();
+    const std::string current = Core::CClientVersion::g_VersionInfo();
     std::string version = ReadFileIfPresent(SubPackageVersionPath).value_or("");
     if (version != current) {
         fs::remove_all(LOCAL_SUBPACKAGE_DIR);
@@ -332,7 +332,7 @@ Routine ResourcedDownloadMgr::StartUp() {
     }
 
     const auto packaged = Plinth::WebRequest::Get(
-        fmt::format("{}{}/base", Engine::CommonInfo::WWW_PREFIX, Plinth::Paths::StreamingAssets()));
+        fmt::format("{}{}/base", Core::CommonInfo::WWW_PREFIX, Plinth::Paths::StreamingAssets()));
     co_yield packaged;
     if (!packaged->Failed()) {
         LoadBaseJsonEnd(true, packaged->Body());
@@ -347,14 +347,14 @@ Routine ResourcedDownloadMgr::StartUp() {
 void ResourcedDownloadMgr::LoadBaseJsonEnd(bool success, const Bytes& bytes) {
     HOTFIX(ResourcedDownloadMgr, LoadBaseJsonEnd, success, bytes);
     if (!success) {
-        CLogMgr::Log("LoadBaseJsonEnd Fail");
+        Core::CLogMgr::Log("LoadBaseJsonEnd Fail");
         return;
     }
     Script::FieldValue sizes;
     try {
         sizes = Plinth::ParseJson(WithoutByteOrderMark(bytes));
     } catch (const std::exception& error) {
-        CLogMgr::LogError(fmt::format("LoadBaseJsonEnd {}", error.what()));
+        Core::CLogMgr::LogError(fmt::format("LoadBaseJsonEnd {}", error.what()));
         return;
     }
     for (const auto& [name, info] : SubPackageName2Info) {
@@ -414,7 +414,7 @@ std::int64_t ResourcedDownloadMgr::GetSubPackageSize(const std::string& name) co
 
 std::string ResourcedDownloadMgr::GetSubPackageSizeString(const std::string& name) const {
     HOTFIX(ResourcedDownloadMgr, GetSubPackageSizeString, name);
-    return CommonDefs::HumanReadableFilesize(static_cast<double>(GetSubPackageSize(name)));
+    return Core::CommonDefs::HumanReadableFilesize(static_cast<double>(GetSubPackageSize(name)));
 }
 
 void ResourcedDownloadMgr::RequestDownloadPackage(const std::string& name, Action action) {
@@ -431,7 +431,7 @@ void ResourcedDownloadMgr::RequestDownloadPackage(const std::string& name, Actio
     }
     SubPackageInfo* info = Info(name);
     if (!info) {
-        CLogMgr::LogError("RequestDownloadPackage: no package " + name);
+        Core::CLogMgr::LogError("RequestDownloadPackage: no package " + name);
         return;
     }
     if (std::ranges::find(m_DownloadQueue, name) != m_DownloadQueue.end())
@@ -443,7 +443,7 @@ void ResourcedDownloadMgr::RequestDownloadPackage(const std::string& name, Actio
 
 void ResourcedDownloadMgr::SuspendDownload() {
     HOTFIX(ResourcedDownloadMgr, SuspendDownload);
-    CLogMgr::Log("SuspendDownload");
+    Core::CLogMgr::Log("SuspendDownload");
     if (!m_DownloadQueue.empty())
         m_DownloadQueue.pop_front();
 }
@@ -453,7 +453,7 @@ void ResourcedDownloadMgr::CancelDownload() {
     for (const auto& [name, info] : SubPackageName2Info)
         info->Cancel();
     m_DownloadQueue.clear();
-    EventManager::Broadcast(EnumEventType::SubPackageDownloadDone, std::string("all"));
+    Core::EventManager::Broadcast(Core::EnumEventType::SubPackageDownloadDone, std::string("all"));
 }
 
 std::int64_t ResourcedDownloadMgr::GetDownloadTotlaSize() const {
@@ -472,23 +472,23 @@ std::int64_t ResourcedDownloadMgr::GetDownloadFinishSize(const std::string& name
 
 void ResourcedDownloadMgr::DownloadFail(const std::string& name) {
     HOTFIX(ResourcedDownloadMgr, DownloadFail, name);
-    EventManager::Broadcast(EnumEventType::SubPackageDownloadFail);
+    Core::EventManager::Broadcast(Core::EnumEventType::SubPackageDownloadFail);
     m_DownloadQueue.clear();
 }
 
 void ResourcedDownloadMgr::CurrectPackageParseDone(const std::string& name) {
     HOTFIX(ResourcedDownloadMgr, CurrectPackageParseDone, name);
-    CLogMgr::Log("CurrectPackageParseDone " + name);
-    EventManager::Broadcast(EnumEventType::SubPackageDownloadDone, name);
+    Core::CLogMgr::Log("CurrectPackageParseDone " + name);
+    Core::EventManager::Broadcast(Core::EnumEventType::SubPackageDownloadDone, name);
     // A package that was suspended may finish with nothing queued, or with another at the head.
     const std::string head = m_DownloadQueue.empty() ? std::string() : m_DownloadQueue.front();
     if (!m_DownloadQueue.empty())
         m_DownloadQueue.pop_front();
     if (head != name) {
-        CLogMgr::LogError(fmt::format("CurrectPackageParseDone ERR:{},{}", name, head));
+        Core::CLogMgr::LogError(fmt::format("CurrectPackageParseDone ERR:{},{}", name, head));
         DownloadFail(name);
     } else if (m_DownloadQueue.empty()) {
-        EventManager::Broadcast(EnumEventType::SubPackageDownloadDone, std::string("all"));
+        Core::EventManager::Broadcast(Core::EnumEventType::SubPackageDownloadDone, std::string("all"));
     } else if (SubPackageInfo* next = Info(m_DownloadQueue.front())) {
         next->StartDownload();
     }
@@ -496,8 +496,8 @@ void ResourcedDownloadMgr::CurrectPackageParseDone(const std::string& name) {
 
 std::string ResourcedDownloadMgr::GetSubPackageBaseUrl() const {
     HOTFIX(ResourcedDownloadMgr, GetSubPackageBaseUrl);
-    return Engine::ServerUrlFromSetting("update.cdn",
-                                        fmt::format("packages_{}/android/", CClientVersion::g_VersionInfo()));
+    return Patch::ServerUrlFromSetting("update.cdn",
+                                       fmt::format("packages_{}/android/", Core::CClientVersion::g_VersionInfo()));
 }
 
 SubPackageInfo* ResourcedDownloadMgr::Info(const std::string& name) const {
@@ -512,7 +512,7 @@ Routine ResourcedDownloadMgr::DownloadFileData(std::string url, Callback<void(bo
     co_yield request;
     // Only a full answer is the file: 204 and its kind bring none. A file that is read has no status.
     if (request->Failed() || (request->StatusCode() != 0 && request->StatusCode() != 200)) {
-        CLogMgr::LogError(
+        Core::CLogMgr::LogError(
             fmt::format("DownloadFileData {}: {}", url,
                         request->Failed() ? request->Error() : fmt::format("status {}", request->StatusCode())));
         if (callback)
@@ -527,7 +527,7 @@ void ResourcedDownloadMgr::RunOnMain(Routine routine) {
     if (Plinth::Behaviour* main = s_FindMain ? s_FindMain() : nullptr)
         main->StartRoutine(std::move(routine));
     else
-        CLogMgr::LogError("the optional packages have no behaviour to download on");
+        Core::CLogMgr::LogError("the optional packages have no behaviour to download on");
 }
 
-} // namespace Quill
+} // namespace Quill::Resources

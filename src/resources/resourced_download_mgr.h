@@ -15,7 +15,7 @@ namespace Plinth {
 class Behaviour;
 }
 
-namespace Quill {
+namespace Quill::Resources {
 
 enum class SubPackageState { None = 0, Inited = 1, Downloading = 2, Downloaded = 3 };
 
@@ -132,4 +132,4 @@ private:
     std::deque<std::string> m_DownloadQueue;
 };
 
-} // namespace Quill
+} // namespace Quill::Resources

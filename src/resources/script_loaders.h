@@ -5,13 +5,13 @@
 #include "script/convert.h"
 
 // The loader interfaces, implemented by a script's table. Its loading methods run as routines, and may yield.
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 class ScriptBundleLoader final : public IBundleLoader {
 public:
     explicit ScriptBundleLoader(Script::Table table) : m_Table(std::move(table)) {}
 
-    Routine LoadBundle(std::string path, Ref<WaitForBundleLoad> ret) override {
+    Routine LoadBundle(std::string path, Ref<Core::WaitForBundleLoad> ret) override {
         return m_Table.Get<Script::Function>("LoadBundle").AsRoutine(m_Table, path, ret);
     }
     Ref<Plinth::Bundle> SyncLoadBundle(const std::string& path) override {
@@ -26,10 +26,10 @@ class ScriptResourceLoader final : public IResourceLoader {
 public:
     explicit ScriptResourceLoader(Script::Table table) : m_Table(std::move(table)) {}
 
-    Routine LoadResource(const Script::ClassInfo* kind, std::string path, Ref<WaitForResourceLoad> ret) override {
+    Routine LoadResource(const Script::ClassInfo* kind, std::string path, Ref<Core::WaitForResourceLoad> ret) override {
         return m_Table.Get<Script::Function>("LoadResource").AsRoutine(m_Table, kind, path, ret);
     }
-    Routine LoadScene(std::string sceneName, Ref<WaitForSceneLoad> ret) override {
+    Routine LoadScene(std::string sceneName, Ref<Core::WaitForSceneLoad> ret) override {
         return m_Table.Get<Script::Function>("LoadScene").AsRoutine(m_Table, sceneName, ret);
     }
     Ref<Object> SyncLoadResource(const std::string& path) override {
@@ -43,4 +43,4 @@ private:
     Script::Table m_Table;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Resources {
 
 WebBundleMgr& WebBundleMgr::Inst() {
     static WebBundleMgr& inst = *new WebBundleMgr;
@@ -29,9 +29,9 @@ WebBundleMgr::WebBundleMgr() : _webBundleLocalPathPrefix(Plinth::Paths::Persiste
 Routine WebBundleMgr::ParseWebBundleInfo() {
     HOTFIX_ROUTINE(WebBundleMgr, ParseWebBundleInfo);
     const std::string url =
-        fmt::format("{}{}/{}", Engine::CommonInfo::WWW_PREFIX, Plinth::Paths::StreamingAssets(), WebBundleInfoFileName);
+        fmt::format("{}{}/{}", Core::CommonInfo::WWW_PREFIX, Plinth::Paths::StreamingAssets(), WebBundleInfoFileName);
     const auto request = Plinth::WebRequest::Get(url);
-    CLogMgr::Log("Web bundle info path: " + url);
+    Core::CLogMgr::Log("Web bundle info path: " + url);
     co_yield request;
     co_yield nullptr;
     if (request->Failed())
@@ -43,16 +43,16 @@ Routine WebBundleMgr::ParseWebBundleInfo() {
         if (const auto size = items.size() == 2 ? ParseNumber<int>(items[1]) : std::nullopt)
             _fileSize.insert_or_assign(items[0], *size);
     }
-    CLogMgr::Log(fmt::format("Web bundle info size: {}", _fileSize.size()));
+    Core::CLogMgr::Log(fmt::format("Web bundle info size: {}", _fileSize.size()));
     if (!_fileSize.empty())
-        CLogMgr::Log(
+        Core::CLogMgr::Log(
             fmt::format("Web bundle info random item: {}  {}", _fileSize.begin()->first, _fileSize.begin()->second));
 }
 
 std::string WebBundleMgr::GetCorrectPath(const std::string& path) const {
     HOTFIX(WebBundleMgr, GetCorrectPath, path);
-    constexpr std::string_view EXTENSION = Engine::CBundleResourceLoader::BUNDLE_FILE_EXT;
-    std::string correct = Engine::AssetPathOf(path);
+    constexpr std::string_view EXTENSION = Resources::CBundleResourceLoader::BUNDLE_FILE_EXT;
+    std::string correct = Resources::AssetPathOf(path);
     return correct.ends_with(EXTENSION) ? correct : correct.append(EXTENSION);
 }
 
@@ -95,30 +95,30 @@ Routine WebBundleMgr::DownloadBundleFromWeb(std::string path) {
     try {
         file = GetLocalPath(path);
     } catch (const std::exception& error) {
-        CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
+        Core::CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
         co_return;
     }
     const std::string url = WebUrlPrefix() + path;
     const int expected = GetFileSize(path);
     // A listed bundle can be no longer than the table says; one byte more is enough to see that it is.
     const auto request = Plinth::WebRequest::Get(url, {.maxBody = expected >= 0 ? std::int64_t{expected} + 1 : 0});
-    CLogMgr::Log("start download Web bundle: " + url);
+    Core::CLogMgr::Log("start download Web bundle: " + url);
     co_yield request;
     // A failed request may still hand back some bytes, or none, which must not be taken for the bundle.
     if (request->Failed()) {
-        CLogMgr::Log("download Web bundle error ：" + request->Error());
+        Core::CLogMgr::Log("download Web bundle error ：" + request->Error());
         co_return;
     }
     try {
         const Bytes& body = request->Body();
         if (expected >= 0 && std::cmp_not_equal(expected, body.size())) {
-            CLogMgr::Log(fmt::format("Web bundle size error, correct: {}, download: {}", expected, body.size()));
+            Core::CLogMgr::Log(fmt::format("Web bundle size error, correct: {}, download: {}", expected, body.size()));
             RemoveFileDurably(file);
         } else {
             WriteFileAtomically(file, body);
         }
     } catch (const std::exception& error) {
-        CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
+        Core::CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
         std::error_code ignored;
         if (!file.empty())
             RemoveLargeFile(file, ignored);
@@ -153,7 +153,7 @@ Routine WebBundleMgr::DownloadLargeCardFromWeb() {
         try {
             ok = HasDownloaded(path);
         } catch (const std::exception& error) {
-            CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
+            Core::CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
         }
         std::vector<Completion> callbacks;
         if (const auto queued = _downloadWebBundleQueue.find(path); queued != _downloadWebBundleQueue.end()) {
@@ -176,4 +176,4 @@ Routine WebBundleMgr::DownloadLargeCardFromWeb() {
     }
 }
 
-} // namespace Quill
+} // namespace Quill::Resources

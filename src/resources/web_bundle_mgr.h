@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace Quill {
+namespace Quill::Resources {
 
 // The cache of the bundles that are not shipped with the game, and the table of their sizes. The feature is dormant
 // until scripts replace `IsWebBundle`. Bundles are fetched one at a time, in the order in which they were asked for;
@@ -55,4 +55,4 @@ private:
     bool m_Serving = false;
 };
 
-} // namespace Quill
+} // namespace Quill::Resources

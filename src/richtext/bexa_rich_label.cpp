@@ -11,7 +11,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 constexpr std::int32_t FIRST_OWN_ATLAS_ID = 300;
@@ -115,7 +115,7 @@ void BexaRichLabel::OnLabelProcessed() {
 
 void BexaRichLabel::ProcessEmotion() {
     HOTFIX(BexaRichLabel, ProcessEmotion);
-    Engine::CResourceMgr& resources = Engine::CResourceMgr::Inst();
+    Resources::CResourceMgr& resources = Resources::CResourceMgr::Inst();
     for (const Handle<Vellum::ToolkitSprite>& old : m_Emotions) {
         if (Vellum::ToolkitSprite* sprite = old.Get()) {
             sprite->SetSpriteName("");
@@ -208,12 +208,12 @@ void BexaRichLabel::ClearCoroutines() {
 }
 
 Routine LoadEmotionAtlas(std::string path, Handle<Vellum::ToolkitSprite> sprite) {
-    const Ref<Engine::WaitForResourceLoad> load =
-        Engine::CResourceMgr::Inst().Load<Plinth::SceneObject>(path, true, false);
+    const Ref<Core::WaitForResourceLoad> load =
+        Resources::CResourceMgr::Inst().Load<Plinth::SceneObject>(path, true, false);
     co_yield load;
     const Ref<Plinth::SceneObject> atlasObject = load->Resource.As<Plinth::SceneObject>();
     if (atlasObject && sprite)
         sprite->SetAtlas(atlasObject->GetComponent<Vellum::ToolkitAtlas>());
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill {
+namespace Quill::RichText {
 
 // The path of the atlas of an emoticon that has one: `pattern` with "xxx" replaced by the id.
 std::string EmotionAtlasPath(std::string pattern, const std::string& id);
@@ -54,10 +54,10 @@ public:
     Handle<Vellum::ToolkitLabel> m_Label;
     std::vector<Handle<Vellum::ToolkitSprite>> m_Emotions;
     // Per emotion sprite.
-    Engine::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
+    Core::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
     Callback<void()> OnProcessFinish;
 
-    std::vector<Ref<Engine::CCoroutine>> LoadAtlasCoroutines() const { return m_LoadAtlasCoroutines.Running(); }
+    std::vector<Ref<Core::CCoroutine>> LoadAtlasCoroutines() const { return m_LoadAtlasCoroutines.Running(); }
 
     // From the layout's place of a picture to the label's, whose pivot need not be at the top.
     Plinth::Vector3 GetEmotionRootPosition(Plinth::Vector3 position);
@@ -71,4 +71,4 @@ private:
     void ProcessEmotion();
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -1,6 +1,6 @@
 #include "richtext/bexa_rich_label_resource.h"
 
-namespace Quill {
+namespace Quill::RichText {
 
 BexaRichLabelResource& BexaRichLabelResource::Inst() {
     static BexaRichLabelResource& inst = *new BexaRichLabelResource;
@@ -12,4 +12,4 @@ BexaRichLabelResource2& BexaRichLabelResource2::Inst() {
     return inst;
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -2,11 +2,11 @@
 
 #include "core/waitable.h"
 
-namespace Quill {
+namespace Quill::RichText {
 
 // The sprite template of the rich label's emoticons: a load that is always ready, whose `Resource` the launch fills
 // with an inactive copy of the emoticon template. The resource manager pools the label's copies under its `Path`.
-class BexaRichLabelResource final : public Engine::WaitForResourceLoad {
+class BexaRichLabelResource final : public Core::WaitForResourceLoad {
 public:
     static BexaRichLabelResource& Inst();
 
@@ -17,7 +17,7 @@ private:
 };
 
 // A second holder of the same kind, for a second template.
-class BexaRichLabelResource2 final : public Engine::WaitForResourceLoad {
+class BexaRichLabelResource2 final : public Core::WaitForResourceLoad {
 public:
     static BexaRichLabelResource2& Inst();
 
@@ -27,4 +27,4 @@ private:
     BexaRichLabelResource2() : WaitForResourceLoad("__BexaRichLabelResource2__") {}
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

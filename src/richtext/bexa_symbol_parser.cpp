@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 struct ColourCode {
@@ -162,4 +162,4 @@ NullableText CBexaSymbolParser::FilterExceededEmoticons(const NullableText& text
     return out;
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Quill {
+namespace Quill::RichText {
 
 // Turns the `#` codes that designers and players write into the toolkit's bracket markup: `#R` and its kind open a
 // colour, `#b` and `#u` bold and underline, `#r` a line feed, `##` a literal `#`. Every code first closes whatever
@@ -21,4 +21,4 @@ public:
     static NullableText FilterExceededEmoticons(const NullableText& text, std::int32_t reserveNum);
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

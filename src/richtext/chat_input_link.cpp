@@ -3,12 +3,12 @@
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::RichText {
 
 std::string ChatInputLink::Append(const std::string& input, const Ref<CCommonItem>& item, ChatInputLinks* links,
                                   EInputLinkType type) {
     if (!item || !links) {
-        CLogMgr::LogError("Input parameters not valid!");
+        Core::CLogMgr::LogError("Input parameters not valid!");
         return input;
     }
     const std::string name = "[" + item->NormalName + "]";
@@ -59,4 +59,4 @@ std::string ChatInputLink::Encapsulate(const std::string& input, const ChatInput
     return text;
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

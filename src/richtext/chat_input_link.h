@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-namespace Quill {
+namespace Quill::RichText {
 
 enum class EInputLinkType { Item = 0, ItemChat = 1 };
 
@@ -22,7 +22,7 @@ public:
     using Map = std::map<EInputLinkType, Ref<ChatInputLink>>;
 
     std::string Name;
-    Ref<Game::Properties::VARBINARY> Id;
+    Ref<Data::VARBINARY> Id;
     Ref<CCommonItem> Item;
     EInputLinkType Type = EInputLinkType::Item;
 
@@ -45,4 +45,4 @@ public:
     ChatInputLink::Map entries;
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

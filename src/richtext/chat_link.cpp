@@ -16,7 +16,7 @@
 #include <array>
 #include <unordered_set>
 
-namespace Quill {
+namespace Quill::RichText {
 
 OrderedMap<std::string, LinkParser> ChatLinkMgr::_links = [] {
     OrderedMap<std::string, LinkParser> links;
@@ -39,7 +39,7 @@ const std::vector<std::string>& FrozenKeywords() {
 }
 
 std::string EscapeParameters(std::string_view parameters) {
-    return CMiscMgr::Inst().UrlEncode(parameters);
+    return Game::CMiscMgr::Inst().UrlEncode(parameters);
 }
 
 // The inverse of the escaping: "+" is a space, "%" and two hexadecimal digits a byte; a stray "%" stays.
@@ -601,7 +601,7 @@ bool ChatLinkMgr::ProcessLinkClick(const NullableText& url, const std::optional<
         ChatLinkActions::InvokeAction(name, pieces, env.value_or(Environment{}));
         return true;
     } catch (const std::exception& error) {
-        CLogMgr::LogError(std::string(error.what()) + "\n");
+        Core::CLogMgr::LogError(std::string(error.what()) + "\n");
         return false;
     }
 }
@@ -614,4 +614,4 @@ std::optional<Script::Table> ChatLinkMgr::ParseLinkParam(const NullableText& url
     return ToTable(*payload);
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Quill {
+namespace Quill::RichText {
 
 // One link of chat text: the logic tag that stands in stored and sent text, and the toolkit markup that replaces it
 // on screen. Only the link kinds fill them.
@@ -97,4 +97,4 @@ private:
     static void CollectLongForms(std::string_view text, std::vector<Found>& found);
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

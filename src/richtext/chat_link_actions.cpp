@@ -10,7 +10,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 constexpr std::string_view PREFIX = "连接回调 ";
@@ -34,7 +34,7 @@ const std::array<LinkAction, 8> ACTIONS = {{
 }};
 
 void LogTwo(std::string_view action, const std::string& first, const std::string& second) {
-    CLogMgr::Log(fmt::format("{}{}: {} param2: {}", PREFIX, action, first, second));
+    Core::CLogMgr::Log(fmt::format("{}{}: {} param2: {}", PREFIX, action, first, second));
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -62,13 +62,13 @@ void ChatLinkActions::InvokeAction(const std::string& actionName, const std::vec
         std::copy_n(args.begin(), std::min(args.size(), action->parameters), given.begin());
         action->call(given);
     } catch (const std::exception& error) {
-        CLogMgr::LogError(std::string(error.what()) + "\n");
+        Core::CLogMgr::LogError(std::string(error.what()) + "\n");
     }
 }
 
 void ChatLinkActions::ItemClick(const std::string& templateId, const std::string& param2) {
     HOTFIX_STATIC(ChatLinkActions, ItemClick, templateId, param2);
-    if (!templateId.empty() && GameCommonDefs::ReadableStringToUuid(templateId))
+    if (!templateId.empty() && Game::GameCommonDefs::ReadableStringToUuid(templateId))
         LogTwo("ItemClick", templateId, param2);
 }
 
@@ -94,7 +94,7 @@ void ChatLinkActions::PlayerClick(const std::string& playerId, const std::string
 
 void ChatLinkActions::CopyToClipBoardClick(const std::string& Text) {
     HOTFIX_STATIC(ChatLinkActions, CopyToClipBoardClick, Text);
-    CLogMgr::Log(fmt::format("{}CopyToClipBoardClick: {}", PREFIX, Text));
+    Core::CLogMgr::Log(fmt::format("{}CopyToClipBoardClick: {}", PREFIX, Text));
 }
 
 void ChatLinkActions::NoActionClick(const std::string& id, const std::string& displaytext) {
@@ -103,13 +103,13 @@ void ChatLinkActions::NoActionClick(const std::string& id, const std::string& di
 
 void ChatLinkActions::WebLinkClick(const std::string& url) {
     HOTFIX_STATIC(ChatLinkActions, WebLinkClick, url);
-    CLogMgr::Log(fmt::format("{}WebLinkClick: {}", PREFIX, url));
+    Core::CLogMgr::Log(fmt::format("{}WebLinkClick: {}", PREFIX, url));
     if (!IsWebAddress(url)) {
-        CLogMgr::LogWarning("a chat link to something other than a web address is not opened: " + url);
+        Core::CLogMgr::LogWarning("a chat link to something other than a web address is not opened: " + url);
         return;
     }
     if (s_OpenURL)
         s_OpenURL(url);
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Quill {
+namespace Quill::RichText {
 
 // What a tap on a chat link does, found by the action name that the link carries. The names come from chat, so only
 // the actions of the table below can be reached. The built-in actions write a log line; scripts replace them for
@@ -37,4 +37,4 @@ public:
     static inline Callback<void(const std::string& url)> s_OpenURL;
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

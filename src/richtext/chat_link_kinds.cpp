@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 using Params = BaseLink::ParamList;
@@ -47,16 +47,16 @@ std::optional<T> Number(std::string_view text) {
 }
 
 bool IsItemId(std::string_view text) {
-    return !text.empty() && GameCommonDefs::ReadableStringToUuid(text) != nullptr;
+    return !text.empty() && Game::GameCommonDefs::ReadableStringToUuid(text) != nullptr;
 }
 
 // The "Name" of a design-data row, or nothing when the row is not there.
 std::optional<std::string> RowName(std::string_view table, std::uint32_t id) {
-    const Ref<BddTable> root = Engine::DesignData::_G;
-    const Ref<BddValue> rows = root ? root->Item(table) : nullptr;
+    const Ref<Data::BddTable> root = Data::DesignData::_G;
+    const Ref<Data::BddValue> rows = root ? root->Item(table) : nullptr;
     if (!rows || rows->IsNil())
         return std::nullopt;
-    const Ref<BddValue> row = rows->Item(static_cast<double>(id));
+    const Ref<Data::BddValue> row = rows->Item(static_cast<double>(id));
     if (!row || row->IsNil())
         return std::nullopt;
     return row->Item("Name")->StrValue().value_or("");
@@ -104,7 +104,7 @@ Ref<BaseLink> UseItem(const std::string& logicTag, std::string_view paramsStr) {
 }
 
 std::string ReadableId(const CCommonItem& item) {
-    return item.Id ? GameCommonDefs::UuidToReadableString(*item.Id) : std::string();
+    return item.Id ? Game::GameCommonDefs::UuidToReadableString(*item.Id) : std::string();
 }
 
 } // namespace
@@ -264,7 +264,7 @@ Ref<BaseLink> ChatTaskSubmitNpcLink::Parse(const std::string& logicTag, const st
         return nullptr;
     const Script::Table args = Script::Table::Create();
     args.Set("name", *name);
-    const std::string text = MessageMgr::Inst().FormatMessageByName("TASK_TRACE_FINISH_LINK_WITH_NPC_Desc", args);
+    const std::string text = Game::MessageMgr::Inst().FormatMessageByName("TASK_TRACE_FINISH_LINK_WITH_NPC_Desc", args);
     return Make<ChatTaskSubmitNpcLink>(logicTag, GenerateNoActionTag(NpcLinkColor, text));
 }
 
@@ -307,4 +307,4 @@ Ref<BaseLink> ChatToMechanism::Parse(const std::string& logicTag, const std::str
     return Make<ChatToMechanism>(logicTag, GenerateNoActionTag(Get(*params, "SceneID")));
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

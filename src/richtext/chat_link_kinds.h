@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-namespace Quill {
+namespace Quill::RichText {
 
 // The item that an item link is made of.
 class CCommonItem : public Object {
 public:
     std::string NormalName;
-    Ref<Game::Properties::VARBINARY> Id;
+    Ref<Data::VARBINARY> Id;
     // Six hexadecimal digits.
     std::string Color;
 };
@@ -108,4 +108,4 @@ public:
     static Ref<BaseLink> GenerateLink(std::string_view playerId, std::string_view name);
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

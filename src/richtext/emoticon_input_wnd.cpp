@@ -14,7 +14,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 constexpr int FIRST_LARGE_ID = 401;
@@ -264,4 +264,4 @@ void CEmoticonInputWnd::OnCellLongPress(Vellum::ToolkitSprite* /*sprite*/, std::
 
 void CEmoticonInputWnd::OnCellLongPressEnd(Vellum::ToolkitSprite* /*sprite*/, std::string /*id*/) {}
 
-} // namespace Quill
+} // namespace Quill::RichText

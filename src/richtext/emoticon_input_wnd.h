@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill {
+namespace Quill::RichText {
 
 // One page of the emoticon picker: a grid table of `_columnsCount` × `_rowCount` anchors, each a copy of `template_`
 // sized to an equal share of the page.
@@ -54,9 +54,9 @@ public:
     Handler _onCellLongPressDelegate;
     Handler _onCellLongPressEndDelegate;
     // Per sprite.
-    Engine::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
+    Core::LatestRequests<std::uint64_t> m_LoadAtlasCoroutines;
 
-    std::vector<Ref<Engine::CCoroutine>> LoadAtlasCoroutines() const { return m_LoadAtlasCoroutines.Running(); }
+    std::vector<Ref<Core::CCoroutine>> LoadAtlasCoroutines() const { return m_LoadAtlasCoroutines.Running(); }
 
     void Init(int id, Handler onClick, Handler onLongPress, Handler onLongPressEnd, int cellWidth, int cellHeight);
 
@@ -104,4 +104,4 @@ private:
     void OnCellLongPressEnd(Vellum::ToolkitSprite* sprite, std::string id);
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

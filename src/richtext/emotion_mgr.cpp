@@ -3,7 +3,7 @@
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 constexpr const char* CATALOGUE = "UI/Emotion/GlobalEmotionInfo.asset";
@@ -33,7 +33,7 @@ CEmotionMgr::CEmotionMgr() {
 
 Routine CEmotionMgr::StartUp() {
     HOTFIX_ROUTINE(CEmotionMgr, StartUp);
-    const auto load = Engine::CResourceMgr::Inst().Load<GlobalEmotionInfo>(CATALOGUE, true, false);
+    const auto load = Resources::CResourceMgr::Inst().Load<GlobalEmotionInfo>(CATALOGUE, true, false);
     co_yield load;
     const Ref<GlobalEmotionInfo> catalogue = load->Resource.As<GlobalEmotionInfo>();
     if (catalogue && catalogue != m_GlobalData.back()) {
@@ -63,4 +63,4 @@ std::int32_t CEmotionMgr::GetIconId(std::string_view name) const {
     return found != m_Icons.end() ? found->second : 0;
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

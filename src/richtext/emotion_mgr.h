@@ -3,7 +3,7 @@
 #include "base/ordered_map.h"
 #include "richtext/global_emotion_info.h"
 
-namespace Quill {
+namespace Quill::RichText {
 
 // The emoticon catalogue. It is empty until `StartUp` has found its asset.
 class CEmotionMgr final : public Object {
@@ -29,4 +29,4 @@ private:
     std::vector<Ref<GlobalEmotionInfo>> m_GlobalData{New<GlobalEmotionInfo>()};
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

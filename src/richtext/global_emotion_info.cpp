@@ -5,7 +5,7 @@
 #include "script/hotfix.h"
 #include "script/stored.h"
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 using Script::Expect;
@@ -81,4 +81,4 @@ Ref<GlobalEmotionInfo::EmotionInfo> GlobalEmotionInfo::Find(const NullableText& 
     return found != GlobalInfo.end() ? found->second : nullptr;
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

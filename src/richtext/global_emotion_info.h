@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Quill {
+namespace Quill::RichText {
 
 // The data asset that lists every picture that text can show inline: its size and the sprites of its animation.
 class GlobalEmotionInfo final : public Plinth::Asset {
@@ -42,4 +42,4 @@ private:
     std::unordered_map<std::int32_t, Ref<EmotionInfo>> GlobalInfo;
 };
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Sdk {
 
 // Property keys, feature flags, codes and callback types of the publisher's SDK.
 class ConstProp {
@@ -41,4 +41,4 @@ public:
 #undef PROP_NAME
 };
 
-} // namespace Quill
+} // namespace Quill::Sdk

@@ -24,7 +24,7 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Sdk {
 namespace {
 
 using Plinth::Log::Info;
@@ -66,15 +66,15 @@ std::string OperatingSystem() {
     return fmt::format("{} {}", name.sysname, name.release);
 }
 
-std::string_view NetworkName(EnumNetworkType type) {
+std::string_view NetworkName(Device::EnumNetworkType type) {
     switch (type) {
-    case EnumNetworkType::Wifi:
+    case Device::EnumNetworkType::Wifi:
         return "wifi";
-    case EnumNetworkType::MobileEdge:
+    case Device::EnumNetworkType::MobileEdge:
         return "2.5g";
-    case EnumNetworkType::Mobile3G:
+    case Device::EnumNetworkType::Mobile3G:
         return "3g";
-    case EnumNetworkType::Mobile4G:
+    case Device::EnumNetworkType::Mobile4G:
         return "4g";
     default:
         return "none";
@@ -169,13 +169,13 @@ void SdkPlinthCallbackInternal::AddBasicInfo(OrderedMap<std::string, Script::Val
         {"project", ProjectName},
         {"source", SourceName},
         {"udid", SdkPlinthInternal::getUdid()},
-        {"app_ver", CClientVersion::g_VersionInfo()},
+        {"app_ver", Core::CClientVersion::g_VersionInfo()},
         {"app_channel", SdkPlinthInternal::getChannel()},
         {"device_model", Plinth::Platform::DeviceModel()},
         {"os_name", SdkPlinthInternal::getPlatform()},
         {"os_ver", OperatingSystem()},
-        {"mac_addr", NativeUtility::GetMacAddress()},
-        {"network", std::string(NetworkName(NativeUtility::GetDetailNetworkInfo()))},
+        {"mac_addr", Device::NativeUtility::GetMacAddress()},
+        {"network", std::string(NetworkName(Device::NativeUtility::GetDetailNetworkInfo()))},
     };
     for (const auto& [key, value] : fields) {
         if (!data.try_emplace(std::string(key), Script::Value::From(value)).second)
@@ -184,7 +184,7 @@ void SdkPlinthCallbackInternal::AddBasicInfo(OrderedMap<std::string, Script::Val
 }
 
 std::int64_t SdkPlinthCallbackInternal::ConvertToTimestamp(DateTime value) {
-    return static_cast<std::int64_t>(std::trunc(LocalToUnixSeconds(value)));
+    return static_cast<std::int64_t>(std::trunc(Device::LocalToUnixSeconds(value)));
 }
 
 bool SdkPlinthCallbackInternal::Oversized(std::string_view text, std::string_view receiver) {
@@ -245,7 +245,7 @@ void SdkPlinthCallbackMessage::OnStart() {
     SdkPlinthCallbackInternal::OnSdkCallBack = [self = Ref(this)](std::string_view text) {
         self->OnSdkMsgCallback(text);
     };
-    AppSide::SdkDispatcherStarted();
+    Device::AppSide::SdkDispatcherStarted();
 }
 
 void SdkPlinthCallbackMessage::OnSdkMsgCallback(std::string_view jsonstr) {
@@ -294,7 +294,7 @@ void SdkPlinthCallbackMessage::Dispatch(const SdkCallbackMessage& message) {
         TextOf(message.data, "data");
         log(fmt::format("onPCShareFinish code = {}", message.code));
         if (message.code != 0)
-            MessageMgr::Inst().ShowMessageByName("SHARE_FAILED", false, true);
+            Game::MessageMgr::Inst().ShowMessageByName("SHARE_FAILED", false, true);
     } else if (type == "OnWebViewNativeCall") {
         if (TextOf(message.data, "data") == "finish") {
             TextOf(Required(message.extradata, "surveyId"), "surveyId");
@@ -357,7 +357,7 @@ void SdkPlinthCallbackMessage::OnIsDarenUpdated(std::int32_t code, bool updated)
 
 void SdkPlinthCallbackMessage::OnShare(std::int32_t code, bool success) {
     HOTFIX(SdkPlinthCallbackMessage, OnShare, code, success);
-    MessageMgr::Inst().ShowMessageByName(success ? "SHARE_SUCCESS" : "SHARE_FAILED", false, true);
+    Game::MessageMgr::Inst().ShowMessageByName(success ? "SHARE_SUCCESS" : "SHARE_FAILED", false, true);
 }
 
 void SdkPlinthCallbackMessage::TessikSDK_UIDidShowed(std::int32_t code, std::string_view msg) {
@@ -389,7 +389,8 @@ void SdkPlinthCallbackMessage::OnExtendFuncCall(std::int32_t code, std::string_v
     const SdkJson call = ParseSdkJson(msg);
     const std::string method = TextOf(Required(call, "methodId"), "methodId");
     if (method == "showRealnameDialog")
-        EventManager::Broadcast(EnumEventType::RealNameVerifiedResult, SdkPlinth::getPropInt("FEATURE_REAL_NAME", 0));
+        Core::EventManager::Broadcast(Core::EnumEventType::RealNameVerifiedResult,
+                                      SdkPlinth::getPropInt("FEATURE_REAL_NAME", 0));
     log(fmt::format("OnExtendFuncCall code={} methodId={}", code, method.substr(0, 64)));
 }
 
@@ -412,4 +413,4 @@ void SdkPlinthCallbackMessage::OnGMTokenExpire(std::int32_t code, std::string_vi
     HOTFIX(SdkPlinthCallbackMessage, OnGMTokenExpire, code, msg);
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

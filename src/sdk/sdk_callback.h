@@ -5,7 +5,7 @@
 #include "script/value.h"
 #include "sdk/sdk_records.h"
 
-namespace Quill {
+namespace Quill::Sdk {
 
 struct SdkCallbackMessage;
 
@@ -89,4 +89,4 @@ private:
     static inline Handle<SdkPlinthCallbackMessage> m_instance;
 };
 
-} // namespace Quill
+} // namespace Quill::Sdk

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Quill {
+namespace Quill::Sdk {
 
 // One message of the SDK: {"callbackType": text, "code": integer, "data": per type}, with "extradata" for a few.
 // NOLINTNEXTLINE(bugprone-exception-escape): the JSON values' moves do not throw, though they are not marked so.
@@ -22,4 +22,4 @@ SdkCallbackMessage ReadSdkCallbackMessage(std::string_view text);
 // What may be logged of a message: its type and code. Login data, receipts and signatures stay out of the log.
 std::string Summarize(const SdkCallbackMessage& message);
 
-} // namespace Quill
+} // namespace Quill::Sdk

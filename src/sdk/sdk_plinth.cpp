@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-namespace Quill {
+namespace Quill::Sdk {
 namespace {
 
 using Plinth::JavaError;
@@ -33,7 +33,7 @@ constexpr std::string_view RawRoutine() {
 }
 
 Ref<JavaObject> SingletonOf(std::string_view className) {
-    Ref<JavaObject> instance = AppSide::Class(className).Call<Ref<JavaObject>>("getInst");
+    Ref<JavaObject> instance = Device::AppSide::Class(className).Call<Ref<JavaObject>>("getInst");
     if (!instance)
         throw JavaError(fmt::format("{}.getInst answered null", className));
     return instance;
@@ -59,12 +59,12 @@ R CallManager(std::string_view api, const Args&... args) {
 template <class R = void, class... Args>
 R CallStatic(std::string_view className, std::string_view api, const Args&... args) {
     SdkPlinth::log(fmt::format("Plinth {} {} {} calling...", RawRoutine<R>(), className, api));
-    return AppSide::Class(className).Call<R>(api, args...);
+    return Device::AppSide::Class(className).Call<R>(api, args...);
 }
 
 template <class R = void, class... Args>
 R CallActivity(std::string_view method, const Args&... args) {
-    const Ref<JavaObject> activity = AppSide::Activity();
+    const Ref<JavaObject> activity = Device::AppSide::Activity();
     if (!activity)
         throw JavaError("there is no current activity");
     return activity->Call<R>(method, args...);
@@ -357,15 +357,15 @@ bool SdkPlinth::oxloHasNotification() {
 
 void SdkPlinth::log(std::string_view msg) {
     HOTFIX_STATIC(SdkPlinth, log, msg);
-    CLogMgr::Log(msg);
+    Core::CLogMgr::Log(msg);
 }
 
 void SdkPlinthInternal::init() {
-    AppSide::Class(SDK_INIT_CLASS).Call("init");
+    Device::AppSide::Class(SDK_INIT_CLASS).Call("init");
 }
 
 void SdkPlinthInternal::setCallbackModule(SdkText module) {
-    AppSide::Class(SDK_JAVA_CLASS).Call("setCallbackModule", module);
+    Device::AppSide::Class(SDK_JAVA_CLASS).Call("setCallbackModule", module);
 }
 
 void SdkPlinthInternal::setPropStr(SdkText prop, SdkText val) {
@@ -419,4 +419,4 @@ std::string AdvertPlinth::getRegion() {
     return std::string(REGION_DEFAULT);
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

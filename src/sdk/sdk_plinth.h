@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace Quill {
+namespace Quill::Sdk {
 
 // A text for the SDK, which may be null: the wrappers check nothing and pass a null text on as a Java null.
 using SdkText = std::optional<std::string_view>;
@@ -169,4 +169,4 @@ struct PlatformDefine {
     static constexpr std::string_view PC = "pc";
 };
 
-} // namespace Quill
+} // namespace Quill::Sdk

@@ -12,7 +12,7 @@
 #include <cfloat>
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Sdk {
 namespace {
 
 constexpr int MAX_DEPTH = 200;
@@ -70,7 +70,7 @@ float PriceOf(const SdkJson& json, std::string_view key) {
 void CallOrderRegistry(std::string_view method, const auto&... args) {
     Plinth::Log::Info(
         fmt::format("Plinth callRawSdkApi{}{} calling...", OxloOrderInfo::SDK_JAVA_CLASS_ORDERINFO, method));
-    AppSide::Class(OxloOrderInfo::SDK_JAVA_CLASS_ORDERINFO).Call(method, args...);
+    Device::AppSide::Class(OxloOrderInfo::SDK_JAVA_CLASS_ORDERINFO).Call(method, args...);
 }
 
 SdkJson TextOrNull(const NullableText& text) {
@@ -195,7 +195,7 @@ Ref<OxloProduct> OxloOrderInfo::getProduct(std::string_view pId) {
 bool OxloOrderInfo::hasProduct(std::string_view pId) {
     HOTFIX_STATIC(OxloOrderInfo, hasProduct, pId);
     Plinth::Log::Info(fmt::format("Plinth callRawSdkApi{}hasProduct calling...", SDK_JAVA_CLASS_ORDERINFO));
-    return AppSide::Class(SDK_JAVA_CLASS_ORDERINFO).Call<bool>("hasProduct", pId);
+    return Device::AppSide::Class(SDK_JAVA_CLASS_ORDERINFO).Call<bool>("hasProduct", pId);
 }
 
 void OxloOrderInfo::UnRegisterProducts() {
@@ -315,4 +315,4 @@ std::string QueryRankInfo::ToJsonText() const {
     return SdkJsonText(ToJsonData());
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

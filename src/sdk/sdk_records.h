@@ -12,7 +12,7 @@
 
 // The records that the game and the publisher's SDK exchange as JSON texts. The keys, their order and the types of
 // their values are the format that the SDK reads, so they are kept as they are, misspellings included.
-namespace Quill {
+namespace Quill::Sdk {
 
 using SdkJson = nlohmann::ordered_json;
 using SdkPids = OrderedMap<std::string, std::string>;
@@ -210,4 +210,4 @@ SdkJson ParseSdkJson(std::string_view text);
 // Writes SDK JSON compactly; invalid UTF-8 in a text is replaced, never raised.
 std::string SdkJsonText(const SdkJson& json);
 
-} // namespace Quill
+} // namespace Quill::Sdk

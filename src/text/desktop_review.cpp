@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Desktop {
+namespace Quill::Text {
 namespace {
 
 class WordList final : public Object {
@@ -52,11 +52,11 @@ private:
 void DefineContentReview() {
     using Text = const std::string&;
     const Ref<WordList> list = New<WordList>();
-    Plinth::JavaClass::Add(UI::EnvWordMonitorMgr::SDK_JAVA_CLASS)
+    Plinth::JavaClass::Add(Text::EnvWordMonitorMgr::SDK_JAVA_CLASS)
         .Define("enableLog", [list](bool enabled) { list->logsVerdicts = enabled; })
         .Define("initSDK", [list](const Ref<Plinth::JavaObject>&, Text, Text, Text) { list->Load(); })
         .Define("reviewNicknameV2", [list](Text nickname) { return list->Review(nickname); })
         .Define("reviewWordsV2", [list](Text, Text, Text content) { return list->Review(content); });
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Text

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill::Desktop {
+namespace Quill::Text {
 
 // Defines the content-review service's Java class for a desktop. It is not the real service: it asks no server,
 // uses no key, and only looks for the words of a local list, whatever their ASCII case, level or channel.
@@ -9,4 +9,4 @@ namespace Quill::Desktop {
 // A review answers {"result":"pass"} or {"result":"refuse"}; without a list it answers {"result":"unavailable"}.
 void DefineContentReview();
 
-} // namespace Quill::Desktop
+} // namespace Quill::Text

@@ -3,7 +3,7 @@
 #include "engine/java_convert.h"
 #include "script/hotfix.h"
 
-namespace Quill::UI {
+namespace Quill::Text {
 
 using Plinth::JavaClass;
 using Plinth::JavaValue;
@@ -91,4 +91,4 @@ NullableText EnvWordMonitorMgr::callRawSdkApiReturnString(std::string_view class
     return Plinth::Detail::FromJava<std::string>(std::move(answer));
 }
 
-} // namespace Quill::UI
+} // namespace Quill::Text

@@ -2,7 +2,7 @@
 
 #include "engine/java.h"
 
-namespace Quill::UI {
+namespace Quill::Text {
 
 // The scripts' way to the content-review service on the app's Java side. It refuses null arguments, passes the rest
 // on and hands the service's answer back as it is. Failures reach the caller, and nothing is logged, least of all
@@ -48,4 +48,4 @@ private:
     static inline NullableText s_EnvMgrResStr = "";
 };
 
-} // namespace Quill::UI
+} // namespace Quill::Text

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Quill {
+namespace Quill::Text {
 namespace {
 
 constexpr char32_t FIRST_IDEOGRAPH = 0x4E00;
@@ -60,4 +60,4 @@ std::string PinYinConverter::GetFirst(char16_t character) {
     return Spell(std::u32string{character}, 1);
 }
 
-} // namespace Quill
+} // namespace Quill::Text

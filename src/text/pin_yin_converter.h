@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Text {
 
 // Spells the 6763 Chinese characters of GB2312 in pinyin, each with one reading, a capital and no tone: 中国 is
 // "ZhongGuo". Every other character stays as it is. Any thread may use it.
@@ -19,4 +19,4 @@ public:
     static std::string GetFirst(char16_t character);
 };
 
-} // namespace Quill
+} // namespace Quill::Text

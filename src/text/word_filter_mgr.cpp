@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <span>
 
-namespace Quill::Game {
+namespace Quill::Text {
 namespace {
 
 std::vector<Pattern> CompilePatterns(std::string_view table, std::vector<std::string>* sources = nullptr) {
     std::vector<Pattern> patterns;
-    for (const auto rows = Engine::DesignData::_G->Item(table)->GetEnumerator(); rows->MoveNext();) {
+    for (const auto rows = Data::DesignData::_G->Item(table)->GetEnumerator(); rows->MoveNext();) {
         const NullableText source = rows->Current()->Value->Item("Data")->StrValue();
         if (!source)
             throw PatternError(fmt::format("row {} of {} has no pattern", rows->Current()->Key->ToString(), table));
@@ -201,4 +201,4 @@ NullableText WordFilterMgr::_DoReplace(const Patterns& filters, const NullableTe
     return text;
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Text

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Quill::Game {
+namespace Quill::Text {
 
 // Checks and masks text with the patterns in the column "Data" of the design tables "WordFilter_Match" and
 // "WordFilter_Replace". A pattern that runs away raises, so no text is passed unchecked. A refusing pattern that must
@@ -57,4 +57,4 @@ private:
     Patterns m_ReplaceFilters;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Text

@@ -50,7 +50,7 @@ T* ComponentAt(SceneObject* root, std::string_view path) {
 SceneObject* FramePart(SceneObject& frame, std::string_view path, const SceneObject& wnd) {
     SceneObject* found = frame.Find(path);
     if (!found)
-        CLogMgr::LogWarning(fmt::format("the frame of window \"{}\" has no \"{}\"", wnd.Name(), path), &wnd);
+        Core::CLogMgr::LogWarning(fmt::format("the frame of window \"{}\" has no \"{}\"", wnd.Name(), path), &wnd);
     return found;
 }
 
@@ -110,7 +110,7 @@ void CBaseWidget::LoadPrefab(const std::string& path, Callback<void(SceneObject*
 Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish) {
     if (!onLoadFinish)
         co_return;
-    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
+    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
     co_yield load;
     internalLoadingDict.Forget(path);
     onLoadFinish(load->Resource.As<SceneObject>().Get());
@@ -441,7 +441,7 @@ void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
     if (bg)
         return;
     if (!prefab) {
-        CLogMgr::LogWarning(
+        Core::CLogMgr::LogWarning(
             fmt::format("window \"{}\" of type {} has no frame template", Owner().Name(), static_cast<int>(TypeOfWnd)),
             &Owner());
         return;

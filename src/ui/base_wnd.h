@@ -42,7 +42,7 @@ protected:
 private:
     Routine LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish);
 
-    Engine::LatestRequests<> internalLoadingDict;
+    Core::LatestRequests<> internalLoadingDict;
 };
 
 // What a window's base gives it: a mask behind it, a frame, and whether touching outside closes it.

@@ -68,8 +68,8 @@ void BexaButton::OnEnable() {
 }
 
 Routine BexaButton::LoadPressClip() {
-    const Ref<Engine::WaitForResourceLoad> load =
-        Engine::CResourceMgr::Inst().Load<Plinth::AnimationClip>(std::string(PRESS_CLIP), false, false);
+    const Ref<Core::WaitForResourceLoad> load =
+        Resources::CResourceMgr::Inst().Load<Plinth::AnimationClip>(std::string(PRESS_CLIP), false, false);
     // The behaviour's runner waits frames, not loads.
     while (!load->IsReady())
         co_yield nullptr;

@@ -19,7 +19,7 @@ bool Holds(const Plinth::SceneObject& branch, const Plinth::SceneObject& object)
 
 BexaCheckBox* BexaCheckBoxGroup::At(int index) {
     if (index < 0 || index >= Count()) {
-        CLogMgr::LogError(LocalString::GetString("超出Group 范围"));
+        Core::CLogMgr::LogError(Core::LocalString::GetString("超出Group 范围"));
         return nullptr;
     }
     return m_CheckBoxes[index].Get();

@@ -64,9 +64,9 @@ void DynamicWallpaper::OnUpdate() {
     const Plinth::Vector3 angles = Gyroscope::Current().AttitudeAngles();
     const Plinth::Vector3 position = Owner().LocalPosition();
     if (const float x = position.x + (angles.y - last_rot.y); std::abs(ori_x - x) <= max_x)
-        Extensions::SetLocalPositionX(Owner(), x);
+        Core::Extensions::SetLocalPositionX(Owner(), x);
     if (const float y = position.y + (last_rot.x - angles.x); std::abs(ori_y - y) <= max_y)
-        Extensions::SetLocalPositionY(Owner(), y);
+        Core::Extensions::SetLocalPositionY(Owner(), y);
     last_rot = angles;
 }
 

@@ -30,11 +30,11 @@ void CGMTWnd::SendBtnClick(SceneObject* go) {
     const std::string chunk = _statusInput ? _statusInput->Value() : std::string();
     if (Trim(chunk).empty()) {
         Plinth::Preferences::SetString(Key_Gmt_Luacode_Orvalet, "");
-        MessageMgr::Inst().ShowMessage("请输入GM命令", true, false);
+        Game::MessageMgr::Inst().ShowMessage("请输入GM命令", true, false);
         return;
     }
     Plinth::Preferences::SetString(Key_Gmt_Luacode_Orvalet, chunk);
-    Engine::Lua::LuaEnv().Run(chunk, "chunk");
+    Core::Lua::LuaEnv().Run(chunk, "chunk");
     Close();
 }
 

@@ -217,7 +217,7 @@ std::string NameSourceFailure(const Script::Error& failure, const Object& source
     } catch (const Script::Error&) {
         // The error goes on with its frame unnamed.
     }
-    return Engine::NameScriptMethod(failure.what(), function, ScriptClassAround(list), method);
+    return Core::NameScriptMethod(failure.what(), function, ScriptClassAround(list), method);
 }
 
 void FillGuard::Refuse(std::string_view operation) const {
@@ -244,7 +244,7 @@ Ref<SceneObject> CellRecycler::Ask(FunctionRef<Ref<SceneObject>()> callback, Sce
         parkStrays();
         if (m_FailedFrame != Plinth::Clock::FrameCount()) {
             m_FailedFrame = Plinth::Clock::FrameCount();
-            CLogMgr::LogException(failure);
+            Core::CLogMgr::LogException(failure);
         }
         return nullptr;
     } catch (const std::exception&) {

@@ -17,7 +17,7 @@
 
 namespace Quill::UI {
 
-using Engine::CResourceMgr;
+using Resources::CResourceMgr;
 
 void CLoadingWnd::OnCreate() {
     s_Inst = this;
@@ -27,20 +27,20 @@ void CLoadingWnd::OnDestroy() {
     // A screen made later keeps its place.
     if (s_Inst.Get() == this)
         s_Inst = nullptr;
-    Engine::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadingRoutine, nullptr));
+    Core::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadingRoutine, nullptr));
     mLoading = nullptr;
     m_DelayedActions.clear();
 }
 
 std::string CLoadingWnd::Tip() {
     HOTFIX_STATIC(CLoadingWnd, Tip);
-    return LocalString::GetString("加载中...");
+    return Core::LocalString::GetString("加载中...");
 }
 
 bool CLoadingWnd::CanUseFastLoadScene(const std::string& levelName) {
     HOTFIX_STATIC(CLoadingWnd, CanUseFastLoadScene, levelName);
-    return Engine::CSwitchMgr::FastLoadSceneEnabled() && Engine::CAppClient::CurrentLevelName() == levelName &&
-           levelName != Engine::Setting::sDengLu_Level;
+    return Core::CSwitchMgr::FastLoadSceneEnabled() && Core::CAppClient::CurrentLevelName() == levelName &&
+           levelName != Core::Setting::sDengLu_Level;
 }
 
 void CLoadingWnd::LoadLevel(const std::string& levelName, Group group) {
@@ -54,13 +54,13 @@ void CLoadingWnd::LoadLevel(const std::string& levelName, Group group) {
 void CLoadingWnd::LoadLevelInternal(const std::string& levelName, Group group, const Ref<LoadingContext>& context) {
     // The load's first step runs scripts, which may destroy this screen.
     const Ref<CLoadingWnd> self = this;
-    EventManager::Broadcast(EnumEventType::StartUnloadScene, m_CurrentLevelName);
+    Core::EventManager::Broadcast(Core::EnumEventType::StartUnloadScene, m_CurrentLevelName);
     m_CurrentLevelName = levelName;
-    EventManager::Broadcast(EnumEventType::StartLoadScene, m_CurrentLevelName);
+    Core::EventManager::Broadcast(Core::EnumEventType::StartLoadScene, m_CurrentLevelName);
     isLoadingUI = true;
     isLoadingScene = true;
     m_LoadingRoutine =
-        Engine::CCoroutineMgr::Inst().StartCoroutine(*this, LoadLevelAsync(levelName, group, context), true);
+        Core::CCoroutineMgr::Inst().StartCoroutine(*this, LoadLevelAsync(levelName, group, context), true);
 }
 
 Routine CLoadingWnd::LoadLevelAsync(std::string levelName, Group group, Ref<LoadingContext> context) {
@@ -70,34 +70,34 @@ Routine CLoadingWnd::LoadLevelAsync(std::string levelName, Group group, Ref<Load
         co_return;
     CResourceMgr& resources = CResourceMgr::Inst();
     if (CanUseFastLoadScene(levelName)) {
-        const Ref<Engine::WaitForSceneLoad> fake = New<Engine::WaitForSceneLoadFake>(levelName);
+        const Ref<Core::WaitForSceneLoad> fake = New<Core::WaitForSceneLoadFake>(levelName);
         mLoading = fake;
-        co_yield New<Engine::WaitForNextUpdate>();
+        co_yield New<Core::WaitForNextUpdate>();
         fake->Progress = 1;
     } else {
         if (Plinth::SceneObject* sceneRoot = Plinth::Scene::Find("SceneRoot")) {
-            Engine::Setting::DestroyObject(sceneRoot, false);
+            Core::Setting::DestroyObject(sceneRoot, false);
             if (!s_FastLoadScene)
                 resources.ClearCache();
             // A long unload must not hold the level back for ever.
-            const Ref<Engine::WaitForNextUpdate> frame = New<Engine::WaitForNextUpdate>();
+            const Ref<Core::WaitForNextUpdate> frame = New<Core::WaitForNextUpdate>();
             for (int waited = 0; waited < MAX_UNLOAD_WAIT_FRAMES && resources.IsUnloading(); ++waited) {
                 frame->Reset();
                 co_yield frame;
             }
         }
-        const Ref<Engine::WaitForSceneLoad> load = resources.LoadScene(levelName);
+        const Ref<Core::WaitForSceneLoad> load = resources.LoadScene(levelName);
         mLoading = load;
         co_yield load;
         if (!s_FastLoadScene) {
-            if (Script::Machine& machine = Engine::Lua::LuaEnv(); !machine.IsDisposed())
+            if (Script::Machine& machine = Core::Lua::LuaEnv(); !machine.IsDisposed())
                 machine.CollectGarbage();
             resources.ClearCache();
         }
     }
     LoadSceneFinished();
-    Engine::CAppClient::SetCurrentLevelName(levelName);
-    EventManager::Broadcast(EnumEventType::LoadingSceneFinished);
+    Core::CAppClient::SetCurrentLevelName(levelName);
+    Core::EventManager::Broadcast(Core::EnumEventType::LoadingSceneFinished);
     // The delayed actions and the listeners of 89 may have destroyed this screen, and its queue with it.
     if (!IsAlive())
         co_return;
@@ -149,7 +149,7 @@ void CLoadingWnd::HideLoadingView() {
     // By index and by copy: an action may add others, which run in this pass too.
     for (std::size_t i = 0; i < m_DelayedActions.size(); ++i) {
         const Action action = m_DelayedActions[i];
-        LogFailureOf([&] { action(); });
+        Core::LogFailureOf([&] { action(); });
     }
     m_DelayedActions.clear();
 }

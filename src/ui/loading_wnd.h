@@ -62,7 +62,7 @@ public:
     std::uint32_t GlobalLoadingKey() const { return m_GlobalLoadingKey; }
     // First the request in progress.
     std::vector<LoadingContext*> LoadingQueue() const;
-    Engine::WaitForSceneLoad* Loading() const { return mLoading.Get(); }
+    Core::WaitForSceneLoad* Loading() const { return mLoading.Get(); }
 
     Handle<Vellum::ToolkitProgressBar> progressBar;
     Handle<Vellum::ToolkitLabel> percentageLabel;
@@ -80,14 +80,14 @@ private:
 
     static inline Handle<CLoadingWnd> s_Inst;
 
-    Ref<Engine::WaitForSceneLoad> mLoading;
+    Ref<Core::WaitForSceneLoad> mLoading;
     std::vector<Action> m_DelayedActions;
     bool isLoadingUI = false;
     bool isLoadingScene = false;
     std::string m_CurrentLevelName = "Launch";
     std::uint32_t m_GlobalLoadingKey = 1;
     std::list<Ref<LoadingContext>> m_LoadingQueue;
-    Ref<Engine::CCoroutine> m_LoadingRoutine;
+    Ref<Core::CCoroutine> m_LoadingRoutine;
 };
 
 } // namespace Quill::UI

@@ -18,14 +18,14 @@ constexpr std::string_view ENTRY_NAMES[] = {
 void LuaBaseWnd::CreateLuaEnv() {
     if (m_ScriptEnv || !luaClassName || luaClassName->empty())
         return;
-    const Script::Table instance = Engine::NewScriptInstance(*luaClassName, Script::Value::From(this), injections);
+    const Script::Table instance = Core::NewScriptInstance(*luaClassName, Script::Value::From(this), injections);
     m_ScriptEnv = instance;
     static_assert(std::size(ENTRY_NAMES) == ENTRY_COUNT);
     for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)
         m_Entries[entry] = instance.Get<Script::Function>(ENTRY_NAMES[entry]);
     if (const auto onOK = instance.Get<Script::Function>("OnClickButtonOK")) {
         luaOnClickButtonOK = [onOK, className = *luaClassName](Script::Table self, SceneObject* button) {
-            Engine::CallScriptMethod(onOK, self, className, "OnClickButtonOK", button);
+            Core::CallScriptMethod(onOK, self, className, "OnClickButtonOK", button);
         };
     }
 }
@@ -59,8 +59,8 @@ void LuaBaseWnd::Init() {
 void LuaBaseWnd::OnUpdate() {
     Forward(UPDATE);
     const double now = Plinth::Clock::Time();
-    if (now - s_LastGCTime > GCInterval && !Engine::Lua::LuaEnv().IsDisposed()) {
-        Engine::Lua::LuaEnv().Tick();
+    if (now - s_LastGCTime > GCInterval && !Core::Lua::LuaEnv().IsDisposed()) {
+        Core::Lua::LuaEnv().Tick();
         s_LastGCTime = now;
     }
 }
@@ -91,15 +91,15 @@ void LuaBaseWnd::OnDiscard() {
 
 void LuaBaseWnd::Forward(Entry entry) const {
     // At shutdown the machine may go before the scene does.
-    if (m_Entries[entry] && !Engine::Lua::LuaEnv().IsDisposed())
-        Engine::CallScriptMethod(m_Entries[entry], m_ScriptEnv, luaClassName.value_or(""), ENTRY_NAMES[entry]);
+    if (m_Entries[entry] && !Core::Lua::LuaEnv().IsDisposed())
+        Core::CallScriptMethod(m_Entries[entry], m_ScriptEnv, luaClassName.value_or(""), ENTRY_NAMES[entry]);
 }
 
 std::string ScriptClassAround(Plinth::SceneObject& object) {
     for (Plinth::SceneObject* at = &object; at; at = at->Parent()) {
         if (const auto* wnd = at->GetComponent<LuaBaseWnd>(); wnd && wnd->luaClassName && !wnd->luaClassName->empty())
             return *wnd->luaClassName;
-        if (const auto* behaviour = at->GetComponent<Engine::LuaBehaviour>();
+        if (const auto* behaviour = at->GetComponent<Core::LuaBehaviour>();
             behaviour && !behaviour->luaClassName.empty())
             return behaviour->luaClassName;
     }

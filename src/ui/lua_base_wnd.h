@@ -21,8 +21,8 @@ namespace Quill::UI {
 // logged and the window goes on; a class whose `new` gives no table leaves a plain window.
 class LuaBaseWnd : public CBaseWnd, public Plinth::GestureReceiver {
 public:
-    static constexpr float GCInterval = Engine::LuaBehaviour::GCInterval;
-    static constexpr std::string_view NewLuaClassFormat = Engine::LuaBehaviour::NewLuaClassFormat;
+    static constexpr float GCInterval = Core::LuaBehaviour::GCInterval;
+    static constexpr std::string_view NewLuaClassFormat = Core::LuaBehaviour::NewLuaClassFormat;
 
     // Makes the instance unless there is one or no class is named. Raises when the class's `new` gives no table.
     void CreateLuaEnv();
@@ -37,14 +37,14 @@ public:
 
     void Init() override;
     void GestureCallbackForLua(const Plinth::Gesture* gesture) {
-        Engine::RunGestureHandler(gesture, m_ScriptEnv, luaClassName.value_or(""), luaFuncName2luaGestureCallback,
-                                  gestureLua);
+        Core::RunGestureHandler(gesture, m_ScriptEnv, luaClassName.value_or(""), luaFuncName2luaGestureCallback,
+                                gestureLua);
     }
 
     // Null or empty makes no script object.
     NullableText luaClassName;
-    std::vector<Injection> injections;
-    Engine::GestureHandlers luaFuncName2luaGestureCallback;
+    std::vector<Core::Injection> injections;
+    Core::GestureHandlers luaFuncName2luaGestureCallback;
     Script::Table gestureLua;
 
 protected:

@@ -32,7 +32,7 @@ constexpr float FADE_IN_SECONDS = 0.2F;
 constexpr Plinth::Color WHITE{1, 1, 1, 1};
 
 std::string Label(const NullableText& given, std::string_view fallback) {
-    return given ? *given : LocalString::GetString(fallback);
+    return given ? *given : Core::LocalString::GetString(fallback);
 }
 
 // The request of a box with OK and cancel, which three show forms make alike.
@@ -80,8 +80,8 @@ std::uint32_t MessageWndManager::ShowOKMessage(const std::string& text, Action o
     HOTFIX_STATIC(MessageWndManager, ShowOKMessage, text, onOK, isCustomColor);
     return Open({.text = text,
                  .isCustomColor = isCustomColor,
-                 .okLabel = LocalString::GetString("确定"),
-                 .cancelLabel = LocalString::GetString("取消"),
+                 .okLabel = Core::LocalString::GetString("确定"),
+                 .cancelLabel = Core::LocalString::GetString("取消"),
                  .onOKButtonClick = std::move(onOK),
                  .type = MessageBoxType::OK},
                 CIndirectUIResources::MessageBox());
@@ -104,7 +104,7 @@ std::uint32_t MessageWndManager::ShowOKCancelMessageByName(const std::string& me
                                                            bool isCustomColor, bool isCanceledOnTouchOutside) {
     HOTFIX_STATIC(MessageWndManager, ShowOKCancelMessageByName, messageName, args, onOK, onCancel, okLabel, cancelLabel,
                   isCustomColor, isCanceledOnTouchOutside);
-    const std::string text = MessageMgr::Inst().FormatMessageByName(messageName, args.value_or(Map()));
+    const std::string text = Game::MessageMgr::Inst().FormatMessageByName(messageName, args.value_or(Map()));
     return ShowOKCancelMessage(text, std::move(onOK), std::move(onCancel), okLabel, cancelLabel, isCustomColor,
                                isCanceledOnTouchOutside);
 }
@@ -147,8 +147,8 @@ std::uint32_t MessageWndManager::ShowConfirmMessage(const std::string& text, std
     HOTFIX_STATIC(MessageWndManager, ShowConfirmMessage, text, seconds, okIsDefault, onOK, onCancel);
     return Open({.text = text,
                  .aliveDuration = seconds,
-                 .okLabel = LocalString::GetString("确定"),
-                 .cancelLabel = LocalString::GetString("取消"),
+                 .okLabel = Core::LocalString::GetString("确定"),
+                 .cancelLabel = Core::LocalString::GetString("取消"),
                  .onOKButtonClick = std::move(onOK),
                  .onCancelButtonClick = std::move(onCancel),
                  .type = MessageBoxType::Confirm,
@@ -166,7 +166,7 @@ std::uint32_t MessageWndManager::ShowOKCancelWithNoticeMessage(const std::string
                  .appmessage = appmessage,
                  .okLabel = Label(okLabel, "确定"),
                  .cancelLabel = Label(cancelLabel, "取消"),
-                 .noticeLabel = MessageMgr::Inst().GetNoticeTitleByName(appmessage).value_or(""),
+                 .noticeLabel = Game::MessageMgr::Inst().GetNoticeTitleByName(appmessage).value_or(""),
                  .onOKButtonClick = std::move(onOK),
                  .onCancelButtonClick = std::move(onCancel),
                  .onNoticeButtonClick = std::move(onNotice),
@@ -179,8 +179,8 @@ std::uint32_t MessageWndManager::ShowDelayOKCancelMessage(const std::string& tex
     HOTFIX_STATIC(MessageWndManager, ShowDelayOKCancelMessage, text, onOK, onCancel, seconds);
     return Open({.text = text,
                  .aliveDuration = seconds,
-                 .okLabel = LocalString::GetString("确定"),
-                 .cancelLabel = LocalString::GetString("取消"),
+                 .okLabel = Core::LocalString::GetString("确定"),
+                 .cancelLabel = Core::LocalString::GetString("取消"),
                  .onOKButtonClick = std::move(onOK),
                  .onCancelButtonClick = std::move(onCancel),
                  .type = MessageBoxType::DelayEnableOKButton},
@@ -326,7 +326,7 @@ void CMessageBox::Init() {
         SetCaption(okButton.Get(), okBtnDefaultSelected ? Counting(m_OkLabel, aliveDuration) : m_OkLabel);
         SetCaption(cancelButton.Get(), okBtnDefaultSelected ? m_CancelLabel : Counting(m_CancelLabel, aliveDuration));
         m_TickAction =
-            Engine::CTickMgr::Register({this, &CMessageBox::ConfirmStep}, STEP_MILLISECONDS, Engine::ETickType::Loop);
+            Core::CTickMgr::Register({this, &CMessageBox::ConfirmStep}, STEP_MILLISECONDS, Core::ETickType::Loop);
         break;
     case MessageBoxType::OKCancelNotice:
         show(okButton.Get(), true);
@@ -344,7 +344,7 @@ void CMessageBox::Init() {
         SetCaption(okButton.Get(), Counting(m_OkLabel, aliveDuration));
         SetCaption(cancelButton.Get(), m_CancelLabel);
         m_TickAction =
-            Engine::CTickMgr::Register({this, &CMessageBox::DelayStep}, STEP_MILLISECONDS, Engine::ETickType::Loop);
+            Core::CTickMgr::Register({this, &CMessageBox::DelayStep}, STEP_MILLISECONDS, Core::ETickType::Loop);
         break;
     case MessageBoxType::Empty:
         break;
@@ -435,7 +435,7 @@ void CMessageBox::OnTextLabelClick(SceneObject* go) {
     if (!textLabel)
         return;
     if (const std::optional<std::string> url = textLabel->GetUrlAtPosition(Vellum::ToolkitCamera::lastHit.point))
-        ChatLinkMgr::ProcessLinkClick(url, std::nullopt);
+        RichText::ChatLinkMgr::ProcessLinkClick(url, std::nullopt);
 }
 
 void CMessageBox::OnEnable() {
@@ -462,8 +462,8 @@ void CTipWnd::Init() {
     aliveDuration = static_cast<float>(info.aliveDuration);
     constexpr int LONGEST_SECONDS = std::numeric_limits<std::uint32_t>::max() / 1000;
     const auto milliseconds = static_cast<std::uint32_t>(std::clamp(info.aliveDuration, 0, LONGEST_SECONDS)) * 1000U;
-    m_TickAction = Engine::CTickMgr::RegisterTickWithDuration({this, &CTipWnd::CloseMe}, milliseconds, milliseconds,
-                                                              Engine::ETickType::Once);
+    m_TickAction = Core::CTickMgr::RegisterTickWithDuration({this, &CTipWnd::CloseMe}, milliseconds, milliseconds,
+                                                            Core::ETickType::Once);
 }
 
 void CTipWnd::OnDisable() {

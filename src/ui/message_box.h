@@ -52,9 +52,9 @@ struct CMessageBoxInfo {
 // Opens message boxes and tips. Every request overwrites the one shared record, which the box reads when the window
 // manager initialises it, so a request made while a box is open re-initialises that box. Each request gets an id, by
 // which the caller may close its box while it is still the latest. Main thread only.
-class MessageWndManager final : public MessageComponent {
+class MessageWndManager final : public Game::MessageComponent {
 public:
-    using Map = MessageMgr::ScriptMap;
+    using Map = Game::MessageMgr::ScriptMap;
 
     static MessageWndManager& Inst();
 

@@ -44,7 +44,8 @@ void CMiddleNoticeMgr::ShowMiddleNotice(const std::string& message, float durati
 void CMiddleNoticeMgr::ShowMiddleNoticeWithMSgName(const std::string& messageName, float duration, bool enqueue,
                                                    bool enableSound) {
     HOTFIX_STATIC(CMiddleNoticeMgr, ShowMiddleNoticeWithMSgName, messageName, duration, enqueue, enableSound);
-    ShowMiddleNotice(MessageMgr::Inst().GetMessageByName(messageName).value_or(""), duration, enqueue, enableSound);
+    ShowMiddleNotice(Game::MessageMgr::Inst().GetMessageByName(messageName).value_or(""), duration, enqueue,
+                     enableSound);
 }
 
 void CMiddleNoticeMgr::Clear() {

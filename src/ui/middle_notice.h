@@ -17,7 +17,7 @@ namespace Quill::UI {
 
 // The queue of the short lines shown in the middle of the screen. A notice that has waited longer than it would have
 // been shown is dropped unseen. The queue outlives the window that shows it. Main thread only.
-class CMiddleNoticeMgr final : public MessageComponent {
+class CMiddleNoticeMgr final : public Game::MessageComponent {
 public:
     struct NoticeData {
         std::string text;

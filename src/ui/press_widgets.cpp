@@ -45,12 +45,12 @@ void PressedBtn::ShowProgress(bool shown) {
 void PressedBtn::OnPress(SceneObject* /*go*/, bool pressed) {
     _hasPressed = pressed;
     if (pressed && !_hasFinished) {
-        if (SoundManager* sound = SoundManager::Inst(); sound && !PressedSound.empty())
+        if (Audio::SoundManager* sound = Audio::SoundManager::Inst(); sound && !PressedSound.empty())
             soundEventInstance = sound->PlayOneShot(PressedSound, {}, std::nullopt);
         ShowProgress(true);
     } else if (!pressed && _hasFinished) {
-        if (!FMODExtension::IsFinished(soundEventInstance))
-            FMODExtension::StopAndRelease(soundEventInstance);
+        if (!Audio::FMODExtension::IsFinished(soundEventInstance))
+            Audio::FMODExtension::StopAndRelease(soundEventInstance);
         if (Vellum::ToolkitSprite* finish = _finishImage.Get())
             finish->SetEnabled(true);
         ShowProgress(false);

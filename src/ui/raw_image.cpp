@@ -58,7 +58,8 @@ void CRawImage::LoadMaterial(const NullableText& materialPath, bool showGrey, bo
 
 Routine CRawImage::LoadMaterialAsync(std::string materialPath, bool showGrey, bool useMaterialCopy) {
     HOTFIX_ROUTINE(CRawImage, LoadMaterialAsync, materialPath, showGrey, useMaterialCopy);
-    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Material>(materialPath, true, true);
+    const Ref<Core::WaitForResourceLoad> load =
+        Resources::CResourceMgr::Inst().Load<Material>(materialPath, true, true);
     co_yield load;
     loadingDict.Forget(materialPath);
     if (lastPath != materialPath)
@@ -79,7 +80,7 @@ Routine CRawImage::LoadMaterialAsync(std::string materialPath, bool showGrey, bo
 void CRawImage::ShowGrey(bool showGrey) {
     HOTFIX(CRawImage, ShowGrey, showGrey);
     if (Plinth::RawImage* element = texture())
-        Extensions::SetLocalPositionZ(element->Owner(), showGrey ? -1000.0F : 0.0F);
+        Core::Extensions::SetLocalPositionZ(element->Owner(), showGrey ? -1000.0F : 0.0F);
 }
 
 void CRawImage::SetMaterialToCenter() {

@@ -49,7 +49,7 @@ private:
     void OnDestroy() override;
 
     Handle<Plinth::RawImage> uiTexture;
-    Engine::LatestRequests<> loadingDict;
+    Core::LatestRequests<> loadingDict;
 };
 
 // Dims what lies behind its texture widget with a generated dark, translucent texture, for panels without an image.

@@ -14,7 +14,7 @@ void CSceneRootMgr::SetSceneVisible(int index, bool visible) {
             root->SetActive(visible);
     }
     if (index == 0 && visible)
-        EventManager::Broadcast(EnumEventType::LoadingEnd);
+        Core::EventManager::Broadcast(Core::EnumEventType::LoadingEnd);
 }
 
 void CSceneRootMgr::OnCreate() {

@@ -16,7 +16,7 @@ namespace Quill::UI {
 void QuillCenterOnChild::OnStart() {
     auto* centre = Owner().GetComponent<Vellum::ToolkitCenterOnChild>();
     if (!centre) {
-        CLogMgr::LogError("QuillCenterOnChild need CenterOnChild com", this);
+        Core::CLogMgr::LogError("QuillCenterOnChild need CenterOnChild com", this);
         return;
     }
     centre->SetEnabled(false);
@@ -51,7 +51,7 @@ void QuillCenterOnChild::CenterOnChild(Plinth::SceneObject* target) {
         found = found || child.Get() == target;
     }
     if (!found)
-        CLogMgr::LogError("QuillCenterOnChild target not found", this);
+        Core::CLogMgr::LogError("QuillCenterOnChild target not found", this);
     const float h = panel->FinalClipRegion().w;
     if (h <= total && h / 2 < above && h / 2 < below) {
         centre->CenterOn(target);

@@ -52,11 +52,11 @@ void MoveTo(UIScrollViewLoop::LoopItemInfo& item, Vector3 place) {
 void UIScrollViewLoop::Init(Plinth::SceneObject* itemTemplate, const std::vector<int>& datas,
                             DelegateHandler onItemInit) {
     HOTFIX(UIScrollViewLoop, Init, itemTemplate, datas, onItemInit);
-    CLogMgr::Log(fmt::format("UIScrollViewLoop: {} items", datas.size()), this);
+    Core::CLogMgr::Log(fmt::format("UIScrollViewLoop: {} items", datas.size()), this);
     scrollView = Owner().GetComponent<Vellum::ToolkitScrollView>();
     Plinth::SceneObject* parent = itemParent.Get();
     if (!itemTemplate || !scrollView || !parent) {
-        CLogMgr::LogError("Some Args Is Not Ready", this);
+        Core::CLogMgr::LogError("Some Args Is Not Ready", this);
         return;
     }
     for (const Ref<Plinth::SceneObject>& child : parent->Children())
@@ -109,7 +109,7 @@ void UIScrollViewLoop::Validate() {
         return !item || item->dataIndex < 0 || item->dataIndex >= static_cast<int>(datasList.size());
     };
     if (!firstItem || !lastItem || std::ranges::any_of(itemsList, past) || past(firstItem) || past(lastItem)) {
-        CLogMgr::LogError("the loop view's items no longer match its data; call Init again", this);
+        Core::CLogMgr::LogError("the loop view's items no longer match its data; call Init again", this);
         m_Unusable = true;
         return;
     }
@@ -165,7 +165,7 @@ Ref<UIScrollViewLoop::LoopItemInfo> UIScrollViewLoop::GetItem() {
         item->widget = widget ? widget->GetComponent<Vellum::ToolkitWidget>() : nullptr;
         if (!item->widget) {
             // Without a size or a visibility the item cannot be placed, nor ever dropped again.
-            CLogMgr::LogError("there is no widget among items", this);
+            Core::CLogMgr::LogError("there is no widget among items", this);
             copy->Destroy();
             m_Unusable = true;
             return nullptr;
@@ -212,7 +212,7 @@ void UIScrollViewLoop::Fill(LoopItemInfo& item, int index) {
         } catch (const Script::Error& failure) {
             if (m_FailedFrame != Plinth::Clock::FrameCount()) {
                 m_FailedFrame = Plinth::Clock::FrameCount();
-                CLogMgr::LogException(failure);
+                Core::CLogMgr::LogException(failure);
             }
         }
     }

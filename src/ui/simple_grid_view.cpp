@@ -377,13 +377,13 @@ SceneObject* UISimpleGridView::CreateCellForItemAtIndex(int index) {
         _grid.Get() ? &_grid->Owner() : nullptr, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
     if (!cell) {
         if (!failed)
-            CLogMgr::Log("Grid Cell Couldn't Be NULL");
+            Core::CLogMgr::Log("Grid Cell Couldn't Be NULL");
         return nullptr;
     }
     if (!Admit(*cell, source.Get()))
         return nullptr;
     if (!m_Cells.live.Add(cell.Get(), index))
-        CLogMgr::LogError("UISimpleGridView exist duplicate index error! @" + Owner().Name());
+        Core::CLogMgr::LogError("UISimpleGridView exist duplicate index error! @" + Owner().Name());
     Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
     if (auto* behaviour = cell->GetComponent<UIGridViewCell>())
         behaviour->SetSelected(index == _selectedIndex);
@@ -452,7 +452,7 @@ SceneObject* UISimpleGridView::FirstLiveChild() const {
 
 bool UISimpleGridView::Admit(SceneObject& cell, const UISimpleGridViewDataSource* source) {
     if (m_Cells.live.Contains(&cell)) {
-        CLogMgr::LogError("UISimpleGridView was given a cell that shows another item! @" + Owner().Name());
+        Core::CLogMgr::LogError("UISimpleGridView was given a cell that shows another item! @" + Owner().Name());
         return false;
     }
     if (DataSource.Get() != source) {
@@ -464,8 +464,8 @@ bool UISimpleGridView::Admit(SceneObject& cell, const UISimpleGridViewDataSource
 }
 
 void UISimpleGridView::RefuseMore() const {
-    CLogMgr::LogError("UISimpleGridView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
-                      " live cells: its cells take no room @" + Owner().Name());
+    Core::CLogMgr::LogError("UISimpleGridView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
+                            " live cells: its cells take no room @" + Owner().Name());
 }
 
 SceneObject* UISimpleGridView::LastChild() const {

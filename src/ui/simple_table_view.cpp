@@ -428,11 +428,11 @@ SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
         _table.Get() ? &_table->Owner() : nullptr, _poolRoot.Get(), _scrollView.Get(), m_ClickListener);
     if (!cell) {
         if (!failed)
-            CLogMgr::Log("Table Cell Couldn't Be NULL");
+            Core::CLogMgr::Log("Table Cell Couldn't Be NULL");
         return nullptr;
     }
     if (m_Cells.live.Contains(cell.Get())) {
-        CLogMgr::LogError("UISimpleTableView was given a cell that shows another row! @" + Owner().Name());
+        Core::CLogMgr::LogError("UISimpleTableView was given a cell that shows another row! @" + Owner().Name());
         return nullptr;
     }
     if (dataSource != source) {
@@ -441,7 +441,7 @@ SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
         return nullptr;
     }
     if (!m_Cells.live.Add(cell.Get(), index))
-        CLogMgr::LogError("UISimpleTableView exist duplicate index error! @" + Owner().Name());
+        Core::CLogMgr::LogError("UISimpleTableView exist duplicate index error! @" + Owner().Name());
     Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
     if (auto* behaviour = cell->GetComponent<UITableViewCell>()) {
         behaviour->Init();
@@ -526,8 +526,8 @@ float UISimpleTableView::Fill() const {
 bool UISimpleTableView::Full() const {
     if (m_Cells.live.cellToIndex.size() < static_cast<std::size_t>(MAX_LIVE_CELLS))
         return false;
-    CLogMgr::LogError("UISimpleTableView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
-                      " live cells: its cells take no room @" + Owner().Name());
+    Core::CLogMgr::LogError("UISimpleTableView keeps at most " + std::to_string(MAX_LIVE_CELLS) +
+                            " live cells: its cells take no room @" + Owner().Name());
     return true;
 }
 

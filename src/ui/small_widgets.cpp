@@ -88,14 +88,14 @@ void PrefabTextSet::OnStart() {
     if (name.ends_with(CLONE))
         name.resize(name.size() - CLONE.size());
     Plinth::Log::Info(name);
-    const Ref<BddTable>& root = Engine::DesignData::_G;
+    const Ref<Data::BddTable>& root = Data::DesignData::_G;
     if (!root)
         return;
-    const Ref<BddTable> rows = root->Item(TABLE)->TblValue();
+    const Ref<Data::BddTable> rows = root->Item(TABLE)->TblValue();
     if (!rows)
         return;
-    for (const Ref<BddEnumerator> each = rows->GetEnumerator(); each->MoveNext();) {
-        const Ref<BddValue>& row = each->Current()->Value;
+    for (const Ref<Data::BddEnumerator> each = rows->GetEnumerator(); each->MoveNext();) {
+        const Ref<Data::BddValue>& row = each->Current()->Value;
         if (row->Item("PrefabName")->StrValue() != name)
             continue;
         const NullableText path = row->Item("Path")->StrValue();

@@ -149,13 +149,13 @@ void UITabBar::Init() {
         tabRoot = &Owner();
     const std::vector<Ref<SceneObject>> children = tabRoot->Children();
     if (children.empty()) {
-        CLogMgr::LogError("No Tab Button Found!");
+        Core::CLogMgr::LogError("No Tab Button Found!");
         return;
     }
     for (const Ref<SceneObject>& child : children) {
         Plinth::Behaviour* tab = TabBehaviourOf(*child);
         if (!tab) {
-            CLogMgr::LogError("Script Reference Missing!");
+            Core::CLogMgr::LogError("Script Reference Missing!");
             continue;
         }
         tabButtons.emplace_back(tab);
@@ -215,7 +215,7 @@ void UITabBar::ChangeTab(int index, bool ignoreCallback) {
     Init();
     SceneObject* go = ObjectAt(tabButtons, index);
     if (!go) {
-        CLogMgr::LogError("Tab Index Out Of Range!");
+        Core::CLogMgr::LogError("Tab Index Out Of Range!");
         return;
     }
     const bool ignoring = std::exchange(ignoreRepeatClick, false);
@@ -285,7 +285,7 @@ void UIBottomBar::InitWithLabels(const std::optional<std::vector<std::string>>& 
             dynamic_cast<ITabButton*>(tab)->SetText((*labels)[i]);
             buttons.emplace_back(tab);
         } else {
-            CLogMgr::LogError("Script Reference Missing!");
+            Core::CLogMgr::LogError("Script Reference Missing!");
         }
     }
     tabButtons = std::move(buttons);
@@ -332,7 +332,7 @@ void UIBottomBar::ChangeTab(int index, bool ignoreCallback) {
     HOTFIX(UIBottomBar, ChangeTab, index, ignoreCallback);
     SceneObject* go = ObjectAt(tabButtons, index);
     if (!go) {
-        CLogMgr::LogError("Tab Index Out Of Range!");
+        Core::CLogMgr::LogError("Tab Index Out Of Range!");
         return;
     }
     const bool ignoring = std::exchange(ignoreRepeatClick, false);

@@ -42,7 +42,7 @@ void UIBackgroundBlur::OnCreate() {
     }
     image = Owner().GetComponent<Vellum::ToolkitTexture>();
     if (!image) {
-        CLogMgr::Log("UIBackgroundBlur: the object should carry a texture widget; one is added");
+        Core::CLogMgr::Log("UIBackgroundBlur: the object should carry a texture widget; one is added");
         image = Owner().AddComponent<Vellum::ToolkitTexture>().Get();
     }
 }
@@ -62,28 +62,27 @@ void UIBackgroundBlur::OnLateUpdate() {
 }
 
 void UIBackgroundBlur::OnDestroy() {
-    for (const Ref<Engine::CCoroutine>& routine : std::exchange(m_Running, {}))
-        Engine::CCoroutineMgr::Inst().CancelCoroutine(routine);
+    for (const Ref<Core::CCoroutine>& routine : std::exchange(m_Running, {}))
+        Core::CCoroutineMgr::Inst().CancelCoroutine(routine);
     if (image && image->MainTexture() == rtTarget.Get())
         image->SetMainTexture(nullptr);
     Plinth::Graphics::ReleaseTemporary(std::exchange(rtTarget, nullptr).Get());
 }
 
 void UIBackgroundBlur::Run(Routine routine) {
-    std::erase_if(m_Running, [](const Ref<Engine::CCoroutine>& each) { return each->IsReady(); });
-    const Ref<Engine::CCoroutine> started =
-        Engine::CCoroutineMgr::Inst().StartCoroutine(*this, std::move(routine), true);
+    std::erase_if(m_Running, [](const Ref<Core::CCoroutine>& each) { return each->IsReady(); });
+    const Ref<Core::CCoroutine> started = Core::CCoroutineMgr::Inst().StartCoroutine(*this, std::move(routine), true);
     if (!started->IsReady())
         m_Running.push_back(started);
 }
 
 Routine UIBackgroundBlur::DoBlurNext() {
     HOTFIX_ROUTINE(UIBackgroundBlur, DoBlurNext);
-    co_yield New<Engine::WaitForNextUpdate>();
+    co_yield New<Core::WaitForNextUpdate>();
     if (!rtTarget)
         co_return;
     Screenshot(rtTarget.Get());
-    if (const Ref<Engine::CCoroutine> blurring = BlurTarget())
+    if (const Ref<Core::CCoroutine> blurring = BlurTarget())
         co_yield blurring;
     if (image && rtTarget)
         image->SetMainTexture(rtTarget.Get());
@@ -91,16 +90,16 @@ Routine UIBackgroundBlur::DoBlurNext() {
 
 Routine UIBackgroundBlur::DoBlur() {
     HOTFIX_ROUTINE(UIBackgroundBlur, DoBlur);
-    if (const Ref<Engine::CCoroutine> blurring = BlurTarget())
+    if (const Ref<Core::CCoroutine> blurring = BlurTarget())
         co_yield blurring;
     if (image && rtTarget)
         image->SetMainTexture(rtTarget.Get());
 }
 
-Ref<Engine::CCoroutine> UIBackgroundBlur::BlurTarget() {
+Ref<Core::CCoroutine> UIBackgroundBlur::BlurTarget() {
     if (!doBlur || !s_Blur || !rtTarget)
         return nullptr;
-    Ref<Engine::CCoroutine> blurring = Engine::CCoroutineMgr::Inst().StartCoroutine(
+    Ref<Core::CCoroutine> blurring = Core::CCoroutineMgr::Inst().StartCoroutine(
         *this, s_Blur(rtTarget, rtTarget, blurSize, iteration, DOWNSAMPLE), true);
     m_Running.push_back(blurring);
     return blurring;

@@ -67,10 +67,10 @@ private:
     void OnDestroy() override;
 
     // Starts blurring `rtTarget` in place when asked to and there is a blur.
-    Ref<Engine::CCoroutine> BlurTarget();
+    Ref<Core::CCoroutine> BlurTarget();
     void Run(Routine routine);
 
-    std::vector<Ref<Engine::CCoroutine>> m_Running;
+    std::vector<Ref<Core::CCoroutine>> m_Running;
 };
 
 } // namespace Quill::UI

@@ -25,8 +25,8 @@ namespace Quill::UI {
 class CUICommonDef {
 public:
     using SceneObject = Plinth::SceneObject;
-    using EnumColor = Game::EnumColor;
-    using EnumQualityType = Game::EnumQualityType;
+    using EnumColor = Records::EnumColor;
+    using EnumQualityType = Records::EnumQualityType;
 
     // Casts again at the last event's place, which also moves the UI cameras' last hit.
     static bool IsOverUI();
@@ -55,7 +55,7 @@ public:
     static void UpdatePerFectionIcons(const std::vector<Ref<Vellum::ToolkitSprite>>& sprites, int prefection,
                                       int intensifyLevel);
     // The item's type from the design data; eUnknow for an absent item or a type that is not known.
-    static Game::EnumItemType GetItemTypeById(std::uint32_t templateId);
+    static Records::EnumItemType GetItemTypeById(std::uint32_t templateId);
 
     // Ten thousands past eight digits.
     static std::string GetShortExpStr(std::uint64_t expVal);

@@ -10,7 +10,7 @@
 namespace Quill::UI {
 namespace {
 
-using Game::EnumItemType;
+using Records::EnumItemType;
 
 struct Named {
     const char* color;
@@ -21,7 +21,7 @@ struct Named {
 template <std::size_t N>
 const char* Lookup(CUICommonDef::EnumColor color, const std::array<Named, N>& table, const char* otherwise) {
     for (const Named& row : table) {
-        if (color == Game::EnumColor::Inst[row.color])
+        if (color == Records::EnumColor::Inst[row.color])
             return row.value;
     }
     return otherwise;
@@ -162,15 +162,15 @@ void CUICommonDef::UpdatePerFectionIcons(const std::vector<Ref<Vellum::ToolkitSp
         sprites[prefection / 2]->SetSpriteName(GetStar(intensifyLevel, true));
 }
 
-Game::EnumItemType CUICommonDef::GetItemTypeById(std::uint32_t templateId) {
+Records::EnumItemType CUICommonDef::GetItemTypeById(std::uint32_t templateId) {
     HOTFIX_STATIC(CUICommonDef, GetItemTypeById, templateId);
-    const Ref<BddTable> root = Engine::DesignData::_G;
+    const Ref<Data::BddTable> root = Data::DesignData::_G;
     if (!root)
         return EnumItemType::eUnknow;
-    const Ref<BddValue> items = root->Item("Item_Item");
-    const Ref<BddValue> row = items->IsNil() ? items : items->Item(static_cast<double>(templateId));
-    const Ref<BddValue> type = row->IsNil() ? row : row->Item("Type");
-    if (type->ValueType() != BddValueType::NumVal)
+    const Ref<Data::BddValue> items = root->Item("Item_Item");
+    const Ref<Data::BddValue> row = items->IsNil() ? items : items->Item(static_cast<double>(templateId));
+    const Ref<Data::BddValue> type = row->IsNil() ? row : row->Item("Type");
+    if (type->ValueType() != Data::BddValueType::NumVal)
         return EnumItemType::eUnknow;
     const int value = type->IntValue();
     const auto* known = std::ranges::find(ITEM_TYPES, static_cast<EnumItemType>(value));

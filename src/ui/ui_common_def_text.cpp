@@ -30,7 +30,7 @@ struct Clock {
 };
 
 std::string Unit(std::string_view key) {
-    return LocalString::GetString(key);
+    return Core::LocalString::GetString(key);
 }
 
 std::string NumberText(double value) {
@@ -65,7 +65,7 @@ std::string CUICommonDef::ConvertLargeNumber2String(std::uint64_t number) {
 std::string CUICommonDef::ConvertDouble2String(double d, int numOfDecimalDigits) {
     HOTFIX_STATIC(CUICommonDef, ConvertDouble2String, d, numOfDecimalDigits);
     if (d < 1e8)
-        return NumberText(Extensions::Truncate(d, numOfDecimalDigits));
+        return NumberText(Core::Extensions::Truncate(d, numOfDecimalDigits));
     const double q = d / 1e8;
     const int digits = std::clamp(numOfDecimalDigits, 0, 15);
     std::string text = std::abs(q - std::floor(q)) >= std::pow(0.1, numOfDecimalDigits)

@@ -23,13 +23,13 @@ using Vellum::ToolkitPanel;
 constexpr int BRING_TO_TOP_DEPTH = 400;
 
 void Announce(bool shown, const std::string& name) {
-    EventManager::Broadcast(EnumEventType::ShowUIPreDraw, shown, name);
+    Core::EventManager::Broadcast(Core::EnumEventType::ShowUIPreDraw, shown, name);
 }
 
 std::vector<Ref<ToolkitPanel>> PanelsOf(SceneObject& view) {
     std::vector<Ref<ToolkitPanel>> panels = view.GetComponents<ToolkitPanel>(SceneObject::Reach::AllChildren);
     if (panels.empty() || static_cast<int>(panels.size()) > CUIManager::MAX_PANELS_PER_WINDOW)
-        CLogMgr::LogError("number of panels in one Wnd should in range(1,35)!");
+        Core::CLogMgr::LogError("number of panels in one Wnd should in range(1,35)!");
     std::ranges::stable_sort(panels, {}, [](const Ref<ToolkitPanel>& panel) { return panel->Depth(); });
     return panels;
 }
@@ -62,14 +62,14 @@ void CUIManager::OnCreate() {
     UIHideLayer = LayerNamed("UIHide");
     CutSceneLayer = LayerNamed("CutSceneUI");
     InitUIGroups();
-    EventManager::AddListener<>(EnumEventType::ViewLoadingQueueFinish, &LoadUIFinished);
+    Core::EventManager::AddListener<>(Core::EnumEventType::ViewLoadingQueueFinish, &LoadUIFinished);
 }
 
 void CUIManager::OnDestroy() {
     // A manager that replaced this one is destroyed later, and keeps its place.
     if (s_Instance.Get() == this) {
         s_Instance = nullptr;
-        EventManager::RemoveListener<>(EnumEventType::ViewLoadingQueueFinish, &LoadUIFinished);
+        Core::EventManager::RemoveListener<>(Core::EnumEventType::ViewLoadingQueueFinish, &LoadUIFinished);
     }
     CloseAllViews();
     loadedUIs.clear();
@@ -185,8 +185,8 @@ void CUIManager::ShowView(CUIModule& module) {
 }
 
 Routine CUIManager::LoadViewAsync(Ref<CUIModule> module) {
-    const Ref<Engine::WaitForResourceLoad> load =
-        Engine::CResourceMgr::Inst().Load<SceneObject>(module->Path(), true, false);
+    const Ref<Core::WaitForResourceLoad> load =
+        Resources::CResourceMgr::Inst().Load<SceneObject>(module->Path(), true, false);
     co_yield load;
     Ref<SceneObject> view;
     if (const Ref<SceneObject> prefab = load->Resource.As<SceneObject>()) {
@@ -208,10 +208,10 @@ void CUIManager::OnViewLoadFinish(CUIModule* module, SceneObject* view) {
     const bool hasEntry = std::ranges::find(mUIGroups, mCurGroup, &Group::group) != mUIGroups.end();
     if (hasEntry && std::ranges::find(group, keep) != group.end() &&
         std::ranges::none_of(group, [&](const Ref<CUIModule>& member) { return Loading(*member); }))
-        EventManager::Broadcast(EnumEventType::ViewLoadingQueueFinish);
+        Core::EventManager::Broadcast(Core::EnumEventType::ViewLoadingQueueFinish);
 
     if (!view) {
-        CLogMgr::LogError("Load UIModule Error:" + module->Path());
+        Core::CLogMgr::LogError("Load UIModule Error:" + module->Path());
         return;
     }
     const Ref<SceneObject> object = view;
@@ -295,7 +295,8 @@ void CUIManager::ResetDepth(SceneObject& view) {
             return;
         }
         // Repacking cannot fit the stack either: number on past the limit rather than start again.
-        CLogMgr::LogError(fmt::format("the window stack needs depths past {} for \"{}\"", MAX_DEPTH, view.Name()));
+        Core::CLogMgr::LogError(
+            fmt::format("the window stack needs depths past {} for \"{}\"", MAX_DEPTH, view.Name()));
     }
     for (const Ref<ToolkitPanel>& panel : panels)
         panel->SetDepth(++baseDepth);
@@ -396,7 +397,7 @@ void CUIManager::ShowViews(EUIModuleGroup group) {
     const std::vector<Ref<CUIModule>> members(GroupMembers(group).begin(), GroupMembers(group).end());
     if (members.empty()) {
         mCurGroup = group;
-        EventManager::Broadcast(EnumEventType::ViewLoadingQueueFinish);
+        Core::EventManager::Broadcast(Core::EnumEventType::ViewLoadingQueueFinish);
         return;
     }
     if (group == mCurGroup) {
@@ -439,7 +440,7 @@ void CUIManager::BroadcastGuideEvent(const std::string& name) {
     if (name == preGuideEvent)
         return;
     preGuideEvent = name;
-    EventManager::Broadcast(EnumEventType::Guide_ChangeView, name);
+    Core::EventManager::Broadcast(Core::EnumEventType::Guide_ChangeView, name);
 }
 
 // Two descriptors may share a name; any of their windows counts.

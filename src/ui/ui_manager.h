@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 class CRenderObject;
 }
 
@@ -154,7 +154,7 @@ public:
     // Told when the figure of a player preview has been made; loading it is up to the loader.
     class IModelTextureLoader : public Object {
     public:
-        virtual void Load(Engine::CRenderObject* renderObj) = 0;
+        virtual void Load(Render::CRenderObject* renderObj) = 0;
     };
 
     // Model previews. Each identifier has a hidden camera below the manager's object that films only the model layers
@@ -166,11 +166,11 @@ public:
     static inline std::map<std::string, unsigned> identifier2posDict;
     static inline std::map<unsigned, bool> posDict;
     static inline unsigned increment = 0;
-    static inline std::map<std::string, Handle<Engine::CRenderObject>> s_Identifier2Ro;
+    static inline std::map<std::string, Handle<Render::CRenderObject>> s_Identifier2Ro;
     Handle<Plinth::DirectionalLight> modelDirectionalLight;
 
-    static Plinth::RenderTexture* CreatePlayerModelTexture(const std::string& identifier, Game::EnumPlayerClass cls,
-                                                           Game::EnumGender gender, IModelTextureLoader* loader,
+    static Plinth::RenderTexture* CreatePlayerModelTexture(const std::string& identifier, Records::EnumPlayerClass cls,
+                                                           Records::EnumGender gender, IModelTextureLoader* loader,
                                                            int textureWidth, int textureHeight, float modelRotation);
     // The texture stays with whoever holds it, its contents discarded.
     static void DestroyModelTexture(const std::string& identifier);
@@ -178,7 +178,7 @@ public:
     // The light of the previews, the manager's child "ModelDirectionallight".
     static bool ModelLightEnabled();
     static void SetModelLightEnabled(bool enabled);
-    static void UseMultiColorShader(Engine::CRenderObject* ro);
+    static void UseMultiColorShader(Render::CRenderObject* ro);
 
     static bool IsPortrait();
     static bool IsLandscape();
@@ -251,7 +251,7 @@ private:
     std::vector<View> loadedUIs;
     std::vector<View> cachedUIs;
     // A module's routine holds the module.
-    Engine::LatestRequests<const CUIModule*> m_Loading;
+    Core::LatestRequests<const CUIModule*> m_Loading;
     // Bottom first.
     std::vector<Ref<CUIModule>> popupUIStack;
     int baseDepth = MIN_DEPTH;

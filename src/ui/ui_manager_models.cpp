@@ -30,7 +30,7 @@ void ForgetFigure(const std::string& identifier) {
     const auto recorded = CUIManager::s_Identifier2Ro.find(identifier);
     if (recorded == CUIManager::s_Identifier2Ro.end())
         return;
-    const Handle<Engine::CRenderObject> figure = recorded->second;
+    const Handle<Render::CRenderObject> figure = recorded->second;
     CUIManager::s_Identifier2Ro.erase(recorded);
     if (figure)
         figure->Destroy();
@@ -52,7 +52,7 @@ unsigned CUIManager::GetNextAvaliablePosition() {
             return position;
         }
     } while (position != increment);
-    CLogMgr::LogError("There are not enough spaces to position 3d models!");
+    Core::CLogMgr::LogError("There are not enough spaces to position 3d models!");
     return increment;
 }
 
@@ -77,7 +77,7 @@ Plinth::RenderTexture* CUIManager::CreateModelTexture(const std::string& identif
         const Ref<Plinth::Camera> camera = made.AddComponent<Plinth::Camera>();
         camera->clearMode = Plinth::ClearMode::ColorAndDepth;
         camera->backgroundColor = MODEL_BACKGROUND;
-        const Engine::LayerDefine& layers = Engine::LayerDefine::Inst();
+        const Render::LayerDefine& layers = Render::LayerDefine::Inst();
         camera->layerMask = LayerBit(layers.ModelForVellum_3D) | LayerBit(layers.Effect_3D);
         camera->orthographic = false;
         camera->fieldOfView = 30;
@@ -95,7 +95,7 @@ Plinth::RenderTexture* CUIManager::CreateModelTexture(const std::string& identif
             identifier2posDict[identifier] = position;
         }
         if (posDict.contains(position))
-            CLogMgr::Log("3d model in vellum overlap occurred!");
+            Core::CLogMgr::Log("3d model in vellum overlap occurred!");
         else
             posDict[position] = true;
         made.SetLocalPosition({0, MODEL_POSITION_STEP * static_cast<float>(position), 0});
@@ -114,20 +114,20 @@ Plinth::RenderTexture* CUIManager::CreateModelTexture(const std::string& identif
     return texture.Get();
 }
 
-Plinth::RenderTexture* CUIManager::CreatePlayerModelTexture(const std::string& identifier, Game::EnumPlayerClass cls,
-                                                            Game::EnumGender gender, IModelTextureLoader* loader,
+Plinth::RenderTexture* CUIManager::CreatePlayerModelTexture(const std::string& identifier, Records::EnumPlayerClass cls,
+                                                            Records::EnumGender gender, IModelTextureLoader* loader,
                                                             int textureWidth, int textureHeight, float modelRotation) {
     HOTFIX_AS(Plinth::RenderTexture*, CUIManager, "CreatePlayerModelTexture", identifier, cls, gender, loader,
               textureWidth, textureHeight, modelRotation);
     const Ref<IModelTextureLoader> told = loader;
     const auto place = [identifier, cls, gender, told](SceneObject* root) {
-        Engine::CRenderObject* figure = Game::CModelManager::Inst().CreateModel(cls, gender, root);
+        Render::CRenderObject* figure = Render::CModelManager::Inst().CreateModel(cls, gender, root);
         // A replaced model table may make none; the preview then stays empty.
         if (!figure) {
-            CLogMgr::LogError("CreatePlayerModelTexture: no figure was made for " + identifier);
+            Core::CLogMgr::LogError("CreatePlayerModelTexture: no figure was made for " + identifier);
             return;
         }
-        figure->SetLayer(Engine::LayerDefine::Inst().ModelForVellum_3D);
+        figure->SetLayer(Render::LayerDefine::Inst().ModelForVellum_3D);
         s_Identifier2Ro[identifier] = figure;
         figure->SetEnableDelayLoad(false);
         if (told)
@@ -183,7 +183,7 @@ void CUIManager::SetModelLightEnabled(bool enabled) {
         light->SetEnabled(enabled);
 }
 
-void CUIManager::UseMultiColorShader(Engine::CRenderObject* ro) {
+void CUIManager::UseMultiColorShader(Render::CRenderObject* ro) {
     HOTFIX_STATIC(CUIManager, UseMultiColorShader, ro);
 }
 

@@ -45,7 +45,7 @@ ToolkitPanel* FirstPanel(SceneObject& view) {
 // The widgets' anchors are brought up to date once the layer change has settled.
 void ReanchorSoon(SceneObject& view) {
     const Handle<SceneObject> target = &view;
-    Engine::CTickMgr::Register(
+    Core::CTickMgr::Register(
         [target] {
             if (!target)
                 return;
@@ -53,7 +53,7 @@ void ReanchorSoon(SceneObject& view) {
                  target->GetComponents<Vellum::ToolkitWidget>(SceneObject::Reach::ActiveChildren))
                 widget->ResetAndUpdateAnchors();
         },
-        Engine::ETickType::Once);
+        Core::ETickType::Once);
 }
 
 Vellum::ToolkitCamera* UICameraOf(const CUIManager* self) {
@@ -65,7 +65,7 @@ Vellum::ToolkitCamera* UICameraOf(const CUIManager* self) {
 
 void CUIManager::SetModuleActive(SceneObject& view, const std::string& name, bool show) {
     const Handle<SceneObject> alive = &view;
-    EventManager::Broadcast(EnumEventType::ShowUIPreDraw, show, name);
+    Core::EventManager::Broadcast(Core::EnumEventType::ShowUIPreDraw, show, name);
     if (alive)
         alive->SetActive(show);
 }
@@ -153,7 +153,7 @@ void CUIManager::ShowUI(CUIModule* module, int layer) {
     }
     if (!view->object)
         return;
-    Extensions::SetLayerRecursively(*view->object, layer);
+    Core::Extensions::SetLayerRecursively(*view->object, layer);
     ReanchorSoon(*view->object);
 }
 
@@ -163,26 +163,26 @@ void CUIManager::HideUI(CUIModule* module, int layer) {
     const View* view = self && module ? self->Loaded(*module) : nullptr;
     if (!view || !view->object)
         return;
-    Extensions::SetLayerRecursively(*view->object, layer);
-    EventManager::Broadcast(EnumEventType::ShowUIPreDraw, false, module->Name());
+    Core::Extensions::SetLayerRecursively(*view->object, layer);
+    Core::EventManager::Broadcast(Core::EnumEventType::ShowUIPreDraw, false, module->Name());
 }
 
 void CUIManager::ShownByLayer(CUIModule& module, SceneObject& view, bool changeLayer) {
     if (changeLayer) {
-        Extensions::SetLayerRecursively(view, UILayer);
+        Core::Extensions::SetLayerRecursively(view, UILayer);
         ReanchorSoon(view);
     } else if (ToolkitPanel* panel = FirstPanel(view)) {
         panel->SetAlpha(1);
     }
-    EventManager::Broadcast(EnumEventType::ShowUIPreDraw, true, module.Name());
+    Core::EventManager::Broadcast(Core::EnumEventType::ShowUIPreDraw, true, module.Name());
 }
 
 void CUIManager::HiddenByLayer(CUIModule& module, SceneObject& view, bool changeLayer) {
     if (changeLayer)
-        Extensions::SetLayerRecursively(view, UIHideLayer);
+        Core::Extensions::SetLayerRecursively(view, UIHideLayer);
     else if (ToolkitPanel* panel = FirstPanel(view))
         panel->SetAlpha(0);
-    EventManager::Broadcast(EnumEventType::ShowUIPreDraw, false, module.Name());
+    Core::EventManager::Broadcast(Core::EnumEventType::ShowUIPreDraw, false, module.Name());
 }
 
 void CUIManager::ShowUIByChangeLayer(CUIModule* module, bool animated, bool bChangeLayer) {
@@ -318,7 +318,7 @@ void CUIManager::ScreenToPortrait() {
         root->manualWidth = PORTRAIT_SIDES[0];
         root->manualHeight = PORTRAIT_SIDES[1];
     }
-    EventManager::Broadcast(EnumEventType::ScreenOrientationChange);
+    Core::EventManager::Broadcast(Core::EnumEventType::ScreenOrientationChange);
 }
 
 void CUIManager::ScreenToLandscape() {
@@ -331,7 +331,7 @@ void CUIManager::ScreenToLandscape() {
         root->manualWidth = PORTRAIT_SIDES[1];
         root->manualHeight = PORTRAIT_SIDES[0];
     }
-    EventManager::Broadcast(EnumEventType::ScreenOrientationChange);
+    Core::EventManager::Broadcast(Core::EnumEventType::ScreenOrientationChange);
 }
 
 } // namespace Quill::UI

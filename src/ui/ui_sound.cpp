@@ -7,7 +7,7 @@ namespace Quill::UI {
 void PlayUISound(const std::string& eventName) {
     if (eventName.empty())
         return;
-    if (SoundManager* sound = SoundManager::Inst())
+    if (Audio::SoundManager* sound = Audio::SoundManager::Inst())
         sound->PlayOneShot(eventName, {}, std::nullopt);
 }
 

@@ -238,9 +238,9 @@ void CUITexture::LoadNPCPortrait(const NullableText& portraitName, bool circle, 
                         std::string(Quill_Transparent_Colored));
 }
 
-void CUITexture::LoadPlayerPortrait(Game::EnumPlayerClass cls, Game::EnumGender gender, bool showGrey) {
+void CUITexture::LoadPlayerPortrait(Records::EnumPlayerClass cls, Records::EnumGender gender, bool showGrey) {
     HOTFIX(CUITexture, LoadPlayerPortrait, cls, gender, showGrey);
-    LoadNPCPortrait(GameCommonDefs::GetPortraitName(cls, gender), false, showGrey);
+    LoadNPCPortrait(Game::GameCommonDefs::GetPortraitName(cls, gender), false, showGrey);
 }
 
 void CUITexture::LoadSkillIcon(const NullableText& name, bool showGrey) {
@@ -309,9 +309,9 @@ void CUITexture::LoadLargeCardImage(const NullableText& cardName, int imgeSource
     }
     const std::string_view prefix = imgeSource == 3 ? BUILT_IN_LARGE_CARDS : imgeSource == 2 ? SCENES : LARGE_CARDS;
     const std::string path = MaterialPath(prefix, cardName);
-    WebBundleMgr& web = WebBundleMgr::Inst();
+    Resources::WebBundleMgr& web = Resources::WebBundleMgr::Inst();
     const std::string corrected = web.GetCorrectPath(path);
-    if (Engine::PatchMgr::Inst().GetFilePatchStatus(corrected) != Engine::EnumFilePatchStatus::NotPatched ||
+    if (Patch::PatchMgr::Inst().GetFilePatchStatus(corrected) != Patch::EnumFilePatchStatus::NotPatched ||
         !web.IsWebBundle(corrected) || web.HasDownloaded(corrected)) {
         LoadMaterial(path, showGrey, false);
         return;
@@ -373,7 +373,7 @@ std::string CUITexture::GetEquipmentIconPath(const NullableText& name) {
 void CUITexture::ShowGrey(bool showGrey) {
     HOTFIX(CUITexture, ShowGrey, showGrey);
     if (Vellum::ToolkitTexture* widget = texture())
-        Extensions::SetLocalPositionZ(widget->Owner(), showGrey ? -1.0F : 0.0F);
+        Core::Extensions::SetLocalPositionZ(widget->Owner(), showGrey ? -1.0F : 0.0F);
 }
 
 void CUITexture::SetMaterialToCenter() {
@@ -408,26 +408,26 @@ void CUITexture::SwitchShader(const std::string& shadername) {
 void CUITexture::ShowLoadingView() {
     HOTFIX(CUITexture, ShowLoadingView);
     _hasShowLoadingView = true;
-    EventManager::Broadcast(EnumEventType::LoadingStart, false);
+    Core::EventManager::Broadcast(Core::EnumEventType::LoadingStart, false);
 }
 
 void CUITexture::HideLoadingView() {
     HOTFIX(CUITexture, HideLoadingView);
     if (!std::exchange(_hasShowLoadingView, false))
         return;
-    EventManager::Broadcast(EnumEventType::LoadingEnd);
+    Core::EventManager::Broadcast(Core::EnumEventType::LoadingEnd);
 }
 
 Routine CUITexture::LoadMaterialAsync(std::string path, bool showGrey, Callback<void(Material*)> custom,
                                       bool useMaterialCopy) {
-    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Material>(path, true, false);
+    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Material>(path, true, false);
     co_yield load;
     loadingDict.Forget(path);
     if (lastPath != path)
         co_return;
     Ref<Material> loaded = load->Resource.As<Material>();
     if (!loaded)
-        CLogMgr::LogError(path + " not found");
+        Core::CLogMgr::LogError(path + " not found");
     Vellum::ToolkitTexture* widget = texture();
     if (!widget)
         co_return;
@@ -439,7 +439,7 @@ Routine CUITexture::LoadMaterialAsync(std::string path, bool showGrey, Callback<
         widget->SetMainTexture(nullptr);
         widget->SetMaterial(loaded.Get());
     }
-    if (_hasShowLoadingView && !WebBundleMgr::Inst().IsDownloadingInQueue())
+    if (_hasShowLoadingView && !Resources::WebBundleMgr::Inst().IsDownloadingInQueue())
         HideLoadingView();
     if (m_LoadCallback)
         m_LoadCallback(loaded ? loaded->mainTexture.Get() : nullptr);
@@ -451,7 +451,7 @@ Routine CUITexture::LoadMaterialAsync(std::string path, bool showGrey, Callback<
 }
 
 Routine CUITexture::LoadTextureAsync(std::string path, bool showGrey) {
-    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Texture>(path, true, false);
+    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Texture>(path, true, false);
     co_yield load;
     loadingDict.Forget(path);
     if (lastPath != path)
@@ -466,7 +466,7 @@ Routine CUITexture::LoadTextureAsync(std::string path, bool showGrey) {
 
 Routine CUITexture::LoadMaterialAndClipAsync(std::string path, bool showGrey, NullableText clipPath,
                                              std::string shadername) {
-    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Material>(path, true, false);
+    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Material>(path, true, false);
     co_yield load;
     loadingDict.Forget(path);
     if (lastPath != path)
@@ -491,7 +491,7 @@ Routine CUITexture::LoadMaterialAndClipAsync(std::string path, bool showGrey, Nu
 
 Routine CUITexture::LoadClipTextureAsync(std::string clipPath, Ref<Material> clipped, bool showGrey,
                                          std::string owningPath) {
-    const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<Texture>(clipPath, true, false);
+    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Texture>(clipPath, true, false);
     co_yield load;
     loadingDict.Forget(clipPath);
     // The mask is shared by every clipped image, so only the request that asked for it may still show its image.

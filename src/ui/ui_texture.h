@@ -70,7 +70,7 @@ public:
     void LoadPetHeadIcon(const NullableText& name, bool showGrey);
     void LoadAchievementIcon(const NullableText& name, bool showGrey);
     void LoadNPCPortrait(const NullableText& portraitName, bool circle, bool showGrey);
-    void LoadPlayerPortrait(Game::EnumPlayerClass cls, Game::EnumGender gender, bool showGrey);
+    void LoadPlayerPortrait(Records::EnumPlayerClass cls, Records::EnumGender gender, bool showGrey);
     void LoadSkillIcon(const NullableText& name, bool showGrey);
     void LoadSkillIconWithClip(const NullableText& name, bool showGrey);
     void LoadScenesBG(const NullableText& sceneMapName, bool showGrey, bool circle);
@@ -129,7 +129,7 @@ private:
 
     Handle<Vellum::ToolkitTexture> uiTexture;
     Handle<Vellum::ToolkitTexture> m_Listened;
-    Engine::LatestRequests<> loadingDict;
+    Core::LatestRequests<> loadingDict;
 };
 
 // A copy of `source` on the shader `shaderName`, showing `source`'s main texture.

@@ -65,7 +65,7 @@ std::optional<DateTime> Utils::GetTimeByFormat(const NullableText& timeString) {
     HOTFIX_STATIC(Utils, GetTimeByFormat, timeString);
     if (!timeString || timeString->empty())
         return std::nullopt;
-    const std::optional<DateTime> time = ParseDateTime(*timeString, DateTime::Now().Date(), LocalZoneSeconds());
+    const std::optional<DateTime> time = Game::ParseDateTime(*timeString, DateTime::Now().Date(), LocalZoneSeconds());
     if (!time)
         throw FormatError("not a date and time: " + *timeString);
     return time;
@@ -88,8 +88,8 @@ std::string Utils::TimeRemainingString(DateTime endTime, DateTime nowTime) {
 std::string Utils::ConvertSpecialColorString(const std::string& origin) {
     HOTFIX_STATIC(Utils, ConvertSpecialColorString, origin);
     if (specialColor.empty()) {
-        const Ref<BddTable> root = Engine::DesignData::_G;
-        const Ref<BddValue> table = root ? root->Item("Pelbix_ColorLayout") : nullptr;
+        const Ref<Data::BddTable> root = Data::DesignData::_G;
+        const Ref<Data::BddValue> table = root ? root->Item("Pelbix_ColorLayout") : nullptr;
         for (const auto rows = table && table->IsNotNil() ? table->GetEnumerator() : nullptr; rows && rows->MoveNext();)
             specialColor.emplace_back(rows->Current()->Key->ToString(),
                                       rows->Current()->Value->Item("Color")->StrValue().value_or(""));
@@ -105,7 +105,7 @@ std::string Utils::ConvertSpecialColorString(const std::string& origin) {
 
 NullableText Utils::TranslateToVellumText(const NullableText& text) {
     HOTFIX_STATIC(Utils, TranslateToVellumText, text);
-    return ChatLinkMgr::TranslateToVellumText(text);
+    return RichText::ChatLinkMgr::TranslateToVellumText(text);
 }
 
 Ref<Plinth::PictureTexture> Utils::GetCameraPhoto(int width, int height, Plinth::Camera& camera) {

@@ -12,17 +12,18 @@ WaitingMgr& WaitingMgr::Inst() {
 
 void WaitingMgr::ShowWaiting(bool bg) {
     HOTFIX(WaitingMgr, ShowWaiting, bg);
-    EventManager::Broadcast(EnumEventType::LoadingStart, bg);
+    Core::EventManager::Broadcast(Core::EnumEventType::LoadingStart, bg);
 }
 
 void WaitingMgr::HideWaiting() {
     HOTFIX(WaitingMgr, HideWaiting);
-    EventManager::Broadcast(EnumEventType::LoadingEnd);
+    Core::EventManager::Broadcast(Core::EnumEventType::LoadingEnd);
 }
 
 void WaitingWnd::OnCreate() {
-    m_RemoveShow = EventManager::AddListener<bool>(EnumEventType::LoadingStart, {this, &WaitingWnd::OnShowWaiting});
-    m_RemoveEnd = EventManager::AddListener<>(EnumEventType::LoadingEnd, {this, &WaitingWnd::OnWaitingEnd});
+    m_RemoveShow =
+        Core::EventManager::AddListener<bool>(Core::EnumEventType::LoadingStart, {this, &WaitingWnd::OnShowWaiting});
+    m_RemoveEnd = Core::EventManager::AddListener<>(Core::EnumEventType::LoadingEnd, {this, &WaitingWnd::OnWaitingEnd});
 }
 
 void WaitingWnd::OnDestroy() {

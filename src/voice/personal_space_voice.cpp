@@ -5,19 +5,19 @@
 #include "voice/voice_record_mgr.h"
 #include "web/personal_space_mgr.h"
 
-namespace Quill::Game {
+namespace Quill::Voice {
 
 void InstallPersonalSpaceVoice() {
-    CPersonalSpaceMgr::s_PlaySpaceVoice = [](std::string url) {
+    Web::CPersonalSpaceMgr::s_PlaySpaceVoice = [](std::string url) {
         const auto request = New<VoicePlayInfo>(std::move(url), EBelongToPanel::PersonalSpace, true);
         if (request->LocalPath && !request->LocalPath->empty())
             VoicePlayAndRecordMgr::PlayVoice(request);
     };
     VoiceMgr::s_GetFileUploadToken = [](std::string uploadType, VoiceMgr::SpaceTokenCallback onSuccess) {
-        CPersonalSpaceMgr::Inst()->GetFileUploadToken(
+        Web::CPersonalSpaceMgr::Inst()->GetFileUploadToken(
             std::move(uploadType),
-            [onSuccess](CPersonalSpace_GetFileTokenRet reply) {
-                const CPersonalSpace_PicToken& data = reply.data;
+            [onSuccess](Web::CPersonalSpace_GetFileTokenRet reply) {
+                const Web::CPersonalSpace_PicToken& data = reply.data;
                 // A token or a bucket that is missing leaves nothing to upload to.
                 const bool granted = data.token && !data.token->empty() && data.bucketname && !data.bucketname->empty();
                 if (onSuccess)
@@ -26,8 +26,8 @@ void InstallPersonalSpaceVoice() {
             nullptr);
     };
     VoiceMgr::s_SetSignatureVoice = [](std::string voiceUrl, double time) {
-        CPersonalSpaceMgr::Inst()->SetSignatureVoice(std::move(voiceUrl), time, nullptr, nullptr);
+        Web::CPersonalSpaceMgr::Inst()->SetSignatureVoice(std::move(voiceUrl), time, nullptr, nullptr);
     };
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

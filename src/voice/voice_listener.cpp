@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Voice {
 namespace {
 
 void Forward(const VoiceManager::Slot& slot, std::string_view arg) {
@@ -79,12 +79,12 @@ void VoiceListener::OnAvaterCallBack(std::string_view arg) {
 }
 
 void VoiceListener::OnResumeFmod(const NullableText& arg) {
-    if (!RuntimeManager::IsInitialized())
+    if (!Audio::RuntimeManager::IsInitialized())
         return;
     const std::optional<std::int32_t> number = arg ? ParseNumber<std::int32_t>(*arg) : 0;
     if (!number)
         throw std::invalid_argument("OnResumeFmod takes a whole number, not \"" + arg->substr(0, 64) + "\"");
-    RuntimeManager::StopOrResumeFmod(*number > 0);
+    Audio::RuntimeManager::StopOrResumeFmod(*number > 0);
 }
 
 void VoiceListener::OnShareSuccess() {
@@ -95,4 +95,4 @@ void VoiceListener::OnInviteSuccess() {
     Forward(VoiceManager::onHmtInviteSuccess);
 }
 
-} // namespace Quill
+} // namespace Quill::Voice

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Voice {
 
 // The receiver of the voice service's messages, on the object "Main/VoiceListener": each message goes unchanged to
 // its slot of `VoiceManager`, and is lost while the slot is empty. It also takes the photo picker's answer, the
@@ -41,4 +41,4 @@ private:
     static inline Handle<VoiceListener> s_Instance;
 };
 
-} // namespace Quill
+} // namespace Quill::Voice

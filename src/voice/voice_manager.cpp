@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "device/app_side.h"
 
-namespace Quill {
+namespace Quill::Voice {
 namespace {
 
 using Plinth::JavaClass;
@@ -12,7 +12,7 @@ using Plinth::JavaObject;
 constexpr std::int64_t MS_PER_SECOND = 1000;
 
 JavaClass& Service(std::string_view name) {
-    return AppSide::Class(name);
+    return Device::AppSide::Class(name);
 }
 
 // The engine's player class is looked up once and kept; its activity is read anew each time, so that the service is
@@ -20,7 +20,7 @@ JavaClass& Service(std::string_view name) {
 Ref<JavaObject> GetCurrentActivity() {
     static JavaClass* plinthPlayer = nullptr;
     if (!plinthPlayer) {
-        AppSide::Prepare();
+        Device::AppSide::Prepare();
         plinthPlayer = &JavaClass::Find(JavaClass::PLAYER);
     }
     return plinthPlayer->Get<Ref<JavaObject>>("currentActivity");
@@ -92,4 +92,4 @@ bool AndroidVoice::IsPlaying() {
     return Service(SDK_PACKAGE).Call<bool>("IsPlaying");
 }
 
-} // namespace Quill
+} // namespace Quill::Voice

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Voice {
 
 // The one way to the app's voice service. It records and plays nothing itself and keeps no state of a recording or a
 // playback: each operation is a call on the service, and the service answers later, in a later frame, through the
@@ -69,4 +69,4 @@ public:
     static void StartRecordWithDuration(std::int32_t /*maxSecond*/) {}
 };
 
-} // namespace Quill
+} // namespace Quill::Voice

@@ -18,11 +18,11 @@
 #include <cstring>
 #include <system_error>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 Plinth::Behaviour* FindHost() {
-    return Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    return Resources::CResourceMgr::s_FindHost ? Resources::CResourceMgr::s_FindHost() : nullptr;
 }
 
 Plinth::Behaviour& RoutineHost() {
@@ -87,14 +87,14 @@ void VoiceMgr::AddToVoiceRecordUploatList(Ref<VoiceRecordInfo> voiceRecordInfo) 
         throw std::invalid_argument("AddToVoiceRecordUploatList needs a record");
     _voiceRecordUploatList.push_back(voiceRecordInfo);
     const NullableText fileName = voiceRecordInfo->UploadFileName;
-    CLogMgr::Log("开始请求上传Token：" + fileName.value_or(""));
+    Core::CLogMgr::Log("开始请求上传Token：" + fileName.value_or(""));
     if (voiceRecordInfo->BelongToPanel == EBelongToPanel::PersonalSpace) {
         if (s_GetFileUploadToken)
             s_GetFileUploadToken(Upload_VoiceMessageType,
                                  [fileName](SpaceFileToken reply) { Inst().OnSpaceToken(std::move(reply), fileName); });
         return;
     }
-    HTTPHelper::RequireToken(fileName.value_or(""), [](std::string token, std::string name, std::string bucket) {
+    Web::HTTPHelper::RequireToken(fileName.value_or(""), [](std::string token, std::string name, std::string bucket) {
         Inst().ResponseRecordKestorToken(token, name, bucket);
     });
 }
@@ -104,12 +104,12 @@ void VoiceMgr::OnSpaceToken(SpaceFileToken reply, NullableText fileName) {
         return;
     // A reply without data, or one for a record that is not waiting, leaves nothing to upload.
     if (!reply.hasData) {
-        CLogMgr::Log("voice upload token without data: " + fileName.value_or(""));
+        Core::CLogMgr::Log("voice upload token without data: " + fileName.value_or(""));
         return;
     }
     const Ref<VoiceRecordInfo> record = FindVoidRecordFromUploatList(fileName);
     if (!record) {
-        CLogMgr::Log("voice upload token for no waiting record: " + fileName.value_or(""));
+        Core::CLogMgr::Log("voice upload token for no waiting record: " + fileName.value_or(""));
         return;
     }
     record->UploadFileName = reply.objectname;
@@ -132,7 +132,7 @@ void VoiceMgr::ResponseRecordKestorToken(const std::string& token, const std::st
     Plinth::Log::Info("ResponseRecordKestorToken" + fileName);
     const Ref<VoiceRecordInfo> record = FindVoidRecordFromUploatList(fileName);
     if (!record) {
-        CLogMgr::Log("voice upload token for no waiting record: " + fileName);
+        Core::CLogMgr::Log("voice upload token for no waiting record: " + fileName);
         return;
     }
     record->UploadFileName = fileName;
@@ -147,15 +147,15 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
         throw std::invalid_argument("UploadVoice needs a record");
     // Found before the overlay opens, which nothing would close if the upload could not start.
     Plinth::Behaviour& host = RoutineHost();
-    HTTPHelper::FileUploadCallback handler;
+    Web::HTTPHelper::FileUploadCallback handler;
     if (voiceRecordInfo->BelongToPanel == EBelongToPanel::PersonalSpace) {
         handler = [voiceRecordInfo](std::optional<std::string> filePath, bool success, std::optional<std::string> url) {
             const std::string path = filePath.value_or("");
             if (!success) {
-                CLogMgr::Log("文件上传失败 path：" + path);
+                Core::CLogMgr::Log("文件上传失败 path：" + path);
                 return;
             }
-            MessageMgr::Inst().ShowMessage("Voice_Send_Success", false, true);
+            Game::MessageMgr::Inst().ShowMessage("Voice_Send_Success", false, true);
             if (s_SetSignatureVoice)
                 s_SetSignatureVoice(url.value_or(""), voiceRecordInfo->TimeDuration);
         };
@@ -163,11 +163,11 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
         handler = [voiceRecordInfo](std::optional<std::string> filePath, bool success, std::optional<std::string> url) {
             const std::string path = filePath.value_or("");
             if (!success) {
-                CLogMgr::Log("文件上传失败 path：" + path);
-                EventManager::Broadcast(EnumEventType::LoadingEnd);
+                Core::CLogMgr::Log("文件上传失败 path：" + path);
+                Core::EventManager::Broadcast(Core::EnumEventType::LoadingEnd);
                 return;
             }
-            CLogMgr::Log("上传成功 path：" + path + " url:" + url.value_or(""));
+            Core::CLogMgr::Log("上传成功 path：" + path + " url:" + url.value_or(""));
             voiceRecordInfo->UrlPath = url;
             if (!voiceRecordInfo->needTranslate) {
                 OnUploadVoiceFinishCallBack(true, voiceRecordInfo);
@@ -176,9 +176,9 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
             const auto recognised = [voiceRecordInfo, path](bool ok, std::optional<std::string> text) {
                 if (ok) {
                     voiceRecordInfo->Text = text;
-                    CLogMgr::Log("语音翻译成功：path: " + path + " text: " + text.value_or(""));
+                    Core::CLogMgr::Log("语音翻译成功：path: " + path + " text: " + text.value_or(""));
                 } else {
-                    CLogMgr::Log("语音翻译发生错误：" + path);
+                    Core::CLogMgr::Log("语音翻译发生错误：" + path);
                 }
                 OnUploadVoiceFinishCallBack(true, voiceRecordInfo);
             };
@@ -189,12 +189,12 @@ void VoiceMgr::UploadVoice(Ref<VoiceRecordInfo> voiceRecordInfo) {
                 recognised(false, std::nullopt);
                 return;
             }
-            recognising->StartRoutine(HTTPHelper::VoiceRecognize(url.value_or(""), recognised));
+            recognising->StartRoutine(Web::HTTPHelper::VoiceRecognize(url.value_or(""), recognised));
         };
         if (voiceRecordInfo->NeedLoadingWnd)
             UI::WaitingMgr::Inst().ShowWaiting(false);
     }
-    host.StartRoutine(HTTPHelper::KestorUploadFileData(
+    host.StartRoutine(Web::HTTPHelper::KestorUploadFileData(
         voiceRecordInfo->LocalFilePath.value_or(""), voiceRecordInfo->UploadBucketName.value_or(""),
         voiceRecordInfo->UploadToken.value_or(""), voiceRecordInfo->UploadFileName.value_or(""), std::move(handler)));
 }
@@ -203,12 +203,12 @@ void VoiceMgr::OnUploadVoiceFinishCallBack(bool success, Ref<VoiceRecordInfo> vo
     HOTFIX_STATIC(VoiceMgr, OnUploadVoiceFinishCallBack, success, voiceRecordInfo);
     if (!voiceRecordInfo)
         throw std::invalid_argument("OnUploadVoiceFinishCallBack needs a record");
-    EventManager::Broadcast(EnumEventType::LoadingEnd);
+    Core::EventManager::Broadcast(Core::EnumEventType::LoadingEnd);
     const NullableText& recorded = voiceRecordInfo->LocalFilePath;
     if (!success) {
         if (IsVoiceFile(recorded))
             RemoveFileDurably(*recorded);
-        CLogMgr::Log("upload error:" + recorded.value_or(""));
+        Core::CLogMgr::Log("upload error:" + recorded.value_or(""));
         return;
     }
     if (IsVoiceFile(recorded)) {
@@ -219,7 +219,7 @@ void VoiceMgr::OnUploadVoiceFinishCallBack(bool success, Ref<VoiceRecordInfo> vo
                 throw std::invalid_argument("the voice's address names no file of the cache");
             CopyIntoCache(*recorded, *cached);
         } catch (const std::exception& error) {
-            CLogMgr::LogError(std::string("voice not cached: ") + error.what());
+            Core::CLogMgr::LogError(std::string("voice not cached: ") + error.what());
         }
         if (IsVoiceFile(cached)) {
             std::error_code ignored;
@@ -244,10 +244,10 @@ NullableText VoiceMgr::GetDownloadFilePath(const NullableText& urlPath) {
         slash ? url.substr(static_cast<std::size_t>(static_cast<const char*>(slash) - url.data()) + 1) : url;
     if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string_view::npos)
         return std::nullopt;
-    const std::string& folder = HTTPHelper::CACHE_DIR();
+    const std::string& folder = Web::HTTPHelper::CACHE_DIR();
     std::string path;
     path.reserve(folder.size() + name.size());
     return path.append(folder).append(name);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 
 // Turns a finished recording into a voice message that others can play: an upload token, the upload into object
 // storage, speech-to-text when the record asks for it, the file moved into the voice cache under the name its address
@@ -65,4 +65,4 @@ private:
 // Whether a regular file lies at the path; folders and broken names are no files.
 bool IsVoiceFile(const NullableText& path);
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

@@ -10,7 +10,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 constexpr std::string_view URL_KEY = "voice://voiceurl=";
@@ -172,7 +172,7 @@ VoiceRecordInfo::VoiceRecordInfo(std::uint32_t channelId) {
     BelongToPanel = EBelongToPanel::Undefined;
 }
 
-VoiceRecordInfo::VoiceRecordInfo(Ref<Properties::VARBINARY> groupImId) {
+VoiceRecordInfo::VoiceRecordInfo(Ref<Data::VARBINARY> groupImId) {
     HOTFIX_CTOR(VoiceRecordInfo, groupImId);
     GroupImId = std::move(groupImId);
     BelongToPanel = EBelongToPanel::GroupIm;
@@ -193,4 +193,4 @@ std::string VoiceRecordInfo::GetVoiceMsgString() {
     return voice->EncapsulateToMsg();
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

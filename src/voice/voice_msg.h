@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 
 // The chat panel or feature that a recording or a played message belongs to. Which of them get the upload's finish
 // callback is `VoiceMgr`'s rule.
@@ -87,12 +87,12 @@ public:
     // An 11-second limit with speech-to-text, for no panel in particular.
     VoiceRecordInfo();
     explicit VoiceRecordInfo(std::uint32_t channelId);
-    explicit VoiceRecordInfo(Ref<Properties::VARBINARY> groupImId);
+    explicit VoiceRecordInfo(Ref<Data::VARBINARY> groupImId);
     explicit VoiceRecordInfo(std::uint64_t receiverId);
 
     std::uint64_t PlayerId = 0;
     std::uint64_t ReceiverId = 0;
-    Ref<Properties::VARBINARY> GroupImId;
+    Ref<Data::VARBINARY> GroupImId;
     std::uint32_t ChannelId = 0;
     bool needTranslate = false;
     std::int32_t MaxRecordTime = 0;
@@ -112,4 +112,4 @@ public:
     std::string GetVoiceMsgString();
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

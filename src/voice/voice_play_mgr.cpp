@@ -11,7 +11,7 @@
 #include "voice/voice_record_mgr.h"
 #include "web/http_helper.h"
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 void SetSilenced(bool value) {
@@ -24,7 +24,7 @@ void VoicePlayMgr::PlayVoice(Ref<VoicePlayInfo> playInfo) {
     HOTFIX(VoicePlayMgr, PlayVoice, playInfo);
     if (!playInfo)
         throw std::invalid_argument("PlayVoice needs a request");
-    CLogMgr::Log("play voice:" + playInfo->UrlPath.value_or(""));
+    Core::CLogMgr::Log("play voice:" + playInfo->UrlPath.value_or(""));
     try {
         if (_playInfo && _playInfo->UrlPath == playInfo->UrlPath) {
             VoiceManager::StopPlay();
@@ -35,7 +35,7 @@ void VoicePlayMgr::PlayVoice(Ref<VoicePlayInfo> playInfo) {
         if (playInfo->PasueOtherSound)
             SetSilenced(true);
         if (IsVoiceFile(playInfo->LocalPath)) {
-            EventManager::Broadcast(EnumEventType::OnVoicePlayStart);
+            Core::EventManager::Broadcast(Core::EnumEventType::OnVoicePlayStart);
             VoiceManager::Play(*playInfo->LocalPath);
             return;
         }
@@ -48,12 +48,12 @@ void VoicePlayMgr::PlayVoice(Ref<VoicePlayInfo> playInfo) {
         OnDownloadFailed(playInfo);
         return;
     }
-    Plinth::Behaviour* host = Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    Plinth::Behaviour* host = Resources::CResourceMgr::s_FindHost ? Resources::CResourceMgr::s_FindHost() : nullptr;
     if (!host) {
         OnDownloadFailed(playInfo);
         return;
     }
-    host->StartRoutine(HTTPHelper::DownloadFileData(
+    host->StartRoutine(Web::HTTPHelper::DownloadFileData(
         *playInfo->UrlPath, [self = Ref<VoicePlayMgr>(this), playInfo](bool success, std::optional<Bytes> data) {
             self->OnDownloaded(playInfo, success, data);
         }));
@@ -63,7 +63,8 @@ void VoicePlayMgr::OnDownloaded(const Ref<VoicePlayInfo>& playInfo, bool success
     const std::string url = playInfo->UrlPath.value_or("");
     // A folder of that name in the cache is no voice, though saving finds something there.
     const bool saved = success && data && playInfo->LocalPath &&
-                       HTTPHelper::SaveDataToLocal(*playInfo->LocalPath, *data) && IsVoiceFile(playInfo->LocalPath);
+                       Web::HTTPHelper::SaveDataToLocal(*playInfo->LocalPath, *data) &&
+                       IsVoiceFile(playInfo->LocalPath);
     // A voice that was stopped or replaced meanwhile is only kept for later; it neither plays nor ends another.
     if (playInfo != _playInfo) {
         Plinth::Log::Info((saved ? "文件下载成功" : "文件下载失败") + url);
@@ -75,11 +76,11 @@ void VoicePlayMgr::OnDownloaded(const Ref<VoicePlayInfo>& playInfo, bool success
     }
     Plinth::Log::Info("文件下载成功" + url);
     try {
-        EventManager::Broadcast(EnumEventType::OnVoicePlayStart);
+        Core::EventManager::Broadcast(Core::EnumEventType::OnVoicePlayStart);
         VoiceManager::Play(*playInfo->LocalPath);
     } catch (const std::exception& error) {
         Abandon();
-        CLogMgr::LogException(error);
+        Core::CLogMgr::LogException(error);
     }
 }
 
@@ -121,12 +122,12 @@ bool VoicePlayMgr::IsCurrentPath(std::string_view localPath) const {
 }
 
 void VoicePlayMgr::CompleteCurrent() {
-    CLogMgr::Log("play completion:" + _playInfo->LocalPath.value_or(""));
+    Core::CLogMgr::Log("play completion:" + _playInfo->LocalPath.value_or(""));
     EndCurrent();
 }
 
 void VoicePlayMgr::EndCurrent() {
-    EventManager::Broadcast(EnumEventType::OnVoicePlayFinish);
+    Core::EventManager::Broadcast(Core::EnumEventType::OnVoicePlayFinish);
     _playInfo = nullptr;
     SetSilenced(false);
 }
@@ -138,21 +139,21 @@ void VoicePlayMgr::Abandon() {
 
 void VoicePlayMgr::OnPlayCompletion(std::string_view localPath) {
     HOTFIX(VoicePlayMgr, OnPlayCompletion, localPath);
-    CLogMgr::Log("play completion:" + std::string(localPath));
+    Core::CLogMgr::Log("play completion:" + std::string(localPath));
     if (IsCurrentPath(localPath))
         EndCurrent();
 }
 
 void VoicePlayMgr::OnPlayError(std::string_view localPath) {
     HOTFIX(VoicePlayMgr, OnPlayError, localPath);
-    CLogMgr::Log("play error:" + std::string(localPath));
+    Core::CLogMgr::Log("play error:" + std::string(localPath));
     if (IsCurrentPath(localPath))
         CompleteCurrent();
 }
 
 void VoicePlayMgr::OnPlayInterrupt(std::string_view localPath) {
     HOTFIX(VoicePlayMgr, OnPlayInterrupt, localPath);
-    CLogMgr::Log("play interrupt:" + std::string(localPath));
+    Core::CLogMgr::Log("play interrupt:" + std::string(localPath));
     if (IsCurrentPath(localPath))
         CompleteCurrent();
 }
@@ -163,4 +164,4 @@ void VoicePlayMgr::OnForceCompletion() {
         EndCurrent();
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 
 // Plays one voice message at a time through the voice service: from the voice cache when the file is there, else
 // once it is downloaded and saved there. The current voice is the request being downloaded or played; asking for it
@@ -39,4 +39,4 @@ private:
     Ref<VoicePlayInfo> _playInfo;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

@@ -13,7 +13,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 constexpr double SHORTEST_SECONDS = 1.0;
@@ -37,10 +37,10 @@ void VoiceRecordMgr::StartRecord(Ref<VoiceRecordInfo> voiceRecordInfo) {
     HOTFIX(VoiceRecordMgr, StartRecord, voiceRecordInfo);
     if (!voiceRecordInfo)
         throw std::invalid_argument("StartRecord needs a record");
-    CLogMgr::Log("start record:");
+    Core::CLogMgr::Log("start record:");
     VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(true);
     _currentVoiceRecordInfo = voiceRecordInfo;
-    EventManager::Broadcast(EnumEventType::OnVoiceRecordStart);
+    Core::EventManager::Broadcast(Core::EnumEventType::OnVoiceRecordStart);
     try {
         VoiceManager::CancelRecord();
         if (voiceRecordInfo->MaxRecordTime >= 1)
@@ -57,7 +57,7 @@ void VoiceRecordMgr::StartRecord(Ref<VoiceRecordInfo> voiceRecordInfo) {
 
 void VoiceRecordMgr::StopRecord(bool cancel) {
     HOTFIX(VoiceRecordMgr, StopRecord, cancel);
-    CLogMgr::Log(std::string("stop record:") + (cancel ? "True" : "False"));
+    Core::CLogMgr::Log(std::string("stop record:") + (cancel ? "True" : "False"));
     Unsilenced([&] {
         if (cancel)
             VoiceManager::CancelRecord();
@@ -69,22 +69,23 @@ void VoiceRecordMgr::StopRecord(bool cancel) {
 
 void VoiceRecordMgr::OnRecordSuccess(std::string_view arg) {
     HOTFIX(VoiceRecordMgr, OnRecordSuccess, arg);
-    CLogMgr::Log("Record_Success:" + std::string(arg));
+    Core::CLogMgr::Log("Record_Success:" + std::string(arg));
     VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(false);
     std::vector<std::string_view> pieces;
     for (const std::string_view piece : Split(arg, ','))
         if (!piece.empty())
             pieces.push_back(piece);
     if (pieces.size() != 2) {
-        CLogMgr::LogError("Voice Record Callback Params Error!");
+        Core::CLogMgr::LogError("Voice Record Callback Params Error!");
         return;
     }
     const std::string path(pieces[0]);
     const double seconds = ReadVoiceLength(pieces[1]).value_or(0);
     if (seconds < SHORTEST_SECONDS) {
-        CLogMgr::Log(TOO_SHORT);
-        if (MessageMgr::s_ShowMiddleNotice)
-            MessageMgr::s_ShowMiddleNotice(LocalString::GetString(TOO_SHORT), TOO_SHORT_NOTICE_SECONDS, false, true);
+        Core::CLogMgr::Log(TOO_SHORT);
+        if (Game::MessageMgr::s_ShowMiddleNotice)
+            Game::MessageMgr::s_ShowMiddleNotice(Core::LocalString::GetString(TOO_SHORT), TOO_SHORT_NOTICE_SECONDS,
+                                                 false, true);
         if (IsVoiceFile(path)) {
             std::error_code ignored;
             std::filesystem::remove(path, ignored);
@@ -94,23 +95,23 @@ void VoiceRecordMgr::OnRecordSuccess(std::string_view arg) {
     // An answer that no recording of ours asked for has no record to fill.
     const Ref<VoiceRecordInfo> record = _currentVoiceRecordInfo;
     if (!record) {
-        CLogMgr::Log("a recording came that was never started: " + path);
+        Core::CLogMgr::Log("a recording came that was never started: " + path);
         return;
     }
     record->TimeDuration = seconds;
     record->LocalFilePath = path;
     record->UploadFileName = GetUploadVoiceName(path, record->PlayerId);
-    CLogMgr::Log("UploadFileName ===== " + *record->UploadFileName);
+    Core::CLogMgr::Log("UploadFileName ===== " + *record->UploadFileName);
     if (record->BelongToPanel != EBelongToPanel::SystemRecord)
         VoiceMgr::Inst().AddToVoiceRecordUploatList(record);
 }
 
 void VoiceRecordMgr::OnRecordFailed(std::string_view arg) {
     HOTFIX(VoiceRecordMgr, OnRecordFailed, arg);
-    CLogMgr::Log("Recording_Failed:" + std::string(arg));
-    MessageMgr::Inst().ShowMessageByName("Recording_Failed", false, true);
+    Core::CLogMgr::Log("Recording_Failed:" + std::string(arg));
+    Game::MessageMgr::Inst().ShowMessageByName("Recording_Failed", false, true);
     VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(false);
-    EventManager::Broadcast(EnumEventType::OnVoiceRecordFinish, false);
+    Core::EventManager::Broadcast(Core::EnumEventType::OnVoiceRecordFinish, false);
 }
 
 std::string VoiceRecordMgr::GetUploadVoiceName(const NullableText& filePath, std::uint64_t playerId) {
@@ -138,12 +139,12 @@ VoicePlayAndRecordMgr& VoicePlayAndRecordMgr::Inst() {
 
 bool VoicePlayAndRecordMgr::IsRecordingOrSpeaking() {
     HOTFIX_STATIC(VoicePlayAndRecordMgr, IsRecordingOrSpeaking);
-    return SoundManager::RecordingOrSpeaking();
+    return Audio::SoundManager::RecordingOrSpeaking();
 }
 
 void VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(bool value) {
     HOTFIX_STATIC(VoicePlayAndRecordMgr, SetIsRecordingOrSpeaking, value);
-    SoundManager::SetRecordingOrSpeaking(value);
+    Audio::SoundManager::SetRecordingOrSpeaking(value);
 }
 
 void VoicePlayAndRecordMgr::SetVoiceListeners() {
@@ -153,7 +154,7 @@ void VoicePlayAndRecordMgr::SetVoiceListeners() {
     VoiceManager::onPlayError = {_voicePlayMgr.Get(), &VoicePlayMgr::OnPlayError};
     VoiceManager::onPlayCompletion = {_voicePlayMgr.Get(), &VoicePlayMgr::OnPlayCompletion};
     VoiceManager::onPlayInterrupt = {_voicePlayMgr.Get(), &VoicePlayMgr::OnPlayInterrupt};
-    VoiceManager::onLogMsg = [](std::string_view message) { CLogMgr::Log(message); };
+    VoiceManager::onLogMsg = [](std::string_view message) { Core::CLogMgr::Log(message); };
 }
 
 void VoicePlayAndRecordMgr::StartRecord(Ref<VoiceRecordInfo> voiceRecordInfo) {
@@ -181,4 +182,4 @@ void VoicePlayAndRecordMgr::StopPlay() {
     Inst()._voicePlayMgr->StopPlay();
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

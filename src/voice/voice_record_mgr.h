@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 
 // Starts and stops recordings on the voice service and takes its answers. A recording shorter than a second is
 // refused and its file removed; an accepted one gets the object name it is uploaded under and goes to the upload,
@@ -59,4 +59,4 @@ private:
     Ref<VoiceRecordMgr> _voiceRecordMgr;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Voice

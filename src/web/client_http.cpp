@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using Plinth::Sending;
@@ -47,8 +47,8 @@ Routine ClientHttp::DoRequest() {
     if (ForcePost)
         m_UseEngine = false;
     // The query may hold a token or a signature, which never reach the log.
-    CLogMgr::Log(fmt::format("{}, {}", m_UseEngine ? "use www: " : "use httpwebrequest: ",
-                             std::string_view(m_Url).substr(0, m_Url.find('?'))));
+    Core::CLogMgr::Log(fmt::format("{}, {}", m_UseEngine ? "use www: " : "use httpwebrequest: ",
+                                   std::string_view(m_Url).substr(0, m_Url.find('?'))));
     // Named, since a temporary chosen by a condition inside a yield is destroyed twice by this compiler.
     const Routine road = m_UseEngine ? EngineRequest() : RuntimeRequest();
     co_yield road;
@@ -64,7 +64,7 @@ Ref<WebRequest> ClientHttp::SendByEngine() {
         try {
             form = EncodeMultipart(*m_Form);
         } catch (const std::exception& error) {
-            CLogMgr::LogWarning(error.what());
+            Core::CLogMgr::LogWarning(error.what());
             return nullptr;
         }
         sending.method = "POST";
@@ -79,8 +79,8 @@ Ref<WebRequest> ClientHttp::SendByEngine() {
         if (!newer)
             AddHeader(sending, "User-Agent", UserAgent);
         AddHeader(sending, "Content-Type", ContentType);
-        CLogMgr::Log(fmt::format("headers.Count:{}", sending.headers.size()));
-        CLogMgr::Log(fmt::format("_form.PostBody.Length:{}", sending.body.size()));
+        Core::CLogMgr::Log(fmt::format("headers.Count:{}", sending.headers.size()));
+        Core::CLogMgr::Log(fmt::format("_form.PostBody.Length:{}", sending.body.size()));
     }
     return WebRequest::Send(m_Url, std::move(sending));
 }
@@ -92,7 +92,7 @@ Routine ClientHttp::EngineRequest() {
         co_return;
     co_yield request;
     (UsePlinthWebRequest ? m_Newer : m_Legacy) = request;
-    if (Engine::CSwitchMgr::SafeWWWEnabled())
+    if (Core::CSwitchMgr::SafeWWWEnabled())
         co_yield nullptr;
 }
 
@@ -192,4 +192,4 @@ int ClientHttp::StatusOfLine(std::string_view line) {
     return ParseNumber<int>(line.substr(first + 1, second - first - 1)).value_or(0);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -7,7 +7,7 @@ namespace Plinth {
 class WebRequest;
 } // namespace Plinth
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // One HTTP request of the web services and its answer: run `DoRequest` once, wait for it, then read the outcome.
 // Nothing is retried and nothing raises; a failure shows as an `Error` that is not empty, no bytes, or a status
@@ -64,4 +64,4 @@ private:
     int m_Status = 0;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 namespace {
 
 namespace fs = std::filesystem;
@@ -136,4 +136,4 @@ void LRUDiscCache::RemoveCache() {
     }
 }
 
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 
 using Quill::Bytes;
 using Quill::ByteView;
@@ -54,4 +54,4 @@ private:
     std::int64_t avaliableBytes;
 };
 
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

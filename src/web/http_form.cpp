@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 constexpr std::string_view FILE_SCHEME = "file://";
@@ -144,4 +144,4 @@ MultipartBody EncodeMultipart(const CHTTPForm& form, std::string boundary) {
     return {std::move(boundary), std::move(out).str()};
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

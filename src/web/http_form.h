@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // One file part of a form: bytes that it holds, or a local file that is read whenever its content is asked for.
 // A path may start with "file://", which is taken off.
@@ -83,4 +83,4 @@ MultipartBody EncodeMultipart(const CHTTPForm& form);
 MultipartBody EncodeMultipart(const CHTTPForm& form, std::string boundary);
 std::string MultipartBoundaryNow();
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -14,7 +14,7 @@
 
 #include <fstream>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using Plinth::WebRequest;
@@ -24,7 +24,7 @@ constexpr int STATUS_OK = 200;
 
 // The service's root, in the form that the uploads name, ending in "/".
 std::string StorageRoot() {
-    return Engine::Utility::TransformUrl(Settings::Text("web.object_storage_root"), "KESTOR_URL");
+    return Core::Utility::TransformUrl(Settings::Text("web.object_storage_root"), "KESTOR_URL");
 }
 
 Ref<CHTTPForm> UploadForm(const std::string& uploadToken, const std::string& objectName) {
@@ -44,7 +44,7 @@ std::string StoredUrl(const std::string& bucketName, const std::string& objectNa
 }
 
 void LogError(const std::optional<std::string>& error) {
-    CLogMgr::Log(error.value_or(""));
+    Core::CLogMgr::Log(error.value_or(""));
 }
 
 // The reporting of a file download: every step of `PROGRESS_STEP` bytes that has been written, in order.
@@ -57,7 +57,7 @@ void ReportUpTo(const HTTPHelper::ProgressCallback& onProgress, std::int64_t& re
         try {
             onProgress(received, declared);
         } catch (const std::exception& error) {
-            CLogMgr::LogException(error);
+            Core::CLogMgr::LogException(error);
         }
     };
     while (reported + HTTPHelper::PROGRESS_STEP <= written)
@@ -122,9 +122,9 @@ Routine HTTPHelper::KestorUploadFileData(std::optional<std::string> filePath, st
 Routine HTTPHelper::_KestorUploadFileData(std::optional<std::string> filePath, std::string bucketName,
                                           std::string uploadToken, std::string objectName,
                                           FileUploadCallback onUploadFinishCallback) {
-    CLogMgr::Log("filePath: " + filePath.value_or(""));
-    CLogMgr::Log("bucketName: " + bucketName);
-    CLogMgr::Log("objectName: " + objectName);
+    Core::CLogMgr::Log("filePath: " + filePath.value_or(""));
+    Core::CLogMgr::Log("bucketName: " + bucketName);
+    Core::CLogMgr::Log("objectName: " + objectName);
     const Ref<CHTTPForm> form = UploadForm(uploadToken, objectName);
     if (!onUploadFinishCallback)
         co_return;
@@ -300,9 +300,9 @@ bool HTTPHelper::SaveDataToLocal(const std::string& filePath, const Bytes& data)
         WriteFileAtomically(filePath, data);
         return true;
     } catch (const std::exception& error) {
-        CLogMgr::LogError(error.what());
+        Core::CLogMgr::LogError(error.what());
         return false;
     }
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

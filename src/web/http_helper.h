@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // The web services as static operations: object storage (upload tokens, uploads), downloads of bytes and into
 // files, and the speech, translation and face-score services. Each operation that asks a server is a routine for
@@ -100,4 +100,4 @@ private:
     static std::map<std::string, TokenCallback>& TokenWaiters();
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -20,7 +20,7 @@
 #include <array>
 #include <chrono>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using Script::FieldValue;
@@ -36,13 +36,13 @@ constexpr std::array<std::string_view, 10> DIGITS = {"\u96f6", "\u4e00", "\u4e8c
                                                      "\u4e94", "\u516d", "\u4e03", "\u516b", "\u4e5d"};
 
 std::string SpeechUrl() {
-    return Engine::CSwitchMgr::EnableHTTPS()
-               ? Engine::Utility::TransformUrl(Settings::Text("web.speech_https"), "TOVIK_URL_HTTPS")
-               : Engine::Utility::TransformUrl(Settings::Text("web.speech_http"), "TOVIK_URL_HTTP");
+    return Core::CSwitchMgr::EnableHTTPS()
+               ? Core::Utility::TransformUrl(Settings::Text("web.speech_https"), "TOVIK_URL_HTTPS")
+               : Core::Utility::TransformUrl(Settings::Text("web.speech_http"), "TOVIK_URL_HTTP");
 }
 
 std::string TranslationAddress() {
-    return Engine::Utility::TransformUrl(Settings::Text("web.translation_https"), "LUMIO_URL_HTTPS");
+    return Core::Utility::TransformUrl(Settings::Text("web.translation_https"), "LUMIO_URL_HTTPS");
 }
 
 std::string TextOf(const FieldValue& value) {
@@ -88,14 +88,14 @@ std::optional<std::string> ResultOfReply(const std::optional<std::string>& text,
 bool FailedInTransport(const ClientHttp& request) {
     const std::optional<std::string> error = request.Error();
     if ((error && !error->empty()) || !request.Data()) {
-        CLogMgr::Log(error.value_or(""));
+        Core::CLogMgr::Log(error.value_or(""));
         return true;
     }
     return false;
 }
 
 std::string DesignValue(std::string_view row) {
-    const Ref<BddTable>& tables = Engine::DesignData::_G;
+    const Ref<Data::BddTable>& tables = Data::DesignData::_G;
     if (!tables)
         return {};
     return tables->Item("GameSetting_Common")->Item(row)->Item("value")->StrValue().value_or("");
@@ -183,7 +183,7 @@ std::string HTTPHelper::ReplaceNumberSigns(const std::string& text) {
 // Runs on the main behaviour, since nobody waits for it.
 void HTTPHelper::DownloadVoiceText(std::string voiceUrl, TextCallback onDownloadFinishCallback) {
     HOTFIX_STATIC(HTTPHelper, DownloadVoiceText, voiceUrl, onDownloadFinishCallback);
-    Plinth::Behaviour* host = Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    Plinth::Behaviour* host = Resources::CResourceMgr::s_FindHost ? Resources::CResourceMgr::s_FindHost() : nullptr;
     if (!host)
         throw std::logic_error("there is no main behaviour to run the recognition on");
     host->StartRoutine(
@@ -202,7 +202,7 @@ std::string HTTPHelper::TranslationUrl(const std::string& originText, const std:
     const Md5Digest digest = Md5(appKey + originText + saltText + Settings::Text("web.translation_app_secret"));
     const std::string sign = ToUpper(ToHex({reinterpret_cast<const char*>(digest.data()), digest.size()}));
     return fmt::format("{}?appKey={}&q={}&from={}&to={}&sign={}&salt={}", TranslationAddress(), appKey,
-                       CMiscMgr::Inst().UrlEncode(originText), from, to, sign, saltText);
+                       Game::CMiscMgr::Inst().UrlEncode(originText), from, to, sign, saltText);
 }
 
 Routine HTTPHelper::Translate(std::string originText, TextCallback onCallback, std::string from, std::string to) {
@@ -241,7 +241,7 @@ Routine HTTPHelper::UpdatePinchFaceScoreByData(std::vector<double> facevecList, 
         co_return;
     std::optional<std::string> score;
     if (const std::optional<std::string> error = request->Error(); error && !error->empty()) {
-        CLogMgr::Log(*error);
+        Core::CLogMgr::Log(*error);
     } else if (request->StatusCode() == STATUS_OK) {
         score = FaceScore(request->Text());
     }
@@ -249,4 +249,4 @@ Routine HTTPHelper::UpdatePinchFaceScoreByData(std::vector<double> facevecList, 
     co_yield nullptr;
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -11,7 +11,7 @@
 #include "toolkit/texture.h"
 #include "web/image_codec.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 constexpr std::int32_t SUCCESS = 200;
@@ -25,7 +25,7 @@ HttpTools& HttpTools::Inst() {
 
 void HttpTools::LHttpGet(const std::string& url, OnHttpGetOKFunc func) {
     HOTFIX(HttpTools, LHttpGet, url, func);
-    Engine::CCoroutineMgr::Inst().StartCoroutine(
+    Core::CCoroutineMgr::Inst().StartCoroutine(
         DoHttp(Plinth::WebRequest::Send(url, Plinth::Sending{.anyStatusBelow400 = true}), std::move(func)));
 }
 
@@ -42,8 +42,7 @@ void HttpTools::LHttpPost(const std::string& url, const CHTTPForm& wForm, OnHttp
             func(0, error.what());
         return;
     }
-    Engine::CCoroutineMgr::Inst().StartCoroutine(
-        DoHttp(Plinth::WebRequest::Send(url, std::move(what)), std::move(func)));
+    Core::CCoroutineMgr::Inst().StartCoroutine(DoHttp(Plinth::WebRequest::Send(url, std::move(what)), std::move(func)));
 }
 
 void HttpTools::LHttpPost(const std::string& url, const Bytes& postData,
@@ -52,15 +51,14 @@ void HttpTools::LHttpPost(const std::string& url, const Bytes& postData,
     Plinth::Sending what{.method = "POST", .body = postData, .anyStatusBelow400 = true};
     for (const auto& [name, value] : headers)
         what.headers.emplace_back(name, value);
-    Engine::CCoroutineMgr::Inst().StartCoroutine(
-        DoHttp(Plinth::WebRequest::Send(url, std::move(what)), std::move(func)));
+    Core::CCoroutineMgr::Inst().StartCoroutine(DoHttp(Plinth::WebRequest::Send(url, std::move(what)), std::move(func)));
 }
 
 // The request is made before the routine, since the compiler mishandles the temporaries of an aggregate that is
 // made inside a coroutine.
 Routine HttpTools::DoHttp(Ref<Plinth::WebRequest> request, OnHttpGetOKFunc func) {
     while (!request->IsDone())
-        co_yield New<Engine::WaitForNextUpdate>();
+        co_yield New<Core::WaitForNextUpdate>();
     if (!func)
         co_return;
     if (request->Failed())
@@ -83,11 +81,11 @@ void HttpTools::RateToOther(const std::string& appPkg, const std::string& market
 void HttpTools::OpenURLOrg(const std::string& url) {
     HOTFIX(HttpTools, OpenURLOrg, url);
     if (!Plinth::Platform::OpenURL(url))
-        CLogMgr::LogWarning("the address could not be opened: " + url);
+        Core::CLogMgr::LogWarning("the address could not be opened: " + url);
 }
 
 std::string DownloadTexture::URL() const {
-    return Engine::Utility::TransformUrl(url, "DownloadTextureURL");
+    return Core::Utility::TransformUrl(url, "DownloadTextureURL");
 }
 
 void DownloadTexture::OnStart() {
@@ -101,7 +99,7 @@ Routine DownloadTexture::Download() {
     if (request->Failed())
         co_return;
     try {
-        m_Texture = New<Plinth::PictureTexture>(PlinthImageLoader::ImageCodec::Decode(request->Body()));
+        m_Texture = New<Plinth::PictureTexture>(Quill::Web::ImageCodec::Decode(request->Body()));
     } catch (const std::exception&) {
         co_return;
     }
@@ -117,4 +115,4 @@ void DownloadTexture::OnDestroy() {
         m_Texture->DestroyImmediate();
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

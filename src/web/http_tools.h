@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // Plain web access for scripts: a GET, a POST of a form, or a POST of a body with headers, answered with (code, text).
 // The code is 200 for any answer below 400 and 0 with the error's text for one that did not come or was 400 or more;
@@ -57,4 +57,4 @@ private:
     Ref<Plinth::Texture> m_Texture;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-namespace PlinthImageLoader::ImageCodec {
+namespace Quill::Web::ImageCodec {
 namespace {
 
 using Plinth::Picture;
@@ -151,4 +151,4 @@ Quill::Bytes EncodeJpeg(const Picture& picture, int quality) {
     return Quill::Bytes(reinterpret_cast<const char*>(jpeg), length);
 }
 
-} // namespace PlinthImageLoader::ImageCodec
+} // namespace Quill::Web::ImageCodec

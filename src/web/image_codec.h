@@ -3,7 +3,7 @@
 #include "base/bytes.h"
 #include "engine/graphics/picture.h"
 
-namespace PlinthImageLoader {
+namespace Quill::Web {
 
 // The pictures of the remote image loader: decoded opaque, shrunk for thumbnails, kept as JPEG. Every decoder reads
 // the sides from the header and refuses those past the largest texture before it allocates; a damaged or foreign
@@ -29,4 +29,4 @@ Plinth::Picture DecodeThumbnail(Quill::ByteView file, int targetWidth, int targe
 Quill::Bytes EncodeJpeg(const Plinth::Picture& picture, int quality = JPEG_QUALITY);
 
 } // namespace ImageCodec
-} // namespace PlinthImageLoader
+} // namespace Quill::Web

@@ -17,7 +17,7 @@
 #include <chrono>
 #include <filesystem>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 namespace {
 
 using Plinth::PixelSize;
@@ -25,8 +25,8 @@ using Plinth::Texture;
 using Quill::Bytes;
 using Quill::New;
 using Quill::Ref;
-using Quill::Engine::CCoroutineMgr;
-using Quill::Engine::WaitForNextUpdate;
+using Quill::Core::CCoroutineMgr;
+using Quill::Core::WaitForNextUpdate;
 using Quill::Script::Value;
 
 void Debug(std::string_view line) {
@@ -247,7 +247,8 @@ void Complete(const ImageLoader::FutureTask& task, bool success, Texture* textur
     try {
         task.callback(success, task.url, owned.Get());
     } catch (const std::exception& error) {
-        Quill::CLogMgr::LogError(fmt::format("the completion of the image {} failed: {}", task.url, error.what()));
+        Quill::Core::CLogMgr::LogError(
+            fmt::format("the completion of the image {} failed: {}", task.url, error.what()));
     }
 }
 
@@ -268,14 +269,14 @@ std::future<Decoded> DecodeFor(const ImageLoader::FutureTask& task, std::optiona
             try {
                 if (!bytes)
                     return decoded;
-                decoded.picture =
-                    thumbnail ? ImageCodec::DecodeThumbnail(*bytes, width, height) : ImageCodec::Decode(*bytes);
+                decoded.picture = thumbnail ? Web::ImageCodec::DecodeThumbnail(*bytes, width, height)
+                                            : Web::ImageCodec::Decode(*bytes);
             } catch (const std::exception&) {
                 return decoded;
             }
             if (thumbnail) {
                 try {
-                    decoded.thumbnail = ImageCodec::EncodeJpeg(*decoded.picture);
+                    decoded.thumbnail = Web::ImageCodec::EncodeJpeg(*decoded.picture);
                 } catch (const std::exception& error) {
                     decoded.thumbnailFailure = error.what();
                 }
@@ -293,7 +294,7 @@ void StoreThumbnail(const ImageLoader::FutureTask& task, const Decoded& decoded)
         throw std::runtime_error(decoded.thumbnailFailure);
     task.discCache->Set(task.ThumbnailKey(), decoded.thumbnail);
 } catch (const std::exception& error) {
-    Quill::CLogMgr::LogWarning(fmt::format("the thumbnail of {} is not kept: {}", task.url, error.what()));
+    Quill::Core::CLogMgr::LogWarning(fmt::format("the thumbnail of {} is not kept: {}", task.url, error.what()));
 }
 
 // The bytes the cache holds, or none when it cannot read them; a replaced cache may raise.
@@ -301,14 +302,14 @@ std::optional<Bytes> ReadCached(const ImageLoader::FutureTask& task, AbstractDis
                                 const std::string& key) try {
     return cache.Get(key);
 } catch (const std::exception& error) {
-    Quill::CLogMgr::LogWarning(fmt::format("the cached image {} cannot be read: {}", task.url, error.what()));
+    Quill::Core::CLogMgr::LogWarning(fmt::format("the cached image {} cannot be read: {}", task.url, error.what()));
     return std::nullopt;
 }
 
 void StoreDownload(const ImageLoader::FutureTask& task, const Bytes& data) try {
     task.discCache->Set(task.url, data);
 } catch (const std::exception& error) {
-    Quill::CLogMgr::LogWarning(fmt::format("the image {} is not kept: {}", task.url, error.what()));
+    Quill::Core::CLogMgr::LogWarning(fmt::format("the image {} is not kept: {}", task.url, error.what()));
 }
 
 } // namespace
@@ -364,7 +365,7 @@ Quill::Routine ImageLoader::Download(const Ref<FutureTask>& task) {
         s_Download(task->url, std::move(done));
         return {};
     }
-    return Quill::Game::HTTPHelper::DownloadFileData(task->url, [done](bool success, const std::optional<Bytes>& data) {
+    return Quill::Web::HTTPHelper::DownloadFileData(task->url, [done](bool success, const std::optional<Bytes>& data) {
         done(success && data, data.value_or(Bytes()));
     });
 }
@@ -404,4 +405,4 @@ Quill::Routine ImageLoader::ShowDownloaded(Ref<FutureTask> task, Bytes data) {
     Finish(*task);
 }
 
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 
 // Loads pictures from web addresses into texture widgets, or hands them to a completion, four at a time and the
 // rest in the order asked. Pictures are decoded on the decoder's thread; the main thread only makes the textures.
@@ -97,4 +97,4 @@ private:
     bool m_Starting = false;
 };
 
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

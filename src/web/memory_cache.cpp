@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 namespace {
 
 // Asked once a thread, so that a hit stays a few pointer moves.
@@ -49,4 +49,4 @@ std::int64_t LRUMemoryCache::Size() const {
     return size;
 }
 
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

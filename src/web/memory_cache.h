@@ -11,7 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 
 // A lock for sections of a few pointer moves: taking it free costs one exchange, and giving it back one store.
 class ShortLock {
@@ -162,4 +162,4 @@ private:
     LinkedDictionary<std::string, Quill::Ref<Plinth::Texture>> linkedDictionary;
 };
 
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Quill::Game::SpaceLzma {
+namespace Quill::Web::SpaceLzma {
 namespace {
 
 constexpr std::uint8_t PROPERTIES = 0x5d; // (pb * 5 + lp) * 9 + lc with lc 3, lp 0, pb 2
@@ -188,4 +188,4 @@ Bytes FromPercentHex(std::string_view text) {
     return bytes;
 }
 
-} // namespace Quill::Game::SpaceLzma
+} // namespace Quill::Web::SpaceLzma

@@ -9,7 +9,7 @@
 // The packed content of the personal-space service: an LZMA stream of 5 property bytes (lc 3, lp 0, pb 2, a 4 MiB
 // dictionary), the unpacked length as 64 bits little-endian and the coded data with no end marker, each byte then
 // written as "%" and two upper-case hexadecimal digits.
-namespace Quill::Game::SpaceLzma {
+namespace Quill::Web::SpaceLzma {
 
 inline constexpr std::size_t HEADER_SIZE = 13;
 inline constexpr std::uint32_t DICTIONARY_SIZE = 1U << 22;
@@ -28,4 +28,4 @@ std::string ToPercentHex(ByteView bytes);
 // three or where a digit is not hexadecimal.
 Bytes FromPercentHex(std::string_view text);
 
-} // namespace Quill::Game::SpaceLzma
+} // namespace Quill::Web::SpaceLzma

@@ -9,13 +9,13 @@
 
 #include <stdexcept>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using Plinth::SceneObject;
 
 Plinth::Behaviour& MainBehaviour() {
-    Plinth::Behaviour* host = Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    Plinth::Behaviour* host = Resources::CResourceMgr::s_FindHost ? Resources::CResourceMgr::s_FindHost() : nullptr;
     if (!host)
         throw std::logic_error("there is no main behaviour to run the personal space's transfers on");
     return *host;
@@ -70,7 +70,7 @@ void ShowDownloaded(bool success, const std::optional<Bytes>& bytes, Fit fit,
         }
     }
     if (!picture) {
-        MessageMgr::Inst().ShowMessageByName("PICTURE_DOWNLOAD_FAIL", false, true);
+        Game::MessageMgr::Inst().ShowMessageByName("PICTURE_DOWNLOAD_FAIL", false, true);
         return;
     }
     const Ref<Plinth::Texture> texture = New<Plinth::PictureTexture>(std::move(*picture));
@@ -184,7 +184,7 @@ void CPersonalSpaceMgr::GetPhotoTokenBack(const CPersonalSpace_GetFileTokenRet& 
     // The texture may have gone while the token was on its way.
     if (!Grants(data) || !pic || !pic->IsAlive())
         return;
-    UploadBytes(data, PlinthImageLoader::ImageCodec::EncodeJpeg(RequirePicture(*pic).Pixels()),
+    UploadBytes(data, Quill::Web::ImageCodec::EncodeJpeg(RequirePicture(*pic).Pixels()),
                 [backFunction = std::move(backFunction)](bool success, std::optional<std::string> url) {
                     if (success && url && backFunction)
                         backFunction(*url);
@@ -211,7 +211,7 @@ void CPersonalSpaceMgr::GetVioceTokenBack(const CPersonalSpace_GetFileTokenRet& 
     UploadBytes(data, uploadData, [self, time](bool success, std::optional<std::string> url) {
         if (!success || !url)
             return;
-        MessageMgr::Inst().ShowMessageByName("Voice_Send_Success", false, true);
+        Game::MessageMgr::Inst().ShowMessageByName("Voice_Send_Success", false, true);
         self->SetSignatureVoice(url, time, nullptr, nullptr);
     });
 }
@@ -276,4 +276,4 @@ void CPersonalSpaceMgr::SetNodeDragScroll(SceneObject& node, Vellum::ToolkitScro
         drag->SetScrollView(scrollView);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // The entries of the caches that the personal-space screens keep in the manager; held in memory only.
 struct CPersonalSpace_MomentCacheData {
@@ -35,4 +35,4 @@ struct CPersonalSpace_SaveNodeInfo {
     Handle<Plinth::SceneObject> emptyNode;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

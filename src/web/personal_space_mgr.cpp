@@ -19,7 +19,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 constexpr std::string_view BASE_URL_KEY = "web.space_base_url";
@@ -32,7 +32,7 @@ Ref<CPersonalSpaceMgr>& Instance() {
 }
 
 Plinth::Behaviour& Host() {
-    Plinth::Behaviour* host = Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    Plinth::Behaviour* host = Resources::CResourceMgr::s_FindHost ? Resources::CResourceMgr::s_FindHost() : nullptr;
     if (!host)
         throw std::logic_error("there is no main behaviour to post on");
     return *host;
@@ -42,7 +42,7 @@ Plinth::Behaviour& Host() {
 // A clock too far ahead to write in milliseconds stops at the last second that fits; one that is no number reads 0.
 std::uint64_t ServerMilliseconds() {
     constexpr std::uint64_t LAST_SECOND = std::numeric_limits<std::uint64_t>::max() / 1000;
-    const double seconds = std::trunc(CServerTimeMgr::Inst().timeStamp());
+    const double seconds = std::trunc(Game::CServerTimeMgr::Inst().timeStamp());
     if (!(seconds > 0))
         return 0;
     if (seconds >= static_cast<double>(LAST_SECOND))
@@ -61,7 +61,7 @@ CPersonalSpaceMgr::CPersonalSpaceMgr() {
     HOTFIX_CTOR(CPersonalSpaceMgr);
     SetUpScreenState();
     if (!std::exchange(m_LogineMsgRegistered, true))
-        EventManager::AddListener<>(EnumEventType::PlayerLogin, &CPersonalSpaceMgr::Reset);
+        Core::EventManager::AddListener<>(Core::EnumEventType::PlayerLogin, &CPersonalSpaceMgr::Reset);
 }
 
 Ref<CPersonalSpaceMgr> CPersonalSpaceMgr::Inst() {
@@ -80,30 +80,30 @@ void CPersonalSpaceMgr::StartUp(std::optional<std::string> token) {
     HOTFIX(CPersonalSpaceMgr, StartUp, token);
     Token = std::move(token);
     // The local player's object is made on first use, so there is always one to push the role's data for.
-    CClientMainPlayer::Inst();
+    Render::CClientMainPlayer::Inst();
     SyncData();
 }
 
 void CPersonalSpaceMgr::SyncData() {
     HOTFIX(CPersonalSpaceMgr, SyncData);
-    CLogMgr::Log("----------------开始推送数据到Ombrel");
+    Core::CLogMgr::Log("----------------开始推送数据到Ombrel");
 }
 
 bool CPersonalSpaceMgr::OpenPersonalSpaceCheck() {
     HOTFIX(CPersonalSpaceMgr, OpenPersonalSpaceCheck);
     if (!OpenPersonalSpaceEntrance) {
-        MessageMgr::Inst().ShowMessageByName("FUNCTION_NOT_OPEN", false, true);
+        Game::MessageMgr::Inst().ShowMessageByName("FUNCTION_NOT_OPEN", false, true);
         return false;
     }
     if (!Token || Token->empty()) {
-        MessageMgr::Inst().ShowMessageByName("空间初始化失败", false, true);
+        Game::MessageMgr::Inst().ShowMessageByName("空间初始化失败", false, true);
         return false;
     }
     return true;
 }
 
 std::int32_t CPersonalSpaceMgr::EnterPersonalSpaceMiniLevel() {
-    const Ref<BddTable>& tables = Engine::DesignData::_G;
+    const Ref<Data::BddTable>& tables = Data::DesignData::_G;
     if (!tables)
         throw std::runtime_error("the design data is not loaded");
     const double level = tables->Item("GameSetting_Common")->Item("CAN_ENTER_OMBREL_LEVEL")->Item("numVal")->NumValue();
@@ -135,7 +135,7 @@ std::optional<Ref<CHTTPForm>> CPersonalSpaceMgr::MakeForm(std::uint64_t roleId, 
     if (!OpenPersonalSpace)
         return std::nullopt;
     if (!Token) {
-        CLogMgr::Log("-------------->>skey为空，无法登录Ombrel");
+        Core::CLogMgr::Log("-------------->>skey为空，无法登录Ombrel");
         return std::nullopt;
     }
     const std::uint64_t time = ServerMilliseconds();
@@ -190,12 +190,12 @@ Routine Post(bool useEngine, std::string url, Ref<CHTTPForm> form, std::optional
     bool ok = !error || error->empty();
     std::string text;
     if (!ok) {
-        CLogMgr::LogWarning(*error);
+        Core::CLogMgr::LogWarning(*error);
         text = *error;
     } else if (!body) {
         // Neither an error nor a body: nothing came that could be a reply.
         ok = false;
-        CLogMgr::LogWarning("the personal space answered nothing");
+        Core::CLogMgr::LogWarning("the personal space answered nothing");
     } else {
         text = std::move(*body);
     }
@@ -239,7 +239,7 @@ std::optional<std::string> CPersonalSpaceMgr::CompressLZMA(const std::optional<s
     HOTFIX_STATIC(CPersonalSpaceMgr, CompressLZMA, inputStr);
     if (!inputStr)
         return std::nullopt;
-    return SpaceLzma::ToPercentHex(SpaceLzma::Pack(*inputStr));
+    return Web::SpaceLzma::ToPercentHex(Web::SpaceLzma::Pack(*inputStr));
 }
 
 std::optional<std::string> CPersonalSpaceMgr::DecompressLZMA(const std::optional<std::string>& inputStr) {
@@ -247,17 +247,17 @@ std::optional<std::string> CPersonalSpaceMgr::DecompressLZMA(const std::optional
     if (!inputStr)
         return std::nullopt;
     const std::int64_t limit = Settings::Integer(UNPACK_LIMIT_KEY);
-    return SpaceLzma::Unpack(SpaceLzma::FromPercentHex(*inputStr),
-                             static_cast<std::uint64_t>(std::max<std::int64_t>(limit, 0)));
+    return Web::SpaceLzma::Unpack(Web::SpaceLzma::FromPercentHex(*inputStr),
+                                  static_cast<std::uint64_t>(std::max<std::int64_t>(limit, 0)));
 }
 
 void CPersonalSpaceMgr::WarnUnconverted(const std::string& action) {
-    CLogMgr::LogWarning("PushData parse fail:" + action);
+    Core::CLogMgr::LogWarning("PushData parse fail:" + action);
 }
 
 void CPersonalSpaceMgr::WarnUndecoded(const std::string& error) {
     if (!error.empty())
-        CLogMgr::LogWarning(error);
+        Core::CLogMgr::LogWarning(error);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -23,7 +23,7 @@ class Function;
 class Value;
 } // namespace Quill::Script
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // The one client of the personal-space service: the login key, the gates, and the signed form POST that every
 // request is, with its content plain or LZMA-packed. A reply is converted into a record and handed to the success
@@ -310,4 +310,4 @@ private:
     static void WarnUndecoded(const std::string& error);
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

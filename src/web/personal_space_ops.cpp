@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using Action = CPersonalSpace_Action;
@@ -66,8 +66,8 @@ NamedPush PushFor(const Script::ClassInfo* replyType) {
 
 void CPersonalSpaceMgr::SetUpScreenState() {
     if (MonthNameArray.empty()) {
-        ServerSplitChar = LocalString::GetString("·");
-        MonthNameArray = {LocalString::GetString("今天")};
+        ServerSplitChar = Core::LocalString::GetString("·");
+        MonthNameArray = {Core::LocalString::GetString("今天")};
     }
 }
 
@@ -198,7 +198,7 @@ Script::Value FromJsonAs(const std::string& text, int layer) {
     Held<R> record{};
     std::string error;
     if (!DecodeReply(text, record, CPersonalSpaceMgr::s_UseNewDeserializeJson, error, layer)) {
-        CLogMgr::LogWarning(error);
+        Core::CLogMgr::LogWarning(error);
         return {};
     }
     return Script::Value::From(record);
@@ -271,7 +271,7 @@ CPersonalSpace_RoleEquip CPersonalSpaceMgr::GetRoleEquip() {
 
 std::string CPersonalSpaceMgr::GetTimeString(double time) {
     HOTFIX_STATIC(CPersonalSpaceMgr, GetTimeString, time);
-    const DateTime date = CServerTimeMgr::ConvertTimeStampToZone8Time(time);
+    const DateTime date = Game::CServerTimeMgr::ConvertTimeStampToZone8Time(time);
     return fmt::format("{}-{}-{}", date.Year(), date.Month(), date.Day());
 }
 
@@ -279,4 +279,4 @@ void CPersonalSpaceMgr::DoReport(std::optional<std::string> content) {
     HOTFIX(CPersonalSpaceMgr, DoReport, content);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -15,7 +15,7 @@
 // key and the member, in the order requests write them. That list drives the reply decoder, the request encoder and
 // the script binding, so a field is added in one place. Texts and arrays are null until set, and null is not empty.
 // Four records are shared objects (`Ref`); the others are values, copied when passed.
-namespace Quill::Game {
+namespace Quill::Web {
 
 // The service's paths, relative to the manager's base address. Scripts may point one elsewhere.
 class CPersonalSpace_Action {
@@ -1242,4 +1242,4 @@ using PersonalSpaceRecords = RecordList<
 template <class T>
 concept PersonalSpaceRecord = requires { T::Fields(); };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 // Replies are read into simdjson's tree, several times faster than nlohmann's; requests are written with nlohmann,
@@ -347,7 +347,8 @@ public:
     // Says how many warnings were left out; once, after the reply.
     void WarnLeftOut() const {
         if (m_Warnings > MAX_WARNINGS)
-            CLogMgr::LogWarning(fmt::format("{} more warnings of this reply were left out", m_Warnings - MAX_WARNINGS));
+            Core::CLogMgr::LogWarning(
+                fmt::format("{} more warnings of this reply were left out", m_Warnings - MAX_WARNINGS));
     }
 
     // Fills `out` from an object, or a text holding one. False leaves `out` alone: the source converts to null.
@@ -487,7 +488,7 @@ private:
 
     void Warn(const std::string& text) {
         if (++m_Warnings <= MAX_WARNINGS)
-            CLogMgr::LogWarning(text);
+            Core::CLogMgr::LogWarning(text);
     }
 
     void Charge(std::size_t bytes) {
@@ -528,7 +529,7 @@ OrderedJson Encode(const T& value, int layer) {
     } else if constexpr (std::is_arithmetic_v<T>) {
         return value;
     } else if constexpr (std::is_enum_v<T>) {
-        CLogMgr::LogWarning("BuildJsonDict not support type: Quill.Game.CPersonalSpace_CircleGenerateType");
+        Core::CLogMgr::LogWarning("BuildJsonDict not support type: Quill.Game.CPersonalSpace_CircleGenerateType");
         return nullptr;
     } else if constexpr (RecordList_<T>) {
         if (!value)
@@ -611,4 +612,4 @@ struct Instances<RecordList<R...>> {
 };
 template struct Instances<PersonalSpaceRecords>;
 
-} // namespace Quill::Game
+} // namespace Quill::Web

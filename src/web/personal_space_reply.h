@@ -14,7 +14,7 @@
 // of the field's range fails; a boolean is 1 or 0 to a number and a number is true unless 0; 64-bit ids keep every
 // bit; JSON null leaves a text null, "" makes it empty. A field that fails to convert logs a warning and keeps its
 // default; the record is still delivered.
-namespace Quill::Game {
+namespace Quill::Web {
 
 // Replies past these fail at once: the first bounds what the reader builds, the second what the records take.
 inline constexpr std::size_t MAX_REPLY_BYTES = 8u << 20;
@@ -39,4 +39,4 @@ std::string EncodeRecord(const T& record, int layer = 0);
 template <class TParam>
 std::optional<std::string> EncodeRequest(const TParam& obj);
 
-} // namespace Quill::Game
+} // namespace Quill::Web

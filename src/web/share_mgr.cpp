@@ -24,7 +24,7 @@
 #include <random>
 #include <stdexcept>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 constexpr std::string_view SHARE_NAME = "MirraTarn";
@@ -61,15 +61,15 @@ const Channel* FindChannel(std::int32_t channelId) {
 }
 
 Plinth::Behaviour& MainBehaviour() {
-    Plinth::Behaviour* host = Engine::CResourceMgr::s_FindHost ? Engine::CResourceMgr::s_FindHost() : nullptr;
+    Plinth::Behaviour* host = Resources::CResourceMgr::s_FindHost ? Resources::CResourceMgr::s_FindHost() : nullptr;
     if (!host)
         throw std::logic_error("there is no main behaviour to run the share's transfer on");
     return *host;
 }
 
 // What every flow sets, beside its own fields: the texts it leaves empty are "", the others stay unset.
-Ref<ShareInfo> Request(std::int32_t channel, std::string_view type) {
-    auto request = New<ShareInfo>();
+Ref<Sdk::ShareInfo> Request(std::int32_t channel, std::string_view type) {
+    auto request = New<Sdk::ShareInfo>();
     request->shareType = std::string(type);
     request->image = "";
     request->localImage = "";
@@ -77,8 +77,8 @@ Ref<ShareInfo> Request(std::int32_t channel, std::string_view type) {
     return request;
 }
 
-Ref<ShareInfo> ImageRequest(std::int32_t channel, std::string bitmapPath) {
-    auto request = Request(channel, ShareInfo::TYPE_IMAGE);
+Ref<Sdk::ShareInfo> ImageRequest(std::int32_t channel, std::string bitmapPath) {
+    auto request = Request(channel, Sdk::ShareInfo::TYPE_IMAGE);
     request->title = std::string(IMAGE_TITLE);
     request->text = Settings::Text("share.slogan");
     request->link = "";
@@ -88,9 +88,9 @@ Ref<ShareInfo> ImageRequest(std::int32_t channel, std::string bitmapPath) {
     return request;
 }
 
-Ref<ShareInfo> LinkRequest(std::int32_t channel, const std::string& url, const std::string& title,
-                           const std::string& text, std::string thumb, std::string bitmap) {
-    auto request = Request(channel, ShareInfo::TYPE_LINK);
+Ref<Sdk::ShareInfo> LinkRequest(std::int32_t channel, const std::string& url, const std::string& title,
+                                const std::string& text, std::string thumb, std::string bitmap) {
+    auto request = Request(channel, Sdk::ShareInfo::TYPE_LINK);
     request->title = title;
     request->text = text;
     request->link = url;
@@ -108,7 +108,7 @@ std::mt19937& Random() {
 } // namespace
 
 std::string& ShareMgr::GuildNameSlot() {
-    static std::string name = LocalString::GetString("无");
+    static std::string name = Core::LocalString::GetString("无");
     return name;
 }
 
@@ -134,7 +134,7 @@ std::string ShareMgr::GetChannelPlatformName(std::int32_t channelId) {
 
 bool ShareMgr::IsPlatformInstalled(const std::string& platform) {
     HOTFIX_STATIC(ShareMgr, IsPlatformInstalled, platform);
-    return SdkPlinth::oxloHasSharePlatform(platform);
+    return Sdk::SdkPlinth::oxloHasSharePlatform(platform);
 }
 
 bool ShareMgr::checkInstalled(std::int32_t channel) {
@@ -151,27 +151,27 @@ bool ShareMgr::checkInstalled(std::int32_t channel) {
     else
         return true;
     // Through the wired notice, which also opens the window that shows it.
-    if (MessageMgr::s_ShowMiddleNotice)
-        MessageMgr::s_ShowMiddleNotice(notice, 1, false, true);
+    if (Game::MessageMgr::s_ShowMiddleNotice)
+        Game::MessageMgr::s_ShowMiddleNotice(notice, 1, false, true);
     return false;
 }
 
-void ShareMgr::Send(const Ref<ShareInfo>& request) {
-    SdkPlinth::oxloShare(request);
+void ShareMgr::Send(const Ref<Sdk::ShareInfo>& request) {
+    Sdk::SdkPlinth::oxloShare(request);
 }
 
 void ShareMgr::ShareCommonUrl(std::int32_t channel, const std::string& url, const std::string& title,
                               const std::string& text, const NullableText& thumbPath) {
     HOTFIX_STATIC(ShareMgr, ShareCommonUrl, channel, url, title, text, thumbPath);
     if (!checkInstalled(channel)) {
-        CLogMgr::Log("ShareCommonUrl checkInstalled False");
+        Core::CLogMgr::Log("ShareCommonUrl checkInstalled False");
         return;
     }
     if (!thumbPath)
         throw std::invalid_argument("ShareMgr.ShareCommonUrl: the thumbnail's path is null");
     if (thumbPath->starts_with("http")) {
         ShareCommonUrlByWeb(channel, url, title, text, *thumbPath);
-        CLogMgr::Log("ShareCommonUrl by ShareCommonUrlByWeb");
+        Core::CLogMgr::Log("ShareCommonUrl by ShareCommonUrlByWeb");
         return;
     }
     Send(LinkRequest(channel, url, title, text, *thumbPath, *thumbPath));
@@ -186,7 +186,7 @@ void ShareMgr::FetchThenShare(const std::string& url, Callback<void(std::string 
     m_PicCoroutine = MainBehaviour().StartRoutine(HTTPHelper::DownloadImage(
         url, [share = std::move(share), failureLog = std::move(failureLog)](bool ok, std::optional<Bytes> bytes) {
             if (!ok || !bytes) {
-                CLogMgr::Log(failureLog);
+                Core::CLogMgr::Log(failureLog);
                 return;
             }
             const std::string path = Plinth::Paths::PersistentData() + std::string(SHARE_FILE);
@@ -194,10 +194,10 @@ void ShareMgr::FetchThenShare(const std::string& url, Callback<void(std::string 
                 WriteFileAtomically(path, *bytes);
             } catch (const std::exception& error) {
                 // Nothing is shared from a file that holds something else.
-                CLogMgr::LogError(error.what());
+                Core::CLogMgr::LogError(error.what());
                 return;
             }
-            CFileTools::SetFileNoBackup(path);
+            Core::CFileTools::SetFileNoBackup(path);
             share(path);
         }));
 }
@@ -206,7 +206,7 @@ void ShareMgr::ShareCommonUrlByWeb(std::int32_t channel, const std::string& url,
                                    const std::string& text, const std::string& thumbUrl) {
     HOTFIX_STATIC(ShareMgr, ShareCommonUrlByWeb, channel, url, title, text, thumbUrl);
     if (!checkInstalled(channel)) {
-        CLogMgr::Log("ShareCommonUrlByWeb checkInstalled False");
+        Core::CLogMgr::Log("ShareCommonUrlByWeb checkInstalled False");
         return;
     }
     FetchThenShare(
@@ -247,12 +247,12 @@ void ShareMgr::ShareImage_PC(std::int32_t channel, const std::string& imagePath)
     const std::string fileName = std::filesystem::path(imagePath).filename().string();
     HTTPHelper::RequireToken(fileName, [channel, imagePath, bytes = std::move(bytes)](
                                            std::string token, std::string name, std::string bucketName) {
-        CLogMgr::Log("fileName: " + name);
-        CLogMgr::Log("bucketName: " + bucketName);
+        Core::CLogMgr::Log("fileName: " + name);
+        Core::CLogMgr::Log("bucketName: " + bucketName);
         MainBehaviour().StartRoutine(HTTPHelper::KestorUploadFileDataByByte(
             bytes, bucketName, token, name, [channel, imagePath](bool ok, std::optional<std::string>) {
                 if (!ok) {
-                    MessageMgr::Inst().ShowMessageByName("SHARE_FAILED", false, true);
+                    Game::MessageMgr::Inst().ShowMessageByName("SHARE_FAILED", false, true);
                     return;
                 }
                 Send(ImageRequest(channel, ReplaceAll(imagePath, SHARE_NAME, Settings::Text("share.pc_path_tag"))));
@@ -308,25 +308,25 @@ void ShareMgr::ShareOK() {
         return;
     if (shareTick)
         shareTick();
-    shareTick = Engine::CTickMgr::Register(
+    shareTick = Core::CTickMgr::Register(
         [] {
             // The entry is read when the tick fires: the last entry share within the delay is the one confirmed.
             const std::int32_t id = GetShareId(CurrentEntryForReport);
             if (id == -1)
                 return;
-            Engine::DesignData::_G->Item("AppSetting_Share")->Item(id)->Item("AwardFreq")->IntValue();
-            EventManager::Broadcast(EnumEventType::ShareFinished);
+            Data::DesignData::_G->Item("AppSetting_Share")->Item(id)->Item("AwardFreq")->IntValue();
+            Core::EventManager::Broadcast(Core::EnumEventType::ShareFinished);
         },
-        CONFIRM_DELAY_MS, Engine::ETickType::Once);
+        CONFIRM_DELAY_MS, Core::ETickType::Once);
 }
 
 std::int32_t ShareMgr::GetShareId(const std::string& shareType) {
     HOTFIX_STATIC(ShareMgr, GetShareId, shareType);
-    const Ref<BddTable>& root = Engine::DesignData::_G;
+    const Ref<Data::BddTable>& root = Data::DesignData::_G;
     if (!root)
         return -1;
     for (const auto rows = root->Item("AppSetting_Share")->GetEnumerator(); rows->MoveNext();) {
-        const Ref<BddKeyValue>& row = rows->Current();
+        const Ref<Data::BddKeyValue>& row = rows->Current();
         for (const auto group = row->Value->Item("Group")->TblValue()->GetEnumerator(); group->MoveNext();) {
             if (group->Current()->Value->StrValue() == shareType)
                 return row->Key->IntKey();
@@ -351,4 +351,4 @@ std::string ShareMgr::GenWithRandomString(const std::string& oriStr, std::int32_
     return spread;
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

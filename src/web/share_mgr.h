@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-namespace Quill {
+namespace Quill::Sdk {
 class ShareInfo;
 }
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // Sharing of links, videos and pictures to the social channels. Every share ends in one request to the publisher's
 // SDK, which posts it and reports its own result later; around that call this checks that the channel's app is
@@ -101,10 +101,10 @@ public:
 
 private:
     static std::string& GuildNameSlot();
-    static void Send(const Ref<ShareInfo>& request);
+    static void Send(const Ref<Sdk::ShareInfo>& request);
     static void ShareEntryImage(std::int32_t channel, const std::string& imagePath, std::string_view entry);
     static void FetchThenShare(const std::string& url, Callback<void(std::string savedPath)> share,
                                std::string failureLog);
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

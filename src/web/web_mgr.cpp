@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 constexpr float SLIDE_SECONDS = 0.35F;
@@ -68,7 +68,7 @@ void WebMgr::OpenURL(const std::string& url, const std::string& title, const std
                      const std::optional<std::string>& thumbPath) {
     HOTFIX(WebMgr, OpenURL, url, title, text, thumbPath);
     if (!IsWebPage(url)) {
-        CLogMgr::LogWarning("only web pages are opened, not " + url);
+        Core::CLogMgr::LogWarning("only web pages are opened, not " + url);
         return;
     }
     shareThumb = thumbPath && !thumbPath->empty() ? *thumbPath : defaultThumb();
@@ -76,7 +76,7 @@ void WebMgr::OpenURL(const std::string& url, const std::string& title, const std
         shareTitle = title;
     if (!text.empty())
         shareText = text;
-    if (SoundManager* sound = SoundManager::Inst())
+    if (Audio::SoundManager* sound = Audio::SoundManager::Inst())
         sound->StopBGMusic();
 
     // A close under way would destroy the view that is now wanted again.
@@ -100,7 +100,7 @@ void WebMgr::OpenURL(const std::string& url, const std::string& title, const std
 }
 
 bool WebMgr::OnShouldClose(WebView& view) {
-    if (SoundManager* sound = SoundManager::Inst())
+    if (Audio::SoundManager* sound = Audio::SoundManager::Inst())
         sound->StartBGMusic();
     if (webView.Get() == &view)
         SlideAway(view, m_Closing);
@@ -125,7 +125,7 @@ WebMgrInternal& WebMgrInternal::Inst() {
 void WebMgrInternal::OpenURLForIOS(const std::string& url) {
     HOTFIX(WebMgrInternal, OpenURLForIOS, url);
     if (!WebMgr::IsWebPage(url)) {
-        CLogMgr::LogWarning("only web pages are opened, not " + url);
+        Core::CLogMgr::LogWarning("only web pages are opened, not " + url);
         return;
     }
     ++m_Closing;
@@ -145,4 +145,4 @@ void WebMgrInternal::OpenURLForIOS(const std::string& url) {
     });
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // Shows web pages over the game: chat links and scripts open them here. While a page is shown the music is off; when
 // the user closes it the music comes back, and the view slides away and is destroyed. Only http and https pages are
@@ -61,4 +61,4 @@ private:
     std::uint64_t m_Closing = 0;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -5,7 +5,7 @@
 #include "engine/platform.h"
 #include "engine/scene_object.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 bool WebView::AskShouldClose() {
     bool close = true;
@@ -19,7 +19,7 @@ void BrowserWebView::Load(const std::string& url) {
     m_Url = url;
     const bool opened = s_Opener ? s_Opener(url) : Plinth::Platform::OpenURL(url);
     if (!opened)
-        CLogMgr::LogWarning("no browser could be started for " + url);
+        Core::CLogMgr::LogWarning("no browser could be started for " + url);
     m_CloseAsked = true;
     SetWantsUpdate(true);
 }
@@ -55,4 +55,4 @@ void BrowserWebView::OnUpdate() {
         SetWantsUpdate(false);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

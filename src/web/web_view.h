@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // A page shown over the game by the platform. This is what the game asks of it; where the platform has no view of
 // its own (a desktop), `BrowserWebView` stands in. Main thread only; its events come on the main thread.
@@ -67,4 +67,4 @@ private:
     std::vector<Pending> m_Pending;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -17,7 +17,7 @@ class ChatHistory : public testing::Test {
 protected:
     ChatHistory() {
         Plinth::Clock::StepByHand();
-        Options options = OfflineSample(home.Path());
+        App::Options options = OfflineSample(home.Path());
         options.headless = true;
         StartProgram(options);
     }

@@ -3,7 +3,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::App {
 namespace {
 
 // A click that nothing takes, or one on a disabled object, sounds through the member that scripts may replace.
@@ -27,4 +27,4 @@ TEST(DeadClicks, ReachAScriptThatReplacedTheDisabledButtonSound) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::App

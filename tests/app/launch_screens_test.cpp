@@ -38,7 +38,7 @@ constexpr Bounds NOTHING{1e9F, 1e9F, -1e9F, -1e9F};
 
 // The launch window's root while it shows any of its parts, else null.
 SceneObject* LaunchScreen() {
-    const CLaunchCtrl* control = CLaunchCtrl::Inst();
+    const Launch::CLaunchCtrl* control = Launch::CLaunchCtrl::Inst();
     SceneObject* root = control && control->m_LaunchWnd ? control->m_LaunchWnd->m_Root.Get() : nullptr;
     if (!root || !root->ActiveInHierarchy())
         return nullptr;
@@ -98,7 +98,7 @@ protected:
     LaunchScreens() {
         Plinth::Clock::StepByHand();
         setenv("SDL_VIDEODRIVER", "offscreen", true);
-        Options options = OfflineSample(home.Path());
+        App::Options options = OfflineSample(home.Path());
         options.settings.push_back(fmt::format("screen.width={}", GetParam().width));
         options.settings.push_back(fmt::format("screen.height={}", GetParam().height));
         StartProgram(options);
@@ -108,12 +108,13 @@ protected:
     // Steps frame by frame until the launch is over, with a look at what each frame drew.
     template <class Look>
     void Launch(Look look) {
-        for (int frame = 0; frame < 3000 && Launcher::Inst().Status != EnumLauncherStatus::Done; ++frame) {
+        for (int frame = 0; frame < 3000 && Launch::Launcher::Inst().Status != Launch::EnumLauncherStatus::Done;
+             ++frame) {
             StepFrames(1, 1.0 / 30);
             look(frame);
         }
-        ASSERT_EQ(Launcher::Inst().Status, EnumLauncherStatus::Done);
-        ASSERT_EQ(Launcher::Inst().Result, EnumLauncherResult::Succeeded);
+        ASSERT_EQ(Launch::Launcher::Inst().Status, Launch::EnumLauncherStatus::Done);
+        ASSERT_EQ(Launch::Launcher::Inst().Result, Launch::EnumLauncherResult::Succeeded);
     }
 
     const TempDir home;

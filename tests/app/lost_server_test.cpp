@@ -25,7 +25,7 @@ protected:
     LostServer() {
         Start();
         Plinth::Clock::StepByHand();
-        Options options = OfflineSample(home.Path());
+        App::Options options = OfflineSample(home.Path());
         options.headless = true;
         options.settings = {"update.server=", "update.ask=false", "game.server=" + server->Address(),
                             "net.server_public_key=" + server->PublicKey()};

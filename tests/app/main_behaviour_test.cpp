@@ -19,7 +19,7 @@
 #include "support/temp_dir.h"
 #include "ui/back_key.h"
 
-namespace Quill::Engine {
+namespace Quill::App {
 namespace {
 
 using namespace Plinth;
@@ -81,7 +81,7 @@ protected:
 TEST_F(MainBehaviour, FrameRunsBackKeyTicksRoutinesAndHookOnWholeMilliseconds) {
     Input::InjectBackKey();
     StepFrames(1, 0.0349);
-    EXPECT_EQ(CTickMgr::Now(), 34u);
+    EXPECT_EQ(Core::CTickMgr::Now(), 34u);
 
     RunScript(R"(
         local Engine = Quill.Engine
@@ -94,11 +94,11 @@ TEST_F(MainBehaviour, FrameRunsBackKeyTicksRoutinesAndHookOnWholeMilliseconds) {
     Input::InjectBackKey();
     StepFrames(2, 0.0349);
     EXPECT_EQ(RunScript<std::string>("return order"), "btrhh");
-    EXPECT_EQ(CTickMgr::Now(), 102u);
+    EXPECT_EQ(Core::CTickMgr::Now(), 102u);
 }
 
 TEST_F(MainBehaviour, ScriptsReachTheActivityAndAFailingExitPromptCostsNoFrame) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     const LogCapture log;
     int calls = 0;
     JavaClass::CurrentActivity()->Define("ping", [&] { ++calls; });
@@ -107,16 +107,16 @@ TEST_F(MainBehaviour, ScriptsReachTheActivityAndAFailingExitPromptCostsNoFrame) 
         local main = Quill.Engine.Main.Inst
         main.currentActivity:Call("ping")
         main.callBackFunc = function() error("no prompt") end)");
-    CTickMgr::Register([&] { ++calls; }, 1, ETickType::Once);
+    Core::CTickMgr::Register([&] { ++calls; }, 1, Core::ETickType::Once);
     Input::InjectBackKey();
     StepFrames(1, 0.01);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(CTickMgr::Now(), 20u);
+    EXPECT_EQ(Core::CTickMgr::Now(), 20u);
     EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("no prompt")));
 }
 
 TEST_F(MainBehaviour, BackKeyGoesToTheTopPopUpWindowBeforeTheExitPrompt) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     const LogCapture log;
     int prompts = 0;
     main->callBackFunc = [&] { ++prompts; };
@@ -147,12 +147,12 @@ TEST_F(MainBehaviour, BackKeyGoesToTheTopPopUpWindowBeforeTheExitPrompt) {
         window->takes = each.takes;
         window->fails = each.fails;
         window->asked = prompts = 0;
-        const std::uint64_t before = CTickMgr::Now();
+        const std::uint64_t before = Core::CTickMgr::Now();
         Input::InjectBackKey();
         StepFrames(1, 0.01);
         EXPECT_EQ(window->asked, each.asked) << each.what;
         EXPECT_EQ(prompts, each.prompts) << each.what;
-        EXPECT_EQ(CTickMgr::Now(), before + 10) << each.what;
+        EXPECT_EQ(Core::CTickMgr::Now(), before + 10) << each.what;
     }
     EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("no back button")));
 
@@ -189,14 +189,14 @@ TEST_F(MainBehaviour, AScriptsTryClickExitReplacementRunsForEachPressOfTheBackKe
 }
 
 Routine CountFrames(int* frames) {
-    const Ref<WaitForNextUpdate> nextFrame = New<WaitForNextUpdate>();
+    const Ref<Core::WaitForNextUpdate> nextFrame = New<Core::WaitForNextUpdate>();
     for (;; ++*frames) {
         nextFrame->Reset();
         co_yield nextFrame;
     }
 }
 
-Routine Await(Ref<CCoroutine> other) {
+Routine Await(Ref<Core::CCoroutine> other) {
     co_yield other;
 }
 
@@ -204,13 +204,14 @@ TEST_F(MainBehaviour, SteadyFramesAllocateNothing) {
     const std::string text(100, 'x');
     int heard = 0;
     int frames = 0;
-    EventManager::AddListener<std::string_view>(EnumEventType::Guide_ChangeView, [&](std::string_view) { ++heard; });
-    const Action broadcast = [&] { EventManager::Broadcast(EnumEventType::Guide_ChangeView, text); };
-    CTickMgr::Register(broadcast, 25, ETickType::Loop);
-    CTickMgr::Register(broadcast, 5000, ETickType::Loop);
-    CTickMgr::RegisterUpdate([&](std::uint32_t) { broadcast(); }, ETickType::Loop);
-    const Ref<CCoroutine> counter = CCoroutineMgr::Inst().StartCoroutine(CountFrames(&frames));
-    CCoroutineMgr::Inst().StartCoroutine(Await(counter));
+    Core::EventManager::AddListener<std::string_view>(Core::EnumEventType::Guide_ChangeView,
+                                                      [&](std::string_view) { ++heard; });
+    const Action broadcast = [&] { Core::EventManager::Broadcast(Core::EnumEventType::Guide_ChangeView, text); };
+    Core::CTickMgr::Register(broadcast, 25, Core::ETickType::Loop);
+    Core::CTickMgr::Register(broadcast, 5000, Core::ETickType::Loop);
+    Core::CTickMgr::RegisterUpdate([&](std::uint32_t) { broadcast(); }, Core::ETickType::Loop);
+    const Ref<Core::CCoroutine> counter = Core::CCoroutineMgr::Inst().StartCoroutine(CountFrames(&frames));
+    Core::CCoroutineMgr::Inst().StartCoroutine(Await(counter));
     // Script routines that wait for the next frame, one of them inside a function that it calls.
     const auto scripted = RunScript<Script::Variadic<Routine>>(R"(
         scriptFrames = 0
@@ -228,7 +229,7 @@ TEST_F(MainBehaviour, SteadyFramesAllocateNothing) {
         end
         return count, idle)");
     for (const Routine& routine : scripted)
-        CCoroutineMgr::Inst().StartCoroutine(routine);
+        Core::CCoroutineMgr::Inst().StartCoroutine(routine);
     StepFrames(3);
 
     heard = frames = 0;
@@ -240,7 +241,7 @@ TEST_F(MainBehaviour, SteadyFramesAllocateNothing) {
 }
 
 TEST_F(MainBehaviour, LimiterSleepsOnlyWhenItsFlagIsClearedAndTheCapIsLow) {
-    PlayerSettings::SetHighFrameRateEnabled(false);
+    Game::PlayerSettings::SetHighFrameRateEnabled(false);
     EXPECT_EQ(SleepAfter(0.0165), 0);
 
     Main::m_bEnableFPSLimit = false;
@@ -250,28 +251,28 @@ TEST_F(MainBehaviour, LimiterSleepsOnlyWhenItsFlagIsClearedAndTheCapIsLow) {
     EXPECT_EQ(SleepAfter(0.1005), 0);
     EXPECT_EQ(SleepAfter(0.0165), 15);
 
-    PlayerSettings::SetHighFrameRateEnabled(true);
+    Game::PlayerSettings::SetHighFrameRateEnabled(true);
     EXPECT_EQ(SleepAfter(0.0165), 0);
-    PlayerSettings::SetHighFrameRateEnabled(false);
+    Game::PlayerSettings::SetHighFrameRateEnabled(false);
     EXPECT_EQ(SleepAfter(0.0665), 1);
 }
 
 TEST_F(MainBehaviour, FramesSettleAtTheCapThatThePlayerChose) {
     Main::m_bEnableFPSLimit = false;
     for (const bool high : {false, true, false}) {
-        PlayerSettings::SetHighFrameRateEnabled(high);
+        Game::PlayerSettings::SetHighFrameRateEnabled(high);
         // Frames as the frame loop runs them: each takes 4 ms of work and what the limiter slept, and the engine
         // waits for its target rate when that is shorter.
         constexpr double WORK = 0.004;
-        double length = 1.0 / Setting::eDefaultFPS;
+        double length = 1.0 / Core::Setting::eDefaultFPS;
         double lastSeconds = 0;
         for (int frame = 0; frame < 200; ++frame) {
             const double slept = SleepAfter(length) / 1000.0;
-            length = std::max(1.0 / Setting::eDefaultFPS, WORK + slept);
+            length = std::max(1.0 / Core::Setting::eDefaultFPS, WORK + slept);
             if (frame >= 100)
                 lastSeconds += length;
         }
-        EXPECT_NEAR(100 / lastSeconds, PlayerSettings::FPSLimit(), 1) << high;
+        EXPECT_NEAR(100 / lastSeconds, Game::PlayerSettings::FPSLimit(), 1) << high;
     }
 }
 
@@ -287,7 +288,7 @@ TEST_F(MainBehaviour, RunsTheNetworkAndTellsItOfFocusAndScenes) {
     EXPECT_FALSE(RunScript<bool>("return Quill.Game.CServerConnMgr.Inst:IsAppFocus()"));
 
     for (const std::string scene : {"Login", "Garden"}) {
-        EventManager::Broadcast(EnumEventType::StartLoadScene, scene);
+        Core::EventManager::Broadcast(Core::EnumEventType::StartLoadScene, scene);
         EXPECT_EQ(RunScript<bool>("return Quill.Engine.Network.NetworkMgr_MainThread.Inst.m_IsLoadingScene"),
                   scene != "Login");
     }
@@ -295,11 +296,11 @@ TEST_F(MainBehaviour, RunsTheNetworkAndTellsItOfFocusAndScenes) {
 
 TEST_F(MainBehaviour, VibrationIsCountedAndReplacedByTheNextRequest) {
     std::vector<std::uint64_t> times;
-    JavaClass::CurrentActivity()->Define("vibrate", [&] { times.push_back(CTickMgr::Now()); });
+    JavaClass::CurrentActivity()->Define("vibrate", [&] { times.push_back(Core::CTickMgr::Now()); });
     main->Vibrate(0, 500);
-    CTickMgr::OnTick(1200);
+    Core::CTickMgr::OnTick(1200);
     main->Vibrate(2, 100);
-    CTickMgr::OnTick(2000);
+    Core::CTickMgr::OnTick(2000);
     EXPECT_THAT(times, ElementsAre(500, 1000, 1300, 1400));
 }
 
@@ -344,13 +345,13 @@ TEST_F(MainBehaviour, TheSystemReachesScriptsAndScriptsCanExit) {
 
 TEST_F(MainBehaviour, DestructionClosesTheConnections) {
     DevServer::Listener listener;
-    const auto connection = New<RPC::RPCConnection>();
+    const auto connection = New<Net::RPCConnection>();
     bool connected = false;
     connection->onConnected.Add([&](auto&) { connected = true; });
     connection->Connect(DevServer::Listener::HOST, static_cast<std::uint16_t>(listener.Port()),
-                        RPC::ConnectionType::TCP);
+                        Net::ConnectionType::TCP);
     ASSERT_TRUE(StepUntil([&] { return connected; }));
-    Network::Socket server = listener.Accept().value();
+    Net::Socket server = listener.Accept().value();
 
     main->DestroyImmediate();
     char room[1];
@@ -364,11 +365,11 @@ TEST_F(MainBehaviour, DestructionEndsTheScriptsEvenFromInsideOne) {
         Main.Inst:Vibrate(0, 10))");
     main = nullptr;
     StepFrames(2);
-    CTickMgr::OnTick(100);
+    Core::CTickMgr::OnTick(100);
     EXPECT_FALSE(Main::IsRunning());
     EXPECT_EQ(Main::Inst(), nullptr);
     EXPECT_TRUE(Script::Machine::Inst().IsDisposed());
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::App

@@ -2,7 +2,7 @@
 #include "script/hotfix.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::App {
 namespace {
 
 TEST(Placeholders, AreConstructedThroughTheirOwnSlots) {
@@ -23,4 +23,4 @@ TEST(Slots, EveryTypeThatASlotConvertsCanCross) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::App

@@ -79,13 +79,13 @@ protected:
 
     // The client asks the backup on a port of its own, which a test cannot count on having.
     std::string BackupUrl(std::string_view uid) const {
-        return ReplaceAll(
-            ReplaceAll(CommonDefs::PUBLIC_SERVER_ROLE_INFO_BACKUP(), ":8082/", fmt::format(":{}/", backup.Port())),
-            "{0}", uid);
+        return ReplaceAll(ReplaceAll(Core::CommonDefs::PUBLIC_SERVER_ROLE_INFO_BACKUP(), ":8082/",
+                                     fmt::format(":{}/", backup.Port())),
+                          "{0}", uid);
     }
 
     static std::string SecureUrl(std::string_view uid) {
-        return ReplaceAll(CommonDefs::PUBLIC_SERVER_ROLE_INFO(), "{0}", uid);
+        return ReplaceAll(Core::CommonDefs::PUBLIC_SERVER_ROLE_INFO(), "{0}", uid);
     }
 
     static RoleInfo Backup() {

@@ -48,7 +48,7 @@ TEST(SampleContent, HoldsEachFontOnceAsItIs) {
 void ExpectSteadyHomeFramesToAllocateNothing(bool inWindow) {
     const TempDir home;
     Plinth::Clock::StepByHand();
-    Options options = OfflineSample(home.Path());
+    App::Options options = OfflineSample(home.Path());
     options.headless = !inWindow;
     if (inWindow)
         setenv("SDL_VIDEODRIVER", "offscreen", true);

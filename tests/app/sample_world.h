@@ -19,8 +19,8 @@ inline std::filesystem::path SampleContent() {
 }
 
 // The sample's content with a home of its own, offline: no update server, no game server, nothing asked.
-inline Options OfflineSample(const std::filesystem::path& home) {
-    Options options;
+inline App::Options OfflineSample(const std::filesystem::path& home) {
+    App::Options options;
     options.content = SampleContent();
     options.home = home;
     options.settings = {"update.server=", "game.server=", "update.ask=false"};
@@ -30,7 +30,7 @@ inline Options OfflineSample(const std::filesystem::path& home) {
 // The sample, offline and off screen, started in this process with its time stepped by hand.
 inline void StartOfflineSample(const std::filesystem::path& home) {
     Plinth::Clock::StepByHand();
-    Options options = OfflineSample(home);
+    App::Options options = OfflineSample(home);
     options.headless = true;
     StartProgram(options);
 }

@@ -1,6 +1,6 @@
 #include "audio/sound_fixture.h"
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 using namespace Testing;
@@ -64,4 +64,4 @@ TEST_F(SoundTest, NilArgumentsStayErrorsWhereNilMeansNothing) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Audio

@@ -25,11 +25,11 @@ public:
     SoundTest() {
         Plinth::Paths::SetContent(content.Path());
         Plinth::Paths::SetHome(home.Path());
-        BindAudio();
-        SoundManager::FollowSettings();
-        CLogMgr::EnableLog = true;
+        Audio::BindAudio();
+        Audio::SoundManager::FollowSettings();
+        Core::CLogMgr::EnableLog = true;
         host->Owner().KeepAcrossScenes();
-        Engine::CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
+        Resources::CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
     }
 
     // The sample's own sound content.
@@ -59,9 +59,9 @@ protected:
         Pack::WriteTree(packed, content.Path());
     }
 
-    SoundManager& Start() {
-        manager = Plinth::SceneObject::Create("SoundManager").AddComponent<SoundManager>();
-        EXPECT_TRUE(StepUntil([] { return SoundManager::Inst() != nullptr; }));
+    Audio::SoundManager& Start() {
+        manager = Plinth::SceneObject::Create("SoundManager").AddComponent<Audio::SoundManager>();
+        EXPECT_TRUE(StepUntil([] { return Audio::SoundManager::Inst() != nullptr; }));
         return *manager;
     }
 
@@ -69,8 +69,8 @@ protected:
     TempDir home;
     LogCapture log;
     Handle<Plinth::Behaviour> host = Plinth::SceneObject::Create("host").AddComponent<Plinth::Behaviour>();
-    Handle<SoundManager> manager;
-    RuntimeManager& runtime = RuntimeManager::Instance();
+    Handle<Audio::SoundManager> manager;
+    Audio::RuntimeManager& runtime = Audio::RuntimeManager::Instance();
 };
 
 } // namespace Quill::Testing

@@ -5,7 +5,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
@@ -81,4 +81,4 @@ TEST_F(CodePatch, PrecompiledChunkIsRefused) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core

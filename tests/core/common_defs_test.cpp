@@ -7,7 +7,7 @@
 #include "support/temp_dir.h"
 #include "toolkit/input_relay.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 TEST(CommonDefs, FileSizesRoundToEvenAndStopAtPetabytes) {
@@ -50,7 +50,7 @@ TEST(CommonDefs, UnicodeEscapesOfFourDigitsOnly) {
 }
 
 TEST(CommonDefs, NamesScenesAndEndpointsForScripts) {
-    Engine::BindCore();
+    Core::BindCore();
     Settings::Set("role_info.server", "roles.example");
     Settings::Set("role_info.backup_server", "backup.example");
     Testing::RunScript(R"(
@@ -96,7 +96,7 @@ TEST(CommonDefs, FoldersAreCopiedWithoutOverwritingAndDeletedWhole) {
 }
 
 TEST(CommonDefs, ListenersJoinOrReplaceThoseOnTheRelay) {
-    Engine::BindCore();
+    Core::BindCore();
     Plinth::SceneObject& button = Plinth::SceneObject::Create("Button");
     Testing::SetGlobal("button", &button);
     Testing::RunScript(R"(
@@ -118,7 +118,7 @@ TEST(CommonDefs, ListenersJoinOrReplaceThoseOnTheRelay) {
 }
 
 TEST(CommonDefs, CollectionHelpersConvertThenLeaveTheCollectionToCheck) {
-    Engine::BindCore();
+    Core::BindCore();
     Testing::SetGlobal("ints", std::vector<std::int32_t>{1, 2, 3});
     Testing::SetGlobal("set", std::set<std::uint32_t>{});
     Testing::SetGlobal("names", std::set<std::string>{});
@@ -168,4 +168,4 @@ TEST(CommonDefs, CollectionHelpersConvertThenLeaveTheCollectionToCheck) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Core

@@ -5,7 +5,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using testing::ElementsAre;
@@ -198,4 +198,4 @@ TEST_F(CoroutineMgr, ScriptsWaitOnCombinationsButCannotChainThemWithoutEnd) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -4,7 +4,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using enum EnumEventType;
@@ -17,7 +17,7 @@ class EventBus : public testing::Test {
 protected:
     EventBus() {
         CLogMgr::EnableLog = true;
-        Engine::BindCore();
+        Core::BindCore();
         RunScript(R"(
             Bus, heard = EventManager, ""
             a, b = { name = "a" }, { name = "b" }
@@ -133,4 +133,4 @@ TEST_F(EventBus, BuiltInEventsCrossBetweenScriptsAndCompiledCode) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Core

@@ -13,7 +13,7 @@
 #include "toolkit/scroll_view.h"
 #include "toolkit/table.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
@@ -22,7 +22,7 @@ using Plinth::SceneObject;
 class Toolbox : public testing::Test {
 protected:
     Toolbox() {
-        Engine::BindCore();
+        Core::BindCore();
         CLogMgr::EnableLog = true;
         SetGlobal("folder", folder.Path().string() + "/");
     }
@@ -220,4 +220,4 @@ TEST_F(Toolbox, OwnAddressIsOfTheFamilyAskedFor) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Core

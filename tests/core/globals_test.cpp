@@ -6,7 +6,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using Testing::RunScript;
@@ -96,4 +96,4 @@ TEST(Switches, ServerValuesAreTakenByEachSwitchsOwnRule) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core

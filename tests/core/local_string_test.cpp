@@ -4,7 +4,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 void Load(std::string_view file) {
@@ -41,7 +41,7 @@ TEST(LocalString, OnlyAFileWithEntriesReplacesTheTable) {
 }
 
 TEST(LocalString, FailedLoadIsLoggedAndKeepsWhatCameBefore) {
-    Engine::BindCore();
+    Core::BindCore();
     CLogMgr::EnableLog = true;
     const Testing::LogCapture log;
     Load("en\na\n1\na\n2\nb\n3");
@@ -54,4 +54,4 @@ TEST(LocalString, FailedLoadIsLoggedAndKeepsWhatCameBefore) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Core

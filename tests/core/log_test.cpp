@@ -9,7 +9,7 @@
 
 #include <thread>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(LogMgr, IsSilentUntilEnabledAndJoinsValues) {
-    Engine::BindCore();
+    Core::BindCore();
     const LogCapture log;
     SetGlobal("bytes", New<ByteBuffer>("abc"));
     SetGlobal("torn", New<ByteBuffer>("a\xe4"));
@@ -38,7 +38,7 @@ TEST(LogMgr, IsSilentUntilEnabledAndJoinsValues) {
 }
 
 TEST(LogMgr, DestroyedObjectNeverFailsTheCall) {
-    Engine::BindCore();
+    Core::BindCore();
     const LogCapture log;
     CLogMgr::EnableLog = true;
     RunScript(R"(
@@ -51,7 +51,7 @@ TEST(LogMgr, DestroyedObjectNeverFailsTheCall) {
 }
 
 TEST(LogMgr, ReplacementSeesOnlyTheMainThreadAndCannotRaise) {
-    Engine::BindCore();
+    Core::BindCore();
     const LogCapture log;
     CLogMgr::EnableLog = true;
     RunScript("hotfix(Quill.CLogMgr, 'LogError', function(message) error('replaced ' .. message, 0) end)");
@@ -100,4 +100,4 @@ TEST(ScreenLog, KeepsAHundredMessagesAndReusesTheOldest) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Core

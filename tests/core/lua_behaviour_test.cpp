@@ -6,7 +6,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
@@ -190,9 +190,9 @@ TEST_F(ScriptBehaviour, AnAnimatorsStatesCallTheInstanceInTheOrderOfTheirEvents)
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 TEST_F(ScriptBehaviour, AGestureRefillsOneTableAndRunsTheHandlerItNamesFromTheMapBeforeTheInstance) {
@@ -241,4 +241,4 @@ TEST_F(ScriptBehaviour, AGestureRefillsOneTableAndRunsTheHandlerItNamesFromTheMa
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core

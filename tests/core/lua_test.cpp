@@ -10,7 +10,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
@@ -176,4 +176,4 @@ TEST_F(ScriptHost, VynDoFileRunsTheFirstFileThatOpensAndLogsItsErrors) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
@@ -51,15 +51,15 @@ TEST(NullArguments, ANilKeyIsAnErrorOnceALanguageIsLoaded) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 // The shared helpers do nothing with a nil collection or identifier, or answer nil, false or 0, without asking
 // the scripts' own functions.
 TEST(NullArguments, TheHelpersLeaveANilCollectionOrIdentifierAlone) {
-    Engine::BindCore();
+    Core::BindCore();
     Testing::RunScript(R"(
         asked = 0
         function UUIDToReadableString() asked = asked + 1 return "id" end
@@ -104,4 +104,4 @@ TEST(NullArguments, TheHelpersLeaveANilCollectionOrIdentifierAlone) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Core

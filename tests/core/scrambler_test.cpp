@@ -9,11 +9,11 @@
 
 #include <numeric>
 
-namespace Quill {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
-using Engine::PluginCommonDefs;
+using Core::PluginCommonDefs;
 
 TEST(Scrambler, WritesTheMarkerAndPayloadUnderTheKeyOfThePayloadsLength) {
     Settings::Set("bundle.key", "ABCDEF" + std::string(135, 'z'));
@@ -57,7 +57,7 @@ TEST(Scrambler, RefusesShortInputAndWrongKeys) {
 }
 
 TEST(Scrambler, ScriptsUseAndReplaceEachTwin) {
-    Engine::BindCore();
+    Core::BindCore();
     RunScript(R"(
         local buffer = Quill.ByteBuffer(CommonDefs.EncryptBytes("text"))
         assert(CommonDefs.DecryptBytes(buffer.Bytes) == "text" and not CommonDefs.IsEncryptBytes(nil))
@@ -70,4 +70,4 @@ TEST(Scrambler, ScriptsUseAndReplaceEachTwin) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Core

@@ -3,7 +3,7 @@
 #include "support/allocations.h"
 #include "support/scripting.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using testing::ElementsAre;
@@ -211,4 +211,4 @@ TEST_F(TickMgr, ScriptLoopOutlivesItsFailuresAndCannotReenterTheClock) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core

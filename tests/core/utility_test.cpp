@@ -11,7 +11,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Testing;
@@ -219,4 +219,4 @@ TEST_F(Utilities, BundlesComeFromDownloadsPlainOrScrambled) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Core

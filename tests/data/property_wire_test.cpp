@@ -7,7 +7,7 @@
 
 #include <random>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 using testing::HasSubstr;
@@ -323,4 +323,4 @@ TEST(PropertyWire, ScriptsPassTheCursorAsArgumentsAndResults) {
 }
 
 } // namespace
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -37,13 +37,13 @@ Bytes Stored(Bytes plain, std::size_t position = 0, std::string_view hexPatch = 
 }
 
 std::string ReadText(auto key) {
-    BddValue value;
-    BddReader::Inst().Read(ROOT, key, value);
+    Data::BddValue value;
+    Data::BddReader::Inst().Read(ROOT, key, value);
     return value.ToString();
 }
 
 TEST(BddReader, ReadsAFileWrittenByHand) {
-    BddReader& reader = BddReader::Inst();
+    Data::BddReader& reader = Data::BddReader::Inst();
     EXPECT_THROW(ReadText(1), FormatError);
     // The padding makes the file longer than several masks.
     reader._BddLoad(Stored(PlainFile().insert(79, 1000, 'x')));
@@ -51,7 +51,7 @@ TEST(BddReader, ReadsAFileWrittenByHand) {
     EXPECT_EQ(reader.GetTblLen(ROOT), 2U);
 
     std::string entries;
-    BddKeyValue pair;
+    Data::BddKeyValue pair;
     for (std::uint32_t index = 0; index <= 7; ++index) {
         EXPECT_EQ(reader.Read(ROOT, index, pair), index == 6 ? 6U : 0U);
         entries += pair.ToString();
@@ -59,8 +59,8 @@ TEST(BddReader, ReadsAFileWrittenByHand) {
     EXPECT_EQ(entries, "[ nil ] = [ nil ][ -1 ] = [ -300 ][ 1 ] = [ False ][ 2 ] = [ 1.5 ][ 4 ] = [ TABLE:60 ]"
                        "[ 5 ] = [ nil ][ Name ] = [ Hi ][ nil ] = [ nil ]");
 
-    EXPECT_EQ(reader.Read(ROOT, "Name", *pair.Value), BddReader::Found(6, 6));
-    EXPECT_EQ(reader.ReadByStrRef(ROOT, 6, *pair.Value), BddReader::Found(0, 0));
+    EXPECT_EQ(reader.Read(ROOT, "Name", *pair.Value), Data::BddReader::Found(6, 6));
+    EXPECT_EQ(reader.ReadByStrRef(ROOT, 6, *pair.Value), Data::BddReader::Found(0, 0));
     EXPECT_EQ(ReadText("Hi"), "nil");
     for (const double key : {2.0, 2.000009, 1.999991})
         EXPECT_EQ(ReadText(key), "1.5") << key;
@@ -69,7 +69,7 @@ TEST(BddReader, ReadsAFileWrittenByHand) {
 }
 
 TEST(BddReader, ADamagedFileIsAnErrorAndLeavesTheOldOne) {
-    BddReader& reader = BddReader::Inst();
+    Data::BddReader& reader = Data::BddReader::Inst();
     reader._BddLoad(Stored(PlainFile()));
     const std::pair<std::size_t, const char*> damages[] = {
         {13, "07"},       // a key type that is no number
@@ -85,7 +85,7 @@ TEST(BddReader, ADamagedFileIsAnErrorAndLeavesTheOldOne) {
 }
 
 TEST(BddReader, ADamagedEntryFailsAloneOrReadsAsNil) {
-    BddReader& reader = BddReader::Inst();
+    Data::BddReader& reader = Data::BddReader::Inst();
     reader._BddLoad(Stored(PlainFile(), 47, "ff"));
     EXPECT_THROW(ReadText("Name"), FormatError);
     EXPECT_EQ(ReadText(2), "1.5");
@@ -147,9 +147,9 @@ TEST(BddLuaAPI, NativeLookupsAndCacheHitsAllocateNothing) {
             _bdd_tbl_getvalue_from_bin_by_strref(t, reference)
             _bdd_next_with_strKeyRef(t, reference)
         end)");
-    const BddTable table(RunScript<int>("keys = { 1, 2, 3, 4, 'a_column_with_a_long_name', 'absent' }"
-                                        "return _bdd_get_tbl_handle(T)"),
-                         true);
+    const Data::BddTable table(RunScript<int>("keys = { 1, 2, 3, 4, 'a_column_with_a_long_name', 'absent' }"
+                                              "return _bdd_get_tbl_handle(T)"),
+                               true);
     const std::function<void()> work = [&] {
         lookUp.Call();
         table.Item("a_column_with_a_long_name");

@@ -8,7 +8,7 @@ namespace Quill {
 namespace {
 
 using namespace Testing;
-using Engine::DesignData;
+using Data::DesignData;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,7 +18,7 @@ using testing::ThrowsMessage;
 class Design : public testing::Test {
 protected:
     Design() {
-        CLogMgr::EnableLog = true;
+        Core::CLogMgr::EnableLog = true;
         LoadDesignTables(R"({
             Item_Item = { [1001] = { Name = "Sword", Weight = -2.9, Rare = true }, [7] = { Name = "Primer" } },
             Gaps = { "a", "b", [4] = "d", x = { 1 } },
@@ -40,7 +40,7 @@ protected:
             end)");
     }
 
-    static Ref<BddValue> Items() { return DesignData::_G->Item("Item_Item"); }
+    static Ref<Data::BddValue> Items() { return DesignData::_G->Item("Item_Item"); }
 
     LogCapture m_Log;
 };
@@ -139,7 +139,7 @@ TEST_F(Design, NativeIteratorsSurviveBeingNested) {
 }
 
 TEST_F(Design, CompiledCodeReadsTypedValues) {
-    const Ref<BddValue> sword = Items()->Item(1001);
+    const Ref<Data::BddValue> sword = Items()->Item(1001);
     EXPECT_EQ(sword->Item("Name")->StrValue(), "Sword");
     EXPECT_EQ(sword->Item("Weight")->IntValue(), -2);
     EXPECT_TRUE(sword->Item("Rare")->BoolValue());
@@ -160,7 +160,7 @@ TEST_F(Design, CompiledCodeReadsTypedValues) {
 TEST_F(Design, CompiledCodeWalksTheRootAndTablesThatScriptsReplaced) {
     RunScript("Item_Item = { [5] = { Name = 'Patched' } }");
     EXPECT_EQ(Items()->Item(5)->Item("Name")->StrValue(), "Patched");
-    const auto keysOf = [](const BddTable& table) {
+    const auto keysOf = [](const Data::BddTable& table) {
         std::vector<std::string> keys;
         for (const auto rows = table.GetEnumerator(); rows->MoveNext();)
             keys.push_back(rows->Current()->Key->ToString());
@@ -173,14 +173,14 @@ TEST_F(Design, CompiledCodeWalksTheRootAndTablesThatScriptsReplaced) {
 
 TEST_F(Design, TheCacheAnswersUntilItIsDisplacedOrCleared) {
     RunScript("calls = 0 function _bdd_getvalue_from_bdd() calls = calls + 1 return calls end");
-    EXPECT_EQ(BddTable::StrHash("abc"), 1677554);
-    EXPECT_EQ(BddTable::StrHash("😀"), 0xD83D * 131 + 0xDE00);
-    const BddTable table(0, true);
-    const Ref<BddValue> first = table.Item("abc");
+    EXPECT_EQ(Data::BddTable::StrHash("abc"), 1677554);
+    EXPECT_EQ(Data::BddTable::StrHash("😀"), 0xD83D * 131 + 0xDE00);
+    const Data::BddTable table(0, true);
+    const Ref<Data::BddValue> first = table.Item("abc");
     EXPECT_EQ(table.Item("abc"), first);
-    BddTable::ClearCache();
+    Data::BddTable::ClearCache();
     EXPECT_EQ(table.Item("abc")->IntValue(), 2);
-    EXPECT_EQ(BddTable(BddTable::CACHE_COUNT, true).Item("abc")->IntValue(), 3);
+    EXPECT_EQ(Data::BddTable(Data::BddTable::CACHE_COUNT, true).Item("abc")->IntValue(), 3);
     EXPECT_EQ(table.Item("abc")->IntValue(), 4);
     EXPECT_NE(Items(), Items());
 }
@@ -188,7 +188,7 @@ TEST_F(Design, TheCacheAnswersUntilItIsDisplacedOrCleared) {
 TEST_F(Design, AReloadForgetsTheOldKeysAndValues) {
     EXPECT_EQ(Items()->Item(7)->Item("Name")->StrValue(), "Primer");
     LoadDesignTables("{ T = { Old = 1 } }");
-    const BddTable table = *DesignData::_G->Item("T")->TblValue();
+    const Data::BddTable table = *DesignData::_G->Item("T")->TblValue();
     EXPECT_EQ(table.Item("Old")->IntValue(), 1);
     LoadDesignTables("{ T = { New = 2 } }");
     ASSERT_TRUE(DesignData::_G->Item("T")->TblValue()->Equals(table));
@@ -197,16 +197,18 @@ TEST_F(Design, AReloadForgetsTheOldKeysAndValues) {
 }
 
 TEST_F(Design, AFailingScriptIsLoggedForNumbersAndRaisedForTexts) {
-    const Ref<BddValue> items = Items();
+    const Ref<Data::BddValue> items = Items();
     RunScript("plain = _bdd_getvalue_from_bdd function _bdd_getvalue_from_bdd() error('broken', 0) end bddnext = nil");
     EXPECT_TRUE(items->Item(7)->IsNil());
     EXPECT_THAT(m_Log.errors, ElementsAre(HasSubstr("broken")));
-    EXPECT_THAT([&] { items->Item("a"); }, ThrowsMessage<BddError>(StartsWith("BddTable get value exception:broken")));
+    EXPECT_THAT([&] { items->Item("a"); },
+                ThrowsMessage<Data::BddError>(StartsWith("BddTable get value exception:broken")));
     EXPECT_THAT([&] { items->GetEnumerator()->MoveNext(); },
-                ThrowsMessage<BddError>(StartsWith("GetBddTblNextKey exception:")));
+                ThrowsMessage<Data::BddError>(StartsWith("GetBddTblNextKey exception:")));
     RunScript("_bdd_getvalue_from_bdd = plain Foreign = io.stdout");
     EXPECT_TRUE(items->Item(7)->IsNotNil());
-    EXPECT_THAT([] { DesignData::_G->Item("Foreign"); }, ThrowsMessage<BddError>("unsupported lua type:LUA_TUSERDATA"));
+    EXPECT_THAT([] { DesignData::_G->Item("Foreign"); },
+                ThrowsMessage<Data::BddError>("unsupported lua type:LUA_TUSERDATA"));
 }
 
 TEST_F(Design, TheHostFindsPlotsAndSkillBooks) {
@@ -267,8 +269,8 @@ TEST_F(Design, TheCheckerComparesWithAScriptTableToo) {
 
 TEST_F(Design, AFailingImportLeavesTheRootEmpty) {
     RunScript("function _import_bddtable() error('no tables', 0) end");
-    EXPECT_THAT([] { BddLuaAPI::BuildGTable(); },
-                ThrowsMessage<BddError>(StartsWith("_import_bddtable exception:no tables")));
+    EXPECT_THAT([] { Data::BddLuaAPI::BuildGTable(); },
+                ThrowsMessage<Data::BddError>(StartsWith("_import_bddtable exception:no tables")));
     EXPECT_EQ(DesignData::_G->GetTblHandle(), 0);
     EXPECT_FALSE(DesignData::_G->IsBinTbl());
 }
@@ -324,7 +326,7 @@ TEST(DesignIndex, ColumnNamesAreFoundAfterAReload) {
 // A name that a lookup is given may be changed in place, or freed and its place taken, by one of the same length.
 TEST(DesignIndex, ANameInThePlaceOfTheOneBeforeIsNotTakenForIt) {
     LoadDesignTables("{ Row = { Id = 1, Price = 2, ShopCategory = 3, ADescriptionOfTheRow = 4 } }");
-    const BddReader& file = BddReader::Inst();
+    const Data::BddReader& file = Data::BddReader::Inst();
     const std::uint32_t keyStart =
         file.ReadHeader(RunScript<std::uint32_t>("return _bdd_get_tbl_handle(Row)")).keyStart;
     for (const std::string_view name : {"Id", "Price", "ShopCategory", "ADescriptionOfTheRow"}) {
@@ -344,7 +346,7 @@ TEST(DesignIndex, ANameInThePlaceOfTheOneBeforeIsNotTakenForIt) {
 TEST(DesignIndex, AHeldTableReadsTheFileLoadedAfterIt) {
     LoadDesignTables("{ T = { { Name = 'aa' } } }");
     RunScript("held = T[1] assert(held.Name == 'aa') handle = _bdd_get_tbl_handle(held)");
-    BddReader::Inst()._BddLoad(PackTables("{ T = { { Name = 'aa', Price = 7, Weight = 2.5 } } }"));
+    Data::BddReader::Inst()._BddLoad(PackTables("{ T = { { Name = 'aa', Price = 7, Weight = 2.5 } } }"));
     RunScript(R"(
         local function read(t, key) return pcall(function() return t[key] end) end
         for _, key in ipairs({ "Name", "Price", "Weight" }) do
@@ -358,7 +360,7 @@ TEST(DesignIndex, AHeldTableReadsTheFileLoadedAfterIt) {
 TEST(DesignIndex, TextsReadAgainFollowAFileLoadedWithoutAnImport) {
     LoadDesignTables("{ T = { { Name = 'aa' } } }");
     RunScript("assert(T[1].Name == 'aa' and T[1].Name == 'aa')");
-    BddReader::Inst()._BddLoad(PackTables("{ T = { { Name = 'bb' } } }"));
+    Data::BddReader::Inst()._BddLoad(PackTables("{ T = { { Name = 'bb' } } }"));
     EXPECT_EQ(RunScript<std::string>("return _bdd_get_g_tbl().T[1].Name"), "bb");
 }
 

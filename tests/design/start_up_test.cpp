@@ -8,7 +8,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill::Engine {
+namespace Quill::Data {
 namespace {
 
 using namespace Testing;
@@ -17,15 +17,15 @@ using testing::HasSubstr;
 class DesignStartUp : public testing::Test {
 protected:
     DesignStartUp() {
-        CLogMgr::EnableLog = true;
+        Core::CLogMgr::EnableLog = true;
         RequireDesignScripts();
         Plinth::Paths::SetContent(m_Content.Path());
-        CResourceMgr::s_FindHost = [this] { return m_Host.Get(); };
+        Resources::CResourceMgr::s_FindHost = [this] { return m_Host.Get(); };
     }
 
     static void StartUp() {
-        const Ref<CCoroutine> load =
-            CCoroutineMgr::Inst().StartCoroutine(BddLuaAPI::InitAndLoadBinaryDesignData("DesignBinary/data99.bytes"));
+        const Ref<Core::CCoroutine> load = Core::CCoroutineMgr::Inst().StartCoroutine(
+            Data::BddLuaAPI::InitAndLoadBinaryDesignData("DesignBinary/data99.bytes"));
         ASSERT_TRUE(StepUntil([&] { return load->IsReady(); }));
     }
 
@@ -42,7 +42,7 @@ TEST_F(DesignStartUp, LoadsWhatThePackerWroteAndReloadsFromTheCacheOnly) {
 
     LoadDesignTables("{ Other = { 1, 2, 3 } }");
     RunScript("DesignData.Reload('DesignBinary/data99.bytes') assert(Other == nil)");
-    EXPECT_EQ(DesignData::_G->Item("Item_Item")->Item(7)->Item("Name")->StrValue(), "Primer");
+    EXPECT_EQ(Data::DesignData::_G->Item("Item_Item")->Item(7)->Item("Name")->StrValue(), "Primer");
     EXPECT_THAT(m_Log.errors, testing::IsEmpty());
     EXPECT_THAT(ScriptError("_bdd_load('DesignBinary/other.bytes')"), HasSubstr("does not hold"));
 }
@@ -50,9 +50,9 @@ TEST_F(DesignStartUp, LoadsWhatThePackerWroteAndReloadsFromTheCacheOnly) {
 TEST_F(DesignStartUp, AMissingFileIsLoggedAndStartUpGoesOn) {
     StartUp();
     EXPECT_THAT(m_Log.errors, testing::Contains(HasSubstr("there is no design-data file")));
-    EXPECT_EQ(BddReader::Inst().LoadPercent(), 0.5F);
-    EXPECT_TRUE(DesignData::_G->Item("Item_Item")->IsNil());
+    EXPECT_EQ(Data::BddReader::Inst().LoadPercent(), 0.5F);
+    EXPECT_TRUE(Data::DesignData::_G->Item("Item_Item")->IsNil());
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Data

@@ -17,7 +17,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 namespace fs = std::filesystem;
@@ -242,4 +242,4 @@ TEST_F(CrashReports, FailedReportDoesNotReportItself) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Device

@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 using namespace Testing;
@@ -26,10 +26,10 @@ protected:
         tzset();
         Plinth::Paths::SetHome(home.Path());
         BindDevice();
-        AppSide::Prepare();
-        Engine::CTickMgr::Init(33);
-        Desktop::UnixNow = [this] { return now; };
-        Desktop::ShowNotification = [this](std::string title, std::string text) {
+        Device::AppSide::Prepare();
+        Core::CTickMgr::Init(33);
+        Device::Desktop::UnixNow = [this] { return now; };
+        Device::Desktop::ShowNotification = [this](std::string title, std::string text) {
             shown.push_back(title + ": " + text);
         };
     }
@@ -42,7 +42,7 @@ protected:
 TEST_F(Notifications, AScheduledNotificationIsShownOnceWhenItIsDue) {
     NotificationServerMgr& notifications = NotificationServerMgr::Inst();
     std::vector<std::string> sent;
-    const Ref<JavaObject> activity = AppSide::Activity();
+    const Ref<JavaObject> activity = Device::AppSide::Activity();
     JavaObject::s_CallObserver = [&](const JavaObject&, std::string_view method, std::span<const Plinth::JavaValue> a) {
         if (method == "PushStart")
             sent.push_back(std::get<std::string>(a[0]));
@@ -55,17 +55,17 @@ TEST_F(Notifications, AScheduledNotificationIsShownOnceWhenItIsDue) {
     EXPECT_THAT(sent, ElementsAre(fmt::format(
                           R"({{"ID":1,"PushTime":{},"PushMessage":"Your party is back","ActivityName":"Exploring"}})",
                           static_cast<std::int64_t>(hourAhead))));
-    EXPECT_THAT(Desktop::ScheduledNotifications(), ElementsAre(1));
+    EXPECT_THAT(Device::Desktop::ScheduledNotifications(), ElementsAre(1));
 
     now = hourAhead - 1;
-    Desktop::ShowDueNotifications();
+    Device::Desktop::ShowDueNotifications();
     EXPECT_TRUE(shown.empty());
     now = hourAhead;
     // The schedule looks once a second while the game runs.
-    Engine::CTickMgr::OnTick(1000);
-    Engine::CTickMgr::OnTick(1000);
+    Core::CTickMgr::OnTick(1000);
+    Core::CTickMgr::OnTick(1000);
     EXPECT_THAT(shown, ElementsAre("Exploring: Your party is back"));
-    EXPECT_TRUE(Desktop::ScheduledNotifications().empty());
+    EXPECT_TRUE(Device::Desktop::ScheduledNotifications().empty());
 }
 
 TEST_F(Notifications, KindsAreCancelledByTheirNumberAsText) {
@@ -80,9 +80,9 @@ TEST_F(Notifications, KindsAreCancelledByTheirNumberAsText) {
     notifications.CleanNotification(Type::NpcFDegree);
     JavaObject::s_CallObserver = nullptr;
     EXPECT_THAT(stopped, ElementsAre("2"));
-    EXPECT_THAT(Desktop::ScheduledNotifications(), ElementsAre(1));
+    EXPECT_THAT(Device::Desktop::ScheduledNotifications(), ElementsAre(1));
     notifications.CleanAllNotification();
-    EXPECT_TRUE(Desktop::ScheduledNotifications().empty());
+    EXPECT_TRUE(Device::Desktop::ScheduledNotifications().empty());
     EXPECT_EQ(notifications.GetDevId(), "");
 }
 
@@ -117,9 +117,9 @@ TEST_F(Notifications, ScriptsScheduleAndKeepTheIosTokens) {
                               NotificationServerMgr.ConvertIntDateTime(NotificationServerMgr.ConvertDateTimeInt(
                                   NotificationServerMgr.ConvertIntDateTime(4102444800))))
     )");
-    EXPECT_THAT(Desktop::ScheduledNotifications(), ElementsAre(2));
+    EXPECT_THAT(Device::Desktop::ScheduledNotifications(), ElementsAre(2));
     EXPECT_FALSE(ScriptError("NotificationServerMgr.Inst:NotificationMessage(1, 't')").empty());
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Device

@@ -5,7 +5,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 using Testing::RunScript;
@@ -16,7 +16,7 @@ protected:
     DeviceNil() {
         Plinth::Paths::SetHome(home.Path());
         BindDevice();
-        AppSide::Prepare();
+        Device::AppSide::Prepare();
     }
 
     Testing::TempDir home;
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(DeviceNil, DoWhatTheMemberSaysForNil) {
     std::string posted;
-    AppSide::Activity()->Define("PostToDump", [&](std::string, std::string category, std::string content) {
+    Device::AppSide::Activity()->Define("PostToDump", [&](std::string, std::string category, std::string content) {
         posted += category + '|' + content;
     });
     const std::string_view cases[] = {
@@ -42,4 +42,4 @@ TEST_F(DeviceNil, DoWhatTheMemberSaysForNil) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Device

@@ -6,14 +6,14 @@
 #include "support/design_data.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 TEST(GameCommonDefs, PortraitsNeedARowOfTheClassTableUnlessGivenAsEnumerations) {
     Testing::LoadDesignTables(R"({ Class_Class = { [3] = { Name = "Archer" } } })");
     EXPECT_EQ(GameCommonDefs::GetPortraitName(std::int16_t{3}, 1), "hplayer_3");
     EXPECT_EQ(GameCommonDefs::GetPortraitName(std::int16_t{4}, 1), std::nullopt);
-    EXPECT_EQ(GameCommonDefs::GetPortraitName(Game::EnumPlayerClass(4), Game::EnumGender(0)), "hplayer_4");
+    EXPECT_EQ(GameCommonDefs::GetPortraitName(Records::EnumPlayerClass(4), Records::EnumGender(0)), "hplayer_4");
 
     Game::BindGame();
     Testing::RunScript(R"(
@@ -54,8 +54,8 @@ TEST(GameCommonDefs, SceneNamesComeFromTheirTableOrStandForTheApp) {
 }
 
 TEST(GameCommonDefs, IdentifiersCrossAsRecordBytes) {
-    BindRecords();
-    BindDevice();
+    Records::BindRecords();
+    Device::BindDevice();
     Game::BindGame();
     Testing::RunScript(R"(
         function ReadableStringToUUID(text) if text == "" then return end return 1.9, 257, -1 end
@@ -101,4 +101,4 @@ TEST(GameCommonDefs, ObjectsBecomeSerializedStreams) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Game

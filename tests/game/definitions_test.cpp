@@ -6,7 +6,7 @@
 #include "support/scripting.h"
 #include "toolkit/vellum_text_script.h"
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 using enum QualityColor::EnumQualityType;
@@ -108,4 +108,4 @@ TEST(Definitions, ProvincesHoldTheirCities) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Game

@@ -11,7 +11,7 @@ namespace Quill::Testing {
 namespace {
 
 // Writes what it is given into a shared list, under its own name.
-class Recorder final : public MessageComponent {
+class Recorder final : public Game::MessageComponent {
 public:
     Recorder(std::string name, std::vector<std::string>& seen) : m_Name(std::move(name)), m_Seen(seen) {}
 
@@ -28,7 +28,7 @@ TEST(MsgDisplayerHolder, ComponentsFollowTheModeTextCharacterByCharacter) {
     LoadDesignTables(R"({ AppMessage_Message = {
         [7] = { DisplayMode = "1;3" }, [8] = { DisplayMode = "11" }, [9] = { DisplayMode = "2" }, [10] = {} } })");
     std::vector<std::string> seen;
-    MsgDisplayerHolder& holder = MsgDisplayerHolder::Inst();
+    Game::MsgDisplayerHolder& holder = Game::MsgDisplayerHolder::Inst();
     const Ref<Recorder> one = New<Recorder>("one", seen);
     const Ref<Recorder> three = New<Recorder>("three", seen);
     holder.RegisterComponent('1', one);
@@ -41,9 +41,9 @@ TEST(MsgDisplayerHolder, ComponentsFollowTheModeTextCharacterByCharacter) {
     holder.DisplayMessageToComponent(holder.getComponent(7), 7, "a");
     holder.DisplayMessageToComponent(holder.getComponent(8), 8, "b");
     EXPECT_EQ(seen, (std::vector<std::string>{"one 7:a", "three 7:a", "one 8:b", "one 8:b"}));
-    const std::vector<Ref<MessageComponent>> fallback = holder.getComponent(9);
+    const std::vector<Ref<Game::MessageComponent>> fallback = holder.getComponent(9);
     ASSERT_EQ(fallback.size(), 1u);
-    EXPECT_EQ(fallback[0].Get(), &DefaultMsgCmp::Inst());
+    EXPECT_EQ(fallback[0].Get(), &Game::DefaultMsgCmp::Inst());
     EXPECT_THROW(holder.getComponent(10), std::runtime_error);
     EXPECT_THROW(holder.getComponent(11), std::runtime_error);
 }
@@ -51,7 +51,7 @@ TEST(MsgDisplayerHolder, ComponentsFollowTheModeTextCharacterByCharacter) {
 TEST(MsgDisplayerHolder, TheDefaultLogsAndTheRepeatCheckRecordsOnlyPositiveIntervals) {
     Game::BindGame();
     LoadDesignTables(R"({ AppMessage_Message = { FREE = { RepeatInterval = 0 }, SLOW = { RepeatInterval = 5 } } })");
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     LogCapture log;
     RunScript(R"(
         DefaultMsgCmp.Inst:Display(7, "x")
@@ -61,7 +61,7 @@ TEST(MsgDisplayerHolder, TheDefaultLogsAndTheRepeatCheckRecordsOnlyPositiveInter
         holder:DisplayMessage("NONE", {})
     )");
     EXPECT_THAT(log.lines, testing::Contains("7:x"));
-    const MsgDisplayerHolder& holder = MsgDisplayerHolder::Inst();
+    const Game::MsgDisplayerHolder& holder = Game::MsgDisplayerHolder::Inst();
     EXPECT_FALSE(holder.msgLastReachTimeDict.contains("FREE"));
     EXPECT_TRUE(holder.msgLastReachTimeDict.contains("SLOW"));
     EXPECT_FALSE(holder.msgLastReachTimeDict.contains("NONE"));

@@ -35,17 +35,17 @@ struct Shown {
     std::vector<std::string> lines;
 
     Shown() {
-        MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool, bool) {
+        Game::MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool, bool) {
             lines.push_back(fmt::format("notice {} {}", text, seconds));
         };
-        MessageMgr::s_ShowMiddleNoticeWithName = [this](const std::string& name, float seconds, bool, bool) {
+        Game::MessageMgr::s_ShowMiddleNoticeWithName = [this](const std::string& name, float seconds, bool, bool) {
             lines.push_back(fmt::format("named {} {}", name, seconds));
         };
-        MessageMgr::s_ShowOKMessage = [this](const std::string& text) { lines.push_back("ok " + text); };
-        MessageMgr::s_ShowOKCancelWithNoticeMessage = [this](const std::string& text, const std::string& name) {
+        Game::MessageMgr::s_ShowOKMessage = [this](const std::string& text) { lines.push_back("ok " + text); };
+        Game::MessageMgr::s_ShowOKCancelWithNoticeMessage = [this](const std::string& text, const std::string& name) {
             lines.push_back("notice box " + text + " " + name);
         };
-        MessageMgr::s_UnpackArguments = [](std::optional<ByteView>) {
+        Game::MessageMgr::s_UnpackArguments = [](std::optional<ByteView>) {
             Script::Table arguments = Script::Table::Create();
             arguments.Set("count", 2);
             arguments.Set("item", "墨");
@@ -60,7 +60,7 @@ void LoadSampleFormatter() {
 }
 
 TEST(MessageMgr, ANameWithoutAMessageStandsForItself) {
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     EXPECT_EQ(messages.GetMessageByName("BYE"), "BYE");
     EXPECT_EQ(messages.GetMessageDisplayModeByName("BYE"), std::nullopt);
     LoadDesignTables(R"({ Message_Message = { BYE = { Message = "再见" } } })");
@@ -71,7 +71,7 @@ TEST(MessageMgr, ANameWithoutAMessageStandsForItself) {
 // Templates are kept by name, so a lookup must still see a new file, a script table put in the catalogue's place,
 // a change to that table (once the design data's own cache is cleared, as scripts do), and the file's table put back.
 TEST(MessageMgr, KeptTemplatesFollowWhatTheCatalogueTableIs) {
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     LoadDesignTables(TABLES);
     EXPECT_EQ(messages.GetMessageByName("BYE"), "再见");
     EXPECT_EQ(messages.GetMessageByName("BYE"), "再见");
@@ -90,7 +90,7 @@ TEST(MessageMgr, KeptTemplatesFollowWhatTheCatalogueTableIs) {
 
 TEST(MessageMgr, ClientRowsComeBeforeTheCatalogueAndMissingColumnsAreNull) {
     LoadDesignTables(TABLES);
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     EXPECT_EQ(messages.GetMessageDisplayModeByName("BYE"), "24");
     EXPECT_EQ(messages.GetMessageDisplayModeByName("BUY"), "3;1");
     EXPECT_EQ(messages.GetMessageDisplayModeByName("SILENT"), "");
@@ -103,10 +103,10 @@ TEST(MessageMgr, ClientRowsComeBeforeTheCatalogueAndMissingColumnsAreNull) {
 
 TEST(MessageMgr, FormatterIsFoundOnceTheScriptsDefineItNotBefore) {
     LoadDesignTables(TABLES);
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     EXPECT_THROW(messages.FormatMessageByName("BUY"), std::runtime_error);
     LoadSampleFormatter();
-    MessageMgr::ScriptMap arguments;
+    Game::MessageMgr::ScriptMap arguments;
     arguments.insert_or_assign("count", Script::Value::From(3));
     arguments.insert_or_assign("item", Script::Value::From(std::string("纸")));
     EXPECT_EQ(messages.FormatMessageByName("BUY", arguments), "买下3件纸");
@@ -119,7 +119,7 @@ TEST(MessageMgr, FormatterIsFoundOnceTheScriptsDefineItNotBefore) {
 TEST(MessageMgr, AFormatterAddedAfterItsTableIsFoundAndAHugeResultIsRefused) {
     Game::BindGame();
     LoadDesignTables(TABLES);
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     RunScript("CMessageMgr = {}");
     EXPECT_THROW(messages.FormatMessageByName("BUY"), std::runtime_error);
     RunScript("CMessageMgr.FormatMessageByString = MessageMgr.PlainFormatter");
@@ -129,7 +129,7 @@ TEST(MessageMgr, AFormatterAddedAfterItsTableIsFoundAndAHugeResultIsRefused) {
     std::string many;
     for (int n = 0; n < 4000; ++n)
         many += "{a}";
-    MessageMgr::ScriptMap arguments;
+    Game::MessageMgr::ScriptMap arguments;
     arguments.insert_or_assign("a", Script::Value::From(std::string(100, 'x')));
     EXPECT_THROW(messages.FormatMessageByName(many, arguments), std::length_error);
     const Script::Table table = Script::Table::Create();
@@ -140,7 +140,7 @@ TEST(MessageMgr, AFormatterAddedAfterItsTableIsFoundAndAHugeResultIsRefused) {
 
 TEST(MessageMgr, TheSampleFormatterFillsWhatItHasAndLeavesTheRest) {
     LoadSampleFormatter();
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     const Script::Table arguments = RunScript<Script::Table>(
         "return { '一', name = '甲', off = false, [2.5] = 'x', count = 2.5, whole = 3.0, big = -2^63 }");
     const struct {
@@ -176,13 +176,13 @@ constexpr std::string_view SCRIPT_FORMATTER = R"(
 TEST(MessageMgr, ThePlainFormatterAgreesWithTheScriptRuleOnEveryPath) {
     Game::BindGame();
     LoadSampleFormatter();
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     const Script::Function script = RunScript<Script::Function>(SCRIPT_FORMATTER);
     const Script::Table arguments = RunScript<Script::Table>(R"(
         return setmetatable({ '一', name = '甲', off = false, [16] = '十六', count = 2.5, whole = 3.0, big = -2^63,
                               n = 7, list = setmetatable({}, { __tostring = function() return '表' end }) },
                             { __index = function(_, key) if key == 'late' then return '迟' end end }))");
-    MessageMgr::ScriptMap map;
+    Game::MessageMgr::ScriptMap map;
     arguments.ForEach([&](const Script::Value& key, const Script::Value& value) {
         if (key.GetType() == Script::Type::String)
             map.insert_or_assign(key.As<std::string>(), value);
@@ -225,8 +225,8 @@ TEST(MessageMgr, CompiledCallersUseAFormatterOrHotFixPutInThePlainOnesPlace) {
     Game::BindGame();
     LoadSampleFormatter();
     LoadDesignTables(TABLES);
-    MessageMgr& messages = MessageMgr::Inst();
-    MessageMgr::ScriptMap arguments;
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
+    Game::MessageMgr::ScriptMap arguments;
     arguments.insert_or_assign("count", Script::Value::From(3));
     EXPECT_EQ(messages.FormatMessageByName("BUY", arguments), "买下3件{item}");
     RunScript("MessageMgr.Inst.m_FormatMessageByString = function(self, text, args) return 'own ' .. args.count end");
@@ -251,7 +251,7 @@ TEST(MessageMgr, ScriptsReachEveryFormAndReplaceWhatCompiledCodeCalls) {
         messages:ShowMessage("BUY", { "unused" })
         hotfix(MessageMgr, "GetMessageByName", function(self, name) return "改" .. name end)
     )");
-    EXPECT_EQ(MessageMgr::Inst().GetMessageByName("BYE"), "改BYE");
+    EXPECT_EQ(Game::MessageMgr::Inst().GetMessageByName("BYE"), "改BYE");
     EXPECT_EQ(shown.lines, (std::vector<std::string>{"notice 买下4件墨 1", "notice BUY 1"}));
     EXPECT_THAT(ScriptError("MessageMgr.Inst:ShowMessageByName({}, true, true)"),
                 testing::HasSubstr("ShowMessageByName"));
@@ -259,7 +259,7 @@ TEST(MessageMgr, ScriptsReachEveryFormAndReplaceWhatCompiledCodeCalls) {
 
 TEST(MessageMgr, RepeatIntervalRefusesUpToItsEndAndARefusalKeepsTheRecordedTime) {
     LoadDesignTables(TABLES);
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     Plinth::Clock::StepByHand();
     Plinth::Clock::Sleep(10.0);
     EXPECT_TRUE(messages.CheckMessageRepeatIntervel("BYE"));
@@ -281,7 +281,7 @@ TEST(MessageMgr, ServerMessagesActOnModeOneAndTakeTheServersModesOnlyWhenTheTabl
     LoadDesignTables(TABLES);
     LoadSampleFormatter();
     Shown shown;
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     messages.ShowMessage("BUY", Bytes("\x82"), "24");
     messages.ShowMessage("TWICE", std::nullopt, "24");
     messages.ShowMessage("SILENT", std::nullopt, "1");
@@ -296,7 +296,7 @@ TEST(MessageMgr, ClientMessagesOpenABoxPerModeOrANoticeWhenThrottledThrough) {
     LoadSampleFormatter();
     Plinth::Clock::StepByHand();
     Shown shown;
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     messages.ShowMessageWithAppMessage("BOXES");
     EXPECT_EQ(shown.lines, (std::vector<std::string>{"ok 选", "notice box 选 BOXES"}));
     EXPECT_THROW(messages.ShowMessageWithAppMessage("BUY"), std::runtime_error);
@@ -313,27 +313,27 @@ TEST(MessageMgr, ClientMessagesOpenABoxPerModeOrANoticeWhenThrottledThrough) {
 TEST(MessageMgr, RoleNamesAreTwoToSevenChineseCharactersAndNicknamesOneToSix) {
     const struct {
         std::string_view name, nickName;
-        NameCheckReturn result;
+        Game::NameCheckReturn result;
     } cases[] = {
-        {"张三", "一二三四五六", NameCheckReturn::Passed},
-        {"张三", "一二三四五六七", NameCheckReturn::NickNameTooLong},
-        {"张a", "", NameCheckReturn::NotAllChinese},
-        {"张", "一二三四五六七八", NameCheckReturn::NameTooShort},
-        {"一二三四五六七八", "一", NameCheckReturn::NameTooLong},
-        {"一二三四五六七", "", NameCheckReturn::NickNameTooShort},
-        {"张三", "小z", NameCheckReturn::NotAllChinese},
+        {"张三", "一二三四五六", Game::NameCheckReturn::Passed},
+        {"张三", "一二三四五六七", Game::NameCheckReturn::NickNameTooLong},
+        {"张a", "", Game::NameCheckReturn::NotAllChinese},
+        {"张", "一二三四五六七八", Game::NameCheckReturn::NameTooShort},
+        {"一二三四五六七八", "一", Game::NameCheckReturn::NameTooLong},
+        {"一二三四五六七", "", Game::NameCheckReturn::NickNameTooShort},
+        {"张三", "小z", Game::NameCheckReturn::NotAllChinese},
     };
     for (const auto& check : cases)
-        EXPECT_EQ(MessageMgr::IsValidName(check.name, check.nickName), check.result)
+        EXPECT_EQ(Game::MessageMgr::IsValidName(check.name, check.nickName), check.result)
             << check.name << "/" << check.nickName;
-    EXPECT_TRUE(MessageMgr::IsAllChinese(""));
-    EXPECT_TRUE(MessageMgr::IsChinese(u'\u9FA5'));
-    EXPECT_FALSE(MessageMgr::IsChinese(u'\u9FA6'));
+    EXPECT_TRUE(Game::MessageMgr::IsAllChinese(""));
+    EXPECT_TRUE(Game::MessageMgr::IsChinese(u'\u9FA5'));
+    EXPECT_FALSE(Game::MessageMgr::IsChinese(u'\u9FA6'));
 }
 
 TEST(MessageMgr, RandomNamesComeFromTheScriptsGenerator) {
     Game::BindGame();
-    MessageMgr& messages = MessageMgr::Inst();
+    Game::MessageMgr& messages = Game::MessageMgr::Inst();
     EXPECT_THROW(messages.GetRandomName(1), std::runtime_error);
     RunScript(R"(
         local generator = { prefix = "李" }

@@ -11,7 +11,7 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 // A fresh RSA key of the size and exponent that the servers use, written as the key files that settings name.
@@ -151,4 +151,4 @@ TEST(MiscMgr, ScriptsReachTheActivityAndTheInterfaceSound) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Game

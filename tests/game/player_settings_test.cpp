@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 namespace Preferences = Plinth::Preferences;
@@ -82,4 +82,4 @@ TEST_F(StoredSettings, WritesAreEncodedAndThenAnnouncedToTheirListeners) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Game

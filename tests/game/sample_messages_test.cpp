@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 // The names that the client's code and the sample's scripts hand to the catalogue as they stand, in quotes. A text
@@ -134,4 +134,4 @@ TEST(SampleMessages, ALiteralIsReadBetweenItsQuotesAndCommentsAreLeftOut) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Game

@@ -5,7 +5,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 TEST(ServerTime, RunsInRealTimeFromTheLastReport) {
@@ -67,4 +67,4 @@ TEST(ServerTime, ReadsTheUsualWaysOfWritingADate) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Game

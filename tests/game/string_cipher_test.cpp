@@ -3,7 +3,7 @@
 #include "game/string_cipher.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::Game {
 namespace {
 
 // Made by an independent implementation of the cipher, with salt bytes 0 to 31 and vector bytes 32 to 63.
@@ -65,4 +65,4 @@ TEST(StringCipher, RefusesWhatItCannotRead) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Game

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <functional>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,7 +66,7 @@ constexpr const char* FAKE_PATCHER = R"(
 class PatchWindow : public testing::Test {
 protected:
     PatchWindow() {
-        BindDevice();
+        Device::BindDevice();
         BindLaunch();
         Settings::Set("client.version", "4188");
         Settings::Set("update.ask", "true");
@@ -203,7 +203,7 @@ TEST_F(PatchWindow, EachFailureHasItsBoxAndItsAnswers) {
 TEST(FirstLaunch, ACopyThatFindsNoRoomAsksForRoomAndOthersForAReinstall) {
     using FileFaults::Effect;
     const PublishedGame game{{{"files/assets/res/syncload/one", "1"}, {"files/assets/res/syncload/two", "2"}}};
-    BindDevice();
+    Device::BindDevice();
     BindLaunch();
     RunScript(FAKE_PATCHER);
     RunScript("status, result = Quill.Engine.EnumPatchStatus.Done, Quill.Engine.EnumPatchResult.Succeeded");
@@ -240,7 +240,7 @@ TEST(FirstLaunch, ACopyThatFindsNoRoomAsksForRoomAndOthersForAReinstall) {
         EXPECT_TRUE(StepUntil([&] { return RunScript<int>(count) == 1; })) << failure.text;
     }
     EXPECT_EQ(RunScript<int>("return launches"), 1);
-    EXPECT_EQ(ReadFile(Engine::PatchMgr::Inst().SyncLoadPath() + "assets/res/syncload/two"), "2");
+    EXPECT_EQ(ReadFile(Patch::PatchMgr::Inst().SyncLoadPath() + "assets/res/syncload/two"), "2");
 }
 #endif
 
@@ -306,4 +306,4 @@ TEST(NewVersionPage, OnlyATrimmedWebOrStoreAddressIsOpenedAndTheGameQuitsInAnyCa
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Launch

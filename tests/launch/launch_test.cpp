@@ -17,7 +17,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -155,7 +155,7 @@ TEST(Logos, TheSdkStartsOnceAtCreationAndItsReadyNoticeReplaysOnlyTheLogos) {
     const Ref<Bundle> bundle = Open({{"l.prefab", LOGOS}});
     const Handle<CLaunchCtrl> logos =
         bundle->LoadAsset<SceneObject>("l.prefab")->Instantiate()->GetComponent<CLaunchCtrl>();
-    EXPECT_NE(Engine::PatchMgr::Inst().StartGameTime, DateTime());
+    EXPECT_NE(Patch::PatchMgr::Inst().StartGameTime, DateTime());
     StepFrames(3);
     EXPECT_EQ(RunScript<int>("return inits"), 1);
 
@@ -176,7 +176,7 @@ TEST(Logos, TheSdkStartsOnceAtCreationAndItsReadyNoticeReplaysOnlyTheLogos) {
 TEST(LauncherTexts, AreShownAsWrittenAndOnlyALookupBeforeTheFileWarns) {
     const Ref<Bundle> bundle = Open({{"language.txt", "zh-cn\n准备更新=Preparing\n"}});
     const LogCapture log;
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     EXPECT_EQ(LocalStringInternal::GetString("准备更新"), "准备更新");
     LocalStringInternal::Init(nullptr);
     EXPECT_EQ(LocalStringInternal::GetString(""), "");
@@ -207,7 +207,7 @@ TEST(LoginCover, TheChosenMaterialGoesOntoTheImageAndAMissingOneIsOnlyLogged) {
     BindLaunch();
     const TempDir content;
     const LogCapture log;
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     Paths::SetContent(content.Path());
     const std::string material = "assets/res/ui/texture/scenes/material/abc.mat";
     WriteFileAtomically(content / (material + ".assetbundle"), WriteBundle({{material, "{}"}}));
@@ -248,4 +248,4 @@ TEST(Emoticons, TheCatalogueIsStoredOrReadFromTextAndFindsLaterEntries) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Launch

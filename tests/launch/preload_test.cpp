@@ -17,13 +17,13 @@
 
 #include <map>
 
-namespace Quill {
+namespace Quill::Launch {
 namespace {
 
 using namespace Testing;
-using Engine::CResourceMgr;
-using Engine::WaitForResourceLoad;
+using Core::WaitForResourceLoad;
 using Plinth::SceneObject;
+using Resources::CResourceMgr;
 using testing::Contains;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -32,7 +32,7 @@ using UI::CUIManager;
 
 // Serves the templates made by the test, each a frame after it was asked for, and writes down when each load
 // starts, with the progress published by then, and when it ends.
-class StagedLoader final : public Engine::IResourceLoader {
+class StagedLoader final : public Resources::IResourceLoader {
 public:
     Routine LoadResource(const Script::ClassInfo*, std::string path, Ref<WaitForResourceLoad> ret) override {
         events.push_back(fmt::format("{} at {:.2f}", path, Launcher::Inst().PreloadResourceProgress));
@@ -41,7 +41,7 @@ public:
             ret->Resource = found->second;
         events.push_back("done");
     }
-    Routine LoadScene(std::string, Ref<Engine::WaitForSceneLoad>) override { co_return; }
+    Routine LoadScene(std::string, Ref<Core::WaitForSceneLoad>) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string&) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string&) override { return {}; }
 
@@ -54,7 +54,7 @@ public:
 class Preload : public testing::Test {
 protected:
     Preload() {
-        CLogMgr::EnableLog = true;
+        Core::CLogMgr::EnableLog = true;
         BindLaunch();
         CResourceMgr::s_UseBundle = false;
         manager = UI::StartWindowManager(root, content.Path());
@@ -81,7 +81,7 @@ protected:
 
     // Until the sound manager is there or the launch has failed.
     void Run() {
-        Engine::CCoroutineMgr::Inst().StartCoroutine(Owner().PreloadResource());
+        Core::CCoroutineMgr::Inst().StartCoroutine(Owner().PreloadResource());
         ASSERT_TRUE(StepUntil([&] { return SoundManager() || Launcher::Inst().Status == EnumLauncherStatus::Done; }));
         StepFrames();
     }
@@ -170,12 +170,12 @@ TEST_F(Preload, PlacesItsCopiesUnderTheUICameraAndKeepsItsTemplates) {
         EXPECT_EQ(background.back()->LocalPosition(), Plinth::Vector3());
     }
 
-    const Ref<SceneObject> emotion = BexaRichLabelResource::Inst().Resource.As<SceneObject>();
+    const Ref<SceneObject> emotion = RichText::BexaRichLabelResource::Inst().Resource.As<SceneObject>();
     ASSERT_TRUE(emotion);
     EXPECT_FALSE(emotion->IsTemplate() || emotion->ActiveSelf());
     EXPECT_EQ(emotion->Parent(), &Camera());
-    EXPECT_TRUE(BexaRichLabelResource::Inst().IsReady());
-    EXPECT_EQ(BexaRichLabelResource::Inst().Path, "__BexaRichLabelResource__");
+    EXPECT_TRUE(RichText::BexaRichLabelResource::Inst().IsReady());
+    EXPECT_EQ(RichText::BexaRichLabelResource::Inst().Path, "__BexaRichLabelResource__");
 
     const std::pair<Ref<SceneObject>, std::string_view> kept[] = {
         {CBaseWnd::BgDialog, GameLauncher::BGDIALOG_ASSET_NAME},
@@ -225,8 +225,8 @@ TEST_F(Preload, WithoutAUICameraTheLaunchFailsBeforeItsCopiesAreMade) {
     EXPECT_EQ(Launcher::Inst().Result, EnumLauncherResult::Failed);
     ASSERT_FALSE(log.errors.empty());
     EXPECT_THAT(log.errors.back(), HasSubstr("has no UI camera"));
-    EXPECT_FALSE(BexaRichLabelResource::Inst().Resource);
+    EXPECT_FALSE(RichText::BexaRichLabelResource::Inst().Resource);
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Launch

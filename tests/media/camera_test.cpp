@@ -7,7 +7,7 @@
 #include "media/capture_camera.h"
 #include "media/web_cam_quad.h"
 
-namespace Quill {
+namespace Quill::Media {
 namespace {
 
 using namespace Plinth;
@@ -56,7 +56,7 @@ class Cameras : public Plinth::Testing::Stage {
 protected:
     Cameras() {
         BindMedia();
-        m_CameraSwitch = EventManager::AddListener<>(EnumEventType::CameraSwitch, [this] { ++switches; });
+        m_CameraSwitch = Core::EventManager::AddListener<>(Core::EnumEventType::CameraSwitch, [this] { ++switches; });
     }
     ~Cameras() override {
         m_CameraSwitch();
@@ -184,7 +184,7 @@ TEST_F(Cameras, ACameraLetGoOfWhileItsFirstFrameIsAwaitedEndsTheFittingQuietly) 
 }
 
 TEST_F(Cameras, WithoutACameraTheQuadSaysSoOnce) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     ShowCamera(64, 64);
     StepFrames(8);
     EXPECT_EQ(switches, 1);
@@ -201,4 +201,4 @@ TEST_F(Cameras, AQuadOutsideACameraIsASetUpError) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Media

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Media {
 namespace {
 
 using Plinth::JavaObject;
@@ -22,7 +22,7 @@ class MediaNil : public testing::Test {
 protected:
     MediaNil() {
         Plinth::Paths::SetHome(home.Path());
-        AppSide::Prepare();
+        Device::AppSide::Prepare();
         BindMedia();
         JavaObject::s_CallObserver = [this](const JavaObject&, std::string_view method,
                                             std::span<const Plinth::JavaValue>) { calls.emplace_back(method); };
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(MediaNil, DoWhatTheMemberSaysForNil) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     Testing::LogCapture log;
     Plinth::SceneObject& eye = Plinth::SceneObject::Create("Eye");
     eye.AddComponent<Plinth::Camera>();
@@ -60,4 +60,4 @@ TEST_F(MediaNil, DoWhatTheMemberSaysForNil) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Media

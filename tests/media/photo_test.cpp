@@ -15,7 +15,7 @@
 #include "toolkit/texture.h"
 #include "ui/buttons_stage.h"
 
-namespace Quill::UI {
+namespace Quill::Media {
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,8 +36,8 @@ constexpr Pixel BLUE{0, 0, 255, 255};
 std::string Slots() {
     std::string children;
     for (int slot = 1; slot <= 3; ++slot) {
-        children += ButtonAt("Panel/otoContainer/photoBtn" + std::to_string(slot), -35 + 35 * (slot - 1), 0,
-                             "Quill.UI.BexaButton") +
+        children += UI::ButtonAt("Panel/otoContainer/photoBtn" + std::to_string(slot), -35 + 35 * (slot - 1), 0,
+                                 "Quill.UI.BexaButton") +
                     fmt::format(R"(, {{ "name": "texture{}", "components": [{{ "class": "ToolkitTexture",
                                    "width": 20, "height": 20 }}] }},)",
                                 slot);
@@ -47,11 +47,11 @@ std::string Slots() {
            children + "] }";
 }
 
-class Photos : public ButtonStage {
+class Photos : public UI::ButtonStage {
 protected:
     Photos() {
         Plinth::Paths::SetHome(home.Path());
-        AppSide::Prepare();
+        Device::AppSide::Prepare();
         BindMedia();
         JavaObject::s_CallObserver = [this](const JavaObject& owner, std::string_view method,
                                             std::span<const JavaValue> arguments) {
@@ -125,7 +125,7 @@ TEST_F(Photos, AClickedSlotGetsThePickedPictureCroppedToItsMiddleSquare) {
 
 TEST_F(Photos, APickIsSavedUnderTheBaseNameOnlyAndABadAskSendsNothing) {
     ShowScreen(Slots());
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     Testing::LogCapture heard;
     const auto native = New<NativeHandle>();
     native->SettingAvaterFormMobile("otoContainer", "GetPhoto", "", 300, 300);
@@ -190,7 +190,7 @@ TEST_F(Photos, PickAnswersAreReadByTheirResult) {
 }
 
 TEST_F(Photos, AClickOnNoSlotBeforeAnyOtherAsksForNothing) {
-    ShowScreen(Slots() + "," + ButtonAt("Panel/Elsewhere", 0, 60, "Quill.UI.BexaButton"));
+    ShowScreen(Slots() + "," + UI::ButtonAt("Panel/Elsewhere", 0, 60, "Quill.UI.BexaButton"));
     RunScript(R"(
         photos = Plinth.Scene.Find("otoContainer"):GetComponent("Quill.UI.PhotoControler")
         photos.callBackFunc = function() called = true end)");
@@ -205,7 +205,7 @@ TEST_F(Photos, AClickOnNoSlotBeforeAnyOtherAsksForNothing) {
     EXPECT_FALSE(RunScript<bool>("return called == true"));
 
     // Without the storage permission a slot's click asks for it, and nothing more.
-    AppSide::Activity()->Define("hasPermission", [](std::string_view) { return false; });
+    Device::AppSide::Activity()->Define("hasPermission", [](std::string_view) { return false; });
     Tap(-35, 0);
     EXPECT_EQ(Controler().indexFlag, 1);
     EXPECT_THAT(calls, ElementsAre("com.velmora.MainActivity.hasPermission(String)",
@@ -229,4 +229,4 @@ TEST_F(Photos, ScriptsSeeTheHelpers) {
 }
 
 } // namespace
-} // namespace Quill::UI
+} // namespace Quill::Media

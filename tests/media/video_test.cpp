@@ -16,7 +16,7 @@
 
 #include <thread>
 
-namespace Quill::UI {
+namespace Quill::Media {
 namespace {
 
 using Testing::StepFrames;
@@ -40,7 +40,7 @@ protected:
     Videos() {
         Plinth::Paths::SetHome(home.Path());
         BindMedia();
-        m_LoadingEnd = EventManager::AddListener<>(EnumEventType::LoadingEnd, [this] { ++loadingEnds; });
+        m_LoadingEnd = Core::EventManager::AddListener<>(Core::EnumEventType::LoadingEnd, [this] { ++loadingEnds; });
     }
     ~Videos() override {
         m_LoadingEnd();
@@ -151,4 +151,4 @@ TEST_F(Videos, AFailedFetchEndsTheLoadingAtOnce) {
 }
 
 } // namespace
-} // namespace Quill::UI
+} // namespace Quill::Media

@@ -79,8 +79,8 @@ TEST_P(OutOfRangeNumbers, AreRefusedOrStopAtTheEnds) {
     const Testing::TempDir home;
     ASSERT_EQ(chdir(home.Path().c_str()), 0);
     Plinth::Paths::SetHome(home.Path());
-    Wire();
-    BddLuaAPI::Init();
+    App::Wire();
+    Data::BddLuaAPI::Init();
     Testing::RunScript("HUGE = { math.maxinteger, math.mininteger, 2^53, 2^63, 1e308, -1e308, math.huge, -math.huge }");
     Testing::RunScript(GetParam().script);
 }

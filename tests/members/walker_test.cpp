@@ -540,7 +540,7 @@ TEST_P(Members, SurviveHostileArgumentsAndFailAsScriptErrors) {
     ASSERT_EQ(chdir(home.Path().c_str()), 0);
     setenv("PATH", (home / "nothing").c_str(), 1);
     Plinth::Paths::SetHome(home.Path());
-    Wire();
+    App::Wire();
 
     Plinth::Clock::StepByHand();
     const Watchdog watchdog;
@@ -554,7 +554,7 @@ TEST_P(Members, SurviveHostileArgumentsAndFailAsScriptErrors) {
 INSTANTIATE_TEST_SUITE_P(Shards, Members, testing::Range(0, SHARDS));
 
 TEST(Members, ThatAreSkippedExist) {
-    Wire();
+    App::Wire();
     for (const auto& [name, reason] : SKIPPED) {
         const std::size_t dot = name.rfind('.');
         const ClassInfo* info = ClassInfo::Find(name.substr(0, dot));

@@ -6,9 +6,9 @@
 namespace Quill::Testing {
 namespace {
 
-using Engine::Common::CBuffer;
-using Engine::Common::CBufferMgr;
-using namespace Engine::Network;
+using Net::CBuffer;
+using Net::CBufferMgr;
+using namespace Net;
 
 TEST(Buffer, WritesCompactFirstThenGrowByTheShortfallUpToTheCeiling) {
     CBuffer buffer(8, 12);

@@ -9,7 +9,7 @@
 namespace Quill::Testing {
 namespace {
 
-using Engine::CTickMgr;
+using Core::CTickMgr;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -18,7 +18,8 @@ using testing::StartsWith;
 class Scripts : public Loopback {
 protected:
     Scripts() {
-        EventManager::AddListener<>(EnumEventType::Disconnect, [] { RunScript("heard = heard .. 'broadcast '"); });
+        Core::EventManager::AddListener<>(Core::EnumEventType::Disconnect,
+                                          [] { RunScript("heard = heard .. 'broadcast '"); });
         RunScript(R"(
             net, heard = Quill.Engine.Network.NetworkMgr.Inst, ""
             protocol = Quill.Engine.Network.NetworkMgr.RpcProtocolHandler()
@@ -124,7 +125,7 @@ TEST_F(Scripts, CompiledHandlersFollowTheScriptsAndOutliveTheStream) {
         end)
     )");
     Write(server, FromHex("0900 0100 0100 0100 51 68 70  0900 0100 0100 0100 52 68 70"));
-    PumpUntil([] { return Engine::VynEncryptionAlgo::s_Secret == 'R'; });
+    PumpUntil([] { return Net::VynEncryptionAlgo::s_Secret == 'R'; });
     EXPECT_EQ(Heard(), "Q0");
     EXPECT_THAT(log.lines, Contains("SendLoginTicket, h, p").Times(2));
 }
@@ -147,8 +148,8 @@ TEST_F(Scripts, OnlyTheFirstPongHasTheAgreedOffset) {
 
 TEST_F(Loopback, AnRpcPassesOnceInItsFirstWindow) {
     std::string refused;
-    EventManager::AddListener<std::string>(EnumEventType::RPC_TOO_FREQUENT,
-                                           [&](const std::string& text) { refused += text + ' '; });
+    Core::EventManager::AddListener<std::string>(Core::EnumEventType::RPC_TOO_FREQUENT,
+                                                 [&](const std::string& text) { refused += text + ' '; });
     CTickMgr::Init(33);
     Client client;
     Socket server = Open(client);

@@ -27,7 +27,7 @@ constexpr std::int64_t PONG_SIZE = 22;
 // answers or never does. It stops when the client hangs up, or when it is destroyed.
 class PingFlood {
 public:
-    PingFlood(Engine::Network::Socket socket, bool reads, std::int64_t pings)
+    PingFlood(Net::Socket socket, bool reads, std::int64_t pings)
         : m_Socket(std::move(socket)), m_Reads(reads), m_Left(pings), m_Thread(&PingFlood::Run, this) {}
     ~PingFlood() {
         m_Stop = true;
@@ -39,10 +39,10 @@ public:
 
 private:
     void Run() {
-        Engine::Common::CBuffer pings;
+        Net::CBuffer pings;
         for (int i = 0; i < 1000; ++i) {
             pings.Write(std::uint16_t{85});
-            Engine::RPC::LuaRPCDefine("ILL").Pack(pings, {7u, std::uint64_t{1000}, std::uint64_t{0}});
+            Net::LuaRPCDefine("ILL").Pack(pings, {7u, std::uint64_t{1000}, std::uint64_t{0}});
         }
         const std::int64_t pingSize = pings.DataLength() / 1000;
         Bytes answers(65536, '\0');
@@ -74,7 +74,7 @@ private:
         m_Ended = true;
     }
 
-    Engine::Network::Socket m_Socket;
+    Net::Socket m_Socket;
     const bool m_Reads;
     std::int64_t m_Left;
     std::atomic<std::int64_t> m_AnswerBytes = 0;

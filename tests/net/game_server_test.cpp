@@ -9,7 +9,7 @@ namespace {
 class Playing : public Loopback {
 protected:
     Playing() {
-        BindRecords();
+        Records::BindRecords();
         StartThread();
         SetGlobal("address", server.Address());
         RunScript(R"(
@@ -58,14 +58,14 @@ TEST_F(Playing, ALoginBringsTicketAndPlayerAndAButtonIsEchoed) {
 
 TEST_F(Playing, AHundredThousandCipheredMessagesComeBackOnceAndInOrder) {
     constexpr int COUNT = 100000;
-    const auto conn = RunScript<Ref<Engine::RPC::RPCConnection>>("return protocol.Conn");
+    const auto conn = RunScript<Ref<Net::RPCConnection>>("return protocol.Conn");
     const auto message = [](int number) {
-        return ValueList{static_cast<std::uint32_t>(number), TaggedValue::ByteString(std::to_string(number))};
+        return Net::ValueList{static_cast<std::uint32_t>(number), Net::TaggedValue::ByteString(std::to_string(number))};
     };
     int echoed = 0;
     int wrong = 0;
-    conn->RegisterLuaRPC(204, "IS", "", [&](int, const ValueList& args) { wrong += args != message(echoed++); });
-    const Engine::RPC::LuaRPCDefine define("IS");
+    conn->RegisterLuaRPC(204, "IS", "", [&](int, const Net::ValueList& args) { wrong += args != message(echoed++); });
+    const Net::LuaRPCDefine define("IS");
     for (int number = 0; number < COUNT; ++number)
         conn->SendLuaRPC(102, -1, std::nullopt, define, message(number));
 

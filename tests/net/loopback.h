@@ -19,33 +19,33 @@ struct Client {
         conn->onDisconnected.Add([this](auto&) { events += "disconnected "; });
     }
 
-    void Connect(int port, Engine::RPC::ConnectionType type = Engine::RPC::ConnectionType::TCP) {
+    void Connect(int port, Net::ConnectionType type = Net::ConnectionType::TCP) {
         conn->Connect(DevServer::Listener::HOST, static_cast<std::uint16_t>(port), type);
         conn->DropSend(false);
     }
 
     void Expect(std::uint16_t id, std::string_view define) {
-        conn->RegisterLuaRPC(id, define, "", [this](int, const ValueList& args) { received.push_back(args); });
+        conn->RegisterLuaRPC(id, define, "", [this](int, const Net::ValueList& args) { received.push_back(args); });
     }
 
-    void Send(std::uint16_t id, std::string_view define = "", const ValueList& args = {}) const {
-        conn->SendLuaRPC(id, -1, std::nullopt, Engine::RPC::LuaRPCDefine(define), args);
+    void Send(std::uint16_t id, std::string_view define = "", const Net::ValueList& args = {}) const {
+        conn->SendLuaRPC(id, -1, std::nullopt, Net::LuaRPCDefine(define), args);
     }
 
-    const Ref<Engine::RPC::RPCConnection> conn = New<Engine::RPC::RPCConnection>();
+    const Ref<Net::RPCConnection> conn = New<Net::RPCConnection>();
     std::string events;
-    std::vector<ValueList> received;
+    std::vector<Net::ValueList> received;
 };
 
 // Real sockets, with the test as the server. Unless a test starts the network thread, its passes are run from here.
 class Loopback : public testing::Test {
 protected:
-    using Socket = Engine::Network::Socket;
-    using NetworkThread = Engine::Network::NetworkMgr_NetworkThread;
+    using Socket = Net::Socket;
+    using NetworkThread = Net::NetworkMgr_NetworkThread;
 
     Loopback() {
-        Engine::Network::BindNet();
-        CLogMgr::EnableLog = true;
+        Net::BindNet();
+        Core::CLogMgr::EnableLog = true;
         SetGlobal("port", listener.Port());
     }
     ~Loopback() override { NetworkThread::Inst().Stop(); }
@@ -58,7 +58,7 @@ protected:
     void Pump() const {
         if (!m_Threaded)
             NetworkThread::Inst().RunPass();
-        Engine::Network::NetworkMgr_MainThread::Inst().Loop();
+        Net::NetworkMgr_MainThread::Inst().Loop();
     }
 
     void PumpUntil(FunctionRef<bool()> condition) const {
@@ -99,7 +99,7 @@ protected:
 
     static bool HasSocket(int streamId) { return NetworkThread::Inst().GetNetworkStreamByStreamId(streamId); }
     static bool HasStream(int streamId) {
-        return !!Engine::Network::NetworkMgr_MainThread::Inst().GetNetworkStreamByStreamId(streamId);
+        return !!Net::NetworkMgr_MainThread::Inst().GetNetworkStreamByStreamId(streamId);
     }
 
     DevServer::Listener listener;

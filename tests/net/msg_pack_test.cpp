@@ -10,25 +10,25 @@
 namespace Quill::Testing {
 namespace {
 
-using Dictionary = TaggedValue::Dictionary;
+using Dictionary = Net::TaggedValue::Dictionary;
 
-constexpr auto Text = TaggedValue::Text;
-constexpr auto Binary = TaggedValue::ByteString;
+constexpr auto Text = Net::TaggedValue::Text;
+constexpr auto Binary = Net::TaggedValue::ByteString;
 
-TaggedValue ListOf(std::size_t count) {
-    return TaggedValue(ValueList(count, true));
+Net::TaggedValue ListOf(std::size_t count) {
+    return Net::TaggedValue(Net::ValueList(count, true));
 }
 
-TaggedValue DictionaryOf(std::int64_t count) {
+Net::TaggedValue DictionaryOf(std::int64_t count) {
     Dictionary entries;
     while (std::ssize(entries) < count)
-        entries.emplace_back(std::ssize(entries), TaggedValue());
-    return TaggedValue(std::move(entries));
+        entries.emplace_back(std::ssize(entries), Net::TaggedValue());
+    return Net::TaggedValue(std::move(entries));
 }
 
 // What another implementation has read, in the widest kinds.
-TaggedValue FromLibrary(const msgpack::object& item) {
-    ValueList list;
+Net::TaggedValue FromLibrary(const msgpack::object& item) {
+    Net::ValueList list;
     Dictionary entries;
     switch (item.type) {
     case msgpack::type::BOOLEAN:
@@ -45,18 +45,18 @@ TaggedValue FromLibrary(const msgpack::object& item) {
     case msgpack::type::ARRAY:
         for (const msgpack::object& element : std::span(item.via.array.ptr, item.via.array.size))
             list.push_back(FromLibrary(element));
-        return TaggedValue(std::move(list));
+        return Net::TaggedValue(std::move(list));
     case msgpack::type::MAP:
         for (const auto& [key, value] : std::span(item.via.map.ptr, item.via.map.size))
             entries.emplace_back(FromLibrary(key), FromLibrary(value));
-        return TaggedValue(std::move(entries));
+        return Net::TaggedValue(std::move(entries));
     default:
         return {};
     }
 }
 
 TEST(MsgPack, EachSizeGetsItsFormAndAnotherImplementationReadsIt) {
-    const std::pair<TaggedValue, const char*> CASES[] = {
+    const std::pair<Net::TaggedValue, const char*> CASES[] = {
         {{}, "c0"},
         {false, "c2"},
         {126L, "7e"},
@@ -83,19 +83,19 @@ TEST(MsgPack, EachSizeGetsItsFormAndAnotherImplementationReadsIt) {
         {DictionaryOf(65535), "df0000ffff00c0"},
     };
     for (const auto& [value, start] : CASES) {
-        const Bytes packed = MsgPackImpl::pack(value);
+        const Bytes packed = Net::MsgPackImpl::pack(value);
         EXPECT_TRUE(packed.starts_with(FromHex(start))) << start;
         EXPECT_TRUE(FromLibrary(*msgpack::unpack(packed.data(), packed.size())) == value) << start;
-        EXPECT_TRUE(MsgPackImpl::pack(MsgPackImpl::unpack(packed, false)) == packed) << start;
+        EXPECT_TRUE(Net::MsgPackImpl::pack(Net::MsgPackImpl::unpack(packed, false)) == packed) << start;
     }
-    EXPECT_EQ(MsgPackImpl::pack({TaggedValue::Kind::ByteList, "abc"}), "\xa3"
-                                                                       "abc");
-    EXPECT_THROW(MsgPackImpl::pack(std::int8_t{1}), std::invalid_argument);
-    EXPECT_THROW(MsgPackImpl::pack(UINT64_MAX), std::out_of_range);
+    EXPECT_EQ(Net::MsgPackImpl::pack({Net::TaggedValue::Kind::ByteList, "abc"}), "\xa3"
+                                                                                 "abc");
+    EXPECT_THROW(Net::MsgPackImpl::pack(std::int8_t{1}), std::invalid_argument);
+    EXPECT_THROW(Net::MsgPackImpl::pack(UINT64_MAX), std::out_of_range);
 }
 
 TEST(MsgPack, EachFormatIsReadAsItsKind) {
-    const std::pair<const char*, TaggedValue> CASES[] = {
+    const std::pair<const char*, Net::TaggedValue> CASES[] = {
         {"7f c1", 127},
         {"cc ff", 255},
         {"cd 0102", std::uint16_t{258}},
@@ -107,18 +107,18 @@ TEST(MsgPack, EachFormatIsReadAsItsKind) {
         {"d2 fffffffd", -3},
         {"ca 3fc00000", 1.5f},
         {"a2 68ff", Text("h\uFFFD")},
-        {"83 01c2 02c2 01c3", TaggedValue(Dictionary{{1, true}, {2, false}})},
+        {"83 01c2 02c2 01c3", Net::TaggedValue(Dictionary{{1, true}, {2, false}})},
     };
     for (const auto& [hex, value] : CASES)
-        EXPECT_EQ(MsgPackImpl::unpack(FromHex(hex), false), value) << hex;
-    EXPECT_EQ(MsgPackImpl::unpack(FromHex("a2 68ff"), true), Binary("h\xff"));
+        EXPECT_EQ(Net::MsgPackImpl::unpack(FromHex(hex), false), value) << hex;
+    EXPECT_EQ(Net::MsgPackImpl::unpack(FromHex("a2 68ff"), true), Binary("h\xff"));
 
-    const auto entriesOf = [](const TaggedValue& value) {
+    const auto entriesOf = [](const Net::TaggedValue& value) {
         return Dictionary(value.AsDictionary().begin(), value.AsDictionary().end());
     };
     Dictionary many = entriesOf(DictionaryOf(40));
     many.emplace_back(7, true);
-    many = entriesOf(MsgPackImpl::unpack(MsgPackImpl::pack(TaggedValue(many)), false));
+    many = entriesOf(Net::MsgPackImpl::unpack(Net::MsgPackImpl::pack(Net::TaggedValue(many)), false));
     EXPECT_EQ(many.size(), 40u);
     EXPECT_EQ(many[7].second, true);
 }
@@ -126,7 +126,7 @@ TEST(MsgPack, EachFormatIsReadAsItsKind) {
 // Short strings are kept inside each value and longer ones in the tree's blocks, so every length near the border
 // is tried, as are copies and moves that must outlive the decoded tree.
 TEST(MsgPack, DecodedValuesKeepTheirContentApartFromTheTree) {
-    ValueList texts;
+    Net::ValueList texts;
     Dictionary entries;
     for (std::size_t size = 0; size <= 40; ++size) {
         Bytes text(size, 'a');
@@ -135,18 +135,18 @@ TEST(MsgPack, DecodedValuesKeepTheirContentApartFromTheTree) {
         texts.push_back(Text(text));
         entries.emplace_back(Text(text), static_cast<std::int32_t>(size));
     }
-    const TaggedValue document(ValueList{TaggedValue(texts), TaggedValue(entries)});
-    const Bytes packed = MsgPackImpl::pack(document);
+    const Net::TaggedValue document(Net::ValueList{Net::TaggedValue(texts), Net::TaggedValue(entries)});
+    const Bytes packed = Net::MsgPackImpl::pack(document);
 
-    std::optional<TaggedValue> decoded = MsgPackImpl::unpack(packed, false);
+    std::optional<Net::TaggedValue> decoded = Net::MsgPackImpl::unpack(packed, false);
     EXPECT_EQ(*decoded, document);
-    const TaggedValue copied = decoded->AsList()[0];
-    TaggedValue moved = std::move(*decoded);
+    const Net::TaggedValue copied = decoded->AsList()[0];
+    Net::TaggedValue moved = std::move(*decoded);
     decoded.reset();
-    EXPECT_EQ(copied, TaggedValue(texts));
+    EXPECT_EQ(copied, Net::TaggedValue(texts));
     EXPECT_EQ(moved, document);
-    moved = TaggedValue(moved.AsList()[1]);
-    EXPECT_EQ(moved, TaggedValue(entries));
+    moved = Net::TaggedValue(moved.AsList()[1]);
+    EXPECT_EQ(moved, Net::TaggedValue(entries));
     EXPECT_EQ(moved.AsDictionary()[17].first.AsBytes(), texts[17].AsBytes());
 }
 
@@ -157,8 +157,10 @@ TEST(MsgPack, TextIsMendedWhereverItsBadByteIs) {
         for (std::size_t at = 0; at < size; ++at) {
             Bytes bad(size, 'a');
             bad[at] = '\xff';
-            const Bytes packed = MsgPackImpl::pack(TaggedValue(ValueList{Text(bad), Binary(Bytes(16, 'b'))}));
-            EXPECT_EQ(MsgPackImpl::unpack(packed, false).AsList()[0].AsBytes(), WellFormed(bad)) << size << " " << at;
+            const Bytes packed =
+                Net::MsgPackImpl::pack(Net::TaggedValue(Net::ValueList{Text(bad), Binary(Bytes(16, 'b'))}));
+            EXPECT_EQ(Net::MsgPackImpl::unpack(packed, false).AsList()[0].AsBytes(), WellFormed(bad))
+                << size << " " << at;
         }
     }
 }
@@ -168,19 +170,19 @@ TEST(MsgPack, DamagedInputRaisesBeforeItSizesAnything) {
     for (const Bytes& data :
          {FromHex("c1"), FromHex("d4 0000"), FromHex("92 01"), FromHex("81 c0 01"), FromHex("dd 7fffffff 01"),
           FromHex("df 7fffffff 0101"), FromHex("c6 ffffffff"), FromHex("cd 01"), nested(MAX_NESTING + 1)}) {
-        EXPECT_THROW(MsgPackImpl::unpack(data, false), FormatError) << ToHex(data);
-        EXPECT_THROW(MsgPackImpl::unpackToLuaTbl(data), FormatError) << ToHex(data);
-        EXPECT_EQ(MsgPackImpl::try_unpack(data), TaggedValue());
+        EXPECT_THROW(Net::MsgPackImpl::unpack(data, false), FormatError) << ToHex(data);
+        EXPECT_THROW(Net::MsgPackImpl::unpackToLuaTbl(data), FormatError) << ToHex(data);
+        EXPECT_EQ(Net::MsgPackImpl::try_unpack(data), Net::TaggedValue());
     }
-    EXPECT_THROW(MsgPackImpl::unpackToLuaTbl(FromHex("81 ca7fc00000 01")), FormatError);
+    EXPECT_THROW(Net::MsgPackImpl::unpackToLuaTbl(FromHex("81 ca7fc00000 01")), FormatError);
 
-    const auto deepest = Script::Value::From(MsgPackImpl::unpack(nested(MAX_NESTING), false));
-    EXPECT_EQ(MsgPackImpl::pack(deepest.As<TaggedValue>()), nested(MAX_NESTING));
-    EXPECT_NO_THROW(MsgPackImpl::pack(TaggedValue(MsgPackImpl::unpackToLuaTbl(nested(MAX_NESTING)))));
+    const auto deepest = Script::Value::From(Net::MsgPackImpl::unpack(nested(MAX_NESTING), false));
+    EXPECT_EQ(Net::MsgPackImpl::pack(deepest.As<Net::TaggedValue>()), nested(MAX_NESTING));
+    EXPECT_NO_THROW(Net::MsgPackImpl::pack(Net::TaggedValue(Net::MsgPackImpl::unpackToLuaTbl(nested(MAX_NESTING)))));
 }
 
 TEST(MsgPack, ScriptsGetTablesOrViews) {
-    Engine::Network::BindNet();
+    Net::BindNet();
     RunScript(R"(
         local pack, unpack, toTable = MsgPackImpl.pack, MsgPackImpl.unpack, MsgPackImpl.unpackToLuaTbl
         assert(pack { 5, 6 } == "\x82\1\5\2\6" and pack(Quill.ByteBuffer("a")) == "\xc4\1a")

@@ -9,7 +9,7 @@ namespace {
 // What a read that finds too few bytes answers a script: bytes that are not there are nil, a text is empty and a
 // number zero, and the position stays. `buffer` holds three bytes.
 TEST(NullArguments, AFailedReadAnswersNoBytesAnEmptyTextAndZero) {
-    Engine::Network::BindNet();
+    Net::BindNet();
     RunScript(R"(
         buffer = Quill.Engine.Common.CBuffer(8, 16)
         buffer:Write("abc"))");

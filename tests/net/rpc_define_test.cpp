@@ -5,7 +5,7 @@
 namespace Quill::Testing {
 namespace {
 
-using namespace Engine::RPC;
+using namespace Net;
 using testing::StrEq;
 using testing::ThrowsMessage;
 

@@ -6,8 +6,8 @@
 namespace Quill::Testing {
 namespace {
 
-using namespace Game;
-using Engine::CTickMgr;
+using namespace Net;
+using Core::CTickMgr;
 using testing::ElementsAre;
 
 class ServerConn : public Loopback {
@@ -56,7 +56,7 @@ TEST_F(ServerConn, TheTenthBeatWithoutAResetDetaches) {
 TEST_F(ServerConn, ANewStreamEscapesTheDetachingAndTheBeatsOfTheOldOne) {
     Connect();
     const Socket first = Accept();
-    const Action remove = EventManager::AddListener<>(EnumEventType::Disconnect, &Connect);
+    const Action remove = Core::EventManager::AddListener<>(Core::EnumEventType::Disconnect, &Connect);
     CServerConnMgr::Inst().DetachFromServer(SER::App2Gas);
     remove();
     const Socket second = Accept();

@@ -6,13 +6,13 @@
 namespace Quill::Testing {
 namespace {
 
-using Algo = Engine::VynEncryptionAlgo;
+using Algo = Net::VynEncryptionAlgo;
 
 // The expected key streams were worked out apart from this code.
 constexpr std::string_view STREAM_OF_ZEROS = "41b76826dba38f5c1aac19738e9c6cec";
 
 std::string KeyStream(ByteView material) {
-    Engine::RC4_KEY_FORK key;
+    Net::RC4_KEY_FORK key;
     Algo::DoVynSetRC4Key(key, static_cast<std::uint32_t>(material.size()), material);
     Bytes first(10, '\0');
     Bytes second(6, '\0');
@@ -50,7 +50,7 @@ TEST(StreamKeys, TheCheckRuleIsASetting) {
 }
 
 TEST(StreamKeys, ScriptsCannotStepOutsideTheStateOrTheBytes) {
-    Engine::Network::BindNet();
+    Net::BindNet();
     RunScript(R"(
         local Algo, key = Quill.Engine.VynEncryptionAlgo, Quill.Engine.RC4_KEY_FORK()
         key.x, key.y = 0xfffffff0, 0x7fffffff

@@ -11,9 +11,9 @@
 namespace Quill::Testing {
 namespace {
 
-using Engine::NetSendRecvFlag;
-using Engine::Network::NameLookup;
-using Engine::RPC::ConnectionType;
+using Net::ConnectionType;
+using Net::NameLookup;
+using Net::NetSendRecvFlag;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -29,7 +29,7 @@ protected:
         Bytes sent;
         for (char fill = 0; fill < 24; ++fill) {
             const Bytes payload(LARGE, fill);
-            client.Send(1, "U(500000)", {TaggedValue::ByteString(payload)});
+            client.Send(1, "U(500000)", {Net::TaggedValue::ByteString(payload)});
             sent += FromHex("0100 801a0600") + payload;
         }
         while (NetworkThread::Inst().RunPass()) {
@@ -71,7 +71,7 @@ TEST_F(Stream, MessagesSplitAtEveryByteArriveWhole) {
         Write(server, wire.substr(split));
         PumpUntil([&] { return client.received.size() >= 2; });
         EXPECT_EQ(std::exchange(client.received, {}),
-                  (std::vector<ValueList>{{7u, 9u, TaggedValue::ByteString("\1\2\3")}, {}}));
+                  (std::vector<Net::ValueList>{{7u, 9u, Net::TaggedValue::ByteString("\1\2\3")}, {}}));
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(Stream, TheCipherStartsAtTheByteWhereItWasAskedFor) {
     Socket server = Open(client);
     Write(server, FromHex("0200"));
     Pump();
-    client.Send(40, "Hs", {300, TaggedValue::Text("ab")});
+    client.Send(40, "Hs", {300, Net::TaggedValue::Text("ab")});
     client.conn->SetSendEncryptCipher(0xf3);
     client.conn->SetRecvEncryptCipher(0x0f);
     client.conn->SetNetworkEncryptCipher(NetSendRecvFlag::nsrfMax, 1);
@@ -92,7 +92,7 @@ TEST_F(Stream, TheCipherStartsAtTheByteWhereItWasAskedFor) {
 
     Write(server, FromHex("0e 12"));
     PumpUntil([this] { return !client.received.empty(); });
-    EXPECT_EQ(client.received[0], ValueList{std::uint16_t{0x0201}});
+    EXPECT_EQ(client.received[0], Net::ValueList{std::uint16_t{0x0201}});
     EXPECT_THAT(log.errors, testing::ElementsAre("SetNetworkEncryptCipher:nsrfMax"));
 }
 
@@ -138,10 +138,10 @@ TEST_F(Stream, APeerThatNeverReadsEndsTheStreamOnceTheLimitWaits) {
     const int smallest = 1;
     setsockopt(server.Descriptor(), SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
 
-    Engine::Common::CBuffer ping;
+    Net::CBuffer ping;
     for (int i = 0; i < 1000; ++i) {
         ping.Write(std::uint16_t{85});
-        Engine::RPC::LuaRPCDefine("ILL").Pack(ping, {7u, std::uint64_t{1000}, std::uint64_t{0}});
+        Net::LuaRPCDefine("ILL").Pack(ping, {7u, std::uint64_t{1000}, std::uint64_t{0}});
     }
     [[maybe_unused]] const std::int64_t before = PeakMemoryKilobytes();
     // A thousand pings a pass at most, and the log's lines let go of, so that what grows is what waits to be sent.
@@ -210,7 +210,7 @@ TEST_F(Stream, AnIdWithoutALayoutEndsTheStream) {
 }
 
 TEST_F(Stream, AMessageMayFillTheReceiveBufferButNoMore) {
-    constexpr std::uint32_t LONGEST = Engine::Common::CBuffer::MAX_BUFFER_SIZE - 6;
+    constexpr std::uint32_t LONGEST = Net::CBuffer::MAX_BUFFER_SIZE - 6;
     client.Expect(1, "U(600000)");
     Socket server = Open(client);
     for (const std::uint32_t length : {LONGEST, LONGEST, LONGEST + 1}) {

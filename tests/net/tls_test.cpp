@@ -16,10 +16,10 @@
 namespace Quill::Testing {
 namespace {
 
-using namespace Engine::Network;
+using namespace Net;
 using DevServer::Certificate;
 using DevServer::GameServer;
-using Engine::RPC::ConnectionType;
+using Net::ConnectionType;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -127,7 +127,7 @@ TEST_F(Tls, TheClientNeedsTheCertificateThatTheServerKnowsAndItsKey) {
     EXPECT_TRUE(Connects());
     container.clear();
     EXPECT_FALSE(Connects());
-    EXPECT_TRUE(MessageMgr::bSSLCertSucc);
+    EXPECT_TRUE(Game::MessageMgr::bSSLCertSucc);
 }
 
 // The development server sends its patch once the cipher is on, and the player's record after it.
@@ -158,15 +158,15 @@ TEST_F(Tls, ACodePatchRunsOnlyWhenItCameOverTlsFromThePinnedServer) {
     client.received.clear();
     logIn();
     EXPECT_FALSE(patched());
-    EXPECT_EQ(Engine::CodePatchMgr::CurrentPatchId, 0u);
-    EXPECT_TRUE(Engine::CodePatchMgr::RetryList.empty()) << "a refused patch is not kept to run later";
+    EXPECT_EQ(Core::CodePatchMgr::CurrentPatchId, 0u);
+    EXPECT_TRUE(Core::CodePatchMgr::RetryList.empty()) << "a refused patch is not kept to run later";
     EXPECT_THAT(log.errors, Contains(HasSubstr("ApplyPatchEx: refused patch 1")));
 
     Serve();
     ASSERT_TRUE(Connects());
     logIn();
     EXPECT_TRUE(patched());
-    EXPECT_EQ(Engine::CodePatchMgr::CurrentPatchId, 1u);
+    EXPECT_EQ(Core::CodePatchMgr::CurrentPatchId, 1u);
 }
 
 TEST_F(Tls, ReconnectingStaysWithTls) {

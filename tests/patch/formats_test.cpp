@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 using namespace std::string_literals;
@@ -516,4 +516,4 @@ TEST(DownloadPlan, PackageWithDeletionMarkersIsLongerThanItsPlannedSize) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Patch

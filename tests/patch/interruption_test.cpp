@@ -13,7 +13,7 @@
 #include <climits>
 #include <set>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -202,4 +202,4 @@ INSTANTIATE_TEST_SUITE_P(Update, Interruption, testing::Values(Effect::Fail, Eff
                          [](const auto& info) { return info.param == Effect::Fail ? "ByAnError" : "ByDeath"; });
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -7,7 +7,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,4 +108,4 @@ TEST_F(LocalFiles, HelpersStayBelowThePersistentFolder) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -12,9 +12,9 @@ namespace Quill::Testing {
 // Drives the patcher as the launcher does.
 class PatchRun {
 public:
-    using Status = Engine::EnumPatchStatus;
+    using Status = Patch::EnumPatchStatus;
 
-    PatchRun() { Engine::BindPatch(); }
+    PatchRun() { Patch::BindPatch(); }
 
     void Finish(Routine routine) const {
         const Ref<Plinth::RunningRoutine> running = host->StartRoutine(std::move(routine));
@@ -28,17 +28,17 @@ public:
         return !IsDone();
     }
 
-    Engine::EnumPatchResult Confirm() const {
+    Patch::EnumPatchResult Confirm() const {
         mgr.ConfirmDownloadPatch();
         Require(StepUntil([&] { return IsDone(); }));
         return mgr.Result();
     }
 
-    Engine::EnumPatchResult Update() { return Begin() ? Confirm() : mgr.Result(); }
+    Patch::EnumPatchResult Update() { return Begin() ? Confirm() : mgr.Result(); }
 
     bool IsDone() const { return mgr.Status() == Status::Done; }
 
-    Engine::PatchMgr& mgr = Engine::PatchMgr::Inst();
+    Patch::PatchMgr& mgr = Patch::PatchMgr::Inst();
     Ref<Plinth::Behaviour> host = Plinth::SceneObject::Create("Launcher").AddComponent<Plinth::Behaviour>();
     Ref<Plinth::RunningRoutine> check;
 

@@ -10,7 +10,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -467,7 +467,7 @@ TEST_F(Update, PublisherRefusesWhatWouldConfuseClients) {
 TEST(TestDevice, AsksTheInternalServerWhateverIsConfigured) {
     const Testing::PublishedGame game(Pack::FileTree{{"files/build_config.txt", "version_url = public.example/{0}"}});
     Settings::Set("update.test_server", "inner.example:8443");
-    Settings::Set("update.test_devices", ", other, " + NativeUtility::GetMacAddress());
+    Settings::Set("update.test_devices", ", other, " + Device::NativeUtility::GetMacAddress());
     const Testing::PatchRun run;
     run.Finish(run.mgr.LoadBuildConfig());
     run.mgr.LoadLocalVersion();
@@ -476,4 +476,4 @@ TEST(TestDevice, AsksTheInternalServerWhateverIsConfigured) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -4,7 +4,7 @@
 #include "support/frames.h"
 #include "support/scripting.h"
 
-namespace Quill::Game {
+namespace Quill::Records {
 namespace {
 
 using testing::ElementsAre;
@@ -29,7 +29,7 @@ TEST(ScriptEnums, MembersComeFromTheScriptsAtEachLookup) {
 }
 
 TEST(ScriptEnums, FailedLookupIsLoggedAndGivesZero) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     const Testing::LogCapture log;
     EXPECT_EQ(EnumColor::Inst["Red"], 0);
     RunScript("EnumColor = {Red = 'one'}");
@@ -58,4 +58,4 @@ TEST(ItemPlaces, TablesAreBuiltOnceTheScriptsHaveDefinedThePlaces) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Records

@@ -9,14 +9,14 @@ namespace Quill::Testing {
 // Gives every serialized field in the tree of a record a value that is not its default.
 class RecordFiller {
 public:
-    using Kind = Game::Properties::Kind;
-    using Cell = Game::Properties::Cell;
+    using Kind = Data::Kind;
+    using Cell = Data::Cell;
 
     // Each map gets `entries` entries; those of records only down to `levels` maps deep.
     RecordFiller(int entries, int levels) : m_Entries(entries), m_Levels(levels) {}
 
-    void Fill(Game::Properties::PropertySerializable& record) {
-        using namespace Game::Properties;
+    void Fill(Data::PropertySerializable& record) {
+        using namespace Data;
         for (const FieldAccessor& field : record.GetRecordType().fields) {
             if (field.tag == 0)
                 continue;
@@ -30,8 +30,8 @@ public:
     }
 
 private:
-    void Fill(Object& content, const Game::Properties::DeclaredType& type) {
-        using namespace Game::Properties;
+    void Fill(Object& content, const Data::DeclaredType& type) {
+        using namespace Data;
         if (type.kind == Kind::Binary) {
             static_cast<VARBINARY&>(content).Assign(NextText());
         } else if (type.kind == Kind::Bits) {
@@ -50,8 +50,8 @@ private:
         }
     }
 
-    void Fill(Game::Properties::PropertyMap& map) {
-        using namespace Game::Properties;
+    void Fill(Data::PropertyMap& map) {
+        using namespace Data;
         if (map.Type().record && m_Levels == 0)
             return;
         --m_Levels;
@@ -63,12 +63,12 @@ private:
         ++m_Levels;
     }
 
-    Cell NextCell(Game::Properties::ElementType type) {
+    Cell NextCell(Data::ElementType type) {
         if (IsNumber(type.kind))
             return VisitNumber(type.kind, [&]<class T>(T) { return Cell::Of(NextNumber<T>()); });
         if (!type.record)
             return Cell::Of(NextText());
-        const auto record = Game::Properties::PropertySerializable::Create(*type.record);
+        const auto record = Data::PropertySerializable::Create(*type.record);
         Fill(*record);
         return Cell::Of(record);
     }

@@ -10,7 +10,7 @@
 
 #include <set>
 
-namespace Quill::Game::Properties {
+namespace Quill::Records {
 namespace {
 
 using testing::ElementsAre;
@@ -21,15 +21,15 @@ using Testing::ScriptError;
 Bytes Sized(const Bytes& fields) {
     Bytes object;
     AppendLittleEndian(object, static_cast<std::uint32_t>(fields.size()));
-    return object.substr(0, PROPERTIES_SERIALIZABLE_OBJECT_LEN_SIZE) + fields;
+    return object.substr(0, Data::PROPERTIES_SERIALIZABLE_OBJECT_LEN_SIZE) + fields;
 }
 
 Bytes Image(std::string_view fieldsInHex) {
     return '\6' + Sized(FromHex(fieldsInHex));
 }
 
-int Load(PropertySerializable& record, ByteView image) {
-    return PropertiesSerializer::LoadFromString(record, image);
+int Load(Data::PropertySerializable& record, ByteView image) {
+    return Data::PropertiesSerializer::LoadFromString(record, image);
 }
 
 class Records : public testing::Test {
@@ -49,11 +49,11 @@ TEST_F(Records, EveryTypeSavesAndLoadsItsContent) {
     std::size_t serialized = 0;
     std::size_t local = 0;
     std::set<std::string> tooLarge;
-    for (const auto& [type, define] : PropertiesSerializer::SerializableDefine()) {
+    for (const auto& [type, define] : Data::PropertiesSerializer::SerializableDefine()) {
         serialized += define->Rows().size();
         local += type->fields.size() - define->Rows().size();
-        const auto original = PropertySerializable::Create(*type);
-        const auto copy = PropertySerializable::Create(*type);
+        const auto original = Data::PropertySerializable::Create(*type);
+        const auto copy = Data::PropertySerializable::Create(*type);
         try {
             const Bytes blank = copy->SaveToString();
             Testing::RecordFiller(2, 1).Fill(*original);
@@ -63,12 +63,12 @@ TEST_F(Records, EveryTypeSavesAndLoadsItsContent) {
                 EXPECT_EQ(Load(*copy, *each), each->size()) << type->name;
                 EXPECT_TRUE(copy->SaveToString() == *each) << type->name;
             }
-        } catch (const PropertyException& error) {
+        } catch (const Data::PropertyException& error) {
             EXPECT_STREQ(error.what(), "Save Property to String Error");
             tooLarge.insert(type->name);
         }
     }
-    EXPECT_EQ(PropertiesSerializer::SerializableDefine().size(), 499);
+    EXPECT_EQ(Data::PropertiesSerializer::SerializableDefine().size(), 499);
     EXPECT_EQ(serialized, 3746);
     EXPECT_EQ(local, 126);
     EXPECT_THAT(tooLarge, ElementsAre("CAIGCMapData", "CAIGCMapUnitProp"));
@@ -96,7 +96,7 @@ TEST_F(Records, ImagesHaveTheAgreedBytes) {
     EXPECT_EQ(attachment.SaveToString(), Image("0900 1100 1900 2421 00030000 2c21 00000000"));
 
     CAchieveInfo info;
-    info.ExtraInfo.Put(New<SerializableVarType>(5).Get());
+    info.ExtraInfo.Put(New<Data::SerializableVarType>(5).Get());
     EXPECT_EQ(info.SaveToString(), Image("0f00 17280a"));
 }
 
@@ -191,12 +191,12 @@ TEST_F(Records, NestingStopsAtTheSameDepthBothWays) {
     const Bytes image = root.SaveToString();
     CTrieNode copy;
     EXPECT_EQ(Load(copy, image), image.size());
-    EXPECT_EQ(Load(copy, '\6' + Sized(FromHex("0d56 0161") + image.substr(1))), ERR_MALFORMED_DATA);
+    EXPECT_EQ(Load(copy, '\6' + Sized(FromHex("0d56 0161") + image.substr(1))), Data::ERR_MALFORMED_DATA);
 
     deepest->SonNodes.Emplace("a");
     Bytes room(8192, '\0');
-    EXPECT_EQ(PropertiesSerializer::SaveToString(root, room), ERR_MALFORMED_DATA);
-    EXPECT_THROW(root.SaveToString(), PropertyException);
+    EXPECT_EQ(Data::PropertiesSerializer::SaveToString(root, room), Data::ERR_MALFORMED_DATA);
+    EXPECT_THROW(root.SaveToString(), Data::PropertyException);
 }
 
 TEST_F(Records, LargeTreesCostNothingUntilTheyAreUsed) {
@@ -210,8 +210,8 @@ TEST_F(Records, LargeTreesCostNothingUntilTheyAreUsed) {
 TEST(RecordRegistry, UnregisteredTypesNeitherLoadNorSave) {
     Ctest1 record;
     Bytes room(64, '\0');
-    EXPECT_EQ(Load(record, Image("")), ERR_FIELD_TYPE_MISMATCH);
-    EXPECT_EQ(PropertiesSerializer::SaveToString(record, room), ERR_MALFORMED_DATA);
+    EXPECT_EQ(Load(record, Image("")), Data::ERR_FIELD_TYPE_MISMATCH);
+    EXPECT_EQ(Data::PropertiesSerializer::SaveToString(record, room), Data::ERR_MALFORMED_DATA);
 }
 
 TEST_F(RecordScripts, EveryFieldOfEveryTypeIsReachedByName) {
@@ -374,7 +374,7 @@ TEST_F(RecordScripts, ContactsAndGroupsAreLookedUpByEitherFormOfKey) {
 }
 
 TEST_F(RecordScripts, TheAgreedKindsOfMapBecomeTables) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     const Testing::LogCapture log;
     RunScript(R"(
         local Utility = Quill.Engine.Utility
@@ -398,4 +398,4 @@ TEST_F(RecordScripts, TheAgreedKindsOfMapBecomeTables) {
 }
 
 } // namespace
-} // namespace Quill::Game::Properties
+} // namespace Quill::Records

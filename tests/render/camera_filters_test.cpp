@@ -13,14 +13,14 @@
 
 #include <gmock/gmock.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
-using CameraControl::CameraFilterDistortionShockWave;
-using CameraControl::WaterWaveFilter;
 using Plinth::SceneObject;
 using Plinth::Vector4;
+using Render::CameraControl::CameraFilterDistortionShockWave;
+using Render::CameraControl::WaterWaveFilter;
 
 // A camera with filters, drawn by hand after each frame through a device that notes what the filters set. A test
 // shader stands in for each of the game's, which are not here.
@@ -30,7 +30,7 @@ protected:
         BindRender();
         Plinth::Clock::StepByHand();
         Plinth::Graphics::SetDeviceSource([this] { return device; });
-        CTickMgr::Init(33);
+        Core::CTickMgr::Init(33);
         eye.AddComponent<Plinth::Camera>();
     }
 
@@ -38,7 +38,7 @@ protected:
     // the next frame.
     void Frame(double seconds = 0.1) {
         StepFrames(1, seconds);
-        CTickMgr::OnTick(static_cast<std::uint32_t>(seconds * 1000));
+        Core::CTickMgr::OnTick(static_cast<std::uint32_t>(seconds * 1000));
         device->draws.clear();
         Plinth::Graphics::DrawWindow();
     }
@@ -141,4 +141,4 @@ TEST_F(ScreenFilters, ABlurWithItsDefaultsSetsRadiusTwoAndSizeTwoHundredFiftySix
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -14,7 +14,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -35,14 +35,14 @@ protected:
     Follow() {
         Plinth::Clock::StepByHand();
         Plinth::Gestures::Start();
-        CAppClient::SetCurrentLevelName("World");
+        Core::CAppClient::SetCurrentLevelName("World");
         CameraFollow::s_ShowGameWindows = [this](bool show, std::span<const std::string> excepts) {
             told.push_back(std::string(show ? "show" : "hide") + " but " + std::to_string(excepts.size()));
         };
         removers.push_back(
-            EventManager::AddListener<>(EnumEventType::PinchHideUI, [this] { told.emplace_back("92"); }));
-        removers.push_back(
-            EventManager::AddListener<>(EnumEventType::MainCameraAngleChanged, [this] { told.emplace_back("91"); }));
+            Core::EventManager::AddListener<>(Core::EnumEventType::PinchHideUI, [this] { told.emplace_back("92"); }));
+        removers.push_back(Core::EventManager::AddListener<>(Core::EnumEventType::MainCameraAngleChanged,
+                                                             [this] { told.emplace_back("91"); }));
         SceneObject& rig = SceneObject::Create("Rig");
         SceneObject& eye = SceneObject::Create("Eye", &rig);
         rig.SetActive(false);
@@ -110,14 +110,14 @@ TEST_F(Follow, PinchingTogetherZoomsOutAndLeavingTheBandOnEitherSideHidesTheWind
     follow->SetMaximumPinchIn(false, false);
     EXPECT_EQ(follow->m_T, 1);
     EXPECT_THAT(Told(), ElementsAre("92", "91")) << "hidden without touching the windows";
-    EventManager::Broadcast(EnumEventType::RenderSceneInit);
+    Core::EventManager::Broadcast(Core::EnumEventType::RenderSceneInit);
     EXPECT_EQ(follow->m_T, 0);
     EXPECT_TRUE(follow->mAffectUI);
     EXPECT_THAT(Told(), ElementsAre("show but 4", "91"));
 }
 
 TEST_F(Follow, InTheLoginLevelTheWindowsStayAndWhileTheGuideHoldsTheZoomNothingMoves) {
-    CAppClient::SetCurrentLevelName(Setting::sDengLu_Level);
+    Core::CAppClient::SetCurrentLevelName(Core::Setting::sDengLu_Level);
     follow->OnPinchIn(Pinch(200).Get());
     EXPECT_FLOAT_EQ(follow->m_T, 0.5F);
     EXPECT_THAT(Told(), ElementsAre("91"));
@@ -296,4 +296,4 @@ TEST(CameraRotate, AnOrbitPlaysForOneAndAHalfSecondsPutsTheCameraBackAndEndsWith
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

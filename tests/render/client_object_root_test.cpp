@@ -10,19 +10,19 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-namespace Quill::Game {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
-using Engine::CMainCamera;
-using Engine::LayerDefine;
 using Plinth::SceneObject;
+using Render::CMainCamera;
+using Render::LayerDefine;
 
 // A client-object root with its twelve categories, filmed by a main camera that sees every layer.
 class ClientObjectRoot : public testing::Test {
 protected:
     ClientObjectRoot() {
-        Engine::BindRender();
+        Render::BindRender();
         for (const char* name : {"MainPlayer", "OtherPlayer", "Monster", "Npc", "Item", "Pick", "Temple", "Pet",
                                  "LingShou", "Teleport", "House", "ArRoot"})
             SceneObject::Create(name, &root);
@@ -104,18 +104,18 @@ TEST_F(ClientObjectRoot, ADestroyedRootNoLongerHearsThePlayerVisibilityEventNorS
     RunScript(R"(
         calls = 0
         hotfix(Quill.Game.CClientObjectRoot, "RefreshPlayerVisibleStatus", function(self, id) calls = calls + 1 end))");
-    EventManager::Broadcast(EnumEventType::UpdatePlayerVisibleStatus, std::uint64_t{7});
+    Core::EventManager::Broadcast(Core::EnumEventType::UpdatePlayerVisibleStatus, std::uint64_t{7});
     EXPECT_EQ(RunScript<int>("return calls"), 1);
     Root()->Destroy();
     StepFrames(1);
-    EventManager::Broadcast(EnumEventType::UpdatePlayerVisibleStatus, std::uint64_t{7});
+    Core::EventManager::Broadcast(Core::EnumEventType::UpdatePlayerVisibleStatus, std::uint64_t{7});
     EXPECT_EQ(RunScript<int>("return calls"), 1);
     EXPECT_FALSE(CClientObjectRoot::Inst());
     EXPECT_TRUE(RunScript<bool>("return Quill.Game.CClientObjectRoot.Inst == nil"));
 }
 
 TEST(ClientObject, TheBaseGivesLevelOneAPortraitAndPlainFields) {
-    Engine::BindRender();
+    Render::BindRender();
     CClientMainPlayer& player = CClientMainPlayer::Inst();
     SetGlobal("player", Ref<CClientMainPlayer>(&player));
     RunScript(R"(
@@ -131,4 +131,4 @@ TEST(ClientObject, TheBaseGivesLevelOneAPortraitAndPlainFields) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -86,9 +86,9 @@ TEST_F(EffectLights, ALoopOfNoLengthStaysAtItsStartAndSaysSoOnce) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 TEST_F(EffectLights, ThePointLightTakesTheGradientAndCurveAtItsPlaceOnTheTimeline) {
@@ -110,4 +110,4 @@ TEST_F(EffectLights, ThePointLightTakesTheGradientAndCurveAtItsPlaceOnTheTimelin
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -6,13 +6,13 @@
 
 #include <fmt/format.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
-using Game::Class1MAnimator;
-using Game::LeadingModelAnimator;
-using Game::ModelAnimator;
+using Render::Class1MAnimator;
+using Render::LeadingModelAnimator;
+using Render::ModelAnimator;
 using testing::ElementsAre;
 
 // Figures whose models carry an animator and the two weapon nodes, with a controller that stands.
@@ -95,8 +95,8 @@ TEST_F(FigureAnimator, AForcedReloadKeepsItsAnimatorForTheNewModelAndMountsTheWe
 }
 
 TEST_F(FigureAnimator, APooledFigureAndItsPooledModelComeBackWithoutTheirLastUse) {
-    CResourceMgr::ModifyMaxPoolSize("__CRenderObjectResource__", 2);
-    CResourceMgr::ModifyMaxPoolSize("Man.prefab", 2);
+    Resources::CResourceMgr::ModifyMaxPoolSize("__CRenderObjectResource__", 2);
+    Resources::CResourceMgr::ModifyMaxPoolSize("Man.prefab", 2);
     CRenderObject& figure = Armed();
     figure.LoadMain(false);
     figure.SetWeaponVisible(false);
@@ -117,11 +117,11 @@ TEST_F(FigureAnimator, APooledFigureAndItsPooledModelComeBackWithoutTheirLastUse
 }
 
 TEST_F(FigureAnimator, AFigureGivenBackOrReloadedMidSwingPutsTheBladeBackInItsWeaponFirst) {
-    CResourceMgr::ModifyMaxPoolSize("Man.prefab", 2);
+    Resources::CResourceMgr::ModifyMaxPoolSize("Man.prefab", 2);
     // Each case has a weapon of its own, so that neither meets the other's bones in a pool.
     shelf->Put("Blade.prefab", R"({"name": "blade"})");
     for (const char* pooled : {"Sword.prefab", "Blade.prefab"})
-        CResourceMgr::ModifyMaxPoolSize(pooled, 2);
+        Resources::CResourceMgr::ModifyMaxPoolSize(pooled, 2);
     for (const bool reload : {false, true}) {
         CRenderObject& figure = Figure();
         figure.SetController("Man.controller", Script::ClassOf<Class1MAnimator>());
@@ -187,4 +187,4 @@ TEST_F(FigureAnimator, ThePlayerTablesMakeFiguresWithTheirControllerAnimatorAndW
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -18,16 +18,17 @@
 #include <set>
 #include <string>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // Serves the templates that a test gives it, each held back for as long as the test keeps its path in `held`.
-class ShelfLoader final : public IResourceLoader {
+class ShelfLoader final : public Resources::IResourceLoader {
 public:
     void Put(const std::string& path, const std::string& json) {
         m_Bundles[path] = Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle({{"shelf.prefab", json}}));
     }
 
-    Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path, Ref<WaitForResourceLoad> ret) override {
+    Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path,
+                         Ref<Core::WaitForResourceLoad> ret) override {
         const auto found = m_Bundles.find(path);
         const auto asset = assets.find(path);
         if (found == m_Bundles.end() && asset == assets.end())
@@ -38,7 +39,7 @@ public:
         ret->Resource =
             asset != assets.end() ? asset->second : found->second->LoadAsset<Plinth::SceneObject>("shelf.prefab");
     }
-    Routine LoadScene(std::string /*sceneName*/, Ref<WaitForSceneLoad> /*ret*/) override { co_return; }
+    Routine LoadScene(std::string /*sceneName*/, Ref<Core::WaitForSceneLoad> /*ret*/) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
 
@@ -60,11 +61,11 @@ protected:
     FigureStage() {
         Plinth::Paths::SetContent(content.Path());
         BindRender();
-        CLogMgr::EnableLog = true;
-        CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
+        Core::CLogMgr::EnableLog = true;
+        Core::CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] { Core::CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
-        CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
+        Resources::CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         mgr.StartUp();
         mgr.RegisterLoader(*shelf);
         shelf->Put("Man.prefab", R"({"name": "235man", "children": [
@@ -91,9 +92,9 @@ protected:
     Handle<Plinth::Behaviour> host = SceneObject::Create("host").AddComponent<Plinth::Behaviour>();
     Testing::LogCapture log;
     // Read when the manager is made: the content folder holds loose files, of which there are none.
-    bool looseFiles = !std::exchange(CResourceMgr::s_UseBundle, false);
-    CResourceMgr& mgr = CResourceMgr::Inst();
+    bool looseFiles = !std::exchange(Resources::CResourceMgr::s_UseBundle, false);
+    Resources::CResourceMgr& mgr = Resources::CResourceMgr::Inst();
     Ref<ShelfLoader> shelf = New<ShelfLoader>();
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using Buffer = GlobalShaderCommandBuffer;
@@ -191,4 +191,4 @@ TEST_F(ShaderCommands, ScriptsWriteAndCommitAndAReplacedCommitIsWhatCompiledCode
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -8,7 +8,7 @@
 #include "render/layer_define.h"
 #include "render/main_camera.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -32,7 +32,7 @@ protected:
         camera->backgroundColor = {0, 0, 1, 1};
         eye.AddComponent<CMainCamera>();
         SceneObject& root = SceneObject::Create("ClientObjectRoot");
-        objects = root.AddComponent<Game::CClientObjectRoot>().Get();
+        objects = root.AddComponent<Render::CClientObjectRoot>().Get();
         SceneObject::Create("Npc", &root);
         StepFrames(1);
     }
@@ -40,7 +40,7 @@ protected:
 
     static Pixel Middle() { return Plinth::Graphics::CaptureScreen().At(50, 100); }
 
-    Handle<Game::CClientObjectRoot> objects;
+    Handle<Render::CClientObjectRoot> objects;
 };
 
 TEST_F(HiddenCategory, ACategoryHiddenByTheMaskOrByItsRootLeavesThePixels) {
@@ -61,10 +61,10 @@ TEST_F(HiddenCategory, ACategoryHiddenByTheMaskOrByItsRootLeavesThePixels) {
     EXPECT_EQ(Middle(), BLUE) << "taken out of the main camera's mask";
     objects->HideNpc(false);
     EXPECT_EQ(Middle(), WHITE);
-    Game::CClientObjectRoot::s_UseNewHideMode = false;
+    Render::CClientObjectRoot::s_UseNewHideMode = false;
     objects->HideNpc(true);
     EXPECT_EQ(Middle(), BLUE) << "its root turned off";
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

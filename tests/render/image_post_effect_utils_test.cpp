@@ -12,7 +12,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Quill::UI {
+namespace Quill::Render {
 namespace {
 
 using Plinth::PixelSize;
@@ -25,13 +25,13 @@ constexpr std::string_view PASSES = R"(name = Test/Passes
 void main() { o_Color = texture(u_Texture, v_Uv); })";
 
 // Finds nothing, as when the materials are missing from the game's assets.
-class NoAssets final : public Engine::IResourceLoader {
+class NoAssets final : public Resources::IResourceLoader {
 public:
     Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string /*path*/,
-                         Ref<Engine::WaitForResourceLoad> /*ret*/) override {
+                         Ref<Core::WaitForResourceLoad> /*ret*/) override {
         co_return;
     }
-    Routine LoadScene(std::string /*sceneName*/, Ref<Engine::WaitForSceneLoad> /*ret*/) override { co_return; }
+    Routine LoadScene(std::string /*sceneName*/, Ref<Core::WaitForSceneLoad> /*ret*/) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
 };
@@ -47,7 +47,7 @@ protected:
 
     void Run(Plinth::RenderTexture& source, Plinth::RenderTexture& destination, float radius, int iterations,
              int downsample) {
-        const Ref<Engine::CCoroutine> routine = Engine::CCoroutineMgr::Inst().StartCoroutine(
+        const Ref<Core::CCoroutine> routine = Core::CCoroutineMgr::Inst().StartCoroutine(
             Utils::UIBlur(&source, &destination, radius, iterations, downsample));
         ASSERT_TRUE(routine->IsReady());
     }
@@ -108,18 +108,18 @@ TEST_F(Blur, APictureSmallerThanItsStepsIsBlurredAtOnePixelRatherThanAtNone) {
 // A material that is gone, or failed to load, makes the blur a plain copy: one draw straight into the destination, no
 // step taken with the one that is left and no texture kept.
 TEST_F(Blur, WithoutBothMaterialsThePictureIsCopiedAsItIs) {
-    Engine::CTickMgr::Init(33);
+    Core::CTickMgr::Init(33);
     Plinth::SceneObject& root = Plinth::SceneObject::Create("Resources");
-    Engine::CResourceMgr::s_FindHost =
+    Resources::CResourceMgr::s_FindHost =
         [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] { return host.Get(); };
-    Engine::CResourceMgr::Inst().StartUp();
+    Resources::CResourceMgr::Inst().StartUp();
     const auto nowhere = New<NoAssets>();
-    Engine::CResourceMgr::Inst().RegisterLoader(*nowhere);
+    Resources::CResourceMgr::Inst().RegisterLoader(*nowhere);
     const auto source = New<Plinth::RenderTexture>(64, 128, false);
     const auto destination = New<Plinth::RenderTexture>(64, 128, false);
     Utils::bloomMaterial->DestroyImmediate();
-    const Ref<Engine::CCoroutine> routine =
-        Engine::CCoroutineMgr::Inst().StartCoroutine(Utils::UIBlur(source, destination, 1, 4, 2));
+    const Ref<Core::CCoroutine> routine =
+        Core::CCoroutineMgr::Inst().StartCoroutine(Utils::UIBlur(source, destination, 1, 4, 2));
     for (int frame = 0; frame < 4 && !routine->IsReady(); ++frame) {
         Testing::StepFrames(1);
     }
@@ -130,11 +130,11 @@ TEST_F(Blur, WithoutBothMaterialsThePictureIsCopiedAsItIs) {
 
 TEST_F(Blur, WithoutASourceNothingIsDrawn) {
     const auto destination = New<Plinth::RenderTexture>(32, 32, false);
-    const Ref<Engine::CCoroutine> routine =
-        Engine::CCoroutineMgr::Inst().StartCoroutine(Utils::UIBlur(nullptr, destination, 1, 4, 1));
+    const Ref<Core::CCoroutine> routine =
+        Core::CCoroutineMgr::Inst().StartCoroutine(Utils::UIBlur(nullptr, destination, 1, 4, 1));
     EXPECT_TRUE(routine->IsReady());
     EXPECT_TRUE(device->draws.empty());
 }
 
 } // namespace
-} // namespace Quill::UI
+} // namespace Quill::Render

@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -130,4 +130,4 @@ TEST_F(MainCamera, BothOrdersPutTheHelpCamerasPictureOnTheScreenWhileTheMainCame
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

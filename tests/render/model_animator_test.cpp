@@ -9,7 +9,7 @@
 
 #include <limits>
 
-namespace Quill::Game {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -79,8 +79,8 @@ Ref<AnimatorController> FigureController() {
 class FigureTest : public testing::Test {
 protected:
     FigureTest() {
-        Engine::BindRender();
-        CLogMgr::EnableLog = true;
+        Render::BindRender();
+        Core::CLogMgr::EnableLog = true;
     }
 
     template <class T>
@@ -315,4 +315,4 @@ TEST_F(FigureTest, ScriptsCallTheActionsAndReplaceThemForCompiledCallers) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -2,13 +2,13 @@
 #include "render/model_tables.h"
 #include "support/scripting.h"
 
-namespace Quill::Game {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
 
 // The scripts' enumerations, numbered apart from their names so that a table keyed by position would show.
-class ModelTables : public Engine::FigureStage {
+class ModelTables : public Render::FigureStage {
 protected:
     ModelTables() {
         RunScript(R"(
@@ -17,7 +17,7 @@ protected:
             EnumGender = { eMale = 0, eFemale = 1 })");
     }
 
-    static EnumPlayerClass Class(int n) { return EnumPlayerClass(10 + n); }
+    static Records::EnumPlayerClass Class(int n) { return Records::EnumPlayerClass(10 + n); }
 };
 
 TEST_F(ModelTables, EachClassAndGenderHasItsModelControllerAnimatorAndWeapon) {
@@ -30,28 +30,31 @@ TEST_F(ModelTables, EachClassAndGenderHasItsModelControllerAnimatorAndWeapon) {
         {8, 0, "Character/Player/235pc08_zy01/Prefab/235pc08_zy01.prefab"},
     };
     for (const auto& [clazz, gender, path] : paths)
-        EXPECT_EQ(models.GetModelPath(Class(clazz), EnumGender(gender)), path) << clazz;
+        EXPECT_EQ(models.GetModelPath(Class(clazz), Records::EnumGender(gender)), path) << clazz;
 
     const CControllerManager& controllers = CControllerManager::Inst();
-    EXPECT_EQ(controllers.GetControllerPath(Class(1), EnumGender(0)), "Character/Motion/Class1_M.overrideController");
-    EXPECT_EQ(controllers.GetControllerPath(Class(1), EnumGender(1)), "Character/Motion/Class6_F.overrideController");
-    EXPECT_EQ(controllers.GetControllerPath(Class(4), EnumGender(0)), "Character/Motion/Class4_M.overrideController");
+    EXPECT_EQ(controllers.GetControllerPath(Class(1), Records::EnumGender(0)),
+              "Character/Motion/Class1_M.overrideController");
+    EXPECT_EQ(controllers.GetControllerPath(Class(1), Records::EnumGender(1)),
+              "Character/Motion/Class6_F.overrideController");
+    EXPECT_EQ(controllers.GetControllerPath(Class(4), Records::EnumGender(0)),
+              "Character/Motion/Class4_M.overrideController");
     EXPECT_THAT(controllers.GetAllControllerPath(), testing::IsEmpty());
 
     const CWeaponManager& weapons = CWeaponManager::Inst();
-    EXPECT_THAT(weapons.GetWeaponInfo(Class(4), EnumGender(1)),
+    EXPECT_THAT(weapons.GetWeaponInfo(Class(4), Records::EnumGender(1)),
                 testing::ElementsAre("Character/Weapon/1204xs_wp/Prefab/1204xs_wp.prefab", "MainAce_Wuqi_Def",
                                      "MainAce_R_Wuqi"));
-    EXPECT_THAT(weapons.GetWeaponInfo(Class(2), EnumGender(0)),
+    EXPECT_THAT(weapons.GetWeaponInfo(Class(2), Records::EnumGender(0)),
                 testing::ElementsAre(testing::_, "MainAce_R_Wuqi02", "MainAce_R_Wuqi02"));
-    EXPECT_THAT(weapons.GetWeaponInfo(Class(1), EnumGender(5)),
+    EXPECT_THAT(weapons.GetWeaponInfo(Class(1), Records::EnumGender(5)),
                 testing::ElementsAre(std::nullopt, std::nullopt, std::nullopt));
 }
 
 TEST_F(ModelTables, AClassOrGenderOutsideTheTablesIsAnError) {
-    EXPECT_THROW(CModelManager::Inst().GetModelPath(Class(9), EnumGender(0)), std::out_of_range);
-    EXPECT_THROW(CModelManager::Inst().GetModelPath(Class(1), EnumGender(2)), std::out_of_range);
-    EXPECT_THROW(CWeaponManager::Inst().GetWeaponInfo(Class(0), EnumGender(7)), std::out_of_range);
+    EXPECT_THROW(CModelManager::Inst().GetModelPath(Class(9), Records::EnumGender(0)), std::out_of_range);
+    EXPECT_THROW(CModelManager::Inst().GetModelPath(Class(1), Records::EnumGender(2)), std::out_of_range);
+    EXPECT_THROW(CWeaponManager::Inst().GetWeaponInfo(Class(0), Records::EnumGender(7)), std::out_of_range);
     EXPECT_THAT(ScriptError("Quill.Game.CModelManager.Inst:GetModelPath(EnumPlayerClass.eClass1, 3)"),
                 testing::HasSubstr("gender"));
 }
@@ -63,7 +66,7 @@ TEST_F(ModelTables, PlainFiguresAreNamedAlikeAndGoBackThroughTheTable) {
         assert(figure.MainModelPath == "Man.prefab" and figure.WeaponPath == nil)
         assert(#models.Inst:GetAllModelPrefabPath() == 0)
         figure:LoadMain(false))");
-    auto* figure = RunScript<Engine::CRenderObject*>("return figure");
+    auto* figure = RunScript<Render::CRenderObject*>("return figure");
     EXPECT_EQ(figure->Owner().Name(), "CRenderObject");
     ASSERT_TRUE(StepUntil([&] { return figure->IsAllFinished(); }));
     RunScript("Quill.Game.CModelManager.DestroyModel(figure)");
@@ -71,10 +74,10 @@ TEST_F(ModelTables, PlainFiguresAreNamedAlikeAndGoBackThroughTheTable) {
 }
 
 TEST(ModelTablesWithoutEnumerations, TwoUnknownClassNamesCollide) {
-    Engine::BindRender();
+    Render::BindRender();
     RunScript("EnumPlayerClass = {} EnumGender = {}");
     EXPECT_THROW(CWeaponManager::Inst(), std::invalid_argument);
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Render

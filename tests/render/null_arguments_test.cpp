@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -113,4 +113,4 @@ TEST_F(NullArguments, NilWhereItMeansNothingIsAnArgumentError) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

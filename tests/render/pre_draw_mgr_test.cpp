@@ -13,7 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -24,7 +24,7 @@ constexpr Pixel RED{255, 0, 0, 255};
 constexpr Pixel GREEN{0, 255, 0, 255};
 
 void Announce(bool shown, const std::string& name) {
-    EventManager::Broadcast(EnumEventType::ShowUIPreDraw, shown, name);
+    Core::EventManager::Broadcast(Core::EnumEventType::ShowUIPreDraw, shown, name);
 }
 
 // A 16:9 screen of 160 by 90 pixels drawn off screen, where the world's camera sees a green wall five units away and
@@ -100,7 +100,7 @@ TEST_F(PreDraw, TheListIsKeptWhileSwitchedOffAndEmptiedWhenASceneIsSetUp) {
     // Both quads are in the one mesh: the larger reaches past the smaller.
     EXPECT_EQ(Plinth::Graphics::CaptureScreen().At(134, 70), RED);
 
-    EventManager::Broadcast(EnumEventType::RenderSceneInit);
+    Core::EventManager::Broadcast(Core::EnumEventType::RenderSceneInit);
     StepFrames(1);
     EXPECT_TRUE(mgr->dynWindows.empty());
     EXPECT_FALSE(Shown());
@@ -204,4 +204,4 @@ TEST(PreDrawShape, TheNearClipTakenAsDeviceDepthLiesJustBeyondTheNearPlane) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -6,7 +6,7 @@
 #include "render/main_camera.h"
 #include "support/scripting.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -161,7 +161,7 @@ TEST_F(RenderObject, ThePartsThatShareAnEffectPointListTheSecondAsADuplicateUnti
 }
 
 TEST_F(RenderObject, AForcedReloadGivesItsPartsBackUnderTheirOwnEffectPointNames) {
-    CResourceMgr::ModifyMaxPoolSize("Cape.prefab", 2);
+    Resources::CResourceMgr::ModifyMaxPoolSize("Cape.prefab", 2);
     CRenderObject& figure = Figure();
     figure.LoadMain(false);
     figure.AddChild("Hat.prefab", "hat", "");
@@ -201,7 +201,7 @@ TEST_F(RenderObject, PartsAreReplacedByNameAndHiddenBeforeOrAfterTheyArrive) {
 }
 
 TEST_F(RenderObject, APooledFigureComesBackCleanAndWithDelayedLoadingOn) {
-    CResourceMgr::ModifyMaxPoolSize("__CRenderObjectResource__", 4);
+    Resources::CResourceMgr::ModifyMaxPoolSize("__CRenderObjectResource__", 4);
     CRenderObject& figure = Figure();
     figure.SetWeaponPath("Sword.prefab");
     figure.SetDefaultWeaponMountName("Back");
@@ -287,7 +287,7 @@ TEST_F(RenderObject, ScriptsDriveAFigure) {
 
 // The pool hands the same figure to its next user; a script that kept the last user's reference must not drive it.
 TEST_F(RenderObject, AScriptsReferenceReadsAsDestroyedOnceThePoolHandsTheFigureOn) {
-    CResourceMgr::ModifyMaxPoolSize("__CRenderObjectResource__", 4);
+    Resources::CResourceMgr::ModifyMaxPoolSize("__CRenderObjectResource__", 4);
     CRenderObject& figure = Figure();
     figure.LoadMain(false);
     ASSERT_TRUE(StepUntil([&] { return figure.IsAllFinished(); }));
@@ -329,7 +329,7 @@ TEST_F(RenderObject, HidingACategoryHidesItsFigures) {
     eye.AddComponent<Plinth::Camera>();
     eye.AddComponent<CMainCamera>();
     SceneObject& root = SceneObject::Create("ClientObjectRoot");
-    auto objects = root.AddComponent<Game::CClientObjectRoot>();
+    auto objects = root.AddComponent<Render::CClientObjectRoot>();
     SceneObject& npcs = SceneObject::Create("Npc", &root);
     StepFrames(1);
     CRenderObject& figure = Figure("Man.prefab", objects->GetParent("Npc"));
@@ -342,11 +342,11 @@ TEST_F(RenderObject, HidingACategoryHidesItsFigures) {
     objects->HideNpc(true);
     EXPECT_FALSE(camera.SeesLayer(figure.MainObject()->Find("Spine/Back")->Layer()));
     objects->HideNpc(false);
-    Game::CClientObjectRoot::s_UseNewHideMode = false;
+    Render::CClientObjectRoot::s_UseNewHideMode = false;
     objects->HideNpc(true);
     EXPECT_FALSE(npcs.ActiveSelf());
     EXPECT_FALSE(figure.MainObject()->ActiveInHierarchy());
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -11,7 +11,7 @@
 
 #include <limits>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
@@ -182,4 +182,4 @@ TEST_F(SceneBehaviours, ALookAtTurnsItsObjectTowardsTheTargetOnlyWhenItHasOne) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -13,13 +13,13 @@
 
 #include <gmock/gmock.h>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 namespace {
 
 using namespace Testing;
 using Plinth::SceneObject;
 using Plinth::Vector3;
-using UI::MeshRenderer3DObjectSortUtil;
+using Render::MeshRenderer3DObjectSortUtil;
 
 TEST(EffectScaleControl, ScalesWithTheWidgetsWidthAgainstTheDesignWidthAndOnlyWhenItChanges) {
     BindRender();
@@ -77,4 +77,4 @@ TEST(MeshRenderer3DObjectSortUtil, StandsJustAfterItsPanelsDrawCallsOnItsOwnMate
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Render

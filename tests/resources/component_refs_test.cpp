@@ -14,7 +14,7 @@
 
 #include <set>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 using namespace Testing;
@@ -24,7 +24,8 @@ using testing::HasSubstr;
 // Hands out the assets that a test gives it, each held back while its path is in `held`.
 class MemoryLoader final : public IResourceLoader {
 public:
-    Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path, Ref<WaitForResourceLoad> ret) override {
+    Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path,
+                         Ref<Core::WaitForResourceLoad> ret) override {
         const auto found = assets.find(path);
         if (found == assets.end())
             co_return;
@@ -32,7 +33,7 @@ public:
             co_yield nullptr;
         ret->Resource = found->second;
     }
-    Routine LoadScene(std::string /*sceneName*/, Ref<WaitForSceneLoad> /*ret*/) override { co_return; }
+    Routine LoadScene(std::string /*sceneName*/, Ref<Core::WaitForSceneLoad> /*ret*/) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
 
@@ -44,9 +45,9 @@ class ComponentRefs : public testing::Test {
 protected:
     ComponentRefs() {
         BindResources();
-        CLogMgr::EnableLog = true;
-        CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
+        Core::CLogMgr::EnableLog = true;
+        Core::CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] { Core::CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         mgr.StartUp();
@@ -62,7 +63,7 @@ protected:
 
     // Runs the reference's rebuild to its end.
     void Rebuild(CComponentRef& reference) {
-        const Ref<CCoroutine> rebuild = reference.RebuildRef();
+        const Ref<Core::CCoroutine> rebuild = reference.RebuildRef();
         ASSERT_TRUE(StepUntil([&] { return rebuild->IsReady(); }));
     }
 
@@ -145,7 +146,7 @@ TEST_F(ComponentRefs, ARebuildEndsWithItsReference) {
         auto reference = holder->AddComponent<CMeshRendererRef>();
         reference->m_MeshRenderer = renderer;
         reference->m_MatPath = {path};
-        const Ref<CCoroutine> rebuild = reference->RebuildRef();
+        const Ref<Core::CCoroutine> rebuild = reference->RebuildRef();
         StepFrames(2);
         ASSERT_FALSE(rebuild->IsReady());
         if (gone == REFERENCE)
@@ -171,7 +172,7 @@ TEST_F(ComponentRefs, AnAnimationTakesItsClipsInPathOrderWhateverOrderTheyArrive
     reference->m_AniPath = {"a.anim", "b.anim", "c.anim", "missing.anim"};
     reference->m_AniName = {"walk", "run", "idle", "fly"};
     reference->m_DefaultAniName = "idle";
-    const Ref<CCoroutine> rebuild = reference->RebuildRef();
+    const Ref<Core::CCoroutine> rebuild = reference->RebuildRef();
     StepFrames(3);
     EXPECT_EQ(animation->GetClipCount(), 0) << "the third waits for the first";
     shelf->held.clear();
@@ -264,7 +265,7 @@ TEST_F(ComponentRefs, AParticleRendererTakesItsMaterialBeforeItsTrailMaterial) {
     reference->m_Renderer = renderer;
     reference->m_MatPath = "smoke.mat";
     reference->m_TrailMatPath = "trail.mat";
-    const Ref<CCoroutine> rebuild = reference->RebuildRef();
+    const Ref<Core::CCoroutine> rebuild = reference->RebuildRef();
     StepFrames(3);
     EXPECT_FALSE(renderer->trailMaterial) << "the trail waits for the material";
     shelf->held.clear();
@@ -326,7 +327,7 @@ TEST_F(ComponentRefs, APopupListTakesTheAtlasOfOneTemplateThenTheFontOfAnother) 
     reference->m_UIPopupList = popup;
     reference->m_AtlasPath = "ui/common.prefab";
     reference->m_FontPath = "fonts/title.prefab";
-    const Ref<CCoroutine> rebuild = reference->RebuildRef();
+    const Ref<Core::CCoroutine> rebuild = reference->RebuildRef();
     StepFrames(10);
     EXPECT_FALSE(rebuild->IsReady());
     EXPECT_EQ(popup->GetBitmapFont(), nullptr);
@@ -356,4 +357,4 @@ TEST_F(ComponentRefs, ATextureWidgetTakesItsTextureThenItsMaterial) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Resources

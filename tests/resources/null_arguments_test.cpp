@@ -11,7 +11,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 using namespace Testing;
@@ -42,8 +42,8 @@ protected:
     NullArguments() {
         Plinth::Paths::SetContent(content.Path());
         BindResources();
-        CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
+        Core::CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] { Core::CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         CResourceMgr::Inst().StartUp();
@@ -69,4 +69,4 @@ TEST_F(NullArguments, EachMemberDoesWhatNilMeansThere) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Resources

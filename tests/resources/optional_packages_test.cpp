@@ -25,7 +25,7 @@
 
 extern char** environ;
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,9 +49,9 @@ protected:
         const char* earlier = std::getenv(HOME_OF_FIRST_START);
         Plinth::Paths::SetContent(dir / "content");
         BindResources();
-        CLogMgr::EnableLog = true;
-        CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
+        Core::CLogMgr::EnableLog = true;
+        Core::CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] { Core::CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         ResourcedDownloadMgr::s_FindMain = [host = host] { return host.Get(); };
@@ -72,11 +72,14 @@ protected:
         if (!earlier)
             Settings::Set("update.cdn", server.Url());
 
-        EventManager::AddListener<std::string>(EnumEventType::SubPackageDownloadBegin,
-                                               [this](const std::string& name) { events.push_back("begin " + name); });
-        EventManager::AddListener<std::string>(EnumEventType::SubPackageDownloadDone,
-                                               [this](const std::string& name) { events.push_back("done " + name); });
-        EventManager::AddListener<>(EnumEventType::SubPackageDownloadFail, [this] { events.emplace_back("fail"); });
+        Core::EventManager::AddListener<std::string>(
+            Core::EnumEventType::SubPackageDownloadBegin,
+            [this](const std::string& name) { events.push_back("begin " + name); });
+        Core::EventManager::AddListener<std::string>(
+            Core::EnumEventType::SubPackageDownloadDone,
+            [this](const std::string& name) { events.push_back("done " + name); });
+        Core::EventManager::AddListener<>(Core::EnumEventType::SubPackageDownloadFail,
+                                          [this] { events.emplace_back("fail"); });
         // What scripts switch on: a package is there once its list is stored, and its files are read from the store.
         RunScript(R"(
             hotfix(ResourcedDownloadMgr, "SubPackageIsOK", function(self, name)
@@ -139,7 +142,7 @@ protected:
     }
 
     std::string TextOf(const std::string& path) {
-        const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<TextAsset>(path, false, false);
+        const Ref<Core::WaitForResourceLoad> load = CResourceMgr::Inst().Load<TextAsset>(path, false, false);
         EXPECT_TRUE(StepUntil([&] { return load->IsReady(); }));
         const Ref<TextAsset> text = load->Resource.As<TextAsset>();
         return text ? text->Content() : "(none)";
@@ -332,7 +335,7 @@ TEST_F(OptionalPackages, PartsAreBoundByTheListAndTheListIsNotLogged) {
 
     fs::remove_all(packages.LOCAL_SUBPACKAGE_DIR);
     packages.Info("face")->subPackageState = SubPackageState::Inited;
-    WriteFileAtomically(dir / "site/header", Engine::PACKAGE_HEADER);
+    WriteFileAtomically(dir / "site/header", Patch::PACKAGE_HEADER);
     server.Fail({.path = "face/subpackage.package", .redirect = server.Url("header")});
     server.ClearRequests();
     events.clear();
@@ -470,4 +473,4 @@ TEST_F(OptionalPackages, ScriptsDriveTheStoresAndAreRefusedWrongArguments) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -15,7 +15,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 namespace {
 
 using namespace Testing;
@@ -25,13 +25,13 @@ using Plinth::TextAsset;
 // Names its owner after a text asset.
 class NameRef final : public CComponentRef {
 public:
-    Ref<CCoroutine> RebuildRef() override { return CCoroutineMgr::Inst().StartCoroutine(Rebuild()); }
+    Ref<Core::CCoroutine> RebuildRef() override { return Core::CCoroutineMgr::Inst().StartCoroutine(Rebuild()); }
 
     std::string path;
 
 private:
     Routine Rebuild() {
-        const Ref<WaitForResourceLoad> load = CResourceMgr::Inst().Load<TextAsset>(path, false, false);
+        const Ref<Core::WaitForResourceLoad> load = CResourceMgr::Inst().Load<TextAsset>(path, false, false);
         co_yield load;
         SetName(load->Resource.As<TextAsset>()->Content());
     }
@@ -43,9 +43,9 @@ protected:
         Plinth::Paths::SetContent(content.Path());
         BindResources();
         Script::Class<NameRef, CComponentRef>("NameRef").Stored("path", &NameRef::path);
-        CLogMgr::EnableLog = true;
-        CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] { CTickMgr::OnTick(125); });
+        Core::CLogMgr::EnableLog = true;
+        Core::CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] { Core::CTickMgr::OnTick(125); });
         host->Owner().KeepAcrossScenes();
         CResourceMgr::s_FindHost = [host = host] { return host.Get(); };
         mgr.StartUp();
@@ -59,8 +59,8 @@ protected:
     void Ship(const std::string& path, const std::string& bytes) { Store(content.Path().string() + "/", path, bytes); }
 
     template <class T = TextAsset>
-    Ref<WaitForResourceLoad> Loaded(const std::string& path, bool needCache = false, bool important = false) {
-        const Ref<WaitForResourceLoad> load = mgr.Load<T>(path, needCache, important);
+    Ref<Core::WaitForResourceLoad> Loaded(const std::string& path, bool needCache = false, bool important = false) {
+        const Ref<Core::WaitForResourceLoad> load = mgr.Load<T>(path, needCache, important);
         EXPECT_TRUE(StepUntil([&] { return load->IsReady(); }));
         return load;
     }
@@ -79,22 +79,22 @@ protected:
 TEST_F(ResourceMgr, LoadsAreSharedByExactPathAndFindAssetsStillInMemory) {
     Ship("ui/note.txt", "hello");
     EXPECT_THROW(mgr.Load<TextAsset>("", false, false), std::invalid_argument);
-    Ref<WaitForResourceLoad> first = mgr.Load<TextAsset>("UI/Note.txt", false, false);
+    Ref<Core::WaitForResourceLoad> first = mgr.Load<TextAsset>("UI/Note.txt", false, false);
     EXPECT_EQ(mgr.Load<SceneObject>("UI/Note.txt", false, false), first);
-    const Ref<WaitForResourceLoad> otherCase = Loaded("assets/res/ui/note.txt");
+    const Ref<Core::WaitForResourceLoad> otherCase = Loaded("assets/res/ui/note.txt");
     EXPECT_NE(otherCase, first);
     ASSERT_TRUE(first->IsReady());
     EXPECT_EQ(otherCase->Resource, first->Resource) << "both read the one open bundle";
 
     first = nullptr;
-    const Ref<WaitForResourceLoad> again = mgr.Load<TextAsset>("UI/Note.txt", false, false);
+    const Ref<Core::WaitForResourceLoad> again = mgr.Load<TextAsset>("UI/Note.txt", false, false);
     EXPECT_TRUE(again->IsReady());
     EXPECT_EQ(again->Resource.As<TextAsset>()->Content(), "hello");
 }
 
 TEST_F(ResourceMgr, AFailedLoadIsTriedAgainUnlessItIsHeldStrongly) {
-    const Ref<WaitForResourceLoad> weak = Loaded("a.txt");
-    const Ref<WaitForResourceLoad> strong = Loaded("b.txt", true);
+    const Ref<Core::WaitForResourceLoad> weak = Loaded("a.txt");
+    const Ref<Core::WaitForResourceLoad> strong = Loaded("b.txt", true);
     EXPECT_THAT(log.errors, testing::Contains("Load Bundle(assets/res/a.txt.assetbundle) failed !!!"));
     EXPECT_THAT(log.errors, testing::Contains("load bundle failed : assets/res/a.txt"));
     Ship("a.txt", "a");
@@ -118,10 +118,10 @@ TEST_F(ResourceMgr, ADamagedAssetFreesItsBundlesSlotWhetherReadAtOnceOrNot) {
 TEST_F(ResourceMgr, BundlesWaitForASlotAndFreeOnlyTheOneTheyTook) {
     CBundleMgr& bundles = CBundleMgr::Inst();
     CBundleMgr::MAX_BUNDLE_IN_USE_COUNT = 1;
-    const Ref<WaitForBundleLoad> open = bundles.Load("assets/res/door.prefab.assetbundle", false);
-    const Ref<WaitForBundleLoad> abandoned = bundles.Load("abandoned", false);
-    const Ref<WaitForBundleLoad> uncounted = bundles.Load("uncounted", true);
-    const Ref<WaitForBundleLoad> queued = bundles.Load("queued", false);
+    const Ref<Core::WaitForBundleLoad> open = bundles.Load("assets/res/door.prefab.assetbundle", false);
+    const Ref<Core::WaitForBundleLoad> abandoned = bundles.Load("abandoned", false);
+    const Ref<Core::WaitForBundleLoad> uncounted = bundles.Load("uncounted", true);
+    const Ref<Core::WaitForBundleLoad> queued = bundles.Load("queued", false);
     StepFrames(10);
     ASSERT_TRUE(open->Bundle && uncounted->IsReady());
     bundles.Release(*abandoned);
@@ -164,7 +164,7 @@ TEST_F(ResourceMgr, EachBundleComesFromTheFirstStoreThatClaimsIt) {
 }
 
 TEST_F(ResourceMgr, SynchronousLoadsReadTheSyncLoadStoreAndAnswerNullForWhatIsMissing) {
-    const std::string store = PatchMgr::Inst().SyncLoadPath();
+    const std::string store = Patch::PatchMgr::Inst().SyncLoadPath();
     Store(store, "syncload/note.txt", "hello");
     EXPECT_EQ(mgr.SyncLoad<TextAsset>("Note.txt")->Content(), "hello");
     EXPECT_FALSE(mgr.SyncLoad<SceneObject>("note.txt"));
@@ -173,11 +173,11 @@ TEST_F(ResourceMgr, SynchronousLoadsReadTheSyncLoadStoreAndAnswerNullForWhatIsMi
 }
 
 TEST_F(ResourceMgr, TheScriptHostGetsItsBundleThroughTheLoaders) {
-    WriteFileAtomically(content / Lua::BUNDLE_PATH, Plinth::WriteBundle({{"main.lua", "return 1"}}));
-    Lua::Inst().SetBundleSource(New<ScriptBundleSource>());
-    const Ref<WaitForBundleLoad> load = Lua::Inst().LoadBundleDataAsync();
+    WriteFileAtomically(content / Core::Lua::BUNDLE_PATH, Plinth::WriteBundle({{"main.lua", "return 1"}}));
+    Core::Lua::Inst().SetBundleSource(New<ScriptBundleSource>());
+    const Ref<Core::WaitForBundleLoad> load = Core::Lua::Inst().LoadBundleDataAsync();
     ASSERT_TRUE(StepUntil([&] { return load->IsReady(); }));
-    EXPECT_EQ(Lua::Loader("Main"), "return 1");
+    EXPECT_EQ(Core::Lua::Loader("Main"), "return 1");
 }
 
 TEST_F(ResourceMgr, ATemplatesReferencesAreRebuiltAndRemovedEvenIfOneFails) {
@@ -195,7 +195,7 @@ TEST_F(ResourceMgr, ASceneLoadOnlyEverAdvancesAndEndsReadyAtOneEvenWhenItFails) 
     Ship("levels/town.plinth",
          R"({"children": [{"name": "SceneRoot", "components": [{"class": "NameRef", "path": "name.txt"}]}]})");
     for (const char* name : {"Town", "Moon"}) {
-        const Ref<WaitForSceneLoad> load = mgr.LoadScene(name);
+        const Ref<Core::WaitForSceneLoad> load = mgr.LoadScene(name);
         std::vector<float> progress;
         ASSERT_TRUE(StepUntil([&] {
             progress.push_back(load->Progress);
@@ -209,7 +209,7 @@ TEST_F(ResourceMgr, ASceneLoadOnlyEverAdvancesAndEndsReadyAtOneEvenWhenItFails) 
 }
 
 TEST_F(ResourceMgr, PoolsParkUpToTheirSizeAndHandOutTheNewestLivingInstance) {
-    const Ref<WaitForResourceLoad> door = Loaded<SceneObject>("door.prefab");
+    const Ref<Core::WaitForResourceLoad> door = Loaded<SceneObject>("door.prefab");
     const Handle<SceneObject> unpooled = mgr.Instantiate(*door, false, 16);
     EXPECT_FALSE(unpooled->ActiveSelf());
     mgr.Destroy(unpooled.Get());
@@ -243,7 +243,7 @@ class ClearsPools final : public Plinth::Behaviour {
 
 // The instance on its way back is still out while its behaviours hear of it, so its pool stays for it.
 TEST_F(ResourceMgr, AnInstanceThatClearsThePoolsAsItGoesBackIsParkedAndCounted) {
-    const Ref<WaitForResourceLoad> door = Loaded<SceneObject>("door.prefab");
+    const Ref<Core::WaitForResourceLoad> door = Loaded<SceneObject>("door.prefab");
     CResourceMgr::ModifyMaxPoolSize("door.prefab", 2);
     const Handle<SceneObject> kept = mgr.Instantiate(*door, true, 1);
     const Handle<SceneObject> clearing = mgr.Instantiate(*door, true, 1);
@@ -267,7 +267,7 @@ TEST_F(ResourceMgr, AnInstanceThatClearsThePoolsAsItGoesBackIsParkedAndCounted) 
 // The pool hands the same instance to its next user; what a script kept of the last user's must not drive it.
 TEST_F(ResourceMgr, WhatScriptsKeptOfAParkedInstanceReadsAsDestroyedOnceItIsHandedOn) {
     Ship("gate.prefab", R"({"name": "gate", "children": [{"name": "hinge"}]})");
-    const Ref<WaitForResourceLoad> gate = Loaded<SceneObject>("gate.prefab");
+    const Ref<Core::WaitForResourceLoad> gate = Loaded<SceneObject>("gate.prefab");
     CResourceMgr::ModifyMaxPoolSize("gate.prefab", 2);
     const Ref<SceneObject> first = mgr.Instantiate(*gate, true, 1);
     SetGlobal("old", first.Get());
@@ -286,7 +286,7 @@ TEST_F(ResourceMgr, UnloadingWaitsThirtySecondsUnlessForced) {
     const Handle<Object> door = Loaded<SceneObject>("door.prefab")->Resource;
     mgr.UnloadUnusedResource(false);
     EXPECT_FALSE(mgr.IsUnloading());
-    CTickMgr::OnTick(30000);
+    Core::CTickMgr::OnTick(30000);
     mgr.UnloadUnusedResource(false);
     EXPECT_TRUE(mgr.IsUnloading());
     StepFrames();
@@ -297,7 +297,7 @@ TEST_F(ResourceMgr, AnOverflowClearsEvenImportantAssetsAndTheLimitFollowsTheSurv
     Ship("a.txt", "");
     Ship("b.txt", "");
     const Handle<Object> important = Loaded("a.txt", true, true)->Resource;
-    const Ref<WaitForResourceLoad> held = Loaded("b.txt");
+    const Ref<Core::WaitForResourceLoad> held = Loaded("b.txt");
     mgr.ClearCache();
     StepFrames();
     EXPECT_TRUE(important);
@@ -325,8 +325,8 @@ TEST_F(ResourceMgr, AScriptLoadsThroughALoaderOfItsOwn) {
 }
 
 TEST(ResourceCache, TrimmingKeepsTheImportantAndTheLongestUntouchedHalf) {
-    struct Load final : WaitForResourceLoad {
-        using WaitForResourceLoad::WaitForResourceLoad;
+    struct Load final : Core::WaitForResourceLoad {
+        using Core::WaitForResourceLoad::WaitForResourceLoad;
         bool IsReady() override { return false; }
     };
     CResourceCache cache(6);
@@ -352,4 +352,4 @@ TEST(ResourceCache, TrimmingKeepsTheImportantAndTheLongestUntouchedHalf) {
 }
 
 } // namespace
-} // namespace Quill::Engine
+} // namespace Quill::Resources

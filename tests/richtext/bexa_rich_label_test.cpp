@@ -12,13 +12,13 @@ using Vellum::ToolkitSprite;
 class RichLabel : public EmoticonStage {
 protected:
     // A label with a rich label beside it, started.
-    BexaRichLabel& Rich(Vellum::ToolkitLabel& label) {
-        BexaRichLabel& rich = *label.Owner().AddComponent<BexaRichLabel>();
+    RichText::BexaRichLabel& Rich(Vellum::ToolkitLabel& label) {
+        RichText::BexaRichLabel& rich = *label.Owner().AddComponent<RichText::BexaRichLabel>();
         rich.OnProcessFinish = [this] { ++finished; };
         StepFrames();
         return rich;
     }
-    static std::vector<ToolkitSprite*> Shown(BexaRichLabel& rich) {
+    static std::vector<ToolkitSprite*> Shown(RichText::BexaRichLabel& rich) {
         std::vector<ToolkitSprite*> shown;
         shown.reserve(rich.m_Emotions.size());
         for (const Handle<ToolkitSprite>& sprite : rich.m_Emotions)
@@ -33,7 +33,7 @@ TEST_F(RichLabel, EachPlacementGetsASpriteWhereTheLayoutPutItAndAnEmptyTextRemov
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     label.SetDepth(7);
     label.SetText("ab#1cd#2");
-    BexaRichLabel& rich = Rich(label);
+    RichText::BexaRichLabel& rich = Rich(label);
     EXPECT_TRUE(label.EnableEmotion());
     const std::vector<ToolkitSprite*> shown = Shown(rich);
     ASSERT_EQ(shown.size(), 2U);
@@ -77,7 +77,7 @@ TEST_F(RichLabel, PicturesMoveByTheLabelsPivot) {
                          Case{Pivot::BottomRight, 1, 1}}) {
         Vellum::ToolkitLabel& label = MakeLabel(c.pivot);
         label.SetText("a#1\nb");
-        BexaRichLabel& rich = Rich(label);
+        RichText::BexaRichLabel& rich = Rich(label);
         const float height = label.PrintedSize().y;
         const auto width = static_cast<float>(label.Width());
         ASSERT_GT(height, 24);
@@ -89,22 +89,22 @@ TEST_F(RichLabel, PicturesMoveByTheLabelsPivot) {
 
 TEST_F(RichLabel, OnlyWholeIdsFrom300HaveAnAtlasOfTheirOwn) {
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
-    BexaRichLabel& rich = Rich(label);
+    RichText::BexaRichLabel& rich = Rich(label);
     const std::pair<std::string_view, bool> cases[] = {{"299", false},  {"300", true},        {"4000", true},
                                                        {"", false},     {"30x", false},       {"abc", false},
                                                        {"-300", false}, {"9999999999", false}};
     for (const auto& [id, own] : cases)
         EXPECT_EQ(rich.IsNewEmotion({std::string(id)}), own) << id;
-    BexaRichLabel::s_UseNewEmotion = false;
+    RichText::BexaRichLabel::s_UseNewEmotion = false;
     EXPECT_FALSE(rich.IsNewEmotion({"300"}));
-    BexaRichLabel::s_UseNewEmotion = true;
+    RichText::BexaRichLabel::s_UseNewEmotion = true;
 }
 
 TEST_F(RichLabel, AnOwnAtlasLoadsAndAReusedCopyGetsTheTemplatesAtlasBack) {
     Ship("ui/atlas/emotion/300.prefab", R"({ "name": "300", "components": [{ "class": "ToolkitAtlas" }] })");
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     label.SetText("#I(gold)");
-    BexaRichLabel& rich = Rich(label);
+    RichText::BexaRichLabel& rich = Rich(label);
     ASSERT_EQ(rich.m_Emotions.size(), 1U);
     ToolkitSprite* icon = rich.m_Emotions[0].Get();
     EXPECT_EQ(icon->Atlas(), nullptr);
@@ -124,9 +124,9 @@ TEST_F(RichLabel, ProcessingAgainCancelsAtlasLoadsStillRunning) {
     Ship("ui/atlas/emotion/300.prefab", R"({ "name": "300", "components": [{ "class": "ToolkitAtlas" }] })");
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     label.SetText("#I(gold)");
-    BexaRichLabel& rich = Rich(label);
+    RichText::BexaRichLabel& rich = Rich(label);
     ASSERT_EQ(rich.m_LoadAtlasCoroutines.Size(), 1U);
-    const Ref<Engine::CCoroutine> first = rich.m_LoadAtlasCoroutines.begin()->second;
+    const Ref<Core::CCoroutine> first = rich.m_LoadAtlasCoroutines.begin()->second;
     ASSERT_FALSE(first->IsReady());
     label.SetText("#I(gold)#I(gold)");
     label.PrintedSize();
@@ -139,7 +139,7 @@ TEST_F(RichLabel, ProcessingAgainCancelsAtlasLoadsStillRunning) {
 TEST_F(RichLabel, AFailedAtlasLeavesTheSpriteWithout) {
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     label.SetText("#I(gold)");
-    BexaRichLabel& rich = Rich(label);
+    RichText::BexaRichLabel& rich = Rich(label);
     ASSERT_TRUE(StepUntil([&] { return rich.m_LoadAtlasCoroutines.begin()->second->IsReady(); }));
     EXPECT_EQ(rich.m_Emotions[0]->Atlas(), nullptr);
 }
@@ -148,7 +148,7 @@ TEST_F(RichLabel, AScriptReplacementOfTheOwnAtlasTestIsWhatProcessingAsks) {
     Vellum::ToolkitLabel& label = MakeLabel(Pivot::TopLeft);
     label.SetText("#I(gold)");
     RunScript(R"lua(hotfix(BexaRichLabel, "IsNewEmotion", function(self, info) return false end))lua");
-    BexaRichLabel& rich = Rich(label);
+    RichText::BexaRichLabel& rich = Rich(label);
     ASSERT_EQ(rich.m_Emotions.size(), 1U);
     EXPECT_TRUE(rich.m_LoadAtlasCoroutines.Empty());
     EXPECT_EQ(rich.m_Emotions[0]->Atlas(), defaultAtlas.Get());
@@ -162,7 +162,7 @@ protected:
     SpriteAnimation() {
         Plinth::SceneObject& object = Plinth::SceneObject::Create("Frames", &root);
         sprite = object.AddComponent<ToolkitSprite>().Get();
-        animation = object.AddComponent<BexaSpriteAnimation>().Get();
+        animation = object.AddComponent<RichText::BexaSpriteAnimation>().Get();
         StepFrames();
     }
     // One frame of the given length.
@@ -172,7 +172,7 @@ protected:
     }
 
     ToolkitSprite* sprite;
-    BexaSpriteAnimation* animation;
+    RichText::BexaSpriteAnimation* animation;
 };
 
 TEST_F(SpriteAnimation, AdvancesOneFrameACallAndLoopsOrStopsAtTheEnd) {

@@ -2,7 +2,7 @@
 #include "richtext/bindings/bindings.h"
 #include "support/scripting.h"
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 using namespace Testing;
@@ -83,4 +83,4 @@ TEST(BexaSymbolParser, ScriptsCallAndReplaceIt) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::RichText

@@ -14,7 +14,7 @@
 
 #include <random>
 
-namespace Quill {
+namespace Quill::RichText {
 namespace {
 
 using namespace Testing;
@@ -230,7 +230,7 @@ TEST(ChatLinkKinds, ItemLinksUseTheScriptsIdentifierTexts) {
     const auto item = New<CCommonItem>();
     item->NormalName = "Blade";
     item->Color = "ff8000";
-    item->Id = New<Game::Properties::VARBINARY>(Bytes("\x01\xab", 2));
+    item->Id = New<Data::VARBINARY>(Bytes("\x01\xab", 2));
 
     const Ref<BaseLink> chat = ChatItemChatLink::GenerateLink(*item);
     EXPECT_EQ(chat->logicTag(), "[Blade<i:ff8000:01ab>]");
@@ -251,7 +251,7 @@ TEST(ChatInputLink, KeepsOneItemOfEachTypeAndWritesLogicTagsWhenSent) {
         auto item = New<CCommonItem>();
         item->NormalName = std::move(name);
         item->Color = "ffffff";
-        item->Id = New<Game::Properties::VARBINARY>(std::move(id));
+        item->Id = New<Data::VARBINARY>(std::move(id));
         return item;
     };
     const auto held = New<ChatInputLinks>();
@@ -279,7 +279,7 @@ TEST(ChatInputLink, KeepsOneItemOfEachTypeAndWritesLogicTagsWhenSent) {
         return text .. "|" .. links.entries[EInputLinkType.ItemChat].Name .. "|" .. ChatInputLink.Encapsulate("c", nil))"),
               "a [Elm]|[Elm]|c");
 
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     LogCapture log;
     EXPECT_EQ(ChatInputLink::AppendItemLink("keep", nullptr, links), "keep");
     EXPECT_EQ(ChatInputLink::AppendItemLink("keep", make("Elm", Bytes("\x05", 1)), nullptr), "keep");
@@ -288,7 +288,7 @@ TEST(ChatInputLink, KeepsOneItemOfEachTypeAndWritesLogicTagsWhenSent) {
 
 TEST(ChatLinkClicks, DecodesThePayloadAndCallsOnlyTheActionsOfTheTable) {
     BindRichText();
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     LogCapture log;
     const std::pair<std::string_view, bool> rejected[] = {
         {"", false},
@@ -320,7 +320,7 @@ TEST(ChatLinkClicks, WebLinksOpenOnlyWebAddresses) {
     BindRichText();
     std::vector<std::string> opened;
     ChatLinkActions::s_OpenURL = [&](const std::string& url) { opened.push_back(url); };
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     LogCapture log;
     for (const std::string_view url : {"https://a.cn/x?q=1", "HTTP://b.cn", "file:///etc/passwd", "javascript:alert(1)",
                                        "http:/", "ftp://c", "; rm -rf ~", "", "http://"})
@@ -382,4 +382,4 @@ TEST(ChatLinkClicks, ScriptsSeeThePayloadTheEnvironmentAndTheActions) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::RichText

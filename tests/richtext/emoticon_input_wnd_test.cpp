@@ -60,26 +60,27 @@ std::vector<int> Range(int from, int to) {
 class EmoticonPicker : public EmoticonStage {
 protected:
     // The catalogue loaded and the picker made from its template, not yet shown.
-    CEmoticonInputWnd& Make(const std::vector<int>& ids, const std::string& grid = "") {
+    RichText::CEmoticonInputWnd& Make(const std::vector<int>& ids, const std::string& grid = "") {
         Ship("ui/emotion/globalemotioninfo.asset", Catalogue(ids));
         Ship("ui/prefab/emoticoninput.prefab", Picker(grid));
-        const Ref<Engine::CCoroutine> started =
-            Engine::CCoroutineMgr::Inst().StartCoroutine(CEmotionMgr::Inst().StartUp());
+        const Ref<Core::CCoroutine> started =
+            Core::CCoroutineMgr::Inst().StartCoroutine(RichText::CEmotionMgr::Inst().StartUp());
         EXPECT_TRUE(StepUntil([&] { return started->IsReady(); }));
         const auto load =
-            Engine::CResourceMgr::Inst().Load<Plinth::SceneObject>("ui/prefab/emoticoninput.prefab", true, false);
+            Resources::CResourceMgr::Inst().Load<Plinth::SceneObject>("ui/prefab/emoticoninput.prefab", true, false);
         EXPECT_TRUE(StepUntil([&] { return load->IsReady(); }));
         picker = load->Resource.As<Plinth::SceneObject>()->Instantiate(&root);
-        return *picker->GetComponent<CEmoticonInputWnd>();
+        return *picker->GetComponent<RichText::CEmoticonInputWnd>();
     }
     // The cells of each page, by their ids.
-    std::vector<std::vector<std::string>> Pages(CEmoticonInputWnd& wnd) {
+    std::vector<std::vector<std::string>> Pages(RichText::CEmoticonInputWnd& wnd) {
         std::vector<std::vector<std::string>> pages;
         for (const Ref<Plinth::SceneObject>& page : wnd._table->Owner().Children()) {
             pages.emplace_back();
-            for (const Handle<Plinth::SceneObject>& anchor : page->GetComponent<CEmoticonPanelTemplate>()->m_itemCell)
+            for (const Handle<Plinth::SceneObject>& anchor :
+                 page->GetComponent<RichText::CEmoticonPanelTemplate>()->m_itemCell)
                 for (const Ref<Plinth::SceneObject>& cell : anchor->Children())
-                    pages.back().push_back(cell->GetComponent<ChatInputEmoticonCell>()->_namePrefix);
+                    pages.back().push_back(cell->GetComponent<RichText::ChatInputEmoticonCell>()->_namePrefix);
         }
         return pages;
     }
@@ -90,20 +91,20 @@ protected:
             sizes.push_back(page.size());
         return sizes;
     }
-    ChatInputEmoticonCell& FirstCell(CEmoticonInputWnd& wnd) {
+    RichText::ChatInputEmoticonCell& FirstCell(RichText::CEmoticonInputWnd& wnd) {
         const auto& page = wnd._table->Owner().Children().front();
-        return *page->GetComponent<CEmoticonPanelTemplate>()
+        return *page->GetComponent<RichText::CEmoticonPanelTemplate>()
                     ->m_itemCell.front()
                     ->Children()
                     .front()
-                    ->GetComponent<ChatInputEmoticonCell>();
+                    ->GetComponent<RichText::ChatInputEmoticonCell>();
     }
 
     Ref<Plinth::SceneObject> picker;
 };
 
 TEST_F(EmoticonPicker, ShowingBuildsPagesOfTheTabsGridAndATapReportsTheId) {
-    CEmoticonInputWnd& wnd = Make(Range(0, 189));
+    RichText::CEmoticonInputWnd& wnd = Make(Range(0, 189));
     std::vector<std::string> picked;
     wnd.Show([&](std::string id) { picked.push_back(std::move(id)); });
     StepFrames();
@@ -112,11 +113,11 @@ TEST_F(EmoticonPicker, ShowingBuildsPagesOfTheTabsGridAndATapReportsTheId) {
     EXPECT_THAT(Sizes(pages), ElementsAre(24, 24, 24, 24, 24, 24, 24, 22));
     EXPECT_EQ(pages[1].front(), "24");
     EXPECT_EQ(pages.back().back(), "189");
-    auto* page = wnd._table->Owner().Children().front()->GetComponent<CEmoticonPanelTemplate>();
+    auto* page = wnd._table->Owner().Children().front()->GetComponent<RichText::CEmoticonPanelTemplate>();
     EXPECT_EQ(page->GetCellSize(), (Plinth::Vector2{80, 80}));
     EXPECT_EQ(page->table->columns, 8);
 
-    ChatInputEmoticonCell& cell = FirstCell(wnd);
+    RichText::ChatInputEmoticonCell& cell = FirstCell(wnd);
     EXPECT_EQ(cell._emoticonSprite->SpriteName(), "0_00000");
     // The default scale 1.5 caps what the 80 × 80 cell would allow.
     EXPECT_EQ(cell._emoticonSprite->Width(), 60);
@@ -137,7 +138,7 @@ TEST_F(EmoticonPicker, ShowingBuildsPagesOfTheTabsGridAndATapReportsTheId) {
 }
 
 TEST_F(EmoticonPicker, TabsOneAndTwoHaveSmallerPagesAndGridSettingsWin) {
-    CEmoticonInputWnd& wnd = Make(Range(0, 20));
+    RichText::CEmoticonInputWnd& wnd = Make(Range(0, 20));
     wnd.Show(nullptr);
     StepFrames();
     wnd.OnTabChange(nullptr, 1);
@@ -145,7 +146,7 @@ TEST_F(EmoticonPicker, TabsOneAndTwoHaveSmallerPagesAndGridSettingsWin) {
     EXPECT_THAT(Sizes(Pages(wnd)), ElementsAre(8, 8, 5));
     wnd.OnTabChange(nullptr, 2);
     EXPECT_THAT(Sizes(Pages(wnd)), ElementsAre(8, 8, 5));
-    EXPECT_EQ(wnd._table->Owner().Children().front()->GetComponent<CEmoticonPanelTemplate>()->GetCellSize(),
+    EXPECT_EQ(wnd._table->Owner().Children().front()->GetComponent<RichText::CEmoticonPanelTemplate>()->GetCellSize(),
               (Plinth::Vector2{160, 120}));
     wnd.mColumnCount = 5;
     wnd.mRowCount = 2;
@@ -154,19 +155,19 @@ TEST_F(EmoticonPicker, TabsOneAndTwoHaveSmallerPagesAndGridSettingsWin) {
 }
 
 TEST_F(EmoticonPicker, AnIdPastTheRangeEndsThePagesAndSmallerIdsAreSkipped) {
-    CEmoticonInputWnd::minId = 2;
-    CEmoticonInputWnd& wnd = Make({0, 1, 2, 3, 4, 190, 5, 6, 300, 401});
+    RichText::CEmoticonInputWnd::minId = 2;
+    RichText::CEmoticonInputWnd& wnd = Make({0, 1, 2, 3, 4, 190, 5, 6, 300, 401});
     wnd.Show(nullptr);
     StepFrames();
     EXPECT_THAT(Pages(wnd), ElementsAre(ElementsAre("2", "3", "4")));
-    CEmoticonInputWnd::minId = 0;
+    RichText::CEmoticonInputWnd::minId = 0;
 }
 
 TEST_F(EmoticonPicker, ACellFitsItsPictureToTheCellUnderTheCap) {
-    CEmoticonInputWnd& wnd = Make({1, 401});
+    RichText::CEmoticonInputWnd& wnd = Make({1, 401});
     wnd.Show(nullptr);
     StepFrames();
-    ChatInputEmoticonCell& cell = FirstCell(wnd);
+    RichText::ChatInputEmoticonCell& cell = FirstCell(wnd);
     struct Case {
         int id;
         int width;
@@ -195,17 +196,18 @@ TEST_F(EmoticonPicker, ACellFitsItsPictureToTheCellUnderTheCap) {
 }
 
 TEST_F(EmoticonPicker, AGridWithoutColumnsOrRowsIsAnError) {
-    CEmoticonInputWnd& wnd = Make({1});
+    RichText::CEmoticonInputWnd& wnd = Make({1});
     wnd.Show(nullptr);
     StepFrames();
-    auto* page = wnd._table->Owner().Children().front()->GetComponent<CEmoticonPanelTemplate>();
+    auto* page = wnd._table->Owner().Children().front()->GetComponent<RichText::CEmoticonPanelTemplate>();
     for (const auto& [columns, rows] : {std::pair(0, 3), std::pair(8, 0), std::pair(-1, 3)})
         EXPECT_THROW(page->InitAnchor(columns, rows), std::invalid_argument) << columns << " x " << rows;
     SetGlobal("page", page);
     EXPECT_THAT(ScriptError("page:InitAnchor(0, 2)"), HasSubstr("columns and rows"));
     // A page never built has no cell size rather than a division by zero.
-    EXPECT_THROW(Plinth::SceneObject::Create("Blank", &root).AddComponent<CEmoticonPanelTemplate>()->GetCellSize(),
-                 std::logic_error);
+    EXPECT_THROW(
+        Plinth::SceneObject::Create("Blank", &root).AddComponent<RichText::CEmoticonPanelTemplate>()->GetCellSize(),
+        std::logic_error);
 }
 
 } // namespace

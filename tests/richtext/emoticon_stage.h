@@ -26,21 +26,21 @@ class EmoticonStage : public testing::Test {
 protected:
     EmoticonStage() {
         Plinth::Paths::SetContent(content.Path());
-        BindRichText();
-        Engine::CTickMgr::Init(33);
-        Plinth::Application::FrameBegan().Add([] { Engine::CTickMgr::OnTick(125); });
+        RichText::BindRichText();
+        Core::CTickMgr::Init(33);
+        Plinth::Application::FrameBegan().Add([] { Core::CTickMgr::OnTick(125); });
         root.KeepAcrossScenes();
-        Engine::CResourceMgr::s_FindHost =
+        Resources::CResourceMgr::s_FindHost =
             [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] { return host.Get(); };
-        Engine::CResourceMgr::Inst().StartUp();
-        Engine::CResourceMgr::ModifyMaxPoolSize(BexaRichLabelResource::Inst().Path, 20);
+        Resources::CResourceMgr::Inst().StartUp();
+        Resources::CResourceMgr::ModifyMaxPoolSize(RichText::BexaRichLabelResource::Inst().Path, 20);
 
         defaultAtlas = Plinth::SceneObject::Create("DefaultAtlas", &root).AddComponent<Vellum::ToolkitAtlas>().Get();
         Plinth::SceneObject& original = Plinth::SceneObject::Create("Emotion", &root);
         original.AddComponent<Vellum::ToolkitSprite>()->SetAtlas(defaultAtlas.Get());
-        original.AddComponent<BexaSpriteAnimation>();
+        original.AddComponent<RichText::BexaSpriteAnimation>();
         original.SetActive(false);
-        BexaRichLabelResource::Inst().Resource = &original;
+        RichText::BexaRichLabelResource::Inst().Resource = &original;
 
         Vellum::ToolkitLabel::emotionSizeSource = [this](const std::string& id) {
             const auto found = sizes.find(id);

@@ -6,7 +6,7 @@
 #include "support/scripting.h"
 #include "support/temp_dir.h"
 
-namespace Quill {
+namespace Quill::Sdk {
 namespace {
 
 using testing::HasSubstr;
@@ -17,7 +17,7 @@ protected:
     SdkNil() {
         Plinth::Paths::SetHome(home.Path());
         BindSdk();
-        AppSide::Prepare();
+        Device::AppSide::Prepare();
     }
 
     Testing::TempDir home;
@@ -96,4 +96,4 @@ TEST_F(SdkNil, StayArgumentErrorsWhereNilMeansNothing) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Sdk

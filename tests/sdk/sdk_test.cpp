@@ -22,7 +22,7 @@
 #include <functional>
 #include <limits>
 
-namespace Quill {
+namespace Quill::Sdk {
 namespace {
 
 using namespace Testing;
@@ -58,7 +58,7 @@ protected:
     Sdk() {
         Plinth::Paths::SetHome(home.Path());
         BindSdk();
-        AppSide::Prepare();
+        Device::AppSide::Prepare();
     }
 
     // The launcher's start-up, and the game's dispatcher, whose hooks the scripts replace to see what arrives.
@@ -384,10 +384,10 @@ TEST_F(Sdk, TheDispatcherDropsAnUnreadableMessageWithADebugLineAndFilesNoCrashRe
     StartReceivers();
     SdkPlinthCallbackMessage& dispatcher = SdkPlinthCallbackMessage::GetInstance();
     std::vector<std::string> reports;
-    AppSide::Activity()->Define("PostToDump",
-                                [&](std::string, std::string category, std::string) { reports.push_back(category); });
+    Device::AppSide::Activity()->Define(
+        "PostToDump", [&](std::string, std::string category, std::string) { reports.push_back(category); });
     Plinth::Log::SetEnabled(true);
-    ZemblaMgr::Inst().start();
+    Device::ZemblaMgr::Inst().start();
     LogCapture log;
     for (const std::string_view bad : {"{\"SESSION", "[\"SESSION\"]", R"({"code":0,"data":"SESSION"})",
                                        R"({"callbackType":"OnShare","data":"SESSION"})",
@@ -401,7 +401,7 @@ TEST_F(Sdk, TheDispatcherDropsAnUnreadableMessageWithADebugLineAndFilesNoCrashRe
 
     // A message that was read but carries the wrong kind of payload is still refused as an error.
     dispatcher.OnSdkMsgCallback(R"({"callbackType":"OnShare","code":0,"data":"true"})");
-    ZemblaMgr::Inst().stop();
+    Device::ZemblaMgr::Inst().stop();
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("refused an SDK message")));
     EXPECT_THAT(reports, ElementsAre("PLINTH_ERROR"));
 }
@@ -444,7 +444,7 @@ TEST_F(Sdk, AMessageLongerThanTheLimitIsDroppedUnreadByEitherReceiver) {
 TEST_F(Sdk, MessagesAreLoggedByTypeCodeAndOrderAlone) {
     StartReceivers();
     Plinth::Log::SetEnabled(true);
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     LogCapture log;
     SdkPlinthCallbackInternal::GetInstance()->OnSdkMsgCallback(
         R"({"callbackType":"OnOrderCheck","code":0,"data":{"orderId":"o-7","productCurrentPrice":1,)"
@@ -499,7 +499,7 @@ TEST_F(Sdk, BasicReportNamesTheNetworkAndRefusesKeysThatAreThere) {
                                   "os_ver", "mac_addr", "network"));
     EXPECT_EQ(*report.find("os_name")->second.IfText(), "pc");
     for (const int type : {0, 2, 7}) {
-        AppSide::Class(JavaClass::TOOLS).Define("GetDetailNetworkInfo", [type] { return type; });
+        Device::AppSide::Class(JavaClass::TOOLS).Define("GetDetailNetworkInfo", [type] { return type; });
         OrderedMap<std::string, Script::Value> again;
         SdkPlinthCallbackInternal::AddBasicInfo(again);
         EXPECT_EQ(*again.find("network")->second.IfText(), "none");
@@ -680,4 +680,4 @@ TEST_F(Sdk, DesktopAnswersArriveInALaterFrameAndWaitForTheDispatcher) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Sdk

@@ -16,7 +16,7 @@ inline Bytes PackTables(std::string_view root) {
 
 // Runs the sample's script half of the design data, whose module becomes the global `DesignData`.
 inline void RequireDesignScripts() {
-    BindData();
+    Data::BindData();
     Script::Machine& machine = Script::Machine::Inst();
     if (machine.Globals().Get("DesignData").IsNil()) {
         const Bytes source = ReadFile(QUILL_SAMPLE_DIR "/scripts/bddluafuncs/design_data.lua");
@@ -27,9 +27,9 @@ inline void RequireDesignScripts() {
 // What start-up does, without the resource manager.
 inline void LoadDesignFile(Bytes stored) {
     RequireDesignScripts();
-    BddLuaAPI::Init();
-    BddReader::Inst()._BddLoad(std::move(stored));
-    BddLuaAPI::BuildGTable();
+    Data::BddLuaAPI::Init();
+    Data::BddReader::Inst()._BddLoad(std::move(stored));
+    Data::BddLuaAPI::BuildGTable();
 }
 
 inline void LoadDesignTables(std::string_view root) {

@@ -15,7 +15,7 @@ class PublishedGame {
 public:
     static constexpr int INSTALLED_VERSION = 410;
 
-    explicit PublishedGame(Pack::FileTree initialSources, PackageMetaInfo limits = Pack::DEFAULT_LIMITS)
+    explicit PublishedGame(Pack::FileTree initialSources, Patch::PackageMetaInfo limits = Pack::DEFAULT_LIMITS)
         : sources(std::move(initialSources)), publisher(Site(), limits) {
         Pack::WriteTree(Release(INSTALLED_VERSION), Content());
         Plinth::Paths::SetContent(Content());

@@ -1,7 +1,7 @@
 #include "support/scripting.h"
 #include "text/bindings/bindings.h"
 
-namespace Quill {
+namespace Quill::Text {
 namespace {
 
 using Testing::RunScript;
@@ -47,4 +47,4 @@ TEST(TextNilArguments, StayArgumentErrorsWhereNilMeansNothing) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Text

@@ -14,14 +14,14 @@
 
 #include <set>
 
-namespace Quill {
+namespace Quill::Text {
 namespace {
 
 using namespace Testing;
-using Game::WordFilterMgr;
 using Plinth::JavaClass;
 using testing::HasSubstr;
-using Monitor = UI::EnvWordMonitorMgr;
+using Text::WordFilterMgr;
+using Monitor = Text::EnvWordMonitorMgr;
 
 TEST(PinYin, SpellsGb2312AndLeavesTheRestAlone) {
     EXPECT_EQ(PinYinConverter::Get("啊擦座驴略亍齄锊嗲嗯"), "ACaZuoLvLueChuZhaLveDiaEn");
@@ -188,7 +188,7 @@ TEST(WordMonitor, ADesktopAnswersFromItsWordListAndNeverLogsTheKey) {
     const TempDir content;
     const LogCapture log;
     Plinth::Paths::SetContent(content.Path());
-    Desktop::DefineContentReview();
+    Text::DefineContentReview();
     BindText();
     RunScript(R"(
         Monitor = Quill.UI.EnvWordMonitorMgr
@@ -204,4 +204,4 @@ TEST(WordMonitor, ADesktopAnswersFromItsWordListAndNeverLogsTheKey) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Text

@@ -45,18 +45,20 @@ protected:
                                 Plinth::WriteBundle({{name, ReadFile(res / "ui/texture/blur" / material)},
                                                      {shader, ReadFile(res / "shader.assetbundle" / shader)}}));
         }
-        UIBackgroundBlur::s_Blur = &ImagePostEffectUtils::UIBlur;
+        UIBackgroundBlur::s_Blur = &Render::ImagePostEffectUtils::UIBlur;
     }
     ~BackgroundBlur() override {
         UIBackgroundBlur::s_Blur = nullptr;
-        ImagePostEffectUtils::ClearLoadData();
+        Render::ImagePostEffectUtils::ClearLoadData();
     }
 
     // What the last blur left on its materials: the shrunk size's half texel, and the bloom's step apart.
     static Plinth::Vector4 HalfTexel() {
-        return ImagePostEffectUtils::downSampleMaterial->vectors["_HalfTargetTexelSize"];
+        return Render::ImagePostEffectUtils::downSampleMaterial->vectors["_HalfTargetTexelSize"];
     }
-    static Plinth::Vector4 BloomParams() { return ImagePostEffectUtils::bloomMaterial->vectors["_BloomParams"]; }
+    static Plinth::Vector4 BloomParams() {
+        return Render::ImagePostEffectUtils::bloomMaterial->vectors["_BloomParams"];
+    }
 
     SceneObject& OpenCard() {
         SceneObject* card = Shown(cardModule);
@@ -86,7 +88,7 @@ TEST_F(BackgroundBlur, OneFrameAfterItStartsItCapturesOnceWithoutItsWindowAndSho
 
     // The blur loads its materials on first use, and the capture shows once it is blurred.
     ASSERT_TRUE(Testing::StepUntil([&] { return blur->image->MainTexture() == blur->rtTarget.Get(); }));
-    ASSERT_TRUE(ImagePostEffectUtils::bloomMaterial && ImagePostEffectUtils::downSampleMaterial);
+    ASSERT_TRUE(Render::ImagePostEffectUtils::bloomMaterial && Render::ImagePostEffectUtils::downSampleMaterial);
     // Shrunk by four, then one step down and one up at half the radius.
     const int w = blur->mWidth / 4;
     const int h = blur->mHeight / 4;
@@ -118,7 +120,7 @@ TEST_F(BackgroundBlur, AnExcludedWindowAlreadyHiddenIsLeftAloneAndASharpCaptureI
     OpenCard();
     blur->doBlur = false;
     Testing::StepFrames(3);
-    EXPECT_FALSE(ImagePostEffectUtils::bloomMaterial) << "no blur ran";
+    EXPECT_FALSE(Render::ImagePostEffectUtils::bloomMaterial) << "no blur ran";
     EXPECT_EQ(blur->image->MainTexture(), blur->rtTarget.Get());
     EXPECT_FALSE(channel->ActiveSelf());
     EXPECT_EQ(channelSteps->enabled, 0);
@@ -140,7 +142,7 @@ TEST_F(BackgroundBlur, ItsRoutineAndTextureEndWithIt) {
     ASSERT_TRUE(blur->rtTarget) << "started, and waiting for the next frame";
     blur->Owner().DestroyImmediate();
     Testing::StepFrames(4);
-    EXPECT_FALSE(ImagePostEffectUtils::bloomMaterial) << "no blur ran";
+    EXPECT_FALSE(Render::ImagePostEffectUtils::bloomMaterial) << "no blur ran";
     EXPECT_EQ(steps->disabled, 0) << "no capture hid the window";
     EXPECT_TRUE(card.ActiveSelf());
     EXPECT_EQ(Plinth::Graphics::TemporariesInUse(), 0U);

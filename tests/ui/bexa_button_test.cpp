@@ -41,7 +41,7 @@ TEST_F(BexaButtons, ACheckBoxGroupKeepsOneCheckedUnlessItMayHaveNone) {
                ButtonAt("Panel/Group/A", -35, 0, "Quill.UI.BexaCheckBox") + "," +
                ButtonAt("Panel/Group/B", 0, 0, "Quill.UI.BexaCheckBox") + "," +
                ButtonAt("Panel/Group/C", 35, 0, "Quill.UI.BexaCheckBox") + "] }");
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     RunScript(CHECK_BOXES);
     // The group checks its first box when it starts.
     EXPECT_EQ(RunScript<std::string>("return Checked()"), "x--");

@@ -57,11 +57,11 @@ protected:
         Pack::WriteTree(Pack::PackGame(sources), content.Path());
         Plinth::Paths::SetHome(home.Path());
         Plinth::BindEngine();
-        BindAudio();
-        CLogMgr::EnableLog = true;
-        SoundManager::FollowSettings();
-        SceneObject::Create("SoundManager", &root).AddComponent<SoundManager>();
-        EXPECT_TRUE(StepUntil([] { return SoundManager::Inst() != nullptr; }));
+        Audio::BindAudio();
+        Core::CLogMgr::EnableLog = true;
+        Audio::SoundManager::FollowSettings();
+        SceneObject::Create("SoundManager", &root).AddComponent<Audio::SoundManager>();
+        EXPECT_TRUE(StepUntil([] { return Audio::SoundManager::Inst() != nullptr; }));
         // What plays is noted, in order.
         RunScript(R"lua(
             played = {}

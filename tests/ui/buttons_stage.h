@@ -38,7 +38,7 @@ class ButtonStage : public Plinth::Testing::Stage {
 protected:
     ButtonStage() {
         Vellum::BindToolkit();
-        Engine::BindCore();
+        Core::BindCore();
         BindUI();
     }
 

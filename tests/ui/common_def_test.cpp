@@ -90,7 +90,7 @@ using Testing::RunScript;
 
 // The common definitions take the scripts' enumerations, which the records bind.
 void BindAll() {
-    BindRecords();
+    Records::BindRecords();
     BindUI();
 }
 
@@ -99,7 +99,7 @@ TEST(CommonDefNames, ColoursResolveThroughTheScriptsValuesInTableOrder) {
     // Purple and Red share a value, so whatever is tested first of the two wins.
     RunScript("EnumColor = { White = 1, Yellow = 2, Green = 3, Blue = 4, Orange = 5, Purple = 6, Red = 6, "
               "Grey = 9, LightYellowForGemProp = 10 }");
-    using Game::EnumColor;
+    using Records::EnumColor;
     EXPECT_EQ(CUICommonDef::GetItemCellBg(EnumColor(3)), "tips_green");
     EXPECT_EQ(CUICommonDef::GetItemCellBg(EnumColor(6)), "tips_purple");
     EXPECT_EQ(CUICommonDef::GetItemCellBg(EnumColor(42)), "tips_white");
@@ -121,7 +121,7 @@ TEST(CommonDefNames, ColoursResolveThroughTheScriptsValuesInTableOrder) {
 
 TEST(CommonDefNames, QualitiesAndLevelsNameTheirFramesAndStars) {
     BindAll();
-    using Q = Game::EnumQualityType;
+    using Q = Records::EnumQualityType;
     const std::pair<Q, const char*> borders[] = {
         {Q::White, "common_itemcell_border"}, {Q::Yellow, "frame_yellow_light"},   {Q::Green, "frame_yellow_dark"},
         {Q::Blue, "frame_blue_light"},        {Q::Red, "frame_red_light"},         {Q::Purple, "frame_purple_light"},
@@ -238,7 +238,7 @@ using Plinth::Vector3;
 class CommonDefSceneTest : public testing::Test {
 protected:
     CommonDefSceneTest() {
-        BindRecords();
+        Records::BindRecords();
         BindUI();
     }
     ~CommonDefSceneTest() override { Plinth::Application::Shutdown(); }
@@ -386,12 +386,12 @@ TEST_F(CommonDefSceneTest, AnOrthographicViewportSpansTheSizeAtSixteenByNine) {
 }
 
 TEST_F(CommonDefSceneTest, AnItemsTypeIsAKnownTypeFromTheDesignData) {
-    EXPECT_EQ(CUICommonDef::GetItemTypeById(7), Game::EnumItemType::eUnknow);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(7), Records::EnumItemType::eUnknow);
     Testing::LoadDesignTables(R"({ Item_Item = { [7] = { Type = 26 }, [8] = { Type = 2 }, [9] = { Name = "x" } } })");
-    EXPECT_EQ(CUICommonDef::GetItemTypeById(7), Game::EnumItemType::eRMBProp);
-    EXPECT_EQ(CUICommonDef::GetItemTypeById(8), Game::EnumItemType::eUnknow);
-    EXPECT_EQ(CUICommonDef::GetItemTypeById(9), Game::EnumItemType::eUnknow);
-    EXPECT_EQ(CUICommonDef::GetItemTypeById(10), Game::EnumItemType::eUnknow);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(7), Records::EnumItemType::eRMBProp);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(8), Records::EnumItemType::eUnknow);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(9), Records::EnumItemType::eUnknow);
+    EXPECT_EQ(CUICommonDef::GetItemTypeById(10), Records::EnumItemType::eUnknow);
 }
 
 } // namespace

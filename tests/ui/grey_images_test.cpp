@@ -49,7 +49,7 @@ protected:
         bundle = Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle(files));
         root = bundle->LoadAsset<SceneObject>("root.prefab")->Instantiate();
         manager = StartWindowManager(*root, content.Path());
-        Engine::CResourceMgr::Inst().RegisterLoader(*loader);
+        Resources::CResourceMgr::Inst().RegisterLoader(*loader);
 
         icon = root->Find("Panel/Icon");
         widget = icon->AddComponent<Vellum::ToolkitTexture>();

@@ -12,17 +12,17 @@
 namespace Quill::UI {
 
 // Hands out assets made in the test, each once the test lets it go, so that loads end in whatever order a test wants.
-class HeldAssets final : public Engine::IResourceLoader {
+class HeldAssets final : public Resources::IResourceLoader {
 public:
     Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path,
-                         Ref<Engine::WaitForResourceLoad> ret) override {
+                         Ref<Core::WaitForResourceLoad> ret) override {
         if (!assets.contains(path))
             co_return;
         while (held.contains(path))
             co_yield nullptr;
         ret->Resource = assets.at(path);
     }
-    Routine LoadScene(std::string /*sceneName*/, Ref<Engine::WaitForSceneLoad> /*ret*/) override { co_return; }
+    Routine LoadScene(std::string /*sceneName*/, Ref<Core::WaitForSceneLoad> /*ret*/) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
 
@@ -51,7 +51,7 @@ public:
 // The resource manager and the routines of the window manager's stage, with `loader` as the first way to assets.
 class ImageStage : public WindowManagerTest {
 protected:
-    ImageStage() { Engine::CResourceMgr::Inst().RegisterLoader(*loader); }
+    ImageStage() { Resources::CResourceMgr::Inst().RegisterLoader(*loader); }
 
     // Steps until the routines that `Release` let go have run.
     static void Settle() { Testing::StepFrames(12); }

@@ -133,7 +133,7 @@ class ListViewTest : public Stage {
 protected:
     ListViewTest() {
         Vellum::BindToolkit();
-        Engine::BindCore();
+        Core::BindCore();
         BindUI();
     }
 

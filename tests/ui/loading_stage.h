@@ -17,21 +17,21 @@ namespace Quill::UI {
 
 // Hands out the one template that no bundle holds, once the test lets it go: a load that takes as long as the test
 // wants.
-class HeldLoader final : public Engine::IResourceLoader {
+class HeldLoader final : public Resources::IResourceLoader {
 public:
     HeldLoader(std::string path, const std::string& json)
         : m_Path(std::move(path)),
           m_Bundle(Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle({{"held.prefab", json}}))) {}
 
     Routine LoadResource(const Script::ClassInfo* /*kind*/, std::string path,
-                         Ref<Engine::WaitForResourceLoad> ret) override {
+                         Ref<Core::WaitForResourceLoad> ret) override {
         if (path != m_Path)
             co_return;
         while (held)
             co_yield nullptr;
         ret->Resource = m_Bundle->LoadAsset<Plinth::SceneObject>("held.prefab");
     }
-    Routine LoadScene(std::string /*sceneName*/, Ref<Engine::WaitForSceneLoad> /*ret*/) override { co_return; }
+    Routine LoadScene(std::string /*sceneName*/, Ref<Core::WaitForSceneLoad> /*ret*/) override { co_return; }
     Ref<Object> SyncLoadResource(const std::string& /*path*/) override { return nullptr; }
     std::string GetSyncLoadPath(const std::string& /*path*/) override { return {}; }
 
@@ -46,13 +46,13 @@ private:
 class LoadingStage : public WindowManagerTest {
 protected:
     LoadingStage() {
-        CLogMgr::EnableLog = true;
-        Hear<std::string_view>(EnumEventType::StartLoadScene, "87");
-        Hear<std::string_view>(EnumEventType::StartUnloadScene, "88");
-        Hear<>(EnumEventType::LoadingSceneFinished, "89");
-        Hear<>(EnumEventType::ViewLoadingQueueFinish, "93");
-        removers.push_back(EventManager::AddListener<bool, std::string_view>(
-            EnumEventType::ShowUIPreDraw,
+        Core::CLogMgr::EnableLog = true;
+        Hear<std::string_view>(Core::EnumEventType::StartLoadScene, "87");
+        Hear<std::string_view>(Core::EnumEventType::StartUnloadScene, "88");
+        Hear<>(Core::EnumEventType::LoadingSceneFinished, "89");
+        Hear<>(Core::EnumEventType::ViewLoadingQueueFinish, "93");
+        removers.push_back(Core::EventManager::AddListener<bool, std::string_view>(
+            Core::EnumEventType::ShowUIPreDraw,
             [this](bool shown, std::string_view name) { events.push_back(fmt::format("98 {} {}", shown, name)); }));
     }
     ~LoadingStage() override {
@@ -61,8 +61,8 @@ protected:
     }
 
     template <class... Args>
-    void Hear(EnumEventType type, std::string number) {
-        removers.push_back(EventManager::AddListener<Args...>(type, [this, number](const Args&... args) {
+    void Hear(Core::EnumEventType type, std::string number) {
+        removers.push_back(Core::EventManager::AddListener<Args...>(type, [this, number](const Args&... args) {
             std::string line = number;
             ((line += fmt::format(" {}", args)), ...);
             events.push_back(line);

@@ -58,7 +58,7 @@ protected:
         Pack::WriteTree(Pack::PackGame(sources), content.Path());
 
         Plinth::BindEngine();
-        Engine::BindResources();
+        Resources::BindResources();
         BindUI();
         const Ref<Plinth::Bundle> bundle = Plinth::Bundle::LoadFromMemory(Plinth::WriteBundle({{"root.prefab", R"({
             "name": "UIRoot",
@@ -76,8 +76,8 @@ protected:
     }
 
     SceneObject& Open(const std::string& path) {
-        const Ref<Engine::WaitForResourceLoad> load =
-            Engine::CResourceMgr::Inst().Load<SceneObject>(path, false, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<SceneObject>(path, false, false);
         EXPECT_TRUE(StepUntil([&] { return load->IsReady(); }));
         const Ref<SceneObject> shown = load->Resource.As<SceneObject>()->Instantiate();
         shown->SetParent(manager->PopUIRoot.Get(), false);

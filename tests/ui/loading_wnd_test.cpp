@@ -10,7 +10,7 @@ namespace Quill::UI {
 namespace {
 
 using namespace Testing;
-using Engine::CAppClient;
+using Core::CAppClient;
 using Group = CUIManager::EUIModuleGroup;
 using Plinth::SceneObject;
 using testing::ElementsAre;
@@ -73,7 +73,7 @@ TEST_F(LoadingWnd, TheCurrentLevelAgainIsNotLoadedButAnnouncedAndItsWindowsShown
     screen->Owner().SetActive(true);
     screen->LoadLevel("Town", Group::ELoginUI);
     EXPECT_THAT(events, ElementsAre("88 Town", "87 Town", "93", "98 true LoginWnd"));
-    EXPECT_TRUE(dynamic_cast<Engine::WaitForSceneLoadFake*>(screen->Loading()));
+    EXPECT_TRUE(dynamic_cast<Core::WaitForSceneLoadFake*>(screen->Loading()));
     StepFrames(1);
     EXPECT_THAT(events, ElementsAre("88 Town", "87 Town", "93", "98 true LoginWnd", "89"));
     EXPECT_TRUE(screen->LoadingQueue().empty());
@@ -94,7 +94,7 @@ TEST_F(LoadingWnd, TheCurrentLevelAgainIsNotLoadedButAnnouncedAndItsWindowsShown
         {true, "Login", "Login", false},
     };
     for (const Case& each : cases) {
-        Engine::CSwitchMgr::SetFastLoadSceneEnabled(each.enabled);
+        Core::CSwitchMgr::SetFastLoadSceneEnabled(each.enabled);
         CAppClient::SetCurrentLevelName(each.current);
         EXPECT_EQ(CLoadingWnd::CanUseFastLoadScene(each.level), each.fast) << each.current << " to " << each.level;
     }
@@ -103,7 +103,7 @@ TEST_F(LoadingWnd, TheCurrentLevelAgainIsNotLoadedButAnnouncedAndItsWindowsShown
 TEST_F(LoadingWnd, TheScreenHidesWhenSceneAndWindowsHaveBothFinishedAndThenRunsTheDelayedActions) {
     Level("Town");
     const Ref<HeldLoader> windows = New<HeldLoader>("UI/Prefab/Login/LoginWnd.prefab", R"({ "name": "LoginWnd" })");
-    Engine::CResourceMgr::Inst().RegisterLoader(*windows);
+    Resources::CResourceMgr::Inst().RegisterLoader(*windows);
 
     // The windows first: the actions run before the level is announced as loaded.
     screen->PushDelayAction([this] { events.push_back("first"); });
@@ -215,11 +215,11 @@ TEST_F(LoadingWnd, ALoadEndsWithItsScreenAndOnlyTheLastManagerTakesEvent93Away) 
     const Ref<CUIManager> replacing = SceneObject::Create("Replacing").AddComponent<CUIManager>();
     StepFrames(1);
     ASSERT_FALSE(manager->IsAlive());
-    EventManager::Broadcast(EnumEventType::ViewLoadingQueueFinish);
+    Core::EventManager::Broadcast(Core::EnumEventType::ViewLoadingQueueFinish);
     EXPECT_FALSE(second->Owner().ActiveSelf()) << "hidden by the replacing manager's listener";
     replacing->Owner().DestroyImmediate();
     second->Owner().SetActive(true);
-    EventManager::Broadcast(EnumEventType::ViewLoadingQueueFinish);
+    Core::EventManager::Broadcast(Core::EnumEventType::ViewLoadingQueueFinish);
     EXPECT_TRUE(second->Owner().ActiveSelf());
 }
 

@@ -24,8 +24,8 @@ namespace Quill::UI {
 namespace {
 
 using namespace Testing;
-using Engine::CResourceMgr;
 using Plinth::SceneObject;
+using Resources::CResourceMgr;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -46,7 +46,7 @@ std::string Template(std::string_view className, std::string_view type = "Normal
 class ScriptWindow : public WindowManagerTest {
 protected:
     ScriptWindow() {
-        Engine::BindCore();
+        Core::BindCore();
         RunScript(R"(
             Wnd, calls, instances = {}, {}, setmetatable({}, { __mode = "v" })
             function Wnd:new()

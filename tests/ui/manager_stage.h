@@ -25,17 +25,17 @@ namespace Quill::UI {
 // manager with `root` as its host, and the manager with its three layer roots.
 inline Ref<CUIManager> StartWindowManager(Plinth::SceneObject& root, const std::filesystem::path& content) {
     Plinth::Paths::SetContent(content);
-    Engine::BindResources();
+    Resources::BindResources();
     BindUI();
-    Engine::CTickMgr::Init(33);
+    Core::CTickMgr::Init(33);
     Plinth::Application::FrameBegan().Add([] {
-        Engine::CTickMgr::OnTick(125);
-        Engine::CCoroutineMgr::Inst().Update();
+        Core::CTickMgr::OnTick(125);
+        Core::CCoroutineMgr::Inst().Update();
     });
     root.KeepAcrossScenes();
-    Engine::CResourceMgr::s_FindHost =
+    Resources::CResourceMgr::s_FindHost =
         [host = Handle<Plinth::Behaviour>(root.AddComponent<Plinth::Behaviour>().Get())] { return host.Get(); };
-    Engine::CResourceMgr::Inst().StartUp();
+    Resources::CResourceMgr::Inst().StartUp();
     Ref<CUIManager> manager = root.AddComponent<CUIManager>();
     manager->BgUIRoot = &Plinth::SceneObject::Create("Bg", &root);
     manager->BaseUIRoot = &Plinth::SceneObject::Create("Base", &root);

@@ -10,10 +10,10 @@
 namespace Quill::UI {
 namespace {
 
-using Engine::CRenderObject;
-using Game::EnumGender;
-using Game::EnumPlayerClass;
 using Plinth::SceneObject;
+using Records::EnumGender;
+using Records::EnumPlayerClass;
+using Render::CRenderObject;
 using testing::ElementsAre;
 
 // Records the figures it is told of, without loading them.
@@ -26,12 +26,12 @@ public:
 class ModelTextures : public WindowManagerTest {
 protected:
     ModelTextures() {
-        Engine::BindRender();
+        Render::BindRender();
         Testing::RunScript(R"(
             EnumPlayerClass = { eClass1 = 1, eClass2 = 2, eClass3 = 3, eClass4 = 4,
                                 eClass5 = 5, eClass6 = 6, eClass7 = 7, eClass8 = 8 }
             EnumGender = { eMale = 0, eFemale = 1 })");
-        CLogMgr::EnableLog = true;
+        Core::CLogMgr::EnableLog = true;
         CUIManager::identifier2posDict.clear();
         CUIManager::posDict.clear();
         CUIManager::increment = 0;
@@ -57,7 +57,7 @@ TEST_F(ModelTextures, APreviewFilmsTheModelLayersFromItsOwnHeightInCyclicOrder) 
 
     SceneObject* preview = Preview("Role");
     auto* camera = preview->GetComponent<Plinth::Camera>();
-    const Engine::LayerDefine& layers = Engine::LayerDefine::Inst();
+    const Render::LayerDefine& layers = Render::LayerDefine::Inst();
     EXPECT_EQ(camera->TargetTexture(), first);
     EXPECT_EQ(camera->layerMask, (1 << layers.ModelForVellum_3D) | (1 << layers.Effect_3D));
     EXPECT_FALSE(camera->orthographic);

@@ -18,9 +18,9 @@ using Plinth::SceneObject;
 class SceneRootMgrTest : public testing::Test {
 protected:
     SceneRootMgrTest() {
-        Engine::BindCore();
+        Core::BindCore();
         BindUI();
-        EventManager::AddListener(EnumEventType::LoadingEnd, Action([this] { ++loadingEnds; }));
+        Core::EventManager::AddListener(Core::EnumEventType::LoadingEnd, Action([this] { ++loadingEnds; }));
         for (const char* name : {"Tab0", "Tab1", "Tab2"}) {
             SceneObject& tab = SceneObject::Create(name, &screen);
             tab.SetActive(false);

@@ -37,7 +37,7 @@ class ScrollStage : public Plinth::Testing::Stage {
 protected:
     ScrollStage() {
         BindUI();
-        CLogMgr::EnableLog = true;
+        Core::CLogMgr::EnableLog = true;
     }
 
     void Open(const std::string& list, const std::string& content, const std::string& siblings = "") {

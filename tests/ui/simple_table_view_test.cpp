@@ -312,7 +312,7 @@ TEST_F(SimpleTableViewTest, ADataSourceThatBreaksItsContractIsRefusedAndTheListS
 
 TEST_F(SimpleTableViewTest, AFailingScriptCallbackIsLoggedOnceAFrameAndLeavesNoStrayCell) {
     OpenTable(1000);
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     // As a script's callback fails after it took its cell.
     source->then = [](int row, Ref<SceneObject> cell) {
         if (row == 3)

@@ -34,7 +34,7 @@ std::string TabAt(const std::string& path, int x, int y, const std::string& cls,
 
 class Tabs : public ButtonStage {
 protected:
-    Tabs() { CLogMgr::EnableLog = true; }
+    Tabs() { Core::CLogMgr::EnableLog = true; }
 
     std::string Take() {
         return RunScript<std::string>("local text = table.concat(heard, ',') heard = {} return text");

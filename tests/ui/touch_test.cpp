@@ -31,7 +31,7 @@ class TouchTest : public Stage {
 protected:
     TouchTest() {
         Vellum::BindToolkit();
-        Engine::BindCore();
+        Core::BindCore();
         BindUI();
     }
 
@@ -50,7 +50,7 @@ protected:
 
     static std::vector<std::string> NamesUnder(Vector2 point) {
         std::vector<std::string> names;
-        if (const auto line = Engine::Utility::GetScreenStagels(point)) {
+        if (const auto line = Core::Utility::GetScreenStagels(point)) {
             for (const Ref<SceneObject>& each : *line)
                 names.push_back(each->Name());
         }
@@ -156,7 +156,7 @@ TEST_F(TouchTest, ATouchOnTheUILayerCountsWithinReach) {
 TEST_F(TouchTest, ATapPrintsThePathOfTheWidgetUnderItWhileAsked) {
     ShowPanels();
     SceneObject& console = SceneObject::Create("Console");
-    const Ref<ScreenLogHandler> handler = console.AddComponent<ScreenLogHandler>();
+    const Ref<Core::ScreenLogHandler> handler = console.AddComponent<Core::ScreenLogHandler>();
     console.SetActive(true);
     StepFrames();
     const auto printed = [&] {

@@ -24,7 +24,7 @@ namespace Quill::UI {
 namespace {
 
 using namespace Testing;
-using Engine::CResourceMgr;
+using Resources::CResourceMgr;
 using Group = CUIManager::EUIModuleGroup;
 using Plinth::SceneObject;
 using testing::ElementsAre;
@@ -62,17 +62,16 @@ std::string AnimatedWindow(const std::string& name, const std::vector<std::strin
 class UIManager : public WindowManagerTest {
 protected:
     UIManager() {
-        CLogMgr::EnableLog = true;
-        removers.push_back(EventManager::AddListener<bool, std::string_view>(
-            EnumEventType::ShowUIPreDraw,
+        Core::CLogMgr::EnableLog = true;
+        removers.push_back(Core::EventManager::AddListener<bool, std::string_view>(
+            Core::EnumEventType::ShowUIPreDraw,
             [this](bool shown, std::string_view name) { events.push_back(fmt::format("98 {} {}", shown, name)); }));
-        removers.push_back(EventManager::AddListener<>(EnumEventType::ViewLoadingQueueFinish, [this] {
+        removers.push_back(Core::EventManager::AddListener<>(Core::EnumEventType::ViewLoadingQueueFinish, [this] {
             events.push_back(fmt::format("93 {}", CUIManager::IsLoaded(&CUIResources::LoginWnd())));
         }));
-        removers.push_back(
-            EventManager::AddListener<std::string_view>(EnumEventType::Guide_ChangeView, [this](std::string_view name) {
-                events.push_back(fmt::format("182 {}", name));
-            }));
+        removers.push_back(Core::EventManager::AddListener<std::string_view>(
+            Core::EnumEventType::Guide_ChangeView,
+            [this](std::string_view name) { events.push_back(fmt::format("182 {}", name)); }));
     }
     ~UIManager() override {
         for (const Action& remove : removers)

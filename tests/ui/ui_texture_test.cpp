@@ -227,7 +227,7 @@ TEST_F(UITextureTest, GreyModeMovesTheWidgetBehindItsPanelAndBack) {
 }
 
 TEST_F(UITextureTest, AMissingMaterialIsLoggedAndLeavesTheWidgetEmpty) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     Testing::LogCapture log;
     widget->SetMaterial(New<Material>().Get());
     Plinth::Texture* told = widget->MainTexture();
@@ -264,9 +264,10 @@ TEST_F(UITextureTest, TextureRequestsShowThePictureAndTheMaterialsTexture) {
 
 TEST_F(UITextureTest, TheLoadingViewIsAnnouncedAndEndedOnceEvenByDestruction) {
     std::vector<std::string> events;
-    const Action start = EventManager::AddListener<bool>(
-        EnumEventType::LoadingStart, [&](bool shown) { events.push_back(shown ? "118 true" : "118 false"); });
-    const Action end = EventManager::AddListener<>(EnumEventType::LoadingEnd, [&] { events.emplace_back("119"); });
+    const Action start = Core::EventManager::AddListener<bool>(
+        Core::EnumEventType::LoadingStart, [&](bool shown) { events.push_back(shown ? "118 true" : "118 false"); });
+    const Action end =
+        Core::EventManager::AddListener<>(Core::EnumEventType::LoadingEnd, [&] { events.emplace_back("119"); });
     image->ShowLoadingView();
     image->HideLoadingView();
     image->HideLoadingView();

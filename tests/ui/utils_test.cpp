@@ -20,7 +20,7 @@ namespace {
 using namespace Testing;
 
 TEST(Utils, TimesComeFromTheFirstSixRunsOfDigits) {
-    Engine::BindCore();
+    Core::BindCore();
     BindUI();
     EXPECT_EQ(Utils::GetTime("2020-01-02 03:04:05"), DateTime(2020, 1, 2, 3, 4, 5));
     EXPECT_EQ(Utils::GetTime("2020年1月2日 3时4分5秒 7 8"), DateTime(2020, 1, 2, 3, 4, 5));
@@ -52,7 +52,7 @@ TEST(Utils, RemainingTimeShowsItsTwoLargestUnitsEitherWayRound) {
 }
 
 TEST(Utils, ColourTokensBecomeTheirColoursInTableOrder) {
-    BindRecords();
+    Records::BindRecords();
     BindUI();
     LoadDesignTables(R"({ Pelbix_ColorLayout = {} })");
     EXPECT_EQ(Utils::ConvertSpecialColorString("[gold]x[-]"), "[gold]x[-]");

@@ -33,10 +33,10 @@ protected:
 
 TEST_F(WaitingWndTest, TheOverlayFollowsTheWaitingEventsWithOrWithoutItsBackground) {
     const Ref<HeldLoader> slow = New<HeldLoader>("UI/Prefab/Bag.prefab", R"({ "name": "Bag" })");
-    Engine::CResourceMgr::Inst().RegisterLoader(*slow);
+    Resources::CResourceMgr::Inst().RegisterLoader(*slow);
     SceneObject* bag = nullptr;
     RunScript("Quill.UI.WaitingMgr.Inst:ShowWaiting(false)");
-    Engine::CCoroutineMgr::Inst().StartCoroutine(Engine::CResourceMgr::LoadStagel(
+    Core::CCoroutineMgr::Inst().StartCoroutine(Resources::CResourceMgr::LoadStagel(
         [&](SceneObject* loaded) {
             bag = loaded;
             WaitingMgr::Inst().HideWaiting();

@@ -46,7 +46,7 @@ constexpr std::string_view FULL_FRAME = R"({ "name": "Frame", "components": [{ "
 
 class WindowBase : public WindowManagerTest {
 protected:
-    WindowBase() { CLogMgr::EnableLog = true; }
+    WindowBase() { Core::CLogMgr::EnableLog = true; }
     ~WindowBase() override {
         for (Ref<SceneObject>* frame : {&CBaseWnd::Bg1, &CBaseWnd::Bg2, &CBaseWnd::BgDialog, &CBaseWnd::BgDialog2})
             *frame = nullptr;
@@ -55,7 +55,8 @@ protected:
     Ref<SceneObject> Frame(const std::string& name, std::string_view json) {
         const std::string path = "ui/prefab/" + name + ".prefab";
         Ship(path, std::string(json));
-        const Ref<Engine::WaitForResourceLoad> load = Engine::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
+        const Ref<Core::WaitForResourceLoad> load =
+            Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
         EXPECT_TRUE(StepUntil([&] { return load->IsReady(); }));
         return load->Resource.As<SceneObject>();
     }

@@ -14,16 +14,16 @@ namespace Quill::Testing {
 class VoiceAnswers {
 public:
     VoiceAnswers() {
-        BindVoice();
+        Voice::BindVoice();
         Plinth::SceneObject& main = Plinth::SceneObject::Create("Main");
-        Plinth::SceneObject::Create("VoiceListener", &main).AddComponent<VoiceListener>();
+        Plinth::SceneObject::Create("VoiceListener", &main).AddComponent<Voice::VoiceListener>();
         Fill();
     }
     ~VoiceAnswers() {
         for (const auto& [slot, name] : SLOTS)
             *slot = nullptr;
-        VoiceManager::onHmtShareSuccess = nullptr;
-        VoiceManager::onHmtInviteSuccess = nullptr;
+        Voice::VoiceManager::onHmtShareSuccess = nullptr;
+        Voice::VoiceManager::onHmtInviteSuccess = nullptr;
     }
     VoiceAnswers(const VoiceAnswers&) = delete;
 
@@ -32,8 +32,8 @@ public:
     std::vector<std::string> heard;
 
 private:
-    using M = VoiceManager;
-    static constexpr std::pair<VoiceManager::Slot*, const char*> SLOTS[] = {
+    using M = Voice::VoiceManager;
+    static constexpr std::pair<Voice::VoiceManager::Slot*, const char*> SLOTS[] = {
         {&M::onRecordStart, "onRecordStart"},
         {&M::onRecordSuccess, "onRecordSuccess"},
         {&M::onRecordFailed, "onRecordFailed"},

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Quill {
+namespace Quill::Voice {
 namespace {
 
 using testing::HasSubstr;
@@ -79,4 +79,4 @@ TEST(VoiceNilArguments, StayArgumentErrorsWhereNilMeansNothing) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Voice

@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 using namespace Quill::Testing;
@@ -27,7 +27,7 @@ TEST(PersonalSpaceVoice, AVoiceOfTheCacheIsPlayedForThePanelWithTheGameSilenced)
                 tostring(info.BelongToPanel == Quill.Game.EBelongToPanel.PersonalSpace) }, " ")
         end)
     )");
-    const Ref<CPersonalSpaceMgr> space = CPersonalSpaceMgr::Inst();
+    const Ref<Web::CPersonalSpaceMgr> space = Web::CPersonalSpaceMgr::Inst();
     space->PlaySpaceVoice("http://storage/voice/a.amr");
     EXPECT_EQ(RunScript<int>("return #played"), 0);
 
@@ -36,14 +36,14 @@ TEST(PersonalSpaceVoice, AVoiceOfTheCacheIsPlayedForThePanelWithTheGameSilenced)
     space->PlaySpaceVoice("http://storage/voice/");
     EXPECT_EQ(RunScript<int>("return #played"), 1);
     EXPECT_EQ(RunScript<std::string>("return played[1]"),
-              "http://storage/voice/a.amr " + HTTPHelper::CACHE_DIR() + "a.amr true true");
+              "http://storage/voice/a.amr " + Web::HTTPHelper::CACHE_DIR() + "a.amr true true");
 }
 
 TEST(PersonalSpaceVoice, ARecordingOfThePanelAsksTheSpaceForItsTokenAndSetsTheSignatureVoice) {
     TempDir home;
     Plinth::Paths::SetHome(home.Path());
     BindVoice();
-    BindWeb();
+    Web::BindWeb();
     InstallPersonalSpaceVoice();
     RunScript(R"(
         local M = Quill.Game.CPersonalSpaceMgr
@@ -68,4 +68,4 @@ TEST(PersonalSpaceVoice, ARecordingOfThePanelAsksTheSpaceForItsTokenAndSetsTheSi
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Voice

@@ -10,7 +10,7 @@
 
 #include <climits>
 
-namespace Quill {
+namespace Quill::Voice {
 namespace {
 
 using Plinth::JavaError;
@@ -29,8 +29,8 @@ class Calls {
 public:
     // The service's own bodies do nothing here: only what the bridge asks of it counts.
     Calls() {
-        AppSide::Prepare();
-        Plinth::JavaClass& service = AppSide::Class(SERVICE);
+        Device::AppSide::Prepare();
+        Plinth::JavaClass& service = Device::AppSide::Class(SERVICE);
         service.Define("StartRecord", [](Ref<JavaObject>) {})
             .Define("SetMaxAudioLength", [](std::int32_t) {})
             .Define("StopRecord", [] {})
@@ -64,7 +64,7 @@ public:
 };
 
 Plinth::JavaClass& Service() {
-    return AppSide::Class(SERVICE);
+    return Device::AppSide::Class(SERVICE);
 }
 
 TEST(VoiceBridge, EachOperationMakesItsServiceCallsInOrder) {
@@ -250,4 +250,4 @@ TEST(VoiceScripts, SeeEveryMemberAndAWrongArgumentIsAScriptError) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Voice

@@ -25,28 +25,29 @@ public:
         Settings::Set("web.object_storage_root", server.Url("storage/"));
         Settings::Set("web.speech_http", server.Url("asr_api"));
         Settings::Set("web.speech_token", credentials.speechToken);
-        BindVoice();
+        Voice::BindVoice();
         Pack(Sample());
         Start();
-        std::filesystem::create_directories(Game::HTTPHelper::CACHE_DIR());
-        AppSide::Prepare();
+        std::filesystem::create_directories(Web::HTTPHelper::CACHE_DIR());
+        Device::AppSide::Prepare();
         m_Listening = {
-            EventManager::AddListener<>(EnumEventType::OnVoicePlayStart, [this] { Note("play start"); }),
-            EventManager::AddListener<>(EnumEventType::OnVoicePlayFinish, [this] { Note("play finish"); }),
-            EventManager::AddListener<>(EnumEventType::OnVoiceRecordStart, [this] { Note("record start"); }),
-            EventManager::AddListener<bool>(EnumEventType::OnVoiceRecordFinish,
-                                            [this](bool ok) { Note(ok ? "record done" : "record failed"); }),
+            Core::EventManager::AddListener<>(Core::EnumEventType::OnVoicePlayStart, [this] { Note("play start"); }),
+            Core::EventManager::AddListener<>(Core::EnumEventType::OnVoicePlayFinish, [this] { Note("play finish"); }),
+            Core::EventManager::AddListener<>(Core::EnumEventType::OnVoiceRecordStart,
+                                              [this] { Note("record start"); }),
+            Core::EventManager::AddListener<bool>(Core::EnumEventType::OnVoiceRecordFinish,
+                                                  [this](bool ok) { Note(ok ? "record done" : "record failed"); }),
         };
-        MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool, bool) {
+        Game::MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool, bool) {
             Note(fmt::format("notice {} {}", text, seconds));
         };
-        MessageMgr::s_ShowMiddleNoticeWithName = [this](const std::string& name, float, bool, bool) {
+        Game::MessageMgr::s_ShowMiddleNoticeWithName = [this](const std::string& name, float, bool, bool) {
             Note("notice " + name);
         };
-        Game::VoicePlayAndRecordMgr::Inst().SetVoiceListeners();
-        VoiceManager::onPlayError = [this](std::string_view path) {
+        Voice::VoicePlayAndRecordMgr::Inst().SetVoiceListeners();
+        Voice::VoiceManager::onPlayError = [this](std::string_view path) {
             Note("error slot " + std::string(path));
-            Game::VoicePlayAndRecordMgr::Inst().Player().OnPlayError(path);
+            Voice::VoicePlayAndRecordMgr::Inst().Player().OnPlayError(path);
         };
     }
     ~VoiceTest() override {
@@ -77,7 +78,7 @@ public:
             .Define("IsPlaying", [] { return false; });
     }
 
-    static bool Silenced() { return Game::VoicePlayAndRecordMgr::IsRecordingOrSpeaking(); }
+    static bool Silenced() { return Voice::VoicePlayAndRecordMgr::IsRecordingOrSpeaking(); }
 
     void Note(const std::string& what) { trace.push_back(what + (Silenced() ? " +" : "")); }
 

@@ -8,7 +8,7 @@
 #include "web/http_helper.h"
 #include "web/services.h"
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 using namespace Quill::Testing;
@@ -19,11 +19,12 @@ class VoiceUploadTest : public WebServicesTest {
 protected:
     VoiceUploadTest() {
         Plinth::Paths::SetHome(home.Path());
-        fs::create_directories(HTTPHelper::CACHE_DIR());
-        m_Listening.push_back(EventManager::AddListener<bool>(EnumEventType::LoadingStart,
-                                                              [this](bool bg) { trace.push_back(bg ? "S bg" : "S"); }));
-        m_Listening.push_back(EventManager::AddListener<>(EnumEventType::LoadingEnd, [this] { trace.push_back("E"); }));
-        MessageMgr::s_ShowMiddleNoticeWithName = [this](const std::string& name, float, bool, bool) {
+        fs::create_directories(Web::HTTPHelper::CACHE_DIR());
+        m_Listening.push_back(Core::EventManager::AddListener<bool>(
+            Core::EnumEventType::LoadingStart, [this](bool bg) { trace.push_back(bg ? "S bg" : "S"); }));
+        m_Listening.push_back(
+            Core::EventManager::AddListener<>(Core::EnumEventType::LoadingEnd, [this] { trace.push_back("E"); }));
+        Game::MessageMgr::s_ShowMiddleNoticeWithName = [this](const std::string& name, float, bool, bool) {
             trace.push_back("notice " + name);
         };
     }
@@ -51,7 +52,7 @@ protected:
     // upload.
     void Upload(const Ref<VoiceRecordInfo>& record, const std::string& token) {
         VoiceMgr::Inst().AddToVoiceRecordUploatList(record);
-        HTTPHelper::ResponseToken(token, *record->UploadFileName, "voice");
+        Web::HTTPHelper::ResponseToken(token, *record->UploadFileName, "voice");
         ASSERT_TRUE(StepUntil([&] { return std::ranges::count(trace, "E") > 0; }));
         StepFrames(4);
     }
@@ -150,7 +151,7 @@ TEST_F(VoiceUploadTest, APersonalSpaceRecordingBecomesTheSignatureVoiceAndStaysW
                                    "signature " + url + " 2.5"));
     EXPECT_EQ(record->UploadFileName, "space/e.amr");
     EXPECT_TRUE(fs::exists(*record->LocalFilePath));
-    EXPECT_FALSE(fs::exists(HTTPHelper::CACHE_DIR() + "e.amr"));
+    EXPECT_FALSE(fs::exists(Web::HTTPHelper::CACHE_DIR() + "e.amr"));
 }
 
 // The recording goes only once the cache holds its voice; the callback comes in every case.
@@ -159,10 +160,10 @@ TEST_F(VoiceUploadTest, FinishingKeepsWhatTheCacheHoldsAndLosesNoRecording) {
         std::string url;
         bool recordingKept;
     };
-    WriteFileAtomically(HTTPHelper::CACHE_DIR() + "held.amr", "older");
-    fs::create_directories(HTTPHelper::CACHE_DIR() + "folder.amr");
+    WriteFileAtomically(Web::HTTPHelper::CACHE_DIR() + "held.amr", "older");
+    fs::create_directories(Web::HTTPHelper::CACHE_DIR() + "folder.amr");
     // A peer's voice may be cached under any name, that of a passing copy too.
-    WriteFileAtomically(HTTPHelper::CACHE_DIR() + "new.amr.part", "peer");
+    WriteFileAtomically(Web::HTTPHelper::CACHE_DIR() + "new.amr.part", "peer");
     const std::vector<Row> table = {{"http://h/voice/held.amr", false},
                                     {"http://h/voice/", true},
                                     {"http://h/voice/..", true},
@@ -177,13 +178,13 @@ TEST_F(VoiceUploadTest, FinishingKeepsWhatTheCacheHoldsAndLosesNoRecording) {
         EXPECT_THAT(trace, ElementsAre("E", "finished " + row.url));
         EXPECT_EQ(fs::exists(*record->LocalFilePath), row.recordingKept);
     }
-    EXPECT_EQ(ReadFile(HTTPHelper::CACHE_DIR() + "held.amr"), "older");
-    EXPECT_EQ(ReadFile(HTTPHelper::CACHE_DIR() + "new.amr"), "#!AMR\nf.amr");
-    EXPECT_TRUE(fs::is_directory(HTTPHelper::CACHE_DIR() + "folder.amr"));
-    EXPECT_EQ(ReadFile(HTTPHelper::CACHE_DIR() + "new.amr.part"), "peer");
+    EXPECT_EQ(ReadFile(Web::HTTPHelper::CACHE_DIR() + "held.amr"), "older");
+    EXPECT_EQ(ReadFile(Web::HTTPHelper::CACHE_DIR() + "new.amr"), "#!AMR\nf.amr");
+    EXPECT_TRUE(fs::is_directory(Web::HTTPHelper::CACHE_DIR() + "folder.amr"));
+    EXPECT_EQ(ReadFile(Web::HTTPHelper::CACHE_DIR() + "new.amr.part"), "peer");
     // No copy that failed or passed is left behind.
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(HTTPHelper::CACHE_DIR()))
+    for (const fs::directory_entry& entry : fs::directory_iterator(Web::HTTPHelper::CACHE_DIR()))
         if (entry.path().filename() != "VoiceRecords")
             names.push_back(entry.path().filename().string());
     EXPECT_THAT(names, testing::UnorderedElementsAre("held.amr", "folder.amr", "new.amr", "new.amr.part"));
@@ -192,8 +193,8 @@ TEST_F(VoiceUploadTest, FinishingKeepsWhatTheCacheHoldsAndLosesNoRecording) {
 // Without a main behaviour no upload starts, and none leaves the waiting overlay open; one that goes while the
 // upload runs leaves the voice unheard, as a failed recognition does.
 TEST_F(VoiceUploadTest, NoMainBehaviourLeavesNoOverlayOpen) {
-    const auto find = Engine::CResourceMgr::s_FindHost;
-    Engine::CResourceMgr::s_FindHost = nullptr;
+    const auto find = Resources::CResourceMgr::s_FindHost;
+    Resources::CResourceMgr::s_FindHost = nullptr;
     const Ref<VoiceRecordInfo> record = Recording(EBelongToPanel::World, "h.amr", true);
     record->NeedLoadingWnd = true;
     record->UploadToken = credentials.storageToken;
@@ -201,11 +202,11 @@ TEST_F(VoiceUploadTest, NoMainBehaviourLeavesNoOverlayOpen) {
     EXPECT_THROW(VoiceMgr::UploadVoice(record), std::logic_error);
     EXPECT_THAT(trace, ElementsAre());
 
-    Engine::CResourceMgr::s_FindHost = find;
+    Resources::CResourceMgr::s_FindHost = find;
     VoiceMgr::UploadVoice(record);
-    Engine::CResourceMgr::s_FindHost = nullptr;
+    Resources::CResourceMgr::s_FindHost = nullptr;
     ASSERT_TRUE(StepUntil([&] { return std::ranges::count(trace, "E") > 0; }));
-    Engine::CResourceMgr::s_FindHost = find;
+    Resources::CResourceMgr::s_FindHost = find;
     EXPECT_THAT(trace, ElementsAre("S", "E"));
     EXPECT_EQ(record->UrlPath, StoredUrl(record));
     EXPECT_EQ(record->Text, "kept");
@@ -230,4 +231,4 @@ TEST_F(VoiceUploadTest, PlayedStateAndTheWaitingListOnlyGrow) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Voice

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 using namespace Quill::Testing;
@@ -150,7 +150,7 @@ TEST(VoiceMsg, DisplayLengthRoundsUpInSinglePrecisionAndStopsAt30) {
 }
 
 TEST(VoiceMsg, CacheFileIsTheLastSegmentOfTheAddress) {
-    const std::string cache = HTTPHelper::CACHE_DIR();
+    const std::string cache = Web::HTTPHelper::CACHE_DIR();
     using namespace std::string_literals;
     const std::vector<std::pair<NullableText, NullableText>> table = {
         {std::nullopt, std::nullopt},
@@ -175,7 +175,7 @@ TEST(VoiceMsg, RecordConstructorsSetTheirPanelAndOnlyTheDefaultOneLimitsAndTrans
     EXPECT_TRUE(plain->needTranslate);
     EXPECT_EQ(plain->BelongToPanel, EBelongToPanel::Undefined);
     const Ref<VoiceRecordInfo> channel = New<VoiceRecordInfo>(std::uint32_t{7});
-    const Ref<VoiceRecordInfo> group = New<VoiceRecordInfo>(New<Properties::VARBINARY>(Bytes("g")));
+    const Ref<VoiceRecordInfo> group = New<VoiceRecordInfo>(New<Data::VARBINARY>(Bytes("g")));
     const Ref<VoiceRecordInfo> receiver = New<VoiceRecordInfo>(std::uint64_t{1} << 40);
     EXPECT_EQ(channel->ChannelId, 7u);
     EXPECT_EQ(channel->BelongToPanel, EBelongToPanel::Undefined);
@@ -194,14 +194,14 @@ TEST(VoiceMsg, RecordConstructorsSetTheirPanelAndOnlyTheDefaultOneLimitsAndTrans
 
 TEST(VoiceMsg, PlayRequestsTakeTheCachePathAndTheSilencingFlag) {
     const Ref<VoicePlayInfo> quiet = New<VoicePlayInfo>("http://h/v/a.amr", EBelongToPanel::Team, false);
-    EXPECT_EQ(quiet->LocalPath, HTTPHelper::CACHE_DIR() + "a.amr");
+    EXPECT_EQ(quiet->LocalPath, Web::HTTPHelper::CACHE_DIR() + "a.amr");
     EXPECT_FALSE(quiet->PasueOtherSound);
     EXPECT_EQ(New<VoicePlayInfo>("http://h/v/", EBelongToPanel::Team, true)->LocalPath, std::nullopt);
     const Ref<VoiceMsg> voice = VoiceMsg::Parse("voice://voiceurl=http://h/v/b.amr,duration=1,text=");
     const Ref<VoicePlayInfo> request = voice->GetVoicePlayInfo(EBelongToPanel::PersonalSpace);
     EXPECT_TRUE(request->PasueOtherSound);
     EXPECT_EQ(request->BelongToPanel, EBelongToPanel::PersonalSpace);
-    EXPECT_EQ(request->LocalPath, HTTPHelper::CACHE_DIR() + "b.amr");
+    EXPECT_EQ(request->LocalPath, Web::HTTPHelper::CACHE_DIR() + "b.amr");
     const Ref<VoicePlayInfo> empty = New<VoicePlayInfo>();
     EXPECT_TRUE(empty->PasueOtherSound);
     EXPECT_EQ(empty->UrlPath, std::nullopt);
@@ -232,4 +232,4 @@ TEST(VoiceMsg, ScriptsReadAndWriteVoiceLines) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Voice

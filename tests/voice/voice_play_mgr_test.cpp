@@ -3,7 +3,7 @@
 #include "voice/voice_play_mgr.h"
 #include "voice_fixture.h"
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 using namespace Quill::Testing;
@@ -18,7 +18,7 @@ protected:
 
     // A voice that the cache holds already.
     Ref<VoicePlayInfo> Cached(const std::string& name, bool silencing = true) {
-        WriteFileAtomically(HTTPHelper::CACHE_DIR() + name, "#!AMR\n");
+        WriteFileAtomically(Web::HTTPHelper::CACHE_DIR() + name, "#!AMR\n");
         return Served(name, silencing, false);
     }
     // A voice that the server has under voices/.
@@ -27,7 +27,7 @@ protected:
             WriteFileAtomically(served / "voices" / name, "#!AMR\n" + name);
         return New<VoicePlayInfo>(server.Url("voices/" + name), EBelongToPanel::World, silencing);
     }
-    std::string CachePath(const std::string& name) const { return HTTPHelper::CACHE_DIR() + name; }
+    std::string CachePath(const std::string& name) const { return Web::HTTPHelper::CACHE_DIR() + name; }
     // Until as many downloads as were started have ended, as the engine's log tells.
     void FinishDownloads() {
         ++m_Started;
@@ -200,4 +200,4 @@ TEST_F(VoicePlayTest, ScriptsPlayThroughTheFacade) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Voice

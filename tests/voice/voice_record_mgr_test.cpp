@@ -3,7 +3,7 @@
 #include "voice/voice_mgr.h"
 #include "voice_fixture.h"
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 using namespace Quill::Testing;
@@ -112,7 +112,7 @@ TEST_F(VoiceRecordTest, AServiceThatRaisesDoesNotLeaveTheGameSilent) {
     EXPECT_FALSE(Silenced());
     EXPECT_THAT(Taken(), ElementsAre("record start +", "CancelRecord +", "StopPlay +"));
     // The voice that played was stopped by the start and will never answer, so it is no longer current.
-    WriteFileAtomically(HTTPHelper::CACHE_DIR() + "heard.amr", "#!AMR\n");
+    WriteFileAtomically(Web::HTTPHelper::CACHE_DIR() + "heard.amr", "#!AMR\n");
     VoicePlayAndRecordMgr::PlayVoice(New<VoicePlayInfo>("http://h/heard.amr", EBelongToPanel::World, false));
     failing = "StopPlay";
     EXPECT_THROW(Started(11), Plinth::JavaError);
@@ -148,4 +148,4 @@ TEST_F(VoiceRecordTest, ScriptsRecordThroughTheFacade) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Voice

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Quill::Game {
+namespace Quill::Voice {
 namespace {
 
 using namespace Quill::Testing;
@@ -71,7 +71,7 @@ TEST_F(VoiceRoad, ARecordingIsEncodedUploadedRecognisedAndSentAsAChatLine) {
     const std::string recorded = *record->LocalFilePath;
     EXPECT_GE(record->TimeDuration, 2.0);
     // The chat token comes from the game server, through the scripts.
-    HTTPHelper::ResponseToken(credentials.storageToken, *record->UploadFileName, "voice");
+    Web::HTTPHelper::ResponseToken(credentials.storageToken, *record->UploadFileName, "voice");
     ASSERT_TRUE(StepUntil([&] { return sent.has_value(); }));
 
     const Ref<VoiceMsg> line = VoiceMsg::Parse(sent);
@@ -91,7 +91,7 @@ TEST_F(VoiceRoad, ARecordingIsEncodedUploadedRecognisedAndSentAsAChatLine) {
 }
 
 TEST_F(VoiceRoad, AVoiceLineIsDownloadedAndHeardWhileTheMusicWaits) {
-    SoundManager::Inst()->StartBGMusic();
+    Audio::SoundManager::Inst()->StartBGMusic();
     const auto [music, musicShare] = Heard();
     ASSERT_GT(music, 0.01);
     EXPECT_LT(musicShare, 0.2);
@@ -119,4 +119,4 @@ TEST_F(VoiceRoad, AVoiceLineIsDownloadedAndHeardWhileTheMusicWaits) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Voice

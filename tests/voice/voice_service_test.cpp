@@ -15,7 +15,7 @@
 #include <limits>
 #include <span>
 
-namespace Quill {
+namespace Quill::Voice {
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,7 +34,7 @@ protected:
         Plinth::Paths::SetHome(home.Path());
         WriteFileAtomically(home / "speech.wav", Testing::ToneFile(TONE, 0.5, 0.5, 16000));
         Settings::Set("voice.input_file", (home / "speech.wav").string());
-        AppSide::Prepare();
+        Device::AppSide::Prepare();
         StepFrames();
     }
 
@@ -160,7 +160,7 @@ TEST_F(VoiceService, AFloodOfRecordingsKeepsThePlaybackAnswer) {
     const std::string missing = (home / "missing.amr").string();
     VoiceManager::Play(missing);
     // Straight to the service, past the facade's stop that would drop the answer.
-    Plinth::JavaClass& service = Plinth::JavaClass::Find(Desktop::VOICE_SERVICE);
+    Plinth::JavaClass& service = Plinth::JavaClass::Find(Device::Desktop::VOICE_SERVICE);
     for (int i = 0; i < 100; ++i)
         service.Call("StartRecord", Ref<Plinth::JavaObject>());
     StepFrames();
@@ -208,7 +208,7 @@ TEST(VoiceServiceWithoutInput, NoMicrophoneGivesRecordFailed) {
     Testing::TempDir home;
     Plinth::Paths::SetHome(home.Path());
     Settings::Set("voice.input_file", "");
-    AppSide::Prepare();
+    Device::AppSide::Prepare();
     Testing::VoiceAnswers answers;
     VoiceManager::StartRecord(5);
     EXPECT_THAT(answers.heard, IsEmpty());
@@ -300,4 +300,4 @@ TEST_F(VoicePlayback, ANewSoundDeviceInterruptsThePlayback) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Voice

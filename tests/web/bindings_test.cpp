@@ -5,7 +5,7 @@
 #include "web/bindings/bindings.h"
 #include "web/http_helper.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -61,4 +61,4 @@ TEST_F(WebBindings, ReplacedMethodsAreCalledFromCompiledCode) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

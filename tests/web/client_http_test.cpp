@@ -4,7 +4,7 @@
 #include "services.h"
 #include "web/client_http.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -205,7 +205,7 @@ TEST_F(ClientHttpTest, UnreadableFilePartFailsTheRuntimeRoadAndSendsNothingOnThe
 }
 
 TEST_F(ClientHttpTest, TheLogNamesTheAddressWithoutItsQuery) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     LogCapture log;
     const Ref<ClientHttp> request = Request(false, server.Url("asr_api?cuid=0&token=" + credentials.speechToken));
     Run(request->DoRequest());
@@ -217,4 +217,4 @@ TEST_F(ClientHttpTest, TheLogNamesTheAddressWithoutItsQuery) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 namespace {
 
 namespace fs = std::filesystem;
@@ -191,4 +191,4 @@ TEST(LinkedDictionary, KeepsItsOrderWhileThreadsShareIt) {
 }
 
 } // namespace
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

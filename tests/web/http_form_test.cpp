@@ -3,7 +3,7 @@
 #include "web/client_http.h"
 #include "web/http_form.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -101,4 +101,4 @@ TEST(HttpForm, StatusLineGivesTheNumberBetweenItsFirstTwoSpaces) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

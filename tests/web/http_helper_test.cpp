@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -301,4 +301,4 @@ TEST_F(HttpHelperTest, SavingKeepsAFileThatIsThere) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

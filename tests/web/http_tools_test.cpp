@@ -15,7 +15,7 @@
 #include <optional>
 #include <thread>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using testing::HasSubstr;
@@ -108,15 +108,15 @@ TEST_F(HttpToolsTest, DownloadTextureShowsThePictureAndKeepsTheSizeWithoutPixelP
 }
 
 TEST_F(HttpToolsTest, AnAddressThatCannotBeOpenedIsLoggedAsAWarning) {
-    const bool logging = CLogMgr::EnableLog;
-    CLogMgr::EnableLog = true;
+    const bool logging = Core::CLogMgr::EnableLog;
+    Core::CLogMgr::EnableLog = true;
     const auto log = New<Testing::LogCapture>();
     for (const char* refused : {"file:///etc/passwd", "no scheme at all", "https://example.test/\x01"})
         tools.OpenURLOrg(refused);
-    CLogMgr::EnableLog = logging;
+    Core::CLogMgr::EnableLog = logging;
     ASSERT_EQ(log->warnings.size(), 3U);
     EXPECT_THAT(log->warnings[0], HasSubstr("file:///etc/passwd"));
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

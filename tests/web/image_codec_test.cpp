@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace PlinthImageLoader::ImageCodec {
+namespace Quill::Web::ImageCodec {
 namespace {
 
 using Plinth::Picture;
@@ -103,4 +103,4 @@ TEST(ImageCodec, RefusesAPngWhoseHeaderClaimsTooMuchBeforeAllocating) {
 }
 
 } // namespace
-} // namespace PlinthImageLoader::ImageCodec
+} // namespace Quill::Web::ImageCodec

@@ -24,7 +24,7 @@
 #include <map>
 #include <thread>
 
-namespace PlinthImageLoader::Cache {
+namespace Quill::Web::ImageCache {
 namespace {
 
 using Plinth::Picture;
@@ -82,7 +82,7 @@ protected:
             Quill::WriteFileAtomically(m_Site.Path() / ("slow" + std::to_string(i) + ".png"),
                                        Gradient(4, 4).EncodePng());
         loader.SetDiscCache(New<LRUDiscCache>(m_Home.Path().string() + "/cache/", -1).Get());
-        Quill::Engine::CResourceMgr::s_FindHost = [this] { return m_Host.Get(); };
+        Quill::Resources::CResourceMgr::s_FindHost = [this] { return m_Host.Get(); };
     }
     ~ImageLoaderTest() override {
         server.ClearFaults();
@@ -439,4 +439,4 @@ TEST(ImageLoader, FitsAspectLikeThePictureWithinTheWidget) {
 }
 
 } // namespace
-} // namespace PlinthImageLoader::Cache
+} // namespace Quill::Web::ImageCache

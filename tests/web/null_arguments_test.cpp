@@ -8,7 +8,7 @@
 #include "web/image_loader.h"
 #include "web/web_mgr.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -154,12 +154,12 @@ TEST_F(NullArguments, DisplayingNoAddressClearsTheWidgetAndDestroysItsPicture) {
         EXPECT_EQ(widget->MainTexture(), nullptr) << member;
         EXPECT_TRUE(RunScript<bool>("return widget.TargetName == nil")) << member;
         EXPECT_TRUE(!shown || shown->IsBeingDestroyed()) << member;
-        EXPECT_EQ(PlinthImageLoader::Cache::ImageLoader::GetInstance().Waiting() +
-                      PlinthImageLoader::Cache::ImageLoader::GetInstance().Running(),
+        EXPECT_EQ(Quill::Web::ImageCache::ImageLoader::GetInstance().Waiting() +
+                      Quill::Web::ImageCache::ImageLoader::GetInstance().Running(),
                   0U)
             << member;
     }
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -18,7 +18,7 @@ protected:
     PersonalSpaceBindings() {
         BindWeb();
         Settings::Set("web.space_salt", "!#$%&()*+,-./:;<=>?@[]");
-        CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000);
+        Game::CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000);
     }
 
     const std::shared_ptr<DevServer::SpaceService> space = std::make_shared<DevServer::SpaceService>();
@@ -108,4 +108,4 @@ TEST_F(PersonalSpaceBindings, ScriptsConvertAndPushEveryRecordOfTheFamily) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using testing::HasSubstr;
@@ -59,7 +59,7 @@ TEST(PersonalSpaceLzma, PackedTextHasTheServicesLayoutAndComesBack) {
         std::string lower = *packed;
         std::ranges::transform(lower, lower.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
         EXPECT_EQ(M::DecompressLZMA(lower), text);
-        const Bytes stream = SpaceLzma::FromPercentHex(*packed);
+        const Bytes stream = Web::SpaceLzma::FromPercentHex(*packed);
         EXPECT_EQ(StockDecode(stream, text.size()), text);
     }
 }
@@ -80,8 +80,8 @@ TEST(PersonalSpaceLzma, StreamsWrittenOutByHandUnpack) {
 }
 
 TEST(PersonalSpaceLzma, HostileStreamsFailWithoutTakingTheirNumbersForMemory) {
-    const Bytes good = SpaceLzma::Pack(std::string(1000, 'x'));
-    const std::string body = good.substr(SpaceLzma::HEADER_SIZE);
+    const Bytes good = Web::SpaceLzma::Pack(std::string(1000, 'x'));
+    const std::string body = good.substr(Web::SpaceLzma::HEADER_SIZE);
     struct Case {
         const char* what;
         Bytes stream;
@@ -103,7 +103,7 @@ TEST(PersonalSpaceLzma, HostileStreamsFailWithoutTakingTheirNumbersForMemory) {
     [[maybe_unused]] const std::int64_t before = Testing::PeakBytes();
     for (const Case& c : cases) {
         try {
-            (void)M::DecompressLZMA(SpaceLzma::ToPercentHex(c.stream));
+            (void)M::DecompressLZMA(Web::SpaceLzma::ToPercentHex(c.stream));
             ADD_FAILURE() << c.what << " unpacked";
         } catch (const FormatError& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.what;
@@ -167,7 +167,7 @@ TEST(PersonalSpaceLzma, ABombWithAHugeDictionaryStaysWithinTheLimit) {
     Settings::Set("web.space_unpack_limit", std::to_string(LIMIT));
     // As long as the limit leaves beside the service's own window: growing by copying would hold half again.
     constexpr std::int64_t LENGTH = LIMIT - (4 << 20);
-    const std::string text = SpaceLzma::ToPercentHex(ZeroBomb(1U << 22, LENGTH));
+    const std::string text = Web::SpaceLzma::ToPercentHex(ZeroBomb(1U << 22, LENGTH));
     EXPECT_LT(text.size(), 1U << 20);
     [[maybe_unused]] const std::int64_t before = Testing::PeakBytes();
     const std::optional<std::string> unpacked = M::DecompressLZMA(text);
@@ -178,9 +178,9 @@ TEST(PersonalSpaceLzma, ABombWithAHugeDictionaryStaysWithinTheLimit) {
     EXPECT_LT(Testing::PeakBytes() - before, LIMIT);
 #endif
     // After the peak is read: the largest dictionary, whose window and output together pass the limit, is refused.
-    EXPECT_THROW((void)M::DecompressLZMA(SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 48 << 20))), FormatError);
-    EXPECT_EQ(M::DecompressLZMA(SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 8 << 20)))->size(), 8U << 20);
+    EXPECT_THROW((void)M::DecompressLZMA(Web::SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 48 << 20))), FormatError);
+    EXPECT_EQ(M::DecompressLZMA(Web::SpaceLzma::ToPercentHex(ZeroBomb(1U << 26, 8 << 20)))->size(), 8U << 20);
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

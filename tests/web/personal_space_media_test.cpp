@@ -12,7 +12,7 @@
 #include "web/image_codec.h"
 #include "web/personal_space_mgr.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -321,7 +321,7 @@ TEST_F(SpaceUploadTest, APictureAndItsThumbnailAreStoredAndTheirAddressesHandedB
     EXPECT_EQ(Stored(urls[0]), file);
     const Bytes thumbnail = Stored(urls[1]);
     EXPECT_EQ(thumbnail.substr(0, 2), "\xff\xd8");
-    const Plinth::Picture decoded = PlinthImageLoader::ImageCodec::Decode(thumbnail);
+    const Plinth::Picture decoded = Quill::Web::ImageCodec::Decode(thumbnail);
     EXPECT_EQ(decoded.Size(), (Plinth::PixelSize{80, 60}));
 
     // Event pictures ask for their own type.
@@ -402,9 +402,9 @@ protected:
     SpaceMediaOverLoopback() {
         Settings::Set("web.object_storage_root", storage.Url("storage/"));
         Settings::Set("web.space_base_url", spaceServer.Url());
-        Engine::CResourceMgr::s_FindHost = [this] { return host.Get(); };
+        Resources::CResourceMgr::s_FindHost = [this] { return host.Get(); };
         BindWeb();
-        CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75);
+        Game::CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75);
         M::Inst()->StartUp(std::string("space-session-key"));
         RunScript(R"(
             shown = {}
@@ -449,7 +449,7 @@ TEST_F(SpaceMediaOverLoopback, AVoiceStoredWithTheSpacesTokenBecomesTheSignature
 
 // An upload that the storage takes, with no callback to hand its address to, ends quietly.
 TEST_F(SpaceMediaOverLoopback, AStoredPictureWithoutACallbackEndsQuietly) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     const Testing::LogCapture log;
     const std::string path = (root.Path() / "p.png").string();
     WriteFileAtomically(path, Plinth::Picture(8, 8).EncodePng());
@@ -462,4 +462,4 @@ TEST_F(SpaceMediaOverLoopback, AStoredPictureWithoutACallbackEndsQuietly) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

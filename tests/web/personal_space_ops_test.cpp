@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -22,12 +22,12 @@ class PersonalSpaceOps : public WebServicesTest {
 protected:
     PersonalSpaceOps() {
         Settings::Set("web.space_base_url", spaceServer.Url());
-        CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75);
+        Game::CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75);
         M::Inst()->StartUp(std::string(KEY));
     }
 
     // Frames move the server's clock on; each form that a test spells out is sent at this time.
-    static void ResetClock() { CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75); }
+    static void ResetClock() { Game::CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75); }
 
     // Steps frames until `count` answers in all have come back.
     void AwaitAnswers(std::size_t count) {
@@ -213,4 +213,4 @@ TEST_F(PersonalSpaceOps, ARefusedKeyIsStillAReplyAndAClosedGateSendsNothing) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -8,7 +8,7 @@
 
 #include <set>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Testing;
@@ -81,4 +81,4 @@ TEST(PersonalSpaceRecords, TheManagersScreenStateStartsAsTheScreensExpect) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

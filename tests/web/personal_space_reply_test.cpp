@@ -9,7 +9,7 @@
 
 #include <limits>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using testing::ElementsAre;
@@ -214,7 +214,7 @@ TEST(PersonalSpaceReply, WarningsOfAReplyAreFewAndShort) {
         body +=
             std::string(i ? "," : "") + R"({"id": ")" + (i == 0 ? huge : std::string("x")) + R"(", "roleid": [1, 2]})";
     body += "]}}";
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     const Testing::LogCapture log;
     const auto record = Decoded<CPersonalSpace_GetMoments_Ret>(body);
     EXPECT_EQ(record.data.list->size(), 1000u);
@@ -294,4 +294,4 @@ TEST(PersonalSpaceReply, ARecordSurvivesEncodingAndDecoding) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

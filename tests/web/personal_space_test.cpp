@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // The envelope most replies share, read as the service's records are.
 struct SpaceEnvelope {
@@ -55,10 +55,10 @@ M::ExtraFields Extra(std::initializer_list<std::pair<std::string, std::string>> 
 class PersonalSpace : public WebServicesTest {
 protected:
     PersonalSpace() {
-        CLogMgr::EnableLog = true;
+        Core::CLogMgr::EnableLog = true;
         Settings::Set("web.space_base_url", spaceServer.Url());
         Settings::Set("web.space_salt", SALT);
-        CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75);
+        Game::CServerTimeMgr::Inst().UpdateServerTime(1'700'000'000.75);
         M::Inst()->StartUp(std::string(KEY));
     }
 
@@ -173,11 +173,11 @@ TEST_F(PersonalSpace, ClosedGatesSendNothingAndCallNothing) {
     // A login drops the manager; the next one has no key until it is given one again.
     M::Inst()->Token = "k";
     const Ref<M> before = M::Inst();
-    EventManager::Broadcast(EnumEventType::PlayerLogin);
+    Core::EventManager::Broadcast(Core::EnumEventType::PlayerLogin);
     EXPECT_NE(M::Inst(), before);
     EXPECT_FALSE(M::Inst()->Token);
     EXPECT_TRUE(Stopped());
-    EventManager::Broadcast(EnumEventType::PlayerLogin);
+    Core::EventManager::Broadcast(Core::EnumEventType::PlayerLogin);
     EXPECT_NE(M::Inst(), before);
     M::Inst()->StartUp(std::string(KEY));
     EXPECT_FALSE(Stopped());
@@ -189,7 +189,7 @@ TEST_F(PersonalSpace, ClosedGatesSendNothingAndCallNothing) {
 
 TEST_F(PersonalSpace, TheEntranceCheckShowsWhyItIsClosed) {
     std::vector<std::string> shown;
-    MessageMgr::s_ShowMiddleNoticeWithName = [&](const std::string& name, float, bool enqueue, bool sound) {
+    Game::MessageMgr::s_ShowMiddleNoticeWithName = [&](const std::string& name, float, bool enqueue, bool sound) {
         shown.push_back(name + (enqueue ? " queued" : "") + (sound ? " with sound" : ""));
     };
     M& space = *M::Inst();
@@ -234,7 +234,7 @@ TEST_F(PersonalSpace, AnyServerTimeWritesMillisecondsEndingInThreeZeros) {
         {1234.9, "1234000"},
     };
     for (const auto& row : rows) {
-        CServerTimeMgr::Inst().UpdateServerTime(row.seconds);
+        Game::CServerTimeMgr::Inst().UpdateServerTime(row.seconds);
         const auto form = M::Inst()->MakeForm(1, std::nullopt, "{}", 1, {});
         ASSERT_TRUE(form);
         const auto time = (*form)->DataFields().find(std::string("time"));
@@ -264,4 +264,4 @@ TEST_F(PersonalSpace, FailuresOfTransportOrReplyCallTheFailureCallbackOnce) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

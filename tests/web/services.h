@@ -22,7 +22,7 @@ protected:
         Settings::Set("web.speech_token", credentials.speechToken);
         Settings::Set("web.translation_app_key", credentials.translationKey);
         Settings::Set("web.translation_app_secret", credentials.translationSecret);
-        Engine::CResourceMgr::s_FindHost = [this] { return host.Get(); };
+        Resources::CResourceMgr::s_FindHost = [this] { return host.Get(); };
     }
 
     // Runs the routine to its end.

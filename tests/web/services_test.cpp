@@ -6,7 +6,7 @@
 #include "support/design_data.h"
 #include "web/http_helper.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -54,9 +54,9 @@ TEST_F(ServicesTest, SpeechSendsTheVoiceAddressAsTextAndGivesTheFirstResult) {
 
 TEST_F(ServicesTest, SpeechFollowsTheHttpsSwitchOnEveryRequest) {
     Settings::Set("web.speech_https", server.Url("fault/status/404"));
-    Engine::CSwitchMgr::SetEnableHTTPS(true);
+    Core::CSwitchMgr::SetEnableHTTPS(true);
     Run(H::VoiceRecognize("v", Note()));
-    Engine::CSwitchMgr::SetEnableHTTPS(false);
+    Core::CSwitchMgr::SetEnableHTTPS(false);
     Run(H::VoiceRecognize("v", Note()));
     EXPECT_THAT(heard, ElementsAre(Heard(false, std::nullopt), Heard(true, services->recognised)));
 }
@@ -141,7 +141,7 @@ TEST_F(ServicesTest, FaceScoreWithoutAPathGoesToTheHostAlone) {
 }
 
 TEST_F(ServicesTest, NoCredentialOrSignatureReachesTheLog) {
-    CLogMgr::EnableLog = true;
+    Core::CLogMgr::EnableLog = true;
     LogCapture log;
     Run(H::VoiceRecognize("v", Note()));
     Run(H::Translate("text", Note(), "zh", "en"));
@@ -157,4 +157,4 @@ TEST_F(ServicesTest, NoCredentialOrSignatureReachesTheLog) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Quill::Testing;
@@ -32,18 +32,20 @@ protected:
     ShareTest() {
         Plinth::Paths::SetHome(home.Path());
         BindWeb();
-        AppSide::Prepare();
-        Engine::CTickMgr::Init(33);
-        MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool enqueue, bool sound) {
+        Device::AppSide::Prepare();
+        Core::CTickMgr::Init(33);
+        Game::MessageMgr::s_ShowMiddleNotice = [this](const std::string& text, float seconds, bool enqueue,
+                                                      bool sound) {
             notices.push_back(fmt::format("{} {} {} {}", text, seconds, enqueue, sound));
         };
-        CLogMgr::EnableLog = true;
+        Core::CLogMgr::EnableLog = true;
         JavaObject::s_CallObserver = [this](const JavaObject&, std::string_view method,
                                             std::span<const JavaValue> arguments) {
             if (method == "oxloShare")
                 shared.push_back(Json::parse(std::get<std::string>(arguments[0])));
         };
-        EventManager::AddListener(EnumEventType::ShareFinished, EventManager::Listener<>([this] { ++finished; }));
+        Core::EventManager::AddListener(Core::EnumEventType::ShareFinished,
+                                        Core::EventManager::Listener<>([this] { ++finished; }));
         LoadDesignTables(R"({ AppSetting_Share = {
             [3] = { Group = { "scenic" }, AwardFreq = 1 },
             [7] = { Group = { "video", "card" }, AwardFreq = 2 },
@@ -124,18 +126,18 @@ TEST_F(ShareTest, ACardSharedReachesTheSdkAndTheLastOfTwoIsConfirmedOnce) {
     EXPECT_TRUE(shared[0]["scope"].is_null());
     EXPECT_EQ(shared[0]["toUserList"], "[]");
     EXPECT_EQ(S::CurrentEntryForReport, "card");
-    Engine::CTickMgr::OnTick(5000);
+    Core::CTickMgr::OnTick(5000);
     EXPECT_EQ(finished, 0);
 
     PlatformsInstalled(true);
     S::ShareCard(100, "/pics/card.png");
-    Engine::CTickMgr::OnTick(1000);
+    Core::CTickMgr::OnTick(1000);
     S::ShareCard(100, "/pics/card.png");
-    Engine::CTickMgr::OnTick(1990);
+    Core::CTickMgr::OnTick(1990);
     EXPECT_EQ(finished, 0);
-    Engine::CTickMgr::OnTick(100);
+    Core::CTickMgr::OnTick(100);
     EXPECT_EQ(finished, 1);
-    Engine::CTickMgr::OnTick(5000);
+    Core::CTickMgr::OnTick(5000);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(shared.size(), 3U);
     S::shareTick();
@@ -156,12 +158,12 @@ TEST_F(ShareTest, OnlyAnEntryOfAGroupWithItsAwardFrequencyIsConfirmed) {
 
     PlatformsInstalled(true);
     S::ShareImageWithEntry(100, "/p.png", "None");
-    Engine::CTickMgr::OnTick(2100);
+    Core::CTickMgr::OnTick(2100);
     EXPECT_EQ(finished, 0);
 
     LogCapture log;
     S::ShareImageWithEntry(100, "/p.png", "broken");
-    Engine::CTickMgr::OnTick(2100);
+    Core::CTickMgr::OnTick(2100);
     EXPECT_EQ(finished, 0);
     EXPECT_THAT(log.errors, testing::Contains(HasSubstr("try get a non-num value")));
 
@@ -275,4 +277,4 @@ TEST_F(ShareTest, ScriptsReachTheConstantsAndAWrongArgumentIsAnError) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

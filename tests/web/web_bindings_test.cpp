@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using namespace Testing;
@@ -67,4 +67,4 @@ TEST(ImageAndViewBindings, ScriptsReplaceTheWebManagersMethodsForCompiledCallers
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

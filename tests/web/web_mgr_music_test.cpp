@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using Plinth::PlaybackState;
@@ -38,8 +38,8 @@ protected:
     // The background tracks that are playing, not fading out.
     static int PlayingMusic() {
         int playing = 0;
-        for (const auto& [guid, instance] : RuntimeManager::Instance().event2Instance)
-            if (instance.Get() && instance->Description().Path() == SoundManager::s_LoginMusic &&
+        for (const auto& [guid, instance] : Audio::RuntimeManager::Instance().event2Instance)
+            if (instance.Get() && instance->Description().Path() == Audio::SoundManager::s_LoginMusic &&
                 (instance->State() == PlaybackState::Playing || instance->State() == PlaybackState::Starting))
                 ++playing;
         return playing;
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(WebMusic, StopsForAPageAndComesBackAfterEachCloseEvenOneInterruptedByAReopen) {
-    SoundManager& sound = Start();
+    Audio::SoundManager& sound = Start();
     sound.StartBGMusic();
     ASSERT_EQ(PlayingMusic(), 1);
 
@@ -79,4 +79,4 @@ TEST_F(WebMusic, StopsForAPageAndComesBackAfterEachCloseEvenOneInterruptedByAReo
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

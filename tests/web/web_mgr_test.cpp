@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Quill::Game {
+namespace Quill::Web {
 namespace {
 
 using testing::ElementsAre;
@@ -154,4 +154,4 @@ TEST(WebMgrInternal, OpensWithoutTheSuffixAndClosesTheSameWay) {
 }
 
 } // namespace
-} // namespace Quill::Game
+} // namespace Quill::Web

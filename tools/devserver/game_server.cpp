@@ -16,7 +16,7 @@
 namespace Quill::DevServer {
 namespace {
 
-using namespace Engine::Network;
+using namespace Net;
 
 TlsOwned<SSL_CTX> ContextFor(const GameServer::Tls& tls) {
     constexpr std::string_view PROBLEM = "cannot use the server's certificate";
@@ -37,8 +37,8 @@ TlsOwned<SSL_CTX> ContextFor(const GameServer::Tls& tls) {
 }
 
 Bytes PlayerRecord(const GameServer::Options& options) {
-    Game::Properties::PropertiesRegister::RegisterProperties();
-    Game::Properties::CPropertyBasic_Player player;
+    Records::PropertiesRegister::RegisterProperties();
+    Records::CPropertyBasic_Player player;
     player.Name = options.playerName;
     player.Grade = options.playerLevel;
     player.Class = options.playerClass;
@@ -93,7 +93,7 @@ class GameServer::Service {
 public:
     explicit Service(const Options& options)
         : listener(options.port),
-          m_Content{listener.Port(), Engine::CodePatchMgr::Encoder(options.patch), PlayerRecord(options)},
+          m_Content{listener.Port(), Core::CodePatchMgr::Encoder(options.patch), PlayerRecord(options)},
           m_Tls(options.tls ? ContextFor(*options.tls) : TlsOwned<SSL_CTX>(nullptr, SSL_CTX_free)) {}
 
     // Until the listener is stopped.

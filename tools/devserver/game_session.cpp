@@ -11,7 +11,7 @@
 namespace Quill::DevServer {
 namespace {
 
-using Engine::RPC::LuaRPCDefine;
+using Net::LuaRPCDefine;
 
 enum RpcId : std::uint16_t {
     PONG = 35,
@@ -65,7 +65,7 @@ bool GameSession::HandleMessage() {
     struct Request {
         RpcId id;
         LuaRPCDefine layout;
-        void (GameSession::*handle)(const ValueList&);
+        void (GameSession::*handle)(const Net::ValueList&);
     };
     static const Request REQUESTS[] = {
         {PONG, LuaRPCDefine("ILL"), nullptr},
@@ -81,11 +81,11 @@ bool GameSession::HandleMessage() {
     const Request* request = std::ranges::find(REQUESTS, id, &Request::id);
     if (request == std::end(REQUESTS))
         throw FormatError(fmt::format("there is no RPC {}", id));
-    const Engine::RPC::LuaRPC message = request->layout.Unpack(m_Input, id);
+    const Net::LuaRPC message = request->layout.Unpack(m_Input, id);
     if (!m_Input.Skip(message.len))
         return false;
     if (request->handle)
-        (this->*request->handle)(message.datas.value_or(ValueList()));
+        (this->*request->handle)(message.datas.value_or(Net::ValueList()));
     return true;
 }
 
@@ -94,38 +94,38 @@ void GameSession::Advance(Stage from, Stage to) {
         throw FormatError("a step of the login is out of its turn");
 }
 
-void GameSession::OnLogin(const ValueList&) {
+void GameSession::OnLogin(const Net::ValueList&) {
     Advance(Stage::Greeted, Stage::KeysSent);
     std::random_device random;
     m_SendKey = static_cast<std::uint8_t>(random());
     m_RecvKey = static_cast<std::uint8_t>(random());
     Send(LOGIN_TICKET, "SSS",
-         {TaggedValue::Text(fmt::format("{:08x}", random())), TaggedValue::Text(Listener::HOST),
-          TaggedValue::Text(std::to_string(m_Content.port))});
+         {Net::TaggedValue::Text(fmt::format("{:08x}", random())), Net::TaggedValue::Text(Listener::HOST),
+          Net::TaggedValue::Text(std::to_string(m_Content.port))});
     Send(CIPHER_KEYS, "CC", {m_SendKey, m_RecvKey});
 }
 
-void GameSession::OnCipherOn(const ValueList&) {
+void GameSession::OnCipherOn(const Net::ValueList&) {
     Advance(Stage::KeysSent, Stage::Playing);
     // What arrived behind this message is enciphered already.
     Bytes behind(m_Input.Unread());
     m_Input.CleanUp();
     Take(std::move(behind));
 
-    Send(CODE_PATCH, "IIU", {1, 1, TaggedValue::ByteString(m_Content.patch)});
-    Send(PLAYER, "U", {TaggedValue::ByteString(m_Content.player)});
+    Send(CODE_PATCH, "IIU", {1, 1, Net::TaggedValue::ByteString(m_Content.patch)});
+    Send(PLAYER, "U", {Net::TaggedValue::ByteString(m_Content.player)});
 }
 
-void GameSession::OnChatHistory(const ValueList&) {
+void GameSession::OnChatHistory(const Net::ValueList&) {
     for (const std::string_view line : CHAT_LINES)
-        Send(CHAT, "S", {TaggedValue::Text(std::string(line))});
+        Send(CHAT, "S", {Net::TaggedValue::Text(std::string(line))});
 }
 
-void GameSession::OnEcho(const ValueList& args) {
+void GameSession::OnEcho(const Net::ValueList& args) {
     Send(ECHOED, "IS", args);
 }
 
-void GameSession::Send(std::uint16_t id, std::string_view define, const ValueList& args) {
+void GameSession::Send(std::uint16_t id, std::string_view define, const Net::ValueList& args) {
     m_Message.CleanUp();
     m_Message.Write(id);
     LuaRPCDefine(define).Pack(m_Message, args);

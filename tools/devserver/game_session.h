@@ -30,18 +30,18 @@ private:
     // False when the input holds no whole message.
     bool HandleMessage();
     void Advance(Stage from, Stage to);
-    void OnLogin(const ValueList& args);
-    void OnCipherOn(const ValueList& args);
-    void OnEcho(const ValueList& args);
+    void OnLogin(const Net::ValueList& args);
+    void OnCipherOn(const Net::ValueList& args);
+    void OnEcho(const Net::ValueList& args);
     // The lines that the channel had before the player came, for a client that can show them.
-    void OnChatHistory(const ValueList& args);
-    void Send(std::uint16_t id, std::string_view define, const ValueList& args);
+    void OnChatHistory(const Net::ValueList& args);
+    void Send(std::uint16_t id, std::string_view define, const Net::ValueList& args);
 
     const Content& m_Content;
     const bool m_ClientEnciphers;
     Stage m_Stage = Stage::Greeted;
-    Engine::Common::CBuffer m_Input;
-    Engine::Common::CBuffer m_Message;
+    Net::CBuffer m_Input;
+    Net::CBuffer m_Message;
     std::uint8_t m_SendKey = 0;
     std::uint8_t m_RecvKey = 0;
 };

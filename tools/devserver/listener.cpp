@@ -8,7 +8,7 @@
 
 namespace Quill::DevServer {
 
-using Engine::Network::Socket;
+using Net::Socket;
 
 Listener::Listener(int port) {
     sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {inet_addr(HOST)}};

@@ -16,12 +16,12 @@ public:
     int Descriptor() const { return m_Socket.Descriptor(); }
 
     // Nothing while no client waits.
-    std::optional<Engine::Network::Socket> Accept();
+    std::optional<Net::Socket> Accept();
     // Refuses clients from now on, and wakes whoever polls the descriptor with POLLHUP. Any thread may call it.
     void Stop() { m_Socket.CloseRecv(); }
 
 private:
-    Engine::Network::Socket m_Socket = Engine::Network::Socket::Create();
+    Net::Socket m_Socket = Net::Socket::Create();
     int m_Port;
 };
 

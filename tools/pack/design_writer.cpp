@@ -10,8 +10,8 @@
 namespace Quill::Pack {
 namespace {
 
-using namespace BddFormat;
-using enum BddRawValueType;
+using namespace Data::BddFormat;
+using enum Data::BddRawValueType;
 using Script::Table;
 using Script::Type;
 using Script::Value;
@@ -19,7 +19,7 @@ using Script::Value;
 constexpr std::int64_t LARGEST_EXACT_INTEGER = std::int64_t{1} << 53;
 
 struct IntegerType {
-    BddRawValueType code;
+    Data::BddRawValueType code;
     double min, max;
 };
 
@@ -28,7 +28,7 @@ constexpr IntegerType INTEGER_TYPES[] = {
     {bddINT16, INT16_MIN, INT16_MAX}, {bddUINT32, 0, UINT32_MAX},    {bddINT32, INT32_MIN, INT32_MAX},
 };
 
-BddRawValueType NarrowestType(std::span<const double> numbers) {
+Data::BddRawValueType NarrowestType(std::span<const double> numbers) {
     for (const IntegerType& type : INTEGER_TYPES) {
         const auto fits = [&type](double n) { return n >= type.min && n <= type.max && n == std::trunc(n); };
         if (std::ranges::all_of(numbers, fits))
@@ -37,7 +37,7 @@ BddRawValueType NarrowestType(std::span<const double> numbers) {
     return bddDOUBLE;
 }
 
-void AppendNumber(Bytes& out, BddRawValueType type, double number) {
+void AppendNumber(Bytes& out, Data::BddRawValueType type, double number) {
     if (type == bddDOUBLE)
         return AppendLittleEndian(out, number);
     const std::size_t start = out.size();
@@ -51,7 +51,7 @@ bool IsNumber(const Value& value) {
 
 // An entry's value as it is stored.
 struct Cell {
-    BddRawValueType type;
+    Data::BddRawValueType type;
     double number;
 };
 
@@ -145,7 +145,7 @@ private:
         std::uint32_t length = 0;
         for (const double key : numbers)
             length += key == length + 1 ? 1 : 0;
-        const BddRawValueType type = NarrowestType(numbers);
+        const Data::BddRawValueType type = NarrowestType(numbers);
 
         Bytes block;
         AppendLittleEndian(block, length);
@@ -171,7 +171,7 @@ private:
             offsets.push_back(static_cast<double>(sizeof(std::uint32_t) + values.size()));
             AppendNumber(values, cell.type, cell.number);
         }
-        const BddRawValueType width = NarrowestType(offsets);
+        const Data::BddRawValueType width = NarrowestType(offsets);
         Bytes offsetBlock(1, static_cast<char>(width));
         for (const double offset : offsets)
             AppendNumber(offsetBlock, width, offset);

@@ -43,7 +43,7 @@ struct PackCommand {
 struct PublishCommands {
     fs::path content;
     fs::path site;
-    PackageMetaInfo limits = DEFAULT_LIMITS;
+    Patch::PackageMetaInfo limits = DEFAULT_LIMITS;
     std::int32_t version = 0;
     std::optional<std::int32_t> minEngine;
 
@@ -73,7 +73,7 @@ struct PublishCommands {
 
     // Publishing the sources by mistake would tell every client to delete the game.
     FileTree ReadContent() const {
-        if (!fs::exists(content / Engine::CHECKSUM_BUNDLE_NAME))
+        if (!fs::exists(content / Patch::CHECKSUM_BUNDLE_NAME))
             throw std::invalid_argument(content.string() + " is not a packed game");
         return ReadTree(content);
     }
@@ -81,11 +81,11 @@ struct PublishCommands {
     void Release() const {
         FileTree files = ReadContent();
         Announce(Publisher(site, limits).PublishRelease(files, version, minEngine));
-        const std::string manifest(Engine::CHECKSUM_BUNDLE_NAME);
+        const std::string manifest(Patch::CHECKSUM_BUNDLE_NAME);
         WriteFileAtomically(content / manifest, files.at(manifest));
     }
 
-    static void Announce(const Engine::VersionLine& line) { fmt::print("published {}\n", line.ToString()); }
+    static void Announce(const Patch::VersionLine& line) { fmt::print("published {}\n", line.ToString()); }
 };
 
 struct OptionalCommand {
@@ -121,7 +121,7 @@ struct OptionalCommand {
             (known != optional.packages.end() ? *known : optional.packages.emplace_back(name))
                 .prefixes.push_back(package.substr(equals + 1));
         }
-        if (!fs::exists(content / Engine::CHECKSUM_BUNDLE_NAME))
+        if (!fs::exists(content / Patch::CHECKSUM_BUNDLE_NAME))
             throw std::invalid_argument(content.string() + " is not a packed game");
         FileTree files = ReadTree(content);
         PublishOptional(files, site, clientVersion, optional);

@@ -18,13 +18,13 @@ bool StartsWithAny(std::string_view name, const std::vector<std::string>& prefix
 
 // Files back to back behind the package header, in the order of the list, none split across two parts.
 std::vector<Bytes> PartsOf(const std::vector<const FileTree::value_type*>& files, std::size_t partSize) {
-    std::vector<Bytes> parts{Bytes(Engine::PACKAGE_HEADER)};
+    std::vector<Bytes> parts{Bytes(Patch::PACKAGE_HEADER)};
     for (const FileTree::value_type* file : files) {
         const Bytes& bytes = file->second;
         // An empty file stays with the part before it, which the client stores it with.
-        if (!bytes.empty() && parts.back().size() > Engine::PACKAGE_HEADER.size() &&
+        if (!bytes.empty() && parts.back().size() > Patch::PACKAGE_HEADER.size() &&
             parts.back().size() + bytes.size() > partSize)
-            parts.emplace_back(Engine::PACKAGE_HEADER);
+            parts.emplace_back(Patch::PACKAGE_HEADER);
         parts.back() += bytes;
     }
     return parts;

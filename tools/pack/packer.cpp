@@ -287,8 +287,8 @@ void ScrambleFiles(FileTree& content, const std::vector<std::string>& prefixes) 
         const auto first = content.lower_bound(prefix);
         auto file = first;
         for (; file != content.end() && file->first.starts_with(prefix); ++file) {
-            if (!BundleScrambler::IsScrambled(file->second))
-                file->second = BundleScrambler::Scramble(file->second);
+            if (!Core::BundleScrambler::IsScrambled(file->second))
+                file->second = Core::BundleScrambler::Scramble(file->second);
         }
         if (file == first)
             throw std::runtime_error(fmt::format("there is nothing to scramble at \"{}\"", prefix));

@@ -13,7 +13,7 @@
 
 namespace Quill::Pack {
 namespace fs = std::filesystem;
-using namespace Engine;
+using namespace Patch;
 namespace {
 
 // The client reads these before it knows of any patch.

@@ -315,7 +315,7 @@ int main(int argc, char** argv) try {
         return 2;
     }
     Quill::Script::Machine::Inst();
-    Quill::Wire();
+    Quill::App::Wire();
     Quill::Reference::Write(argv[1]);
     return 0;
 } catch (const std::exception& failure) {

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Quill::Engine {
+namespace Quill::App {
 
 void BindMain();
 
-} // namespace Quill::Engine
+} // namespace Quill::App

@@ -4,7 +4,7 @@
 #include "engine/java.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::App {
 
 void BindMain() {
     Script::Class<Main, Plinth::Behaviour>("Quill.Engine.Main")
@@ -32,4 +32,4 @@ void BindMain() {
         .Method("ServerDebug", &Main::ServerDebug);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::App

@@ -3,7 +3,7 @@
 #include "base/open_table.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Audio {
 
 std::string FMOD_BankRef::NameWithoutExtension() const {
     HOTFIX(FMOD_BankRef, NameWithoutExtension);
@@ -61,4 +61,4 @@ FMOD_EventRef* FMOD_EventCache::FindEvent(const SoundGuid& guid) {
     return nullptr;
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Quill {
+namespace Quill::Audio {
 
 // A bank file of the sound content, by its file name with the extension.
 class FMOD_BankRef final : public Object {
@@ -74,4 +74,4 @@ private:
     std::size_t m_Indexed = 0;
 };
 
-} // namespace Quill
+} // namespace Quill::Audio

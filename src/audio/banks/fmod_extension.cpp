@@ -2,7 +2,7 @@
 
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Audio {
 
 void FMODExtension::StopAndRelease(const EventInstance& instance) {
     HOTFIX_STATIC(FMODExtension, StopAndRelease, instance);
@@ -20,4 +20,4 @@ bool FMODExtension::IsFinished(const EventInstance& instance) {
     return Plinth::StateOf(instance) == Plinth::PlaybackState::Stopped;
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

@@ -2,7 +2,7 @@
 
 #include "audio/banks/event_instance.h"
 
-namespace Quill {
+namespace Quill::Audio {
 
 // What the emitters and the held buttons do with the instances they keep.
 class FMODExtension {
@@ -13,4 +13,4 @@ public:
     static bool IsFinished(const EventInstance& instance);
 };
 
-} // namespace Quill
+} // namespace Quill::Audio

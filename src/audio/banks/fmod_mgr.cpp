@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill::Engine {
+namespace Quill::Audio {
 namespace {
 
 constexpr std::string_view LOAD_FAILED = "FMODMgr:FMOD_bank_list.asset load fail!!!";
@@ -46,15 +46,15 @@ Routine FMODMgr::StartUp() {
 }
 
 Routine FMODMgr::LoadCache(bool atStartUp) {
-    const Ref<WaitForResourceLoad> load =
-        CResourceMgr::Inst().Load<FMOD_EventCache>(std::string(CacheAssetName), true, false);
+    const Ref<Core::WaitForResourceLoad> load =
+        Resources::CResourceMgr::Inst().Load<FMOD_EventCache>(std::string(CacheAssetName), true, false);
     while (!load->IsReady())
         co_yield nullptr;
     Ref<FMOD_EventCache> cache = load->Resource.As<FMOD_EventCache>();
     if (cache && !cache->IsAlive())
         cache = nullptr;
     if (!cache) {
-        CLogMgr::LogError(LOAD_FAILED);
+        Core::CLogMgr::LogError(LOAD_FAILED);
         co_return;
     }
     m_CacheData = cache;
@@ -66,7 +66,7 @@ Routine FMODMgr::LoadCache(bool atStartUp) {
 Routine FMODMgr::CheckBankPatch() {
     HOTFIX_ROUTINE(FMODMgr, CheckBankPatch);
     const std::string bundle = ToLower(fmt::format("assets/res/{}.assetbundle", CacheAssetName));
-    if (PatchMgr::Inst().GetFilePatchStatus(bundle) == EnumFilePatchStatus::Patched)
+    if (Patch::PatchMgr::Inst().GetFilePatchStatus(bundle) == Patch::EnumFilePatchStatus::Patched)
         co_yield LoadCache(false);
     co_yield nullptr;
     ReloadIfPatched();
@@ -75,7 +75,7 @@ Routine FMODMgr::CheckBankPatch() {
 void FMODMgr::ReloadIfPatched() {
     HOTFIX(FMODMgr, ReloadIfPatched);
     for (const std::string& name : checkBanks) {
-        if (PatchMgr::Inst().GetFilePatchStatus(name) == EnumFilePatchStatus::Patched)
+        if (Patch::PatchMgr::Inst().GetFilePatchStatus(name) == Patch::EnumFilePatchStatus::Patched)
             return Reload();
     }
 }
@@ -141,4 +141,4 @@ std::vector<Ref<FMOD_BankRef>>& FMODMgr::Banks() {
     return m_CacheData ? m_CacheData->EditorBanks : NoBanks();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Audio

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace Quill::Engine {
+namespace Quill::Audio {
 
 // Loads the event-to-bank cache and the three banks that are always wanted, loads the master banks again after a
 // patch, and finds events for scripts. Until the start-up has loaded the cache, the lookups find nothing.
@@ -44,4 +44,4 @@ private:
     Routine LoadCache(bool atStartUp);
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Audio

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 using Plinth::SoundResult;
@@ -187,7 +187,7 @@ void RuntimeManager::loadEncryptBankSync(const std::string& bankPath, const std:
                                          bool blockingOnLoad) {
     HOTFIX(RuntimeManager, loadEncryptBankSync, bankPath, bankName, loadSamples, blockingOnLoad);
     const std::string location =
-        bankPath.find("://") != std::string::npos ? bankPath : Engine::PluginCommonInfo::WWW_LOCAL_PREFIX + bankPath;
+        bankPath.find("://") != std::string::npos ? bankPath : Patch::PluginCommonInfo::WWW_LOCAL_PREFIX + bankPath;
     Bytes bytes;
     try {
         bytes = ReadLocation(location);
@@ -195,9 +195,9 @@ void RuntimeManager::loadEncryptBankSync(const std::string& bankPath, const std:
         Plinth::Log::Error(std::string("load bank error:") + error.what());
         return;
     }
-    if (Engine::PluginCommonDefs::IsEncryptBytes(bytes)) {
+    if (Core::PluginCommonDefs::IsEncryptBytes(bytes)) {
         Plinth::Log::Info("decrypt bank:" + bankPath);
-        bytes = Engine::PluginCommonDefs::DecryptBytes(bytes);
+        bytes = Core::PluginCommonDefs::DecryptBytes(bytes);
     }
     // Banks are always read in full before this returns, so the two ways of loading are the same here.
     static_cast<void>(blockingOnLoad);
@@ -277,13 +277,13 @@ void RuntimeManager::StopOrResumeFmod(bool stop) {
 
 std::string RuntimeManager::GetBankFilePath(const std::string& bankName) {
     HOTFIX_STATIC(RuntimeManager, GetBankFilePath, bankName);
-    const Engine::PatchMgr& patches = Engine::PatchMgr::Inst();
+    const Patch::PatchMgr& patches = Patch::PatchMgr::Inst();
     switch (patches.GetFilePatchStatus(bankName)) {
-    case Engine::EnumFilePatchStatus::Patched:
+    case Patch::EnumFilePatchStatus::Patched:
         return PathBelow(patches.PatchPath(), bankName).string();
-    case Engine::EnumFilePatchStatus::Deleted:
+    case Patch::EnumFilePatchStatus::Deleted:
         return "";
-    case Engine::EnumFilePatchStatus::NotPatched:
+    case Patch::EnumFilePatchStatus::NotPatched:
         break;
     }
     return PathBelow(Plinth::Paths::StreamingAssets(), bankName).string();
@@ -297,4 +297,4 @@ std::string RuntimeManager::GetBankPath(const std::string& bankName) {
     return path;
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

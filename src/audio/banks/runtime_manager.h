@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace Quill {
+namespace Quill::Audio {
 
 // A bank that the sound layer refused, naming its file and the result.
 class BankLoadException : public std::runtime_error {
@@ -83,4 +83,4 @@ private:
     std::vector<SoundGuid> m_TrimStale;
 };
 
-} // namespace Quill
+} // namespace Quill::Audio

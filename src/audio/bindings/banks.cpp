@@ -4,7 +4,7 @@
 #include "audio/bindings/bindings.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Audio {
 
 using namespace Script;
 
@@ -67,7 +67,7 @@ void BindAudioBanks() {
         .Static("StopAndRelease", &FMODExtension::StopAndRelease)
         .Static("IsFinished", &FMODExtension::IsFinished);
 
-    using Engine::FMODMgr;
+    using Audio::FMODMgr;
     Class<FMODMgr>("Quill.Engine.FMODMgr")
         .StaticProperty("Inst", &FMODMgr::Inst)
         .Constant("CacheAssetName", FMODMgr::CacheAssetName)
@@ -86,4 +86,4 @@ void BindAudioBanks() {
         .Method("GetBankForEvent", &FMODMgr::GetBankForEvent);
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 constexpr std::string_view PLACEHOLDERS[] = {"CAudioPlayMgr"};
@@ -17,10 +17,10 @@ void BindAudio() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     Game::BindGame();
-    Engine::BindResources();
+    Resources::BindResources();
     BindAudioBanks();
     BindAudioSound();
     Script::DeclarePlaceholders("Quill.Game", PLACEHOLDERS);
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Audio {
 
 // Declares the sound classes, and the floors below them, to scripts and templates.
 void BindAudio();
@@ -8,4 +8,4 @@ void BindAudio();
 void BindAudioBanks();
 void BindAudioSound();
 
-} // namespace Quill
+} // namespace Quill::Audio

@@ -3,7 +3,7 @@
 #include "audio/sound/sound_manager.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Audio {
 
 using namespace Script;
 
@@ -86,4 +86,4 @@ void BindAudioSound() {
         .Field("_eventInstance", &SoundEventEmitter::_eventInstance);
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

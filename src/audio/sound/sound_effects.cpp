@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 using Plinth::PlaybackState;
@@ -71,7 +71,7 @@ EventInstance SoundManager::PlayOneShotWithMaxSameEventLimit(const NullableText&
                                                              std::int32_t maxSameEvenCount, Plinth::Vector3 position,
                                                              const SoundParameters& parameters) {
     HOTFIX(SoundManager, PlayOneShotWithMaxSameEventLimit, eventName, maxSameEvenCount, position, parameters);
-    if (!EnableSound() || !PlayerSettings::SoundEnabled())
+    if (!EnableSound() || !Game::PlayerSettings::SoundEnabled())
         return nullptr;
     const std::size_t key = NameKey(eventName);
     if (m_PlayingEventCount >= RING) {
@@ -164,7 +164,7 @@ void SoundManager::StartDialogSound(const std::string& eventName, const Nullable
     if (tblDialogData && !tblDialogData->empty()) {
         parameters.emplace();
         if (const std::optional<std::uint32_t> task = FindTask(*tblDialogData))
-            parameters->try_emplace("task", Engine::Lua::CheckTaskFinish(*task) ? 0.0F : 1.0F);
+            parameters->try_emplace("task", Core::Lua::CheckTaskFinish(*task) ? 0.0F : 1.0F);
     }
     StartDialogSound(eventName, parameters);
 }
@@ -172,7 +172,7 @@ void SoundManager::StartDialogSound(const std::string& eventName, const Nullable
 void SoundManager::StartDialogSound(const std::string& eventName, const SoundParameters& parameters) {
     HOTFIX(SoundManager, StartDialogSound, eventName, parameters);
     float volume = dialogVolume();
-    if (!EnableSound() || !PlayerSettings::DialogEnabled())
+    if (!EnableSound() || !Game::PlayerSettings::DialogEnabled())
         volume = 0;
     StopDialogSound();
     m_DialogSound = PlaySound(eventName, {}, volume, parameters, true);
@@ -202,7 +202,7 @@ void SoundManager::StopVoice() {
 void SoundManager::PlayStoryFxSound(const NullableText& eventName) {
     HOTFIX(SoundManager, PlayStoryFxSound, eventName);
     if (!eventName || eventName->empty() || eventName == m_StoryFxName || !EnableSound() ||
-        !PlayerSettings::SoundEnabled())
+        !Game::PlayerSettings::SoundEnabled())
         return;
     StopStoryFxSound();
     m_StoryFxSound = PlaySound(*eventName, {}, soundVolume() * allVolume(), std::nullopt, false);
@@ -225,7 +225,7 @@ EventInstance SoundManager::StoryFxSound() {
 // Nothing fills the heart-beat and progress slots yet, so starting either plays nothing.
 void SoundManager::StartHeartBeatSound() {
     HOTFIX(SoundManager, StartHeartBeatSound);
-    if (EnableSound() && PlayerSettings::SoundEnabled() && m_HeartBeatSound.Get())
+    if (EnableSound() && Game::PlayerSettings::SoundEnabled() && m_HeartBeatSound.Get())
         StopHeartBeatSound();
 }
 
@@ -237,7 +237,7 @@ void SoundManager::StopHeartBeatSound() {
 
 void SoundManager::StartProgressSound() {
     HOTFIX(SoundManager, StartProgressSound);
-    if (EnableSound() && PlayerSettings::SoundEnabled())
+    if (EnableSound() && Game::PlayerSettings::SoundEnabled())
         StopProgressSound();
 }
 
@@ -247,4 +247,4 @@ void SoundManager::StopProgressSound() {
         StopSound(m_ProgressSound);
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

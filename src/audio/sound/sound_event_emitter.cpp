@@ -4,7 +4,7 @@
 #include "audio/sound/sound_manager.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Audio {
 
 SoundEventEmitter::SoundEventEmitter() {
     HOTFIX_CTOR(SoundEventEmitter);
@@ -45,4 +45,4 @@ void SoundEventEmitter::StopPlayed() {
         FMODExtension::StopAndRelease(*_eventInstance);
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

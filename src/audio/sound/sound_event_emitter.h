@@ -3,7 +3,7 @@
 #include "audio/banks/event_instance.h"
 #include "engine/behaviour.h"
 
-namespace Quill {
+namespace Quill::Audio {
 
 enum class EmitterTriggerTime : std::int32_t { None = 0, Start = 1, Enable = 2, Disable = 3, Destroy = 4 };
 
@@ -27,4 +27,4 @@ private:
     void StopPlayed();
 };
 
-} // namespace Quill
+} // namespace Quill::Audio

@@ -7,7 +7,7 @@
 #include "game/player_settings.h"
 #include "script/hotfix.h"
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 bool IsMissing(const NullableText& name) {
@@ -25,7 +25,7 @@ SoundManager::SoundManager() {
 void SoundManager::OnCreate() {
     HOTFIX(SoundManager, OnCreate);
     if (s_Inst.Get())
-        CLogMgr::LogError("more than one instance running!SoundManager");
+        Core::CLogMgr::LogError("more than one instance running!SoundManager");
     StartRoutine(Init());
 }
 
@@ -41,7 +41,7 @@ Routine SoundManager::Init() {
     HOTFIX_ROUTINE(SoundManager, Init);
     if (s_Inst.Get())
         co_return;
-    co_yield Engine::FMODMgr::Inst().StartUp();
+    co_yield Audio::FMODMgr::Inst().StartUp();
     s_Inst = this;
 }
 
@@ -96,27 +96,27 @@ void SoundManager::StopSound(const EventInstance& music) {
 
 bool SoundManager::EnableSound() {
     HOTFIX(SoundManager, EnableSound);
-    return PlayerSettings::AllSoundEnabled();
+    return Game::PlayerSettings::AllSoundEnabled();
 }
 
 float SoundManager::allVolume() {
     HOTFIX(SoundManager, allVolume);
-    return isRecordingOrSpeaking ? 0 : PlayerSettings::VolumeSetting();
+    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::VolumeSetting();
 }
 
 float SoundManager::bgMusicVolume() {
     HOTFIX(SoundManager, bgMusicVolume);
-    return isRecordingOrSpeaking ? 0 : PlayerSettings::MusicVolumeSetting();
+    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::MusicVolumeSetting();
 }
 
 float SoundManager::soundVolume() {
     HOTFIX(SoundManager, soundVolume);
-    return isRecordingOrSpeaking ? 0 : PlayerSettings::SoundVolumeSetting();
+    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::SoundVolumeSetting();
 }
 
 float SoundManager::dialogVolume() {
     HOTFIX(SoundManager, dialogVolume);
-    return isRecordingOrSpeaking ? 0 : PlayerSettings::DialogVolumeSetting();
+    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::DialogVolumeSetting();
 }
 
 bool SoundManager::IsRecordingOrSpeaking() {
@@ -136,7 +136,7 @@ void SoundManager::PlayMusic(const NullableText& eventPath, bool saveLastToStack
 
 void SoundManager::StartBGMusic() {
     HOTFIX(SoundManager, StartBGMusic);
-    if (!PlayerSettings::MusicEnabled() || !EnableSound())
+    if (!Game::PlayerSettings::MusicEnabled() || !EnableSound())
         return StopBGMusic();
     const std::string wanted = IsMissing(m_PlayMusicName) ? s_LoginMusic : *m_PlayMusicName;
     if (m_BGMusicName == wanted && m_bgMusic.Get())
@@ -184,7 +184,7 @@ NullableText SoundManager::GetPlayingMusicPath() {
 
 void SoundManager::PauseMusic(bool pause) {
     HOTFIX(SoundManager, PauseMusic, pause);
-    if (const Ref<Plinth::SoundInstance> music = m_bgMusic.Get(); music && PlayerSettings::MusicEnabled())
+    if (const Ref<Plinth::SoundInstance> music = m_bgMusic.Get(); music && Game::PlayerSettings::MusicEnabled())
         music->SetPaused(pause);
 }
 
@@ -231,4 +231,4 @@ void SoundManager::SetRecordingOrSpeaking(bool value) {
         inst->SetIsRecordingOrSpeaking(value);
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

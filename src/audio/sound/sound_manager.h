@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace Quill {
+namespace Quill::Audio {
 
 // The parameters that a sound starts with; null for none.
 using SoundParameters = std::optional<OrderedMap<std::string, float>>;
@@ -148,4 +148,4 @@ private:
     std::optional<std::uint64_t> m_PlayingEventSounding;
 };
 
-} // namespace Quill
+} // namespace Quill::Audio

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 // The float nearest to one millionth.
@@ -22,13 +22,13 @@ void SoundManager::UpdateVolume(const std::optional<EventInstance>& e, float vol
 
 void SoundManager::UpdateBGMusicVolume() {
     HOTFIX(SoundManager, UpdateBGMusicVolume);
-    if (PlayerSettings::MusicEnabled())
+    if (Game::PlayerSettings::MusicEnabled())
         UpdateVolume(m_bgMusic, bgMusicVolume() * allVolume());
 }
 
 void SoundManager::UpdateSoundVolume() {
     HOTFIX(SoundManager, UpdateSoundVolume);
-    if (!PlayerSettings::SoundEnabled())
+    if (!Game::PlayerSettings::SoundEnabled())
         return;
     const float volume = soundVolume() * allVolume();
     UpdateVolume(m_StoryFxSound, volume);
@@ -55,21 +55,21 @@ void SoundManager::OnSoundSettingChanged() {
     SoundManager* inst = Inst();
     if (!inst)
         return;
-    if (PlayerSettings::MusicEnabled() && PlayerSettings::AllSoundEnabled())
+    if (Game::PlayerSettings::MusicEnabled() && Game::PlayerSettings::AllSoundEnabled())
         inst->StartBGMusic();
     else
         inst->StopBGMusic();
-    if (!PlayerSettings::DialogEnabled() || !PlayerSettings::AllSoundEnabled())
+    if (!Game::PlayerSettings::DialogEnabled() || !Game::PlayerSettings::AllSoundEnabled())
         inst->StopDialogSound();
-    if (!PlayerSettings::SoundEnabled() || !PlayerSettings::AllSoundEnabled())
+    if (!Game::PlayerSettings::SoundEnabled() || !Game::PlayerSettings::AllSoundEnabled())
         inst->StopAllEvent();
 }
 
 void SoundManager::FollowSettings() {
     if (static bool following = false; std::exchange(following, true))
         return;
-    PlayerSettings::SoundSettingChanged().Add(&SoundManager::OnSoundSettingChanged);
-    PlayerSettings::VolumeSettingChanged().Add(&SoundManager::OnVolumeSettingChange);
+    Game::PlayerSettings::SoundSettingChanged().Add(&SoundManager::OnSoundSettingChanged);
+    Game::PlayerSettings::VolumeSettingChanged().Add(&SoundManager::OnVolumeSettingChange);
 }
 
 void SoundManager::SetIsRecordingOrSpeaking(bool value) {
@@ -88,8 +88,8 @@ void SoundManager::MuteAllSound(bool mute) {
 // Unmuting brings the music back to the level it starts at, the master volume included.
 void SoundManager::MuteMusic(bool mute) {
     HOTFIX(SoundManager, MuteMusic, mute);
-    if (PlayerSettings::MusicEnabled())
+    if (Game::PlayerSettings::MusicEnabled())
         UpdateVolume(m_bgMusic, mute ? 0 : bgMusicVolume() * allVolume());
 }
 
-} // namespace Quill
+} // namespace Quill::Audio

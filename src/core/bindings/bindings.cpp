@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 void BindCore() {
     if (static bool bound = false; std::exchange(bound, true))
@@ -21,4 +21,4 @@ void BindCore() {
     BindValues();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 // Declares the core, and the floors below it, to scripts.
 void BindCore();
@@ -16,4 +16,4 @@ void BindSwitches();
 void BindUtility();
 void BindValues();
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

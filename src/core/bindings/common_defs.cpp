@@ -4,7 +4,7 @@
 #include "engine/scene_object.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 using namespace Script;
 
@@ -66,4 +66,4 @@ void BindCommonDefs() {
         .Static("CopyDirectory", &CommonDefs::CopyDirectory);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -2,7 +2,7 @@
 #include "core/event_manager.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 using namespace Script;
 
@@ -30,4 +30,4 @@ void BindEvents() {
         .Static("AddLuaEvents", &EventManager::AddLuaEvents);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -8,7 +8,7 @@
 #include "toolkit/scroll_view.h"
 #include "toolkit/table.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 using namespace Script;
 
@@ -61,4 +61,4 @@ void BindExtensions() {
     Class<IPManager>("IPManager").Static("GetIP", &IPManager::GetIP);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -6,7 +6,7 @@
 #include "core/setting.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Script;
@@ -73,4 +73,4 @@ void BindGlobals() {
     BindLanguage();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -3,7 +3,7 @@
 #include "core/screen_log_handler.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Script;
@@ -56,4 +56,4 @@ void BindLog() {
     BindConsole();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

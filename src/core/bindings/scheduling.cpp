@@ -7,13 +7,13 @@ namespace Quill::Script {
 
 // Scripts hold a tick's handle as the action that cancels it.
 template <>
-struct Convert<Engine::TickHandle> {
-    static void Push(Stack stack, Engine::TickHandle tick) { Convert<Action>::Push(stack, Action(tick)); }
+struct Convert<Core::TickHandle> {
+    static void Push(Stack stack, Core::TickHandle tick) { Convert<Action>::Push(stack, Action(tick)); }
 };
 
 } // namespace Quill::Script
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Script;
@@ -79,4 +79,4 @@ void BindScheduling() {
     BindRunner();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -5,7 +5,7 @@
 #include "core/table_view_data_source.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Script;
@@ -91,4 +91,4 @@ void BindScriptHost() {
     BindScriptBackedClasses();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -2,7 +2,7 @@
 #include "core/switch_mgr.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 
 void BindSwitches() {
     Script::Class<CSwitchMgr> switches("Quill.Engine.CSwitchMgr");
@@ -29,4 +29,4 @@ void BindSwitches() {
         .Static("SetSecondChargeAmount", &CSwitchMgr::SetSecondChargeAmount);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -10,7 +10,7 @@
 #include "engine/web_request.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Script;
@@ -18,7 +18,7 @@ using namespace Script;
 template <class Defs>
 void BindScrambler(std::string_view name) {
     Class<Defs>(name)
-        .StaticProperty("joke", BundleScrambler::KeyText)
+        .StaticProperty("joke", Core::BundleScrambler::KeyText)
         .Static("GetSecretKey", &Defs::GetSecretKey)
         .Static("IsEncryptBytes", &Defs::IsEncryptBytes)
         .Static("EncryptBytes", &Defs::EncryptBytes)
@@ -97,4 +97,4 @@ void BindUtility() {
     BindScrambler<PluginCommonDefs>("Quill.Engine.PluginCommonDefs");
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

@@ -4,7 +4,7 @@
 #include "core/simple_random.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Core {
 namespace {
 
 using namespace Script;
@@ -76,4 +76,4 @@ void BindValues() {
     BindDateTime();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Core

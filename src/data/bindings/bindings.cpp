@@ -4,16 +4,16 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Data {
 
 void BindData() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    Engine::BindResources();
+    Resources::BindResources();
     BindPropertyWire();
     BindPropertyValues();
     BindPropertySerializer();
     BindDesignData();
 }
 
-} // namespace Quill
+} // namespace Quill::Data

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Data {
 
 // Declares the data formats, and the floors below them, to scripts.
 void BindData();
@@ -10,4 +10,4 @@ void BindPropertySerializer();
 void BindPropertyValues();
 void BindPropertyWire();
 
-} // namespace Quill
+} // namespace Quill::Data

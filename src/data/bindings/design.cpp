@@ -5,7 +5,7 @@
 #include "data/design/design_data.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Data {
 namespace {
 
 using namespace Script;
@@ -135,10 +135,10 @@ void BindDesignData() {
     BindEnumerations();
     BindValues();
     BindReader();
-    Class<Engine::Lua>()
-        .StaticField("_G", &Engine::DesignData::_G)
-        .Static("GetSkillBook", &Engine::DesignData::GetSkillBook)
-        .Method("GetPlotTable", [](Engine::Lua&, std::uint32_t id) { return Engine::DesignData::GetPlotTable(id); });
+    Class<Core::Lua>()
+        .StaticField("_G", &Data::DesignData::_G)
+        .Static("GetSkillBook", &Data::DesignData::GetSkillBook)
+        .Method("GetPlotTable", [](Core::Lua&, std::uint32_t id) { return Data::DesignData::GetPlotTable(id); });
 }
 
-} // namespace Quill
+} // namespace Quill::Data

@@ -4,10 +4,10 @@
 #include "data/properties/script_cursor.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Data {
 namespace {
 
-using namespace Game::Properties;
+using namespace Data;
 using Script::Class;
 using Serializer = PropertiesSerializer;
 using Infos = std::vector<PropertyFieldInfo>;
@@ -105,4 +105,4 @@ void BindPropertySerializer() {
         });
 }
 
-} // namespace Quill
+} // namespace Quill::Data

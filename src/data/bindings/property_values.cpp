@@ -5,10 +5,10 @@
 #include "data/properties/serializable_var_type_util.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Data {
 namespace {
 
-using namespace Game::Properties;
+using namespace Data;
 using Script::Class;
 using Util = SerializableVarTypeUtil;
 using Var = SerializableVarType;
@@ -164,4 +164,4 @@ void BindPropertyValues() {
     BindDynamicWire();
 }
 
-} // namespace Quill
+} // namespace Quill::Data

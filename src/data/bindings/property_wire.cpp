@@ -4,11 +4,11 @@
 #include "data/properties/varbinary.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Data {
 namespace {
 
-using namespace Game::Properties;
-using Game::Utils::ZigZagEncoding;
+using namespace Data;
+using Data::ZigZagEncoding;
 using Script::Class;
 using Script::Pick;
 using std::uint32_t;
@@ -154,4 +154,4 @@ void BindPropertyWire() {
     BindReaders(util);
 }
 
-} // namespace Quill
+} // namespace Quill::Data

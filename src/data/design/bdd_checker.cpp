@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-namespace Quill::BddChecker {
+namespace Quill::Data::BddChecker {
 namespace {
 
-using namespace BddLuaExchange;
+using namespace Data::BddLuaExchange;
 using Script::Stack;
 
 constexpr const char* MATCH_MARK = "___DDC_MATCH_BIN_TBLS";
@@ -27,7 +27,7 @@ constexpr Failures ON_DESIGN_SIDE = {8, 10, 11, 12};
 
 bool SameScalar(const BddValue& a, const BddValue& b) {
     const bool numbers = a.ValueType() == BddValueType::NumVal && b.ValueType() == BddValueType::NumVal;
-    return a.Equals(b) || (numbers && std::abs(a.NumValue() - b.NumValue()) <= BddFormat::KEY_TOLERANCE);
+    return a.Equals(b) || (numbers && std::abs(a.NumValue() - b.NumValue()) <= Data::BddFormat::KEY_TOLERANCE);
 }
 
 // One script table against one design table.
@@ -124,7 +124,7 @@ private:
 
     template <class... Args>
     bool Fail(fmt::format_string<const Args&...> format, const Args&... args) const {
-        CLogMgr::Log("BDDCheckFailed" + fmt::format(format, args...));
+        Core::CLogMgr::Log("BDDCheckFailed" + fmt::format(format, args...));
         CheckFail(m_Stack, m_Table);
         return false;
     }
@@ -169,4 +169,4 @@ void CheckFail(Stack stack, int table) {
         lua_pop(state, 1);
 }
 
-} // namespace Quill::BddChecker
+} // namespace Quill::Data::BddChecker

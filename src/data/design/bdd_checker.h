@@ -7,7 +7,7 @@
 // number, and the script function _printFather is asked to say where it is. A script table that has matched is
 // marked with the design table's handle, and from then on matches that table at once and no other.
 // Tables that nest deeper than `MAX_NESTING`, as cyclic ones do, raise.
-namespace Quill::BddChecker {
+namespace Quill::Data::BddChecker {
 
 // The script function _bdd_cpp_test_match(script table, design table). Wrong arguments give false and a message.
 int BddTestCheckMatchEntry(lua_State* state);
@@ -16,4 +16,4 @@ int BddTestCheckMatchEntry(lua_State* state);
 bool TestCheckMatch(Script::Stack stack, int table, const BddTable& design);
 void CheckFail(Script::Stack stack, int table);
 
-} // namespace Quill::BddChecker
+} // namespace Quill::Data::BddChecker

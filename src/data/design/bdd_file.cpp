@@ -7,10 +7,10 @@
 #include <cstring>
 #include <limits>
 
-namespace Quill {
+namespace Quill::Data {
 namespace {
 
-using namespace BddFormat;
+using namespace Data::BddFormat;
 using enum BddRawValueType;
 
 constexpr std::size_t KEY_BLOCK_HEAD = 13;
@@ -305,4 +305,4 @@ std::string_view BddFile::ReadString(std::uint32_t reference) const {
     return {m_Data.data() + reference, end - reference};
 }
 
-} // namespace Quill
+} // namespace Quill::Data

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Quill {
+namespace Quill::Data {
 
 struct BddHeader {
     std::uint32_t keyStart = 0;
@@ -137,4 +137,4 @@ std::uint32_t BddFile::SearchKey(std::uint32_t keyStart, std::string_view key) c
     return SearchRecentKey(keyStart, key);
 }
 
-} // namespace Quill
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "base/settings.h"
 
-namespace Quill::BddFormat {
+namespace Quill::Data::BddFormat {
 
 Bytes Mask() {
     constexpr std::size_t MASK_SIZE = 46;
@@ -12,4 +12,4 @@ Bytes Mask() {
     return mask;
 }
 
-} // namespace Quill::BddFormat
+} // namespace Quill::Data::BddFormat

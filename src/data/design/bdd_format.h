@@ -19,7 +19,7 @@
 //                   with all others; 52 unused bytes; the u32 handle of the root table
 //
 // Entries count from 1, numeric keys first; 0 stands for "no entry".
-namespace Quill {
+namespace Quill::Data {
 
 // A value of the first ten types lies at its table's handle plus its offset. One of the others lies at the position
 // of its offset minus that offset.
@@ -59,4 +59,4 @@ inline constexpr double KEY_TOLERANCE = 0.00001;
 Bytes Mask();
 
 } // namespace BddFormat
-} // namespace Quill
+} // namespace Quill::Data

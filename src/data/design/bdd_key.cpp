@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill {
+namespace Quill::Data {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string BddKey::ToString() const {
     return KeyType == BddKeyType::NumKey ? fmt::to_string(m_NumKey) : m_StrKey;
 }
 
-} // namespace Quill
+} // namespace Quill::Data

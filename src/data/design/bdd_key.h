@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quill {
+namespace Quill::Data {
 
 // Design data was used as something that it is not, or the scripts failed to look it up.
 class BddError : public std::runtime_error {
@@ -50,4 +50,4 @@ private:
     std::string m_StrKey;
 };
 
-} // namespace Quill
+} // namespace Quill::Data

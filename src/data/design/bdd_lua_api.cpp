@@ -11,10 +11,10 @@
 
 // The native functions keep their state in locals and upvalues, so the script functions that they call may call
 // them in turn.
-namespace Quill {
+namespace Quill::Data {
 namespace {
 
-using namespace BddLuaExchange;
+using namespace Data::BddLuaExchange;
 using Script::Native;
 using Script::Stack;
 
@@ -368,11 +368,11 @@ int Load(lua_State* state) {
     BddReader& reader = BddReader::Inst();
     const std::string fileName = luaL_checkstring(state, 1);
     for (const Routine load = reader.BddLoad(fileName); load.Step();) {
-        if (auto* asset = dynamic_cast<Engine::IWaitable*>(load.Current()); asset && !asset->IsReady())
+        if (auto* asset = dynamic_cast<Core::IWaitable*>(load.Current()); asset && !asset->IsReady())
             throw BddError("_bdd_load: the resource cache does not hold " + fileName);
     }
-    if (Engine::DesignData::_G)
-        Engine::DesignData::_G->SetTblHandle(reader.GetGTblHandle(), false);
+    if (Data::DesignData::_G)
+        Data::DesignData::_G->SetTblHandle(reader.GetGTblHandle(), false);
     return 0;
 }
 
@@ -392,7 +392,7 @@ constexpr Script::GlobalFunction NATIVES[] = {
     {"_bdd_get_ud_by_ref", Native<GetUDByRef>, {}},
     {"_bdd_len", Native<TblLen>, {}},
     {"_bdd_clear_bddvalue_cache", Native<ClearBddValueCache>, {}},
-    {"_bdd_cpp_test_match", Native<BddChecker::BddTestCheckMatchEntry>, {}},
+    {"_bdd_cpp_test_match", Native<Data::BddChecker::BddTestCheckMatchEntry>, {}},
     {"_bdd_index_of", Native<MakeIndex>, {}},
     {"_bdd_keep_rows", Native<KeepRows>, {}},
 };
@@ -402,7 +402,7 @@ constexpr Script::GlobalFunction NATIVES[] = {
 
 Routine BddLuaAPI::InitAndLoadBinaryDesignData(std::string fileName) {
     Init();
-    const auto load = Engine::CCoroutineMgr::Inst().StartCoroutine(BddReader::Inst().BddLoad(std::move(fileName)));
+    const auto load = Core::CCoroutineMgr::Inst().StartCoroutine(BddReader::Inst().BddLoad(std::move(fileName)));
     co_yield load;
     BuildGTable();
     co_yield nullptr;
@@ -410,12 +410,12 @@ Routine BddLuaAPI::InitAndLoadBinaryDesignData(std::string fileName) {
 
 void BddLuaAPI::Init() {
     for (const Script::GlobalFunction& global : NATIVES)
-        Engine::Lua::RegisterFunc(Engine::Lua::LuaEnv(), global.name, global.function);
+        Core::Lua::RegisterFunc(Core::Lua::LuaEnv(), global.name, global.function);
 }
 
 void BddLuaAPI::BuildGTable() {
     const Ref<BddTable> root = New<BddTable>(0);
-    Engine::DesignData::_G = root;
+    Data::DesignData::_G = root;
     try {
         CallGlobal(Script::Scope(), "_import_bddtable", 0);
     } catch (const Script::Error& error) {
@@ -424,4 +424,4 @@ void BddLuaAPI::BuildGTable() {
     root->SetTblHandle(BddReader::Inst().GetGTblHandle(), false);
 }
 
-} // namespace Quill
+} // namespace Quill::Data

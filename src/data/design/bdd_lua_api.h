@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Quill {
+namespace Quill::Data {
 
 // Starts the design data, and gives scripts the native functions (_bdd_*) through which they read it. The scripts
 // supply the other half: see sample/scripts/bddluafuncs/design_data.lua for the globals that they must define.
@@ -19,4 +19,4 @@ public:
     static void BuildGTable();
 };
 
-} // namespace Quill
+} // namespace Quill::Data

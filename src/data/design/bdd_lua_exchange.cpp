@@ -2,7 +2,7 @@
 
 #include "script/native.h"
 
-namespace Quill::BddLuaExchange {
+namespace Quill::Data::BddLuaExchange {
 namespace {
 
 using Script::Stack;
@@ -157,4 +157,4 @@ void PushGlobal(const Script::Scope& scope, std::string_view name) {
     scope.GetField();
 }
 
-} // namespace Quill::BddLuaExchange
+} // namespace Quill::Data::BddLuaExchange

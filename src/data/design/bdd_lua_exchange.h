@@ -9,7 +9,7 @@
 // A table of the file reaches scripts as a userdata that holds its handle and has the script global
 // _bdd_common_metatable for a metatable. So that lookups allocate nothing, values travel in reference form: a text
 // of the file or a table as a number and a `Form`, anything else as itself.
-namespace Quill::BddLuaExchange {
+namespace Quill::Data::BddLuaExchange {
 
 enum class Form { Text = 1, BinaryTable, ScriptTable };
 
@@ -62,4 +62,4 @@ void CallGlobal(const Script::Scope& scope, std::string_view name, int results, 
     scope.Call(results);
 }
 
-} // namespace Quill::BddLuaExchange
+} // namespace Quill::Data::BddLuaExchange

@@ -4,7 +4,7 @@
 #include "data/design/bdd_lua_exchange.h"
 #include "resources/resource_mgr.h"
 
-namespace Quill {
+namespace Quill::Data {
 
 BddReader& BddReader::Inst() {
     static BddReader& inst = *new BddReader;
@@ -12,8 +12,8 @@ BddReader& BddReader::Inst() {
 }
 
 Routine BddReader::BddLoad(std::string fileName) {
-    CLogMgr::Log("fileName:" + fileName);
-    const auto load = Engine::CResourceMgr::Inst().Load<Plinth::TextAsset>(fileName, true, false);
+    Core::CLogMgr::Log("fileName:" + fileName);
+    const auto load = Resources::CResourceMgr::Inst().Load<Plinth::TextAsset>(fileName, true, false);
     co_yield load;
     m_LoadPercent = std::max(m_LoadPercent, 0.5F);
     const auto asset = load->Resource.As<Plinth::TextAsset>();
@@ -67,16 +67,16 @@ void BddReader::ReadKeyWithIndex(std::uint32_t index, std::uint32_t keyStart, Bd
 void BddReader::GetBddTblNextKeyValue(std::int64_t handle, BddKeyValue& pair, bool isBinTbl) const {
     const Script::Scope scope;
     try {
-        BddLuaExchange::PushGlobal(scope, "bddnext");
+        Data::BddLuaExchange::PushGlobal(scope, "bddnext");
         Script::Push(scope.stack, handle);
-        BddLuaExchange::BddKey2LuaKey(scope.stack, *pair.Key);
+        Data::BddLuaExchange::BddKey2LuaKey(scope.stack, *pair.Key);
         Script::Push(scope.stack, std::pair(nullptr, isBinTbl ? 1 : 2));
         scope.Call(2);
     } catch (const Script::Error& error) {
         throw BddError(std::string("GetBddTblNextKey exception:") + error.what());
     }
-    BddLuaExchange::LuaValue2BddValue(scope.stack, scope.First() + 1, *pair.Value);
-    BddLuaExchange::LuaKey2BddKey(scope.stack, scope.First(), *pair.Key);
+    Data::BddLuaExchange::LuaValue2BddValue(scope.stack, scope.First() + 1, *pair.Value);
+    Data::BddLuaExchange::LuaKey2BddKey(scope.stack, scope.First(), *pair.Key);
 }
 
 BddReader::Found BddReader::ReadEntry(std::uint32_t tblHandle, std::uint32_t index, BddValue& value) const {
@@ -96,4 +96,4 @@ std::uint32_t BddReader::Fill(BddValue& value, const BddCell& cell) const {
     return cell.type == BddValueType::StrVal ? cell.word : 0;
 }
 
-} // namespace Quill
+} // namespace Quill::Data

@@ -4,7 +4,7 @@
 #include "data/design/bdd_file.h"
 #include "data/design/bdd_value.h"
 
-namespace Quill {
+namespace Quill::Data {
 
 // The process's design-data file: loads it, and reads its entries into key and value objects. A load that fails
 // leaves the earlier file in place. Main thread only.
@@ -49,4 +49,4 @@ private:
     std::uint32_t m_Generation = 0;
 };
 
-} // namespace Quill
+} // namespace Quill::Data

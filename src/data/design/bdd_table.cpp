@@ -5,7 +5,7 @@
 #include "data/design/bdd_lua_exchange.h"
 #include "data/design/bdd_reader.h"
 
-namespace Quill {
+namespace Quill::Data {
 namespace {
 
 struct BddValueCache {
@@ -49,18 +49,18 @@ Ref<BddValue> BddTable::LookUp(Key key, std::int64_t hash) const {
     const Script::Scope scope;
     try {
         if (!m_IsBinTbl)
-            BddLuaExchange::CallGlobal(scope, "_bdd_getvalue_from_luatbl", 1, handle, key, isRoot);
+            Data::BddLuaExchange::CallGlobal(scope, "_bdd_getvalue_from_luatbl", 1, handle, key, isRoot);
         else if constexpr (std::is_same_v<Key, double>)
-            BddLuaExchange::CallGlobal(scope, "_bdd_getvalue_from_bdd", 1, handle, key);
+            Data::BddLuaExchange::CallGlobal(scope, "_bdd_getvalue_from_bdd", 1, handle, key);
         else
-            BddLuaExchange::CallGlobal(scope, "_bdd_getvalue_from_bdd", 1, handle, key, nullptr);
+            Data::BddLuaExchange::CallGlobal(scope, "_bdd_getvalue_from_bdd", 1, handle, key, nullptr);
     } catch (const Script::Error& error) {
         if constexpr (!std::is_same_v<Key, double>)
             throw BddError(std::string("BddTable get value exception:") + error.what());
-        CLogMgr::LogError(error.what());
+        Core::CLogMgr::LogError(error.what());
         return value;
     }
-    BddLuaExchange::LuaValue2BddValue(scope.stack, scope.First(), *value);
+    Data::BddLuaExchange::LuaValue2BddValue(scope.stack, scope.First(), *value);
 
     value->SetReadOnly(true);
     cache.misses = WrappingAdd(cache.misses, 1);
@@ -115,4 +115,4 @@ int BddTable::MissCount() {
     return SharedCache().misses;
 }
 
-} // namespace Quill
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "data/design/bdd_key.h"
 
-namespace Quill {
+namespace Quill::Data {
 
 class BddEnumerator;
 class BddValue;
@@ -44,4 +44,4 @@ private:
     std::int64_t m_TblHandle;
 };
 
-} // namespace Quill
+} // namespace Quill::Data

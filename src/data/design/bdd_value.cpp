@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace Quill {
+namespace Quill::Data {
 
 using enum BddValueType;
 
@@ -170,4 +170,4 @@ bool BddEnumerator::MoveNext() {
     return !m_Finished;
 }
 
-} // namespace Quill
+} // namespace Quill::Data

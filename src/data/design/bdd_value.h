@@ -4,7 +4,7 @@
 #include "data/design/bdd_format.h"
 #include "data/design/bdd_table.h"
 
-namespace Quill {
+namespace Quill::Data {
 
 // A value of a design table: a number, a text, a table, a truth value or nil. Reading it as another kind raises;
 // integers are truncated and clamped. Whoever fills one sets the kind and the content separately. What a lookup
@@ -92,4 +92,4 @@ private:
     bool m_Finished = false;
 };
 
-} // namespace Quill
+} // namespace Quill::Data

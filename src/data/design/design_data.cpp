@@ -1,6 +1,6 @@
 #include "data/design/design_data.h"
 
-namespace Quill::Engine {
+namespace Quill::Data {
 namespace {
 
 constexpr int WITHDRAWN_STATUS = 3;
@@ -25,4 +25,4 @@ NullableText DesignData::GetSkillBook(int classNumber) {
     return _G->Item("Item_Item")->Item(*templateId)->Item("Name")->StrValue();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "data/design/bdd_value.h"
 
-namespace Quill::Engine {
+namespace Quill::Data {
 
 // Where compiled code finds the design data. Scripts know these as members of the script host, Quill.Engine.Lua.
 //
@@ -18,4 +18,4 @@ public:
     static NullableText GetSkillBook(int classNumber);
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Data

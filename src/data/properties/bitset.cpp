@@ -3,7 +3,7 @@
 #include "data/properties/wire_reader.h"
 #include "data/properties/wire_writer.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 BITSET::BITSET(int size) : m_Size(size) {
     if (size < 0)
@@ -45,4 +45,4 @@ void BITSET::Write(WireWriter& out) const {
     out.WriteBytes(Image().substr(0, used * sizeof(std::uint32_t)));
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 class WireReader;
 class WireWriter;
@@ -45,4 +45,4 @@ private:
     std::vector<std::uint32_t> m_Words;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "data/properties/varbinary.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // One element of an array or a map, whose container knows what it is: a number by its bits, or an object.
 // Text is held as a `VARBINARY`. An empty cell stands for zero and for no bytes.
@@ -39,4 +39,4 @@ struct Cell {
     Ref<Object> object;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -1,6 +1,6 @@
 #include "data/properties/script_access.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 using Script::Stack;
@@ -89,23 +89,23 @@ private:
 
 } // namespace
 
-int DynamicAccess::Get(Stack stack) {
+int Data::DynamicAccess::Get(Stack stack) {
     const VarTypeMap& table = TableOfSelf(stack);
     const MapKey key = KeyAt(stack, table, 2);
     return Script::Push(stack, stack.ObjectAt(1) == &table ? table.Get(key) : Self(stack)[key]);
 }
 
-int DynamicAccess::Set(Stack stack) {
+int Data::DynamicAccess::Set(Stack stack) {
     Store(stack, TableOfSelf(stack), 2, 3);
     return 0;
 }
 
-int DynamicAccess::GetAt(Stack stack) {
+int Data::DynamicAccess::GetAt(Stack stack) {
     PushUnlessNumber(stack, Self(stack)[stack.ToInteger(2)]);
     return 1;
 }
 
-int DynamicAccess::Pairs(Stack stack) {
+int Data::DynamicAccess::Pairs(Stack stack) {
     Self(stack).Pairs();
     stack.PushCallback(*New<PairsFunc>(Self(stack)), PairsFunc::Call);
     stack.PushCopy(1);
@@ -113,8 +113,8 @@ int DynamicAccess::Pairs(Stack stack) {
     return 3;
 }
 
-Ref<Script::MapView> DynamicAccess::EntriesOf(VarTypeMap& table) {
+Ref<Script::MapView> Data::DynamicAccess::EntriesOf(VarTypeMap& table) {
     return New<TableView>(table);
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

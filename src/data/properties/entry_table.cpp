@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 constexpr std::size_t MAX_UNINDEXED = 16;
@@ -130,4 +130,4 @@ void EntryTable::Expect(std::size_t count) {
     m_Entries.reserve(std::min(count, MAX_EXPECTED));
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

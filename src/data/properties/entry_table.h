@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 enum EnumVarTypeMapKeyType : std::int32_t {
     VAR_TYPE_MAP_KEY_INT64,
@@ -88,4 +88,4 @@ private:
     std::size_t m_Erased = 0;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "data/properties/fields.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 void FieldSlot::Put(Object* content) noexcept {
     if (content)
@@ -28,4 +28,4 @@ Ref<Object> FieldSlot::CreateDefault(const DeclaredType& type) {
     }
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "data/properties/record_type.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // A field whose content is an object: a byte string, a bit set, an array, a map, a record or a dynamic value. The
 // default content is made when it is first asked for, so a new record is one allocation however large its tree is.
@@ -38,4 +38,4 @@ private:
     mutable Object* m_Content = nullptr;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -9,7 +9,7 @@
 
 // The types that a record's fields are declared with. The templates are thin shells that give compiled code typed
 // access; the serializer and the scripts work on the cores underneath.
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 using i8 = std::int8_t;
 using u8 = std::uint8_t;
@@ -116,4 +116,4 @@ private:
     EntryTable& Entries() const { return Get<PropertyMap>(Declared()).Entries(); }
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -4,7 +4,7 @@
 #include "data/properties/wire_reader.h"
 #include "data/properties/wire_writer.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 // `T` is a number type, or `Ref<Object>` for text and byte strings.
@@ -110,4 +110,4 @@ void FixedArray::Set(std::size_t position, Script::Stack stack, int value) {
     Put(position, absent ? Cell() : GetElement(stack, {m_Element}, value));
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

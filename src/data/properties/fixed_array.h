@@ -4,7 +4,7 @@
 #include "data/properties/record_type.h"
 #include "script/views.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 class WireReader;
 class WireWriter;
@@ -44,4 +44,4 @@ private:
     const std::uint32_t m_Length;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "data/properties/field_slot.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 PropertiesSerializer::Registry& Defines() {
@@ -68,4 +68,4 @@ Ref<PropertyMap> PropertiesSerializer::ReadMap(ElementType keyType, ElementType 
     return ReadStandaloneMap(map.Get(), packbuffer) > 0 ? map : nullptr;
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

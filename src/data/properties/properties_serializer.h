@@ -7,7 +7,7 @@
 #include "data/properties/wire_reader.h"
 #include "data/properties/wire_writer.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // Turns a registered record into its image and back. An image is the byte 06 and one object. The writer puts out
 // every field by ascending tag. The reader resets the numbers, texts and arrays, then stores the fields that it
@@ -41,4 +41,4 @@ public:
     static Ref<PropertyMap> ReadMap(ElementType keyType, ElementType valueType, ByteView packbuffer);
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 PropertyFieldInfo Describe(const FieldAccessor& field) {
@@ -94,4 +94,4 @@ std::map<std::int32_t, PropertyFieldInfo> PropertyDefine::FieldDic() const {
     return byTag;
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // One entry of a record's field table.
 struct PropertyFieldInfo {
@@ -58,4 +58,4 @@ private:
     bool m_ResetsNewRecords = false;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -3,7 +3,7 @@
 #include "data/properties/properties_serializer.h"
 #include "data/properties/script_access.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 MapKey PropertyMap::KeyOf(Cell key) const {
     if (IsByteString(m_Type.key))
@@ -68,4 +68,4 @@ void PropertyMap::Erase(Script::Stack stack, int key) {
     m_Entries.Erase(KeyAt(stack, key));
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -4,7 +4,7 @@
 #include "data/properties/record_type.h"
 #include "script/views.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 class WireReader;
 class WireWriter;
@@ -40,4 +40,4 @@ private:
     EntryTable m_Entries;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

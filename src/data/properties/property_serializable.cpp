@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 constexpr std::size_t MAX_IMAGE_SIZE = 0x80000;
@@ -34,4 +34,4 @@ const Script::ClassInfo* PropertySerializable::ScriptClass() const {
     return ScriptClassOfInstances(m_Type);
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -3,7 +3,7 @@
 #include "data/properties/record_type.h"
 #include "data/properties/unserializable.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // The base of every record: a set of typed fields that the server keeps in step. A record is shared by reference
 // and loads in place, so whoever holds it, or a record, map or array inside it, sees what the next load brings.
@@ -38,4 +38,4 @@ struct PropertySerializedData {
     Bytes data;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

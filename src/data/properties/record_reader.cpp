@@ -4,7 +4,7 @@
 #include "data/properties/properties_serializer.h"
 #include "data/properties/serializable_var_type_util.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 using Row = PropertyDefine::Row;
@@ -155,4 +155,4 @@ Cell PropertiesSerializer::ReadField(WireReader& in, ElementType type) {
     return {};
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 // The static description of records, from which one reader, one writer and one script binding serve them all.
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 class PropertyDefine;
 class PropertySerializable;
@@ -143,4 +143,4 @@ struct RecordType {
     bool scriptFieldsDeclared = false;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

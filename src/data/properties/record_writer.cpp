@@ -4,7 +4,7 @@
 #include "data/properties/properties_serializer.h"
 #include "data/properties/serializable_var_type_util.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 using Row = PropertyDefine::Row;
@@ -76,4 +76,4 @@ void PropertiesSerializer::WriteField(WireWriter& out, const Cell& value, Elemen
         out.Fail(ERR_FIELD_TYPE_MISMATCH);
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

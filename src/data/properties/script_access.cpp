@@ -6,7 +6,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 using Script::ClassInfo;
@@ -191,11 +191,11 @@ Ref<Script::ListView> WordsOf(BITSET& bits) {
     return New<WordsView>(bits);
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data
 
 namespace Quill::Script {
 
-using namespace Game::Properties;
+using namespace Data;
 
 RecordType* Convert<RecordType*>::Get(Stack stack, int index) {
     if (RecordType* type = RecordTypeOf(&stack.ToClass(index)))

@@ -6,7 +6,7 @@
 #include "script/convert.h"
 
 // How records and the values inside them cross to scripts.
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // Makes `type` a script class, with its constructor and `GetPropertyFieldInfos`.
 void DeclareRecordClass(RecordType& type);
@@ -37,23 +37,23 @@ int Pairs(Script::Stack stack);
 Ref<Script::MapView> EntriesOf(VarTypeMap& table);
 
 } // namespace DynamicAccess
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data
 
 namespace Quill::Script {
 
 // A record type is given as its class or as the name of that.
 template <>
-struct Convert<Game::Properties::RecordType*> : Convert<const ClassInfo*> {
-    static Game::Properties::RecordType* Get(Stack stack, int index);
-    static void Push(Stack stack, const Game::Properties::RecordType* type);
+struct Convert<Data::RecordType*> : Convert<const ClassInfo*> {
+    static Data::RecordType* Get(Stack stack, int index);
+    static void Push(Stack stack, const Data::RecordType* type);
 };
 
 // A record type, `VARBINARY`, or one of the names "int8" to "uint64", "double" and "string". Any other class or
 // name is a type that the format cannot carry.
 template <>
-struct Convert<Game::Properties::ElementType> : Convert<const ClassInfo*> {
-    static Game::Properties::ElementType Get(Stack stack, int index);
-    static void Push(Stack stack, Game::Properties::ElementType type);
+struct Convert<Data::ElementType> : Convert<const ClassInfo*> {
+    static Data::ElementType Get(Stack stack, int index);
+    static void Push(Stack stack, Data::ElementType type);
 };
 
 } // namespace Quill::Script

@@ -1,6 +1,6 @@
 #include "data/properties/script_cursor.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 std::size_t Checked(int startIndex, std::size_t size) {
@@ -29,4 +29,4 @@ std::pair<std::uint32_t, std::uint32_t> ReadHeaderHalves(WireReader& in) {
     return {number, type};
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -6,7 +6,7 @@
 
 // Scripts spell a cursor as three last arguments: the bytes, how many of them remain, and the position. They get
 // back the byte count or the error code, whatever was read, and the new remainder and position.
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // A string or a byte buffer.
 struct ScriptBytes {
@@ -47,14 +47,14 @@ auto Writing(F write) {
     };
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data
 
 template <>
-struct Quill::Script::Convert<Quill::Game::Properties::ScriptBytes> {
+struct Quill::Script::Convert<Quill::Data::ScriptBytes> {
     static Fit Fits(Stack stack, int index) {
         return ExactIf(stack.TypeAt(index) == Type::String || dynamic_cast<ByteBuffer*>(stack.ObjectAt(index)));
     }
-    static Game::Properties::ScriptBytes Get(Stack stack, int index) {
+    static Data::ScriptBytes Get(Stack stack, int index) {
         const auto* buffer = dynamic_cast<ByteBuffer*>(stack.ObjectAt(index));
         return {buffer ? ByteView(buffer->bytes) : stack.ToText(index)};
     }

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 std::string TextOf(const MapKey& key) {
@@ -101,4 +101,4 @@ bool operator>(double left, const SerializableVarType& right) {
     return IsBelow(right.ToNumber(), left);
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

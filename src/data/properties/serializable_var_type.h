@@ -4,7 +4,7 @@
 #include "data/properties/entry_table.h"
 #include "data/properties/unserializable.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 class SerializableVarType;
 
@@ -103,4 +103,4 @@ inline bool operator>(const SerializableVarType& left, double right) {
 bool operator<(double left, const SerializableVarType& right);
 bool operator>(double left, const SerializableVarType& right);
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -3,7 +3,7 @@
 #include "data/properties/wire_reader.h"
 #include "data/properties/wire_writer.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 using Util = SerializableVarTypeUtil;
@@ -210,4 +210,4 @@ int Util::CSVarType_LoadFromString(SerializableVarType& value, ByteView bytes) {
     return !in.Failed() && in.AtEnd() ? in.Result() : ERR_BUFFER_OVERRUN;
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

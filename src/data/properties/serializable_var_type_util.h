@@ -2,7 +2,7 @@
 
 #include "data/properties/serializable_var_type.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 class WireReader;
 class WireWriter;
@@ -31,4 +31,4 @@ struct SerializableVarTypeUtil {
     static Ref<SerializableVarType> ReadNew(WireReader& in, std::uint32_t type);
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "base/bytes.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // Something that can be filled from the bytes of a server message.
 class IUnserializable : public Object {
@@ -11,4 +11,4 @@ public:
     virtual bool LoadFromString(ByteView packbuffer) = 0;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

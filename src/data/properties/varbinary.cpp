@@ -2,7 +2,7 @@
 
 #include "data/properties/wire_reader.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 namespace {
 
 constexpr int ITEM_ID_SIZE = 16;
@@ -49,4 +49,4 @@ std::int32_t VARBINARY::GetHashCode() const {
     return static_cast<std::int32_t>(sum);
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

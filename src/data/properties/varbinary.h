@@ -3,7 +3,7 @@
 #include "base/bytes.h"
 #include "base/text.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 class WireReader;
 
@@ -41,4 +41,4 @@ private:
     std::optional<Bytes> m_Data;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 std::int64_t PropertiesSerializeUtil::DoubleToInt64(double value) {
     if (value >= -0x1p63 && value < 0x1p63)
@@ -12,4 +12,4 @@ std::int64_t PropertiesSerializeUtil::DoubleToInt64(double value) {
     throw std::range_error(fmt::format("{} does not fit a 64-bit integer", value));
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

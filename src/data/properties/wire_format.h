@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 // The vocabulary of the tagged binary format in which the server sends the state of players and world objects.
-namespace Quill::Game::Utils {
+namespace Quill::Data {
 
 // Interleaves negative and positive numbers, so that small ones of either sign make short varints.
 struct ZigZagEncoding {
@@ -22,9 +22,9 @@ struct ZigZagEncoding {
     }
 };
 
-} // namespace Quill::Game::Utils
+} // namespace Quill::Data
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // What follows a tag, and what the elements of an array or a map are.
 enum WireType : std::uint32_t {
@@ -80,4 +80,4 @@ struct PropertiesSerializeUtil {
     static std::int64_t DoubleToInt64(double value);
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -2,7 +2,7 @@
 
 #include "data/properties/serializable_var_type_util.h"
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 void WireReader::Fail(int error) {
     if (!Failed())
@@ -119,4 +119,4 @@ void WireReader::ConsumeMap() {
     });
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

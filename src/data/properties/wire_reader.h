@@ -8,7 +8,7 @@
 #include <climits>
 #include <utility>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // The two halves of a tag, an array header or an extension header.
 struct WireHeader {
@@ -41,8 +41,8 @@ public:
     // A varint of up to ten bytes is accepted, and cut to its low bits.
     std::uint32_t ReadU32() { return static_cast<std::uint32_t>(ReadVarint(5)); }
     std::uint64_t ReadU64() { return ReadVarint(MAX_VARINT_SIZE); }
-    std::int32_t ReadS32() { return Utils::ZigZagEncoding::ZigZagDecode32(ReadU32()); }
-    std::int64_t ReadS64() { return Utils::ZigZagEncoding::ZigZagDecode64(ReadU64()); }
+    std::int32_t ReadS32() { return Data::ZigZagEncoding::ZigZagDecode32(ReadU32()); }
+    std::int64_t ReadS64() { return Data::ZigZagEncoding::ZigZagDecode64(ReadU64()); }
     double ReadDouble();
 
     // The payload of a field of type `T`. A number that does not fit raises `FormatError`.
@@ -122,4 +122,4 @@ private:
     int m_Depth = 0;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

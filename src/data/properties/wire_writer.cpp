@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 void WireWriter::Fail(int error) {
     if (!Failed())
@@ -28,4 +28,4 @@ void WireWriter::RaiseFull() {
     throw PropertyException();
 }
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace Quill::Game::Properties {
+namespace Quill::Data {
 
 // A cursor that writes an image into a buffer of fixed size. Running out of room raises `PropertyException`;
 // a value that has no image is reported with `Fail`, of which the first sticks.
@@ -31,8 +31,8 @@ public:
         m_At = at + 1;
     }
     void WriteU32(std::uint32_t value) { WriteU64(value); }
-    void WriteS32(std::int32_t value) { WriteU32(Utils::ZigZagEncoding::ZigZagEncode32(value)); }
-    void WriteS64(std::int64_t value) { WriteU64(Utils::ZigZagEncoding::ZigZagEncode64(value)); }
+    void WriteS32(std::int32_t value) { WriteU32(Data::ZigZagEncoding::ZigZagEncode32(value)); }
+    void WriteS64(std::int64_t value) { WriteU64(Data::ZigZagEncoding::ZigZagEncode64(value)); }
     void WriteDouble(double value) { std::memcpy(Claim(sizeof value), &value, sizeof value); }
 
     // The payload of a field of type `T`.
@@ -95,4 +95,4 @@ private:
     int m_Depth = 0;
 };
 
-} // namespace Quill::Game::Properties
+} // namespace Quill::Data

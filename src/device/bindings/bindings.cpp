@@ -5,17 +5,17 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Device {
 
 void BindDevice() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    Engine::BindCore();
+    Core::BindCore();
     // Scripts may go to the Java side without passing through this folder.
-    AppSide::Prepare();
+    Device::AppSide::Prepare();
     BindDeviceUtilities();
     BindCrashReports();
     BindNotifications();
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Device {
 
 // Declares the device's classes to scripts, and the floors below. Calling it again does nothing.
 void BindDevice();
@@ -9,4 +9,4 @@ void BindDeviceUtilities();
 void BindCrashReports();
 void BindNotifications();
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -2,7 +2,7 @@
 #include "device/zembla_mgr.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 void BindCrashReports() {
     Script::Class<ZemblaMgr>("ZemblaMgr")
@@ -15,4 +15,4 @@ void BindCrashReports() {
         .Method("SetCharForCrashHandler", &ZemblaMgr::SetCharForCrashHandler);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

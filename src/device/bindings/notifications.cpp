@@ -2,7 +2,7 @@
 #include "device/notification_server_mgr.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Device {
 
 void BindNotifications() {
     using N = NotificationServerMgr;
@@ -33,4 +33,4 @@ void BindNotifications() {
         .Field("npcNames", &N::npcNames);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

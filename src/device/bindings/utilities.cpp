@@ -7,7 +7,7 @@
 #include "device/native_utility.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Device {
 namespace {
 
 using namespace Script;
@@ -113,4 +113,4 @@ void BindDeviceUtilities() {
         .Static("GetClipboard", &ClipboardUtility::GetClipboard);
 }
 
-} // namespace Quill
+} // namespace Quill::Device

@@ -4,7 +4,7 @@
 #include "engine/async_operation.h"
 #include "engine/screen.h"
 
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 namespace {
 
 using Plinth::JavaClass;
@@ -88,7 +88,7 @@ void DefineActivity(JavaObject& activity) {
         .Define(JavaClass::CONSTRUCTOR, MakeIntent)
         .DefineField("ACTION_MEDIA_SCANNER_SCAN_FILE", "android.intent.action.MEDIA_SCANNER_SCAN_FILE");
 
-    activity.DefineField(AppSide::PLAYER_FIELD, MakePlayer())
+    activity.DefineField(Device::AppSide::PLAYER_FIELD, MakePlayer())
         .Define("getWindow", [window = MakeWindow()] { return window; })
         .Define("runOnUiThread", [](Action runnable) { Plinth::Job::Start<RunOnce>(std::move(runnable)); })
         // Nobody listens: a desktop's picture viewers watch their folders themselves.
@@ -99,4 +99,4 @@ void DefineActivity(JavaObject& activity) {
         .Define("requestPermission", [](std::string_view, int) {});
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop

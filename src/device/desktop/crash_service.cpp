@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 namespace fs = std::filesystem;
 namespace {
 
@@ -56,4 +56,4 @@ void DefineCrashService(Plinth::JavaObject& activity) {
                                             std::string_view content) { service->Post(key, category, content); });
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 // What stands for the app's Java side on a desktop.
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 
 void DefineTools(Plinth::JavaClass& tools);
 // With the system classes that the activity's methods take and answer.
@@ -50,4 +50,4 @@ float BatteryLevel(const std::filesystem::path& powerSupplies = "/sys/class/powe
 // The user's XDG pictures folder.
 std::filesystem::path PicturesFolder();
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop

@@ -11,7 +11,7 @@
 #include <map>
 #include <thread>
 
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 namespace {
 
 constexpr std::uint32_t CHECK_EVERY_MS = 1000;
@@ -66,7 +66,7 @@ void Start(const std::string& message) {
         kind, Scheduled{json["PushTime"].get<double>(), Bounded(json, "ActivityName"), Bounded(json, "PushMessage")});
     static bool checking = false;
     if (!checking) {
-        Engine::CTickMgr::Register(ShowDueNotifications, CHECK_EVERY_MS, Engine::ETickType::Loop);
+        Core::CTickMgr::Register(ShowDueNotifications, CHECK_EVERY_MS, Core::ETickType::Loop);
         checking = true;
     }
 }
@@ -109,4 +109,4 @@ void ShowDueNotifications() {
     }
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop

@@ -16,7 +16,7 @@
 #include <thread>
 #include <utility>
 
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 namespace {
 
 namespace fs = std::filesystem;
@@ -173,4 +173,4 @@ void DefinePicker(Plinth::JavaObject& activity) {
     activity.Define("SettingAvaterFormMobile", Pick);
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop

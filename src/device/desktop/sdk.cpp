@@ -11,7 +11,7 @@
 
 #include <set>
 
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 namespace {
 
 using Plinth::JavaClass;
@@ -460,13 +460,13 @@ void DefineSdk() {
     JavaClass::Add(PLUGIN).Define("init", [&sdk] { sdk.Send("OnFinishInit", 0, ""); });
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop
 
-namespace Quill::AppSide {
+namespace Quill::Device::AppSide {
 
 void SdkDispatcherStarted() {
     Prepare();
     Desktop::TheStandIn().DispatcherStarted();
 }
 
-} // namespace Quill::AppSide
+} // namespace Quill::Device::AppSide

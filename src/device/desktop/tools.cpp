@@ -13,7 +13,7 @@
 #include <fstream>
 #include <random>
 
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 namespace fs = std::filesystem;
 namespace {
 
@@ -56,7 +56,7 @@ std::string DeviceId() {
 
 std::string ExpansionFile() {
     return fs::path(Plinth::Paths::PersistentData()) /
-           fmt::format("main.{}.{}.obb", CClientVersion::g_VersionInfo(), Settings::Text("client.package"));
+           fmt::format("main.{}.{}.obb", Core::CClientVersion::g_VersionInfo(), Settings::Text("client.package"));
 }
 
 fs::path FolderFromEnvironment(const char* variable, const fs::path& fallback) {
@@ -73,7 +73,7 @@ void DefineTools(Plinth::JavaClass& tools) {
         .Define("freeDiskSizeInM", FreeMegabytes)
         .Define("GetMacAddress", DeviceId)
         .Define("GetObbFilePath", ExpansionFile)
-        .Define("GetBundleVersion", CClientVersion::g_VersionInfo)
+        .Define("GetBundleVersion", Core::CClientVersion::g_VersionInfo)
         .Define("GetPackageName", [] { return Settings::Text("client.package"); })
         .Define("SetStringToClipboard", Plinth::Clipboard::SetText)
         .Define("GetStringFromClipboard", Plinth::Clipboard::Text)
@@ -113,4 +113,4 @@ fs::path PicturesFolder() {
     return home / "Pictures";
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop

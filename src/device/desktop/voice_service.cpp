@@ -17,7 +17,7 @@
 #include <cstring>
 #include <deque>
 
-namespace Quill::Desktop {
+namespace Quill::Device::Desktop {
 namespace {
 
 namespace fs = std::filesystem;
@@ -272,4 +272,4 @@ void DefineVoiceService() {
     Plinth::Application::FrameBegan().Add(Pump);
 }
 
-} // namespace Quill::Desktop
+} // namespace Quill::Device::Desktop

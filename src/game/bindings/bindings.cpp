@@ -9,7 +9,7 @@ namespace Quill::Game {
 void BindGame() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    Engine::BindCore();
+    Core::BindCore();
     BindCommonDefs();
     BindDefinitions();
     BindMessages();

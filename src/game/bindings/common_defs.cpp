@@ -11,10 +11,11 @@ namespace Quill::Game {
 using namespace Script;
 
 void BindCommonDefs() {
-    Class<CommonDefs>()
+    Class<Core::CommonDefs>()
         .StaticProperty("IsInWifiNetwork", &GameCommonDefs::IsInWifiNetwork)
         .Static("GetPortraitName", Pick<std::int16_t, std::int32_t>(&GameCommonDefs::GetPortraitName))
-        .Static("GetPortraitName", Pick<EnumPlayerClass, EnumGender>(&GameCommonDefs::GetPortraitName))
+        .Static("GetPortraitName",
+                Pick<Records::EnumPlayerClass, Records::EnumGender>(&GameCommonDefs::GetPortraitName))
         .Static("GetSceneNameById", &GameCommonDefs::GetSceneNameById)
         .Static("UuidToReadableString", &GameCommonDefs::UuidToReadableString)
         .Static("ReadableStringToUuid", &GameCommonDefs::ReadableStringToUuid)

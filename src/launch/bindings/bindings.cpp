@@ -5,15 +5,15 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Launch {
 
 void BindLaunch() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindRichText();
-    BindSdk();
+    RichText::BindRichText();
+    Sdk::BindSdk();
     BindLaunchStages();
     BindLaunchScene();
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

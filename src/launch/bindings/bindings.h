@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Launch {
 
 // Declares the launcher, and the floors below it, to scripts and templates.
 void BindLaunch();
@@ -8,4 +8,4 @@ void BindLaunch();
 void BindLaunchStages();
 void BindLaunchScene();
 
-} // namespace Quill
+} // namespace Quill::Launch

@@ -4,7 +4,7 @@
 #include "launch/launch_ctrl.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 using namespace Script;
 
@@ -105,4 +105,4 @@ void BindLaunchScene() {
         .Stored("hiddenGos", &CoverManageCtrl::hiddenGos);
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

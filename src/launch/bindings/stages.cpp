@@ -7,7 +7,7 @@
 #include "launch/obb_resource_mgr.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Launch {
 
 using namespace Script;
 
@@ -77,4 +77,4 @@ void BindLaunchStages() {
         .Static("GetString", &LocalStringInternal::GetString);
 }
 
-} // namespace Quill
+} // namespace Quill::Launch

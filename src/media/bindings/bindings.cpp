@@ -5,15 +5,15 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Media {
 
 void BindMedia() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindDevice();
+    Device::BindDevice();
     UI::BindUI();
     BindPictures();
     BindCameras();
 }
 
-} // namespace Quill
+} // namespace Quill::Media

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Media {
 
 // Declares the photo, camera and video helpers to scripts. Calling it again does nothing.
 void BindMedia();
@@ -8,4 +8,4 @@ void BindMedia();
 void BindPictures();
 void BindCameras();
 
-} // namespace Quill
+} // namespace Quill::Media

@@ -6,7 +6,7 @@
 #include "media/web_cam_quad.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Media {
 
 using namespace Script;
 
@@ -26,7 +26,7 @@ void BindCameras() {
         .Method("RequestScreenSize", &W::RequestScreenSize)
         .Method("GetWebCamera", &W::GetWebCamera);
 
-    using C = UI::CaptureCamera;
+    using C = Media::CaptureCamera;
     Class<C, Plinth::Behaviour>("Quill.UI.CaptureCamera")
         .Constructor<>()
         .Field("_camera", &C::_camera)
@@ -38,4 +38,4 @@ void BindCameras() {
         .Method("GetCameraPhoto", &C::GetCameraPhoto);
 }
 
-} // namespace Quill
+} // namespace Quill::Media

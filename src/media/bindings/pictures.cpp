@@ -6,7 +6,7 @@
 #include "toolkit/texture.h"
 #include "ui/bexa_button.h"
 
-namespace Quill {
+namespace Quill::Media {
 
 using namespace Script;
 
@@ -42,7 +42,7 @@ void BindPictures() {
         .Static("DisplayRecordingContent", &ReplayManager::DisplayRecordingContent);
     Class<NativeCommon>("NativeCommon").Constructor<>();
 
-    using P = UI::PhotoControler;
+    using P = Media::PhotoControler;
     Class<P, Plinth::Behaviour>("Quill.UI.PhotoControler")
         .Constructor<>()
         .StaticField("PortraitSaveName", &P::PortraitSaveName)
@@ -55,7 +55,7 @@ void BindPictures() {
         .Method("GetPhoto", &P::GetPhoto)
         .Method("FileGetTex", &P::FileGetTex);
 
-    using V = UI::CVideoPlayer;
+    using V = Media::CVideoPlayer;
     Class<V, Plinth::Behaviour>("Quill.UI.CVideoPlayer")
         .Constructor<>()
         .Stored("timeout", &V::timeout)
@@ -64,4 +64,4 @@ void BindPictures() {
         .Stored("player", &V::player);
 }
 
-} // namespace Quill
+} // namespace Quill::Media

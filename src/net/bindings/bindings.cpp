@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 void BindNet() {
     if (static bool bound = false; std::exchange(bound, true))
@@ -17,4 +17,4 @@ void BindNet() {
     BindServerConnections();
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

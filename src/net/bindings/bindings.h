@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 
 // Declares the network, and the floors below it, to scripts. Calling it again does nothing.
 // What belongs to the network thread is not declared.
@@ -12,4 +12,4 @@ void BindCodecs();
 void BindRpc();
 void BindServerConnections();
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 using namespace Script;
-using Common::CBuffer;
-using Common::CBufferMgr;
+using Net::CBuffer;
+using Net::CBufferMgr;
 
 // A script's number has no width, so the name says it: WriteInt16(value), and TryGetInt16(start) with the results
 // found, value and next start.
@@ -84,4 +84,4 @@ void BindBuffers() {
         .Method("ReleaseBuffer", [](CBufferMgr& self, CBuffer& buffer) { self.ReleaseBuffer(std::move(buffer)); });
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -4,7 +4,7 @@
 #include "net/tagged_value_convert.h"
 #include "script/bind.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 using namespace Script;
@@ -105,4 +105,4 @@ void BindClients() {
     BindProtocols();
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -4,7 +4,7 @@
 #include "net/vyn_encryption_algo.h"
 #include "script/bind.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 using namespace Script;
@@ -52,4 +52,4 @@ void BindCodecs() {
     BindStreamKeys();
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

@@ -3,11 +3,11 @@
 #include "net/tagged_value_convert.h"
 #include "script/bind.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 using namespace Script;
-using namespace RPC;
+using namespace Net;
 
 void BindLayouts() {
     using enum TaggedValue::Kind;
@@ -89,4 +89,4 @@ void BindRpc() {
     BindConnection();
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

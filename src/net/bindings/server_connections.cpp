@@ -3,12 +3,12 @@
 #include "net/tagged_value_convert.h"
 #include "script/bind.h"
 
-namespace Quill::Engine::Network {
+namespace Quill::Net {
 namespace {
 
 using namespace Script;
-using namespace Game;
-using Define = const RPC::LuaRPCDefine&;
+using namespace Net;
+using Define = const Net::LuaRPCDefine&;
 using Message = const NullableText&;
 
 void BindReasons() {
@@ -90,4 +90,4 @@ void BindServerConnections() {
     BindReasons();
 }
 
-} // namespace Quill::Engine::Network
+} // namespace Quill::Net

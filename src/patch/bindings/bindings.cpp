@@ -5,15 +5,15 @@
 
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 void BindPatch() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindCore();
-    BindDevice();
+    Core::BindCore();
+    Device::BindDevice();
     BindPatchFormats();
     BindPatchMgr();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 // Declares the patcher's classes to scripts, and the manifest to bundles. Calling it again does nothing.
 void BindPatch();
@@ -8,4 +8,4 @@ void BindPatch();
 void BindPatchFormats();
 void BindPatchMgr();
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -7,15 +7,15 @@ namespace Quill::Script {
 
 // Scripts see a shared name as the text it holds.
 template <>
-struct Convert<Engine::SharedName> {
+struct Convert<Patch::SharedName> {
     static Fit Fits(Stack stack, int index) { return Convert<std::string_view>::Fits(stack, index); }
-    static Engine::SharedName Get(Stack stack, int index) { return Convert<std::string_view>::Get(stack, index); }
-    static void Push(Stack stack, const Engine::SharedName& name) { Convert<std::string_view>::Push(stack, name); }
+    static Patch::SharedName Get(Stack stack, int index) { return Convert<std::string_view>::Get(stack, index); }
+    static void Push(Stack stack, const Patch::SharedName& name) { Convert<std::string_view>::Push(stack, name); }
 };
 
 } // namespace Quill::Script
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 using namespace Script;
 
@@ -75,4 +75,4 @@ void BindPatchFormats() {
         .Field("filePackages", &PackageLayout::filePackages);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

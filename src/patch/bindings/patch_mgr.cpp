@@ -10,7 +10,7 @@
 #include "patch/wait_for_bundle_load_patch.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Patch {
 
 using namespace Script;
 
@@ -48,7 +48,7 @@ void BindPatchMgr() {
     using std::int32_t, std::uint64_t;
 
     BindStates();
-    Class<Utility>().Static("GetBuildConfigWithDefaultValue", GetBuildConfigWithDefaultValue);
+    Class<Core::Utility>().Static("GetBuildConfigWithDefaultValue", GetBuildConfigWithDefaultValue);
     Class<PluginCommonInfo>("Quill.Engine.PluginCommonInfo")
         .StaticField("WWW_PREFIX", &PluginCommonInfo::WWW_PREFIX)
         .StaticField("WWW_LOCAL_PREFIX", &PluginCommonInfo::WWW_LOCAL_PREFIX);
@@ -138,4 +138,4 @@ void BindPatchMgr() {
                 Pick<ByteView, int32_t, int32_t, uint64_t&, uint64_t&>(&PatchMgr::CalculateChecksum));
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Patch

@@ -4,14 +4,14 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Records {
 
 void BindRecords() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindData();
+    Data::BindData();
     BindEnumerations();
     BindRecordClasses();
 }
 
-} // namespace Quill
+} // namespace Quill::Records

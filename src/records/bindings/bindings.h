@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Records {
 
 // Declares the records and the enumerations, and the floors below them, to scripts.
 void BindRecords();
@@ -8,4 +8,4 @@ void BindRecords();
 void BindEnumerations();
 void BindRecordClasses();
 
-} // namespace Quill
+} // namespace Quill::Records

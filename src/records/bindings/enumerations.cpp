@@ -3,10 +3,10 @@
 #include "records/enums/item_places.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Records {
 namespace {
 
-using namespace Game;
+using namespace Records;
 using Script::Class;
 using Script::ClassInfo;
 
@@ -72,4 +72,4 @@ void BindEnumerations() {
     BindItemEnums();
 }
 
-} // namespace Quill
+} // namespace Quill::Records

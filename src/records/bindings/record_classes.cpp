@@ -4,9 +4,10 @@
 #include "records/records.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::Records {
 
-using namespace Game::Properties;
+using namespace Data;
+using namespace Records;
 using Script::Class;
 using Script::Pick;
 
@@ -30,4 +31,4 @@ void BindRecordClasses() {
         .Method("GetChatGroupItem", Pick<ByteView>(&CPropertyIM::GetChatGroupItem));
 }
 
-} // namespace Quill
+} // namespace Quill::Records

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Quill::Game {
+namespace Quill::Records {
 
 enum class EnumQualityType : std::int32_t { White = 1, Yellow, Green, Blue, Red, Purple, Orange, Dark };
 
@@ -28,4 +28,4 @@ enum class EnumItemType : std::int32_t {
     eUnit3 = 29,
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Records

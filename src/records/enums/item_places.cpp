@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-namespace Quill::Game {
+namespace Quill::Records {
 namespace {
 
 // Not run as a static's initialiser, which a script behind the lookup could enter again.
@@ -42,4 +42,4 @@ const OrderedMap<std::int32_t, std::uint32_t>& EnumItemPlaceSize::Place2Size() {
     return sizes;
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Records

@@ -5,7 +5,7 @@
 
 // Each table here is built at its first use, from the values that the scripts then give `EnumItemPlace`. While those
 // are missing or not distinct that use raises, and the next one tries again.
-namespace Quill::Game {
+namespace Quill::Records {
 
 struct EnumItemPageBeginIndex {
     // The position, counted from 1, at which a page begins; 0 for a place without pages and for a page that it lacks.
@@ -17,4 +17,4 @@ struct EnumItemPlaceSize {
     static const OrderedMap<std::int32_t, std::uint32_t>& Place2Size();
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Records

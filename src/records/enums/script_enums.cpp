@@ -1,6 +1,6 @@
 #include "records/enums/script_enums.h"
 
-namespace Quill::Game {
+namespace Quill::Records {
 
 std::int32_t ScriptEnumValue::At(Script::Stack stack, int index, const Script::ClassInfo& enumeration) {
     if (const Object* instance = stack.InstanceAt(index, &enumeration))
@@ -11,7 +11,7 @@ std::int32_t ScriptEnumValue::At(Script::Stack stack, int index, const Script::C
 }
 
 Ref<ScriptEnumValue> ScriptEnumValue::Item(const Script::Value& member) const {
-    return New<ScriptEnumValue>(m_Enumeration, CommonDefs::GetPCGameEnum(m_Enumeration.ShortName(), member));
+    return New<ScriptEnumValue>(m_Enumeration, Core::CommonDefs::GetPCGameEnum(m_Enumeration.ShortName(), member));
 }
 
 bool ScriptEnumValue::Equals(const Object* other) const {
@@ -19,4 +19,4 @@ bool ScriptEnumValue::Equals(const Object* other) const {
     return peer && &peer->m_Enumeration == &m_Enumeration && peer->m_Value == m_Value;
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Records

@@ -3,7 +3,7 @@
 #include "core/common_defs.h"
 #include "script/convert.h"
 
-namespace Quill::Game {
+namespace Quill::Records {
 
 // A value of an enumeration whose members the scripts define, in a global table named like the class `Self`:
 //
@@ -19,7 +19,7 @@ public:
     constexpr operator std::int32_t() const { return m_Value; }
 
     Self operator[](const char* member) const {
-        return CommonDefs::GetPCGameEnum(Self::NAME, Script::Value::From(member));
+        return Core::CommonDefs::GetPCGameEnum(Self::NAME, Script::Value::From(member));
     }
 
 private:
@@ -56,20 +56,22 @@ private:
     std::int32_t m_Value;
 };
 
-} // namespace Quill::Game
+} // namespace Quill::Records
 
 namespace Quill::Script {
 
 template <class T>
-    requires std::derived_from<T, Game::ScriptEnum<T>>
+    requires std::derived_from<T, Records::ScriptEnum<T>>
 struct Convert<T> {
     static Fit Fits(Stack stack, int index) {
         if (stack.InstanceAt(index, &ClassOf<T>()))
             return Fit::Exact;
         return stack.IsWholeNumber(index) ? Fit::Loose : Fit::No;
     }
-    static T Get(Stack stack, int index) { return Game::ScriptEnumValue::At(stack, index, ClassOf<T>()); }
-    static void Push(Stack stack, T value) { stack.PushObject(New<Game::ScriptEnumValue>(ClassOf<T>(), value).Get()); }
+    static T Get(Stack stack, int index) { return Records::ScriptEnumValue::At(stack, index, ClassOf<T>()); }
+    static void Push(Stack stack, T value) {
+        stack.PushObject(New<Records::ScriptEnumValue>(ClassOf<T>(), value).Get());
+    }
 };
 
 } // namespace Quill::Script

@@ -6,16 +6,16 @@
 
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 void BindRender() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindResources();
+    Resources::BindResources();
     Game::BindGame();
-    BindRecords();
+    Records::BindRecords();
     BindSceneBehaviours();
-    Game::BindModelAnimators();
+    Render::BindModelAnimators();
     BindClientObjects();
     BindRenderObject();
     BindModelTables();
@@ -28,4 +28,4 @@ void BindRender() {
     BindCameraControl();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

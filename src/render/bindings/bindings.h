@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 // Declares the figures and their animators, the cameras and scene behaviours, the shader-value cache and the pre-draw,
 // and the floors below them, to scripts and templates. Calling it again does nothing.
@@ -18,10 +18,10 @@ void BindImagePostEffects();
 void BindUIEffects();
 void BindCameraControl();
 
-} // namespace Quill::Engine
+} // namespace Quill::Render
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 void BindModelAnimators();
 
-} // namespace Quill::Game
+} // namespace Quill::Render

@@ -4,7 +4,7 @@
 #include "render/gesture_recognizer.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -77,4 +77,4 @@ void BindCameraControl() {
         .Field("isRotate", &CameraRotate::isRotate);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

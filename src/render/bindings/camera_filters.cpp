@@ -3,14 +3,14 @@
 #include "render/bindings/bindings.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
 // Scripts get each timed filter's removal as the action that cancels it, as they get every tick.
 void BindCameraFilters() {
-    using CameraControl::CameraFilterDistortionShockWave;
-    using CameraControl::WaterWaveFilter;
+    using Render::CameraControl::CameraFilterDistortionShockWave;
+    using Render::CameraControl::WaterWaveFilter;
     Class<CameraFilterDistortionShockWave, Plinth::Behaviour>(
         "Quill.Engine.CameraControl.CameraFilterDistortionShockWave")
         .Method("RemoveSelfScript", &CameraFilterDistortionShockWave::RemoveSelfScript)
@@ -42,4 +42,4 @@ void BindCameraFilters() {
         .Field("m_material", &CameraFilterGaussianBlur::m_material);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -2,10 +2,10 @@
 #include "render/client_object.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
-using namespace Game;
+using namespace Render;
 
 void BindClientObjects() {
     Enum<EnumObjectType>("Quill.Game.EnumObjectType", {{"Unknown", EnumObjectType::Unknown},
@@ -62,4 +62,4 @@ void BindClientObjects() {
         .Method("RefreshPlayerVisibleStatus", &CClientObjectRoot::RefreshPlayerVisibleStatus);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

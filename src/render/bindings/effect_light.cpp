@@ -3,7 +3,7 @@
 #include "render/bindings/bindings.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -48,4 +48,4 @@ void BindEffectLight() {
         .Field("isInit", &EffectLight::isInit);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -2,12 +2,12 @@
 #include "render/image_post_effect_utils.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
 void BindImagePostEffects() {
-    using UI::ImagePostEffectUtils;
+    using Render::ImagePostEffectUtils;
     Class<ImagePostEffectUtils>("Quill.UI.ImagePostEffectUtils")
         .Static("LoadMaterial", &ImagePostEffectUtils::LoadMaterial)
         .Static("UIBlur", &ImagePostEffectUtils::UIBlur)
@@ -16,4 +16,4 @@ void BindImagePostEffects() {
         .StaticField("bloomMaterial", &ImagePostEffectUtils::bloomMaterial);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

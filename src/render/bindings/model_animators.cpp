@@ -2,7 +2,7 @@
 #include "render/model_animator.h"
 #include "script/bind.h"
 
-namespace Quill::Game {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -85,4 +85,4 @@ void BindModelAnimators() {
         .Method("OnTriggerEnter", &AnimatorEventsReciver::OnTriggerEnter);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Render

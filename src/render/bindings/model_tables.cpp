@@ -4,10 +4,11 @@
 #include "render/render_object.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
-using namespace Game;
+using namespace Records;
+using namespace Render;
 
 void BindModelTables() {
     Class<CControllerManager>("Quill.Game.CControllerManager")
@@ -39,4 +40,4 @@ void BindModelTables() {
         .Method("GetAllModelPrefabPath", &CModelManager::GetAllModelPrefabPath);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

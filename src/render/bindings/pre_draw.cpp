@@ -2,7 +2,7 @@
 #include "render/pre_draw_mgr.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -38,4 +38,4 @@ void BindPreDraw() {
         .Field("screenHeight", &CPreDrawMgr::screenHeight);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -4,7 +4,7 @@
 #include "render/model_animator.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -15,7 +15,7 @@ void BindRenderObject() {
         .Stored("parentName", &SlotInfo::parentName)
         .Stored("locPos", &SlotInfo::locPos)
         .Stored("locRoate", &SlotInfo::locRoate);
-    Class<CRenderObjectResource, WaitForResourceLoad>("Quill.Engine.CRenderObjectResource")
+    Class<CRenderObjectResource, Core::WaitForResourceLoad>("Quill.Engine.CRenderObjectResource")
         .StaticProperty("Inst", &CRenderObjectResource::Inst);
     Class<CRenderObject, Plinth::Behaviour>("Quill.Engine.CRenderObject")
         .Static("CreateRenderObject", &CRenderObject::CreateRenderObject)
@@ -50,4 +50,4 @@ void BindRenderObject() {
         .Property("WeaponObject", &CRenderObject::WeaponObject);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -5,7 +5,7 @@
 #include "render/main_camera.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -91,4 +91,4 @@ void BindSceneBehaviours() {
         .Property("m_RenderTarget", &CMainCamera::RenderTarget);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -2,7 +2,7 @@
 #include "render/global_shader_command_buffer.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -33,4 +33,4 @@ void BindShaderCommands() {
         .StaticField("_lastCommitTime", &Buffer::_lastCommitTime);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

@@ -3,7 +3,7 @@
 #include "render/mesh_renderer_3d_object_sort_util.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Render {
 
 using namespace Script;
 
@@ -13,11 +13,11 @@ void BindUIEffects() {
         .Stored("_designWidth", &EffectScaleControl::_designWidth)
         .Field("_widget", &EffectScaleControl::_widget)
         .Field("_lastWidth", &EffectScaleControl::_lastWidth);
-    using UI::MeshRenderer3DObjectSortUtil;
+    using Render::MeshRenderer3DObjectSortUtil;
     Class<MeshRenderer3DObjectSortUtil, Plinth::Behaviour>("Quill.UI.MeshRenderer3DObjectSortUtil")
         .Field("_panel", &MeshRenderer3DObjectSortUtil::_panel)
         .Field("_selfRenerer", &MeshRenderer3DObjectSortUtil::_selfRenerer)
         .Field("_lastDrawCalls", &MeshRenderer3DObjectSortUtil::_lastDrawCalls);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Render

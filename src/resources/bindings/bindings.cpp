@@ -5,16 +5,16 @@
 
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 void BindResources() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindCore();
-    BindPatch();
+    Core::BindCore();
+    Patch::BindPatch();
     BindResourceMgr();
     BindBundleStores();
     BindComponentRefs();
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 // Declares the resource services, and the floors below them, to scripts.
 void BindResources();
@@ -9,4 +9,4 @@ void BindResourceMgr();
 void BindBundleStores();
 void BindComponentRefs();
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

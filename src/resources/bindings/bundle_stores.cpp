@@ -6,7 +6,7 @@
 #include "resources/web_bundle_mgr.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 using namespace Script;
 
@@ -110,4 +110,4 @@ void BindBundleStores() {
         .Property("_webUrlPrefix", &WebBundleMgr::WebUrlPrefix);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

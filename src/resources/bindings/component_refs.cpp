@@ -3,7 +3,7 @@
 #include "resources/bindings/bindings.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 using namespace Script;
 
@@ -70,4 +70,4 @@ void BindComponentRefs() {
         .Stored("m_TextruePath", &CUITextureRef::m_TextruePath);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -5,7 +5,7 @@
 #include "resources/script_loaders.h"
 #include "script/bind.h"
 
-namespace Quill::Engine {
+namespace Quill::Resources {
 
 using namespace Script;
 
@@ -72,4 +72,4 @@ void BindResourceMgr() {
         .Method("RebuildRef", &CComponentRef::RebuildRef);
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Resources

@@ -9,14 +9,14 @@
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
 
-namespace Quill {
+namespace Quill::RichText {
 
 using namespace Script;
 
 void BindRichText() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    Engine::BindResources();
+    Resources::BindResources();
     Game::BindGame();
     Vellum::BindToolkit();
 
@@ -52,12 +52,12 @@ void BindRichText() {
         .Static("FilterExceededEmoticons", &CBexaSymbolParser::FilterExceededEmoticons);
 
     BindEmoticons();
-    Class<BexaRichLabelResource, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource")
+    Class<BexaRichLabelResource, Core::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource")
         .StaticProperty("Inst", &BexaRichLabelResource::Inst);
-    Class<BexaRichLabelResource2, Engine::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource2")
+    Class<BexaRichLabelResource2, Core::WaitForResourceLoad>("BexaRichLabel.BexaRichLabelResource2")
         .StaticProperty("Inst", &BexaRichLabelResource2::Inst);
 
     BindChatLinks();
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::RichText {
 
 // Declares rich text, and the floors below it, to scripts and templates.
 void BindRichText();
 // The rich label's emoticons and the emoticon picker.
 void BindEmoticons();
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -7,7 +7,7 @@
 #include "richtext/chat_link_kinds.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::RichText {
 
 using namespace Script;
 
@@ -122,4 +122,4 @@ void BindChatLinks() {
         .Static("WebLinkClick", &ChatLinkActions::WebLinkClick);
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::RichText {
 
 // Declares the chat links, their click actions and the input box's item links.
 void BindChatLinks();
 
-} // namespace Quill
+} // namespace Quill::RichText

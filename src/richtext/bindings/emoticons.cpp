@@ -3,7 +3,7 @@
 #include "richtext/emoticon_input_wnd.h"
 #include "script/bind.h"
 
-namespace Quill {
+namespace Quill::RichText {
 
 void BindEmoticons() {
     using namespace Script;
@@ -78,4 +78,4 @@ void BindEmoticons() {
         .Method("OnTabChange", &CEmoticonInputWnd::OnTabChange);
 }
 
-} // namespace Quill
+} // namespace Quill::RichText

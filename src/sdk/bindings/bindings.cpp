@@ -5,12 +5,12 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Sdk {
 
 void BindSdk() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindDevice();
+    Device::BindDevice();
     Game::BindGame();
     BindSdkConstants();
     BindSdkRecords();
@@ -18,4 +18,4 @@ void BindSdk() {
     BindSdkCallbacks();
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

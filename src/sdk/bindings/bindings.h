@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Sdk {
 
 // Declares the publisher's SDK bridge, its records, callbacks and constants, and the floors below, to scripts.
 void BindSdk();
@@ -10,4 +10,4 @@ void BindSdkRecords();
 void BindSdkCallbacks();
 void BindSdkConstants();
 
-} // namespace Quill
+} // namespace Quill::Sdk

@@ -2,7 +2,7 @@
 #include "sdk/bindings/bindings.h"
 #include "sdk/sdk_callback.h"
 
-namespace Quill {
+namespace Quill::Sdk {
 
 using namespace Script;
 
@@ -53,4 +53,4 @@ void BindSdkCallbacks() {
         .Method("OnGMTokenExpire", &M::OnGMTokenExpire);
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

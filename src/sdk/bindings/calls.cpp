@@ -2,7 +2,7 @@
 #include "sdk/bindings/bindings.h"
 #include "sdk/sdk_plinth.h"
 
-namespace Quill {
+namespace Quill::Sdk {
 
 using namespace Script;
 
@@ -111,4 +111,4 @@ void BindSdkCalls() {
         .Constant("PC", PlatformDefine::PC);
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

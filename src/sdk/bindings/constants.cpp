@@ -2,7 +2,7 @@
 #include "sdk/bindings/bindings.h"
 #include "sdk/const_prop.h"
 
-namespace Quill {
+namespace Quill::Sdk {
 
 using namespace Script;
 
@@ -26,4 +26,4 @@ void BindSdkConstants() {
     advert.Constructor<>();
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

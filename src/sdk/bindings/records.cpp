@@ -2,7 +2,7 @@
 #include "sdk/bindings/bindings.h"
 #include "sdk/sdk_records.h"
 
-namespace Quill {
+namespace Quill::Sdk {
 
 using namespace Script;
 
@@ -165,4 +165,4 @@ void BindSdkRecords() {
         .Method("ToJsonData", &QueryRankInfo::ToJsonText);
 }
 
-} // namespace Quill
+} // namespace Quill::Sdk

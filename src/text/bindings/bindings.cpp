@@ -7,7 +7,7 @@
 #include "text/pin_yin_converter.h"
 #include "text/word_filter_mgr.h"
 
-namespace Quill {
+namespace Quill::Text {
 namespace {
 
 using namespace Script;
@@ -23,7 +23,7 @@ void BindPinYin() {
 }
 
 void BindWordFilter() {
-    using Game::WordFilterMgr;
+    using Text::WordFilterMgr;
     Class<WordFilterMgr>("Quill.Game.WordFilterMgr")
         .Constant("ReplaceString", WordFilterMgr::ReplaceString)
         .StaticProperty("Inst", &WordFilterMgr::Inst)
@@ -40,7 +40,7 @@ void BindWordFilter() {
 }
 
 void BindWordMonitor() {
-    using Monitor = UI::EnvWordMonitorMgr;
+    using Monitor = Text::EnvWordMonitorMgr;
     Class<Monitor>("Quill.UI.EnvWordMonitorMgr")
         .Constructor<>()
         .StaticField("curActivity", &Monitor::curActivity)
@@ -62,10 +62,10 @@ void BindWordMonitor() {
 void BindText() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindData();
+    Data::BindData();
     BindPinYin();
     BindWordFilter();
     BindWordMonitor();
 }
 
-} // namespace Quill
+} // namespace Quill::Text

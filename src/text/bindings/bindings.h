@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Text {
 
 // Declares the text utilities, and the floors below them, to scripts.
 void BindText();
 
-} // namespace Quill
+} // namespace Quill::Text

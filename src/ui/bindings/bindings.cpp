@@ -13,7 +13,7 @@ void BindUI() {
         return;
     Vellum::BindToolkit();
     Game::BindGame();
-    BindRichText();
+    RichText::BindRichText();
     BindPlaceholders();
     BindModules();
     BindWindows();

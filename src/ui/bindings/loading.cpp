@@ -8,7 +8,7 @@ namespace Quill::UI {
 using namespace Script;
 
 void BindLoading() {
-    Class<Engine::WaitForSceneLoadFake, Engine::WaitForSceneLoad>("Quill.Engine.WaitForSceneLoadFake")
+    Class<Core::WaitForSceneLoadFake, Core::WaitForSceneLoad>("Quill.Engine.WaitForSceneLoadFake")
         .Constructor<std::string>();
     Class<LoadingContext>("Quill.UI.LoadingContext")
         .Constructor<std::uint32_t, std::string, CUIManager::EUIModuleGroup>()

@@ -35,7 +35,7 @@ void BindMessageBoxes() {
         .Field("onExtraButtonClick", &Info::onExtraButtonClick)
         .Field("onProcessUpdate", &Info::onProcessUpdate)
         .Field("isCanceledOnTouchOutside", &Info::isCanceledOnTouchOutside);
-    Class<Manager, MessageComponent>("Quill.UI.MessageWndManager")
+    Class<Manager, Game::MessageComponent>("Quill.UI.MessageWndManager")
         .StaticProperty("Inst", &Manager::Inst)
         .StaticField("MessageBoxInfo", &Manager::MessageBoxInfo)
         .StaticField("s_NextMessageBoxID", &Manager::s_NextMessageBoxID)

@@ -13,7 +13,7 @@ void BindMiddleNotices() {
         .Field("text", &Notice::text)
         .Field("duration", &Notice::duration)
         .Field("reachTime", &Notice::reachTime);
-    Class<Manager, MessageComponent>("Quill.UI.CMiddleNoticeMgr")
+    Class<Manager, Game::MessageComponent>("Quill.UI.CMiddleNoticeMgr")
         .StaticProperty("Inst", &Manager::Inst)
         .StaticField("notices", &Manager::notices)
         .Static("ShowMiddleNotice", &Manager::ShowMiddleNotice)

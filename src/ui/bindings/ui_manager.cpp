@@ -21,7 +21,7 @@ std::span<const std::string> Listed(const Names& names) {
 class ScriptModelTextureLoader final : public CUIManager::IModelTextureLoader {
 public:
     explicit ScriptModelTextureLoader(Table table) : m_Table(std::move(table)) {}
-    void Load(Engine::CRenderObject* renderObj) override { m_Table.CallMethod("Load", renderObj); }
+    void Load(Render::CRenderObject* renderObj) override { m_Table.CallMethod("Load", renderObj); }
 
 private:
     Table m_Table;
@@ -87,7 +87,7 @@ void BindUIManager() {
         .StaticField("increment", &CUIManager::increment)
         .StaticProperty("s_Identifier2Ro",
                         [] {
-                            std::map<std::string, Engine::CRenderObject*> figures;
+                            std::map<std::string, Render::CRenderObject*> figures;
                             for (const auto& [identifier, figure] : CUIManager::s_Identifier2Ro)
                                 figures.emplace(identifier, figure.Get());
                             return figures;

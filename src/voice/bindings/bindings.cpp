@@ -7,18 +7,18 @@
 
 #include <utility>
 
-namespace Quill {
+namespace Quill::Voice {
 
 void BindVoice() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
-    BindDevice();
-    BindAudio();
-    BindData();
-    Game::BindWeb();
+    Device::BindDevice();
+    Audio::BindAudio();
+    Data::BindData();
+    Web::BindWeb();
     BindVoiceService();
     BindVoiceMessages();
     BindVoicePlayback();
 }
 
-} // namespace Quill
+} // namespace Quill::Voice

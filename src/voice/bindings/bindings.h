@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill {
+namespace Quill::Voice {
 
 // Declares the voice classes, and the floors below them, to scripts. Calling it again does nothing.
 void BindVoice();
@@ -9,4 +9,4 @@ void BindVoiceService();
 void BindVoiceMessages();
 void BindVoicePlayback();
 
-} // namespace Quill
+} // namespace Quill::Voice

@@ -3,10 +3,10 @@
 #include "voice/voice_mgr.h"
 #include "voice/voice_msg.h"
 
-namespace Quill {
+namespace Quill::Voice {
 
 using namespace Script;
-using namespace Game;
+using namespace Voice;
 
 void BindVoiceMessages() {
     using P = EBelongToPanel;
@@ -46,7 +46,7 @@ void BindVoiceMessages() {
     Class<R>("Quill.Game.VoiceRecordInfo")
         .Constructor<>()
         .Constructor<std::uint32_t>()
-        .Constructor<Ref<Properties::VARBINARY>>()
+        .Constructor<Ref<Data::VARBINARY>>()
         .Constructor<std::uint64_t>()
         .Field("PlayerId", &R::PlayerId)
         .Field("ReceiverId", &R::ReceiverId)
@@ -81,4 +81,4 @@ void BindVoiceMessages() {
         .Static("GetDownloadFilePath", &VoiceMgr::GetDownloadFilePath);
 }
 
-} // namespace Quill
+} // namespace Quill::Voice

@@ -3,10 +3,10 @@
 #include "voice/voice_play_mgr.h"
 #include "voice/voice_record_mgr.h"
 
-namespace Quill {
+namespace Quill::Voice {
 
 using namespace Script;
-using namespace Game;
+using namespace Voice;
 
 void BindVoicePlayback() {
     Class<VoicePlayMgr>("Quill.Game.VoicePlayMgr")
@@ -38,4 +38,4 @@ void BindVoicePlayback() {
         .Static("StopPlay", &M::StopPlay);
 }
 
-} // namespace Quill
+} // namespace Quill::Voice

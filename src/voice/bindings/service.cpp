@@ -3,7 +3,7 @@
 #include "voice/voice_listener.h"
 #include "voice/voice_manager.h"
 
-namespace Quill {
+namespace Quill::Voice {
 
 using namespace Script;
 
@@ -75,4 +75,4 @@ void BindVoiceService() {
         .Method("OnInviteSuccess", &L::OnInviteSuccess);
 }
 
-} // namespace Quill
+} // namespace Quill::Voice

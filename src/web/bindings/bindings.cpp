@@ -5,13 +5,13 @@
 
 #include <utility>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 void BindWeb() {
     if (static bool bound = false; std::exchange(bound, true))
         return;
     UI::BindUI();
-    BindSdk();
+    Sdk::BindSdk();
     BindHttp();
     BindHttpTools();
     BindImageLoader();
@@ -22,4 +22,4 @@ void BindWeb() {
     BindShare();
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

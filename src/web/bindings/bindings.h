@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 // Declares the web services, the web view, the image loader and sharing to scripts. Calling it again does nothing.
 void BindWeb();
@@ -14,4 +14,4 @@ void BindPersonalSpaceRecords();
 void BindShare();
 void BindPersonalSpaceMedia();
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -3,7 +3,7 @@
 #include "web/client_http.h"
 #include "web/http_helper.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
 
@@ -78,4 +78,4 @@ void BindHttp() {
         .Static("TranslationUrl", &H::TranslationUrl);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

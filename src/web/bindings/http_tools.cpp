@@ -3,7 +3,7 @@
 #include "script/bind.h"
 #include "web/bindings/bindings.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
 
@@ -24,4 +24,4 @@ void BindHttpTools() {
         .Property("texture", &DownloadTexture::Texture);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -5,10 +5,10 @@
 #include "web/disc_cache.h"
 #include "web/memory_cache.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
-using namespace PlinthImageLoader::Cache;
+using namespace Web::ImageCache;
 
 void BindImageLoader() {
     Class<AbstractDiscCache>("PlinthImageLoader.Cache.AbstractDiscCache")
@@ -55,4 +55,4 @@ void BindImageLoader() {
         .Property("Running", &ImageLoader::Running);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

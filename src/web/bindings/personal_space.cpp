@@ -2,7 +2,7 @@
 #include "web/bindings/bindings.h"
 #include "web/personal_space_mgr.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
 
@@ -35,4 +35,4 @@ void BindPersonalSpace() {
         .Static("DecompressLZMA", &M::DecompressLZMA);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

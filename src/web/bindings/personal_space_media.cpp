@@ -2,7 +2,7 @@
 #include "web/bindings/bindings.h"
 #include "web/personal_space_mgr.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
 
@@ -76,4 +76,4 @@ void BindPersonalSpaceMedia() {
         .Method("SetNodeDragScroll", &M::SetNodeDragScroll);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
 
@@ -115,4 +115,4 @@ void BindPersonalSpaceRecords() {
         .StaticField("EnableGMSpace", &M::EnableGMSpace);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

@@ -2,7 +2,7 @@
 #include "web/bindings/bindings.h"
 #include "web/share_mgr.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
 
@@ -63,4 +63,4 @@ void BindShare() {
         .Static("GenWithRandomString", &S::GenWithRandomString);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

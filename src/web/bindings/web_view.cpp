@@ -4,7 +4,7 @@
 #include "web/bindings/bindings.h"
 #include "web/web_mgr.h"
 
-namespace Quill::Game {
+namespace Quill::Web {
 
 using namespace Script;
 
@@ -41,4 +41,4 @@ void BindWebView() {
         .Method("OpenURLForIOS", &WebMgrInternal::OpenURLForIOS);
 }
 
-} // namespace Quill::Game
+} // namespace Quill::Web

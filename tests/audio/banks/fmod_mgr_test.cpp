@@ -2,11 +2,11 @@
 #include "core/bundle_scrambler.h"
 #include "patch/patch_mgr.h"
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 using namespace Testing;
-using Engine::FMODMgr;
+using Audio::FMODMgr;
 using Plinth::PlaybackState;
 using testing::Contains;
 using testing::ElementsAre;
@@ -110,7 +110,7 @@ TEST_F(Banks, ManyEventsTrimTheBanksThatNothingPlayingNeeds) {
 TEST_F(Banks, APatchedMasterBankReplacesTheOneInUse) {
     Pack(Sample());
     Start();
-    const std::string patched = Engine::PatchMgr::Inst().PatchPath() + "Master Bank.bank";
+    const std::string patched = Patch::PatchMgr::Inst().PatchPath() + "Master Bank.bank";
     Pack::FileTree replacement = Tones({{"Master Bank.bank", {"event:/Music/MUS_Login"}}}, 5);
     WriteFileAtomically(patched, Pack::PackGame(replacement).at("Master Bank.bank"));
     RunScript(R"(
@@ -119,7 +119,7 @@ TEST_F(Banks, APatchedMasterBankReplacesTheOneInUse) {
             return path == "Master Bank.bank" and Status.Patched or Status.NotPatched
         end))");
     EXPECT_EQ(RuntimeManager::GetBankPath("Master Bank.bank"),
-              Engine::PatchMgr::Inst().PatchPath() + "Master Bank.bank");
+              Patch::PatchMgr::Inst().PatchPath() + "Master Bank.bank");
 
     Listener listener;
     const Handle<Plinth::RunningRoutine> check = host->StartRoutine(FMODMgr::Inst().CheckBankPatch());
@@ -134,7 +134,7 @@ TEST_F(Banks, APatchedMasterBankReplacesTheOneInUse) {
 
 TEST_F(Banks, AScrambledBankIsUnscrambledAndPlays) {
     Pack(Sample(), {"Effects.bank"});
-    ASSERT_TRUE(BundleScrambler::IsScrambled(ReadFile(content / "Effects.bank")));
+    ASSERT_TRUE(Core::BundleScrambler::IsScrambled(ReadFile(content / "Effects.bank")));
     Start();
     Listener listener;
     const EventInstance chime = RuntimeManager::CreateInstance("event:/SFX/Chime");
@@ -151,7 +151,7 @@ TEST_F(Banks, AFailedReloadOfTheCacheKeepsTheGoodOne) {
     Start();
     const Ref<FMOD_EventCache> good = FMODMgr::Inst().m_CacheData;
     std::filesystem::remove(content / "assets/res/fmod_bank_list.asset.assetbundle");
-    Engine::CResourceMgr::Inst().ClearCache();
+    Resources::CResourceMgr::Inst().ClearCache();
     // Otherwise the asset that is still in use would be answered again.
     RunScript(R"(
         hotfix(Quill.Engine.CResourceCache, "FetchResource", function() return nil end)
@@ -182,9 +182,9 @@ TEST_F(Banks, StoppingTheMixerPausesTheBusOnlyWithTwoBanks) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Audio
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 TEST(SoundPacking, GivesTheSameBytesEachTimeAndRefusesAGameWithoutAMasterBank) {
@@ -208,4 +208,4 @@ TEST(SoundPacking, GivesTheSameBytesEachTimeAndRefusesAGameWithoutAMasterBank) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Audio

@@ -2,7 +2,7 @@
 #include "audio/sound_fixture.h"
 #include "game/player_settings.h"
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 using namespace Testing;
@@ -57,10 +57,10 @@ TEST_F(Sounds, MusicFollowsTheRequestsAndTheirStack) {
 
 TEST_F(Sounds, SwitchingMusicOffKeepsTheRequestForWhenItIsOnAgain) {
     SoundManager& sound = Start();
-    PlayerSettings::SetMusicEnabled(false);
+    Game::PlayerSettings::SetMusicEnabled(false);
     sound.PlayMusic(MAP, false);
     EXPECT_EQ(Plinth::SoundSystem::Inst().InstanceCount(), 0U);
-    PlayerSettings::SetMusicEnabled(true);
+    Game::PlayerSettings::SetMusicEnabled(true);
     ASSERT_EQ(Plinth::SoundSystem::Inst().InstanceCount(), 1U);
     sound.PauseMusic(true);
     sound.StartBGMusic();
@@ -121,7 +121,7 @@ TEST_F(Sounds, DialogueTakesItsTaskFromTheTableText) {
     EXPECT_THROW(sound.StartDialogSound(CHIME, NullableText("CheckTaskFinish(4294967296)")), std::out_of_range);
     EXPECT_EQ(current->State(), PlaybackState::Starting);
 
-    PlayerSettings::SetDialogEnabled(false);
+    Game::PlayerSettings::SetDialogEnabled(false);
     sound.StartDialogSound(CHIME, NullableText());
     EXPECT_EQ(sound.DialogSound()->Volume(), 0.0F) << "a line plays silently with dialogue off";
 }
@@ -145,14 +145,14 @@ TEST_F(Sounds, TheMasterSwitchStopsAllButTheStoryAndBringsBackOnlyMusic) {
     sound.StartDialogSound(CHIME, NullableText());
     sound.PlayStoryFxSound(HUM);
     sound.PlayOneShot(CHIME, {}, std::nullopt);
-    PlayerSettings::SetAllSoundEnabled(false);
+    Game::PlayerSettings::SetAllSoundEnabled(false);
     EXPECT_EQ(sound.PlayingEventCount(), 0);
     EXPECT_EQ(StateOf(sound.StoryFxSound()), PlaybackState::Starting);
     EXPECT_NE(StateOf(sound.DialogSound()), PlaybackState::Starting);
     EXPECT_FALSE(sound.PlayOneShot(CHIME, {}, std::nullopt).Get());
 
     const std::size_t before = Plinth::SoundSystem::Inst().InstanceCount();
-    PlayerSettings::SetAllSoundEnabled(true);
+    Game::PlayerSettings::SetAllSoundEnabled(true);
     EXPECT_EQ(Plinth::SoundSystem::Inst().InstanceCount(), before + 1);
 }
 
@@ -162,9 +162,9 @@ TEST_F(Sounds, VolumesScaleWhatIsHeardAndMutingSilencesIt) {
     sound.PlayOneShot(HUM, {}, std::nullopt);
     const double full = Loudness();
     ASSERT_GT(full, 0.05);
-    PlayerSettings::SetSoundVolumeSetting(0.5F);
+    Game::PlayerSettings::SetSoundVolumeSetting(0.5F);
     EXPECT_NEAR(Loudness() / full, 0.5, 0.03);
-    PlayerSettings::SetVolumeSetting(0.5F);
+    Game::PlayerSettings::SetVolumeSetting(0.5F);
     EXPECT_NEAR(Loudness() / full, 0.25, 0.03);
     sound.MuteAllSound(true);
     EXPECT_LT(Loudness(), 1e-4);
@@ -189,8 +189,8 @@ TEST_F(Sounds, StoppedMusicFadesOut) {
 
 TEST_F(Sounds, UnmutedMusicReturnsToItsLevelWithTheMasterVolume) {
     SoundManager& sound = Start();
-    PlayerSettings::SetVolumeSetting(0.5F);
-    PlayerSettings::SetMusicVolumeSetting(0.8F);
+    Game::PlayerSettings::SetVolumeSetting(0.5F);
+    Game::PlayerSettings::SetMusicVolumeSetting(0.8F);
     sound.StartBGMusic();
     const EventInstance music = RuntimeManager::Instance().event2Instance.begin()->second;
     EXPECT_FLOAT_EQ(music->Volume(), 0.4F);
@@ -198,7 +198,7 @@ TEST_F(Sounds, UnmutedMusicReturnsToItsLevelWithTheMasterVolume) {
     EXPECT_EQ(music->Volume(), 0.0F);
     sound.MuteMusic(false);
     EXPECT_FLOAT_EQ(music->Volume(), 0.4F);
-    PlayerSettings::SetVolumeSetting(0);
+    Game::PlayerSettings::SetVolumeSetting(0);
     sound.MuteMusic(false);
     EXPECT_EQ(music->Volume(), 0.0F);
 }
@@ -253,9 +253,9 @@ TEST_F(Sounds, AnEmitterPlaysWhenEnabledAndStopsWhenDisabled) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Audio
 
-namespace Quill {
+namespace Quill::Audio {
 namespace {
 
 using namespace Testing;
@@ -301,4 +301,4 @@ TEST_F(SoundTest, OneShotsThatEndByThemselvesLeaveAFullRing) {
 }
 
 } // namespace
-} // namespace Quill
+} // namespace Quill::Audio
