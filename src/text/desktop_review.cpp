@@ -52,7 +52,7 @@ private:
 void DefineContentReview() {
     using Text = const std::string&;
     const Ref<WordList> list = New<WordList>();
-    Plinth::JavaClass::Add(Text::EnvWordMonitorMgr::SDK_JAVA_CLASS)
+    Plinth::JavaClass::Add(EnvWordMonitorMgr::SDK_JAVA_CLASS)
         .Define("enableLog", [list](bool enabled) { list->logsVerdicts = enabled; })
         .Define("initSDK", [list](const Ref<Plinth::JavaObject>&, Text, Text, Text) { list->Load(); })
         .Define("reviewNicknameV2", [list](Text nickname) { return list->Review(nickname); })
