@@ -9,7 +9,6 @@
 
 namespace Quill::Net {
 
-using Net::RPCConnection;
 
 namespace {
 

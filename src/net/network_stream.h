@@ -12,7 +12,6 @@ namespace Quill::Net {
 
 enum class NetSendRecvFlag { nsrfSend, nsrfRecv, nsrfMax };
 
-using Net::CBuffer;
 
 class INetworkStream {
 public:

@@ -11,7 +11,6 @@
 namespace Quill::Net {
 namespace {
 
-using Net::RPCConnection;
 
 std::string NameOf(SER sp) {
     constexpr std::array NAMES{"App2Login", "App2Gas", "App2AppServer"};

@@ -8,8 +8,6 @@
 namespace Quill::Render {
 
 using Plinth::SceneObject;
-using Render::CMainCamera;
-using Render::LayerDefine;
 
 std::string CClientObject::Name() const {
     HOTFIX(CClientObject, Name);

@@ -13,7 +13,6 @@ namespace Quill::Core {
 namespace {
 
 using namespace Testing;
-using Core::PluginCommonDefs;
 
 TEST(Scrambler, WritesTheMarkerAndPayloadUnderTheKeyOfThePayloadsLength) {
     Settings::Set("bundle.key", "ABCDEF" + std::string(135, 'z'));

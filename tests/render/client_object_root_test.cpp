@@ -15,8 +15,6 @@ namespace {
 
 using namespace Testing;
 using Plinth::SceneObject;
-using Render::CMainCamera;
-using Render::LayerDefine;
 
 // A client-object root with its twelve categories, filmed by a main camera that sees every layer.
 class ClientObjectRoot : public testing::Test {

@@ -10,9 +10,6 @@ namespace Quill::Render {
 namespace {
 
 using namespace Testing;
-using Render::Class1MAnimator;
-using Render::LeadingModelAnimator;
-using Render::ModelAnimator;
 using testing::ElementsAre;
 
 // Figures whose models carry an animator and the two weapon nodes, with a controller that stands.

@@ -19,7 +19,6 @@ namespace {
 using namespace Testing;
 using Plinth::SceneObject;
 using Plinth::Vector3;
-using Render::MeshRenderer3DObjectSortUtil;
 
 TEST(EffectScaleControl, ScalesWithTheWidgetsWidthAgainstTheDesignWidthAndOnlyWhenItChanges) {
     BindRender();

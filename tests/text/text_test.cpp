@@ -20,7 +20,6 @@ namespace {
 using namespace Testing;
 using Plinth::JavaClass;
 using testing::HasSubstr;
-using Text::WordFilterMgr;
 using Monitor = Text::EnvWordMonitorMgr;
 
 TEST(PinYin, SpellsGb2312AndLeavesTheRestAlone) {

@@ -8,7 +8,6 @@ namespace Quill::Data {
 namespace {
 
 using namespace Data;
-using Data::ZigZagEncoding;
 using Script::Class;
 using Script::Pick;
 using std::uint32_t;

@@ -8,8 +8,6 @@ namespace Quill::Net {
 namespace {
 
 using namespace Script;
-using Net::CBuffer;
-using Net::CBufferMgr;
 
 // A script's number has no width, so the name says it: WriteInt16(value), and TryGetInt16(start) with the results
 // found, value and next start.

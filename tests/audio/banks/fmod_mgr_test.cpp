@@ -6,7 +6,6 @@ namespace Quill::Audio {
 namespace {
 
 using namespace Testing;
-using Audio::FMODMgr;
 using Plinth::PlaybackState;
 using testing::Contains;
 using testing::ElementsAre;
