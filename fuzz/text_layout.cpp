@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto font = [] {
         auto made = Quill::New<Vellum::BitmapFont>();
         for (char32_t c = U' '; c < 0x3000; c += (c < 0x80 ? 1 : 97))
-            made->AddGlyph(c, {0, 0, 8, 14, 9, 0, 0, static_cast<int>(c % 3 == 0 ? 1 : 0)});
-        made->AddSymbol({u":)", 0, 0, 12, 12, 14, 0, 0});
+            made->AddGlyph(c, {{0, 0, 8, 14, 9, 0, 0}, static_cast<int>(c % 3 == 0 ? 1 : 0)});
+        made->AddSymbol({{0, 0, 12, 12, 14, 0, 0}, u":)"});
         return made;
     }();
     static Label label;

@@ -17,8 +17,9 @@ namespace Vellum {
 // sequence of characters. A font it lacks can hand its text on to a replacement, bitmap or dynamic.
 class BitmapFont final : public Plinth::Asset {
 public:
-    // In the pixels of the font's texture, y down from its top.
-    struct Glyph {
+    // Where a glyph's or a symbol's picture lies in the font's texture and how it stands on the line: in the pixels
+    // of the texture, y down from its top.
+    struct Box {
         int offsetX = 0;
         int offsetY = 0;
         int width = 0;
@@ -26,19 +27,15 @@ public:
         int advance = 0;
         int x = 0;
         int y = 0;
+    };
+
+    struct Glyph : Box {
         // The colour channel a packed font keeps it in; 0 or 15 for an ordinary glyph.
         int channel = 0;
     };
 
-    struct Symbol {
+    struct Symbol : Box {
         std::u16string sequence;
-        int offsetX = 0;
-        int offsetY = 0;
-        int width = 0;
-        int height = 0;
-        int advance = 0;
-        int x = 0;
-        int y = 0;
     };
 
     // Where a chain of replacements ends: one of them, or neither when the chain is empty.

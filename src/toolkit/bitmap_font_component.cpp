@@ -71,9 +71,7 @@ BitmapFont* ToolkitBitmapFont::Font() {
         m_Font->textureSize = texture->Size();
     for (const GlyphEntry& each : m_Glyphs) {
         if (IsCharacter(each.character))
-            m_Font->AddGlyph(
-                static_cast<char32_t>(each.character),
-                {each.offsetX, each.offsetY, each.width, each.height, each.advance, each.x, each.y, each.channel});
+            m_Font->AddGlyph(static_cast<char32_t>(each.character), each);
     }
     for (const KerningEntry& each : m_Kerning) {
         if (IsCharacter(each.previous) && IsCharacter(each.character))
@@ -81,8 +79,7 @@ BitmapFont* ToolkitBitmapFont::Font() {
                                each.amount);
     }
     for (const SymbolEntry& each : m_Symbols)
-        m_Font->AddSymbol({Quill::ToUtf16(each.sequence), each.offsetX, each.offsetY, each.width, each.height,
-                           each.advance, each.x, each.y});
+        m_Font->AddSymbol({each, Quill::ToUtf16(each.sequence)});
     // Last, so that a chain that comes back here finds this font made and the chain's length cap ends it.
     Ref<BitmapFont> made = m_Font;
     if (ToolkitBitmapFont* replacement = m_Replacement.Get(); replacement && replacement != this)

@@ -13,28 +13,13 @@ using Quill::Ref;
 // take the font that it makes.
 class ToolkitBitmapFont final : public Plinth::Behaviour {
 public:
-    // In the order in which a template may list them.
-    struct GlyphEntry {
+    // A glyph and the character it draws. Templates list its fields in the order that its binding declares them.
+    struct GlyphEntry : BitmapFont::Glyph {
         std::int32_t character = 0;
-        int offsetX = 0;
-        int offsetY = 0;
-        int width = 0;
-        int height = 0;
-        int advance = 0;
-        int x = 0;
-        int y = 0;
-        int channel = 0;
     };
     // Its sequence is UTF-8.
-    struct SymbolEntry {
+    struct SymbolEntry : BitmapFont::Box {
         std::string sequence;
-        int offsetX = 0;
-        int offsetY = 0;
-        int width = 0;
-        int height = 0;
-        int advance = 0;
-        int x = 0;
-        int y = 0;
     };
     struct KerningEntry {
         std::int32_t previous = 0;

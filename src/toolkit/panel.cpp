@@ -88,7 +88,7 @@ void ToolkitPanel::SetAlpha(float alpha) {
     HOTFIX(ToolkitPanel, SetAlpha, alpha);
     alpha = std::clamp(alpha, 0.0F, 1.0F);
     if (std::exchange(m_Alpha, alpha) != alpha)
-        Invalidate(true);
+        MarkChanged(true);
 }
 
 float ToolkitPanel::FinalAlpha() const {
@@ -172,7 +172,7 @@ bool ToolkitPanel::IsVisible(const Corners& worldCorners) const {
            bottom <= region.y + half.y;
 }
 
-void ToolkitPanel::Invalidate(bool /*includeChildren*/) {
+void ToolkitPanel::MarkChanged(bool /*includeChildren*/) {
     for (const Handle<ToolkitWidget>& widget : m_Widgets) {
         if (widget)
             widget->MarkAsChanged();

@@ -80,7 +80,7 @@ public:
     std::span<const Handle<Plinth::ParticleSystem>> ParticleSystems() const { return _temParticleSystems; }
 
     // Its widgets are placed and filled again.
-    void Invalidate(bool includeChildren) override;
+    void MarkChanged(bool includeChildren) override;
     void MarkDirty() { m_Dirty = true; }
     // Brings its drawing up to date now.
     void Rebuild();

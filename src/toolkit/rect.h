@@ -67,7 +67,7 @@ public:
     virtual Corners GetSides(const SceneObject* relativeTo) const;
 
     // Something about it changed that what is drawn from it must see.
-    virtual void Invalidate(bool includeChildren) = 0;
+    virtual void MarkChanged(bool includeChildren) = 0;
 
 protected:
     // The edges that the anchors ask for, in the parent's space: left, bottom, right, top.

@@ -162,7 +162,7 @@ void ToolkitWidget::MarkAsChanged() {
         panel->WidgetChanged(*this);
 }
 
-void ToolkitWidget::Invalidate(bool /*includeChildren*/) {
+void ToolkitWidget::MarkChanged(bool /*includeChildren*/) {
     MarkAsChanged();
 }
 

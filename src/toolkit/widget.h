@@ -73,7 +73,7 @@ public:
 
     // Its look changed: it is filled again before it is next drawn.
     virtual void MarkAsChanged();
-    void Invalidate(bool includeChildren) override;
+    void MarkChanged(bool includeChildren) override;
 
 protected:
     ToolkitWidget() = default;

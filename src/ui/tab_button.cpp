@@ -14,24 +14,100 @@ using Plinth::Vector3;
 
 constexpr float PRESS_SECONDS = 0.2F;
 
-// Scales the button down while it is held, and widens its collider by as much, so that the touch area keeps its
-// size on the screen.
-void PressScale(SceneObject& owner, Plinth::BoxCollider* col, float animationScale, float width, float height,
-                bool pressed) {
-    const float scale = animationScale <= 0 ? 0.8F : animationScale;
-    const float to = pressed ? scale : 1;
-    Vellum::ToolkitTweenScale::Begin(owner, PRESS_SECONDS, Vector3{to, to, to});
-    if (col)
-        col->size = pressed ? Vector3{width / scale, height / scale, 1} : Vector3{width, height, 1};
+const std::string& OrElse(const std::string& sprite, const std::string& normal) {
+    return sprite.empty() ? normal : sprite;
 }
 
-// A disabled look with no picture of its own leaves the UI camera's view; any other look comes back into it.
-void PlaceForState(SceneObject& owner, CButton::State state, bool disabledPictureShown) {
+// A piece's picture for a look: changed only where it is switched on and differs.
+void ShowPicture(bool enabled, Vellum::ToolkitSprite* sprite, const std::string& name) {
+    if (enabled && sprite && !name.empty() && sprite->SpriteName() != name)
+        sprite->SetSpriteName(name);
+}
+
+} // namespace
+
+bool TabButtonLooks::TakeNormalLooks(SceneObject& owner) {
+    if (inited)
+        return false;
+    inited = true;
+    if (const Vellum::ToolkitSprite* back = background.Get())
+        normalSprite = back->SpriteName();
+    if (const Vellum::ToolkitLabel* text = label.Get()) {
+        normalFontColor = text->Color();
+        normalOutlineColor = text->EffectColor();
+        normalFontSize = text->FontSize();
+    }
+    if (Plinth::BoxCollider* box = owner.GetComponent<Plinth::BoxCollider>()) {
+        col = box;
+        width = box->size.x;
+        height = box->size.y;
+    }
+    return true;
+}
+
+void TabButtonLooks::ShowPress(bool pressed) {
+    if (!selected) {
+        SetState(pressed ? State::Highlighted : State::Normal);
+        SetAnimation(pressed);
+    }
+}
+
+std::optional<std::string> TabButtonLooks::LabelText() {
+    Init();
+    if (const Vellum::ToolkitLabel* text = label.Get())
+        return text->Text();
+    return std::nullopt;
+}
+
+void TabButtonLooks::SetLabelText(const NullableText& text) {
+    Init();
+    if (Vellum::ToolkitLabel* caption = label.Get())
+        caption->SetText(text);
+}
+
+bool TabButtonLooks::IsSelected() {
+    Init();
+    return selected;
+}
+
+void TabButtonLooks::Select(bool value) {
+    selected = value;
+    SetState(value ? State::Highlighted : State::Normal);
+}
+
+bool TabButtonLooks::ShowBackground(State state) {
+    if (!background)
+        return false;
+    switch (state) {
+    case State::Highlighted:
+        SetSprite(OrElse(highlightedSprite, normalSprite));
+        break;
+    case State::Disabled:
+        SetSprite(OrElse(disabledSprite, normalSprite));
+        break;
+    case State::Normal:
+        SetSprite(normalSprite);
+        break;
+    }
+    return true;
+}
+
+void TabButtonLooks::ShowLabelAndPlace(SceneObject& owner, State state) {
+    if (label && state == State::Highlighted) {
+        SetFontColor(highlightedFontColor);
+        SetOutlineColor(highlightedOutlineColor);
+        SetFontSize(highlightedFontSize);
+    } else if (label && state == State::Normal) {
+        SetFontColor(normalFontColor);
+        SetOutlineColor(normalOutlineColor);
+        SetFontSize(normalFontSize);
+    }
+    // A disabled look with no picture of its own leaves the UI camera's view; any other look comes back into it.
     Vector3 position = owner.LocalPosition();
-    if (state == CButton::State::Disabled) {
-        if (disabledPictureShown)
+    if (state == State::Disabled) {
+        if (enableHighlightedSprite && !disabledSprite.empty())
             return;
-        position.z = CButton::HIDDEN_Z;
+        position.z = HIDDEN_Z;
     } else if (position.z < 0) {
         position.z = 0;
     } else {
@@ -40,52 +116,47 @@ void PlaceForState(SceneObject& owner, CButton::State state, bool disabledPictur
     owner.SetLocalPosition(position);
 }
 
-const std::string& OrElse(const std::string& sprite, const std::string& normal) {
-    return sprite.empty() ? normal : sprite;
+void TabButtonLooks::ShowSprite(const std::string& sprite) {
+    ShowPicture(enableHighlightedSprite, background.Get(), sprite);
 }
 
-// What the two tab buttons do to their pieces for a look: each change only where it is switched on and differs.
-void ShowSprite(bool enabled, Vellum::ToolkitSprite* sprite, const std::string& name) {
-    if (enabled && sprite && !name.empty() && sprite->SpriteName() != name)
-        sprite->SetSpriteName(name);
-}
-
-void ShowFontColor(bool enabled, Vellum::ToolkitLabel* text, Plinth::Color color) {
-    if (enabled && text && text->Color() != color)
+void TabButtonLooks::ShowFontColor(Plinth::Color color) {
+    Vellum::ToolkitLabel* text = label.Get();
+    if (enableHighlightedFontColor && text && text->Color() != color)
         text->SetColor(color);
 }
 
-void ShowOutlineColor(bool enabled, Vellum::ToolkitLabel* text, Plinth::Color color) {
-    if (enabled && text && text->EffectStyle() != Vellum::ToolkitLabel::Effect::None && text->EffectColor() != color)
+void TabButtonLooks::ShowOutlineColor(Plinth::Color color) {
+    Vellum::ToolkitLabel* text = label.Get();
+    if (enableHighlightedOutlineColor && text && text->EffectStyle() != Vellum::ToolkitLabel::Effect::None &&
+        text->EffectColor() != color)
         text->SetEffectColor(color);
 }
 
-void ShowFontSize(bool enabled, Vellum::ToolkitLabel* text, int size) {
-    if (enabled && text && text->FontSize() != size)
+void TabButtonLooks::ShowFontSize(int size) {
+    Vellum::ToolkitLabel* text = label.Get();
+    if (enableHighlightedFontSize && text && text->FontSize() != size)
         text->SetFontSize(size);
 }
 
-} // namespace
+// Scales the button down while it is held, and widens its collider by as much, so that the touch area keeps its
+// size on the screen.
+void TabButtonLooks::ShowAnimation(SceneObject& owner, bool pressed) {
+    if (!enableAnimation)
+        return;
+    const float scale = animationScale <= 0 ? 0.8F : animationScale;
+    const float to = pressed ? scale : 1;
+    Vellum::ToolkitTweenScale::Begin(owner, PRESS_SECONDS, Vector3{to, to, to});
+    if (Plinth::BoxCollider* box = col.Get())
+        box->size = pressed ? Vector3{width / scale, height / scale, 1} : Vector3{width, height, 1};
+}
 
 void CButton::Init() {
     HOTFIX(CButton, Init);
-    if (inited)
+    if (!TakeNormalLooks(Owner()))
         return;
-    inited = true;
-    if (const Vellum::ToolkitSprite* back = background.Get())
-        normalSprite = back->SpriteName();
     if (const Vellum::ToolkitSprite* fore = foreground.Get())
         normalForeSprite = fore->SpriteName();
-    if (const Vellum::ToolkitLabel* text = label.Get()) {
-        normalFontColor = text->Color();
-        normalOutlineColor = text->EffectColor();
-        normalFontSize = text->FontSize();
-    }
-    if (Plinth::BoxCollider* box = Owner().GetComponent<Plinth::BoxCollider>()) {
-        col = box;
-        width = box->size.x;
-        height = box->size.y;
-    }
 }
 
 void CButton::OnEnable() {
@@ -107,38 +178,27 @@ void CButton::Pressed(SceneObject* /*go*/, bool pressed) {
         return;
     if (EnableSound && pressed == PlaySoundWhenPressed)
         PlayUISound(CustomSound && !SoundEvent.empty() ? SoundEvent : std::string(BexaButton::COMMON_CLICK));
-    if (!selected) {
-        SetState(pressed ? State::Highlighted : State::Normal);
-        SetAnimation(pressed);
-    }
+    ShowPress(pressed);
 }
 
 std::optional<std::string> CButton::Text() {
-    Init();
-    if (const Vellum::ToolkitLabel* text = label.Get())
-        return text->Text();
-    return std::nullopt;
+    return LabelText();
 }
 
 void CButton::SetText(const NullableText& text) {
     HOTFIX_AS(void, CButton, "set_Text", this, text);
-    Init();
-    if (Vellum::ToolkitLabel* caption = label.Get())
-        caption->SetText(text);
+    SetLabelText(text);
 }
 
 bool CButton::Selected() {
-    Init();
-    return selected;
+    return IsSelected();
 }
 
 void CButton::SetSelected(bool value) {
     HOTFIX_AS(void, CButton, "set_Selected", this, value);
     Init();
-    if (!Enabled())
-        return;
-    selected = value;
-    SetState(value ? State::Highlighted : State::Normal);
+    if (Enabled())
+        Select(value);
 }
 
 void CButton::SetIsEnabled(bool value) {
@@ -160,62 +220,40 @@ void CButton::SetBackgroundSprite(const std::string& sprite) {
 
 void CButton::SetState(State state) {
     HOTFIX(CButton, SetState, state);
-    if (background) {
-        switch (state) {
-        case State::Highlighted:
-            SetSprite(OrElse(highlightedSprite, normalSprite));
-            break;
-        case State::Disabled:
-            SetSprite(OrElse(disabledSprite, normalSprite));
-            break;
-        case State::Normal:
-            SetSprite(normalSprite);
-            break;
-        }
-    }
+    ShowBackground(state);
     if (foreground && state != State::Disabled)
         SetForeSprite(state == State::Highlighted ? OrElse(highlightedForeSprite, normalForeSprite) : normalForeSprite);
-    if (label && state == State::Highlighted) {
-        SetFontColor(highlightedFontColor);
-        SetOutlineColor(highlightedOutlineColor);
-        SetFontSize(highlightedFontSize);
-    } else if (label && state == State::Normal) {
-        SetFontColor(normalFontColor);
-        SetOutlineColor(normalOutlineColor);
-        SetFontSize(normalFontSize);
-    }
-    PlaceForState(Owner(), state, enableHighlightedSprite && !disabledSprite.empty());
+    ShowLabelAndPlace(Owner(), state);
 }
 
 void CButton::SetSprite(const std::string& sprite) {
     HOTFIX(CButton, SetSprite, sprite);
-    ShowSprite(enableHighlightedSprite, background.Get(), sprite);
+    ShowSprite(sprite);
 }
 
 void CButton::SetForeSprite(const std::string& sprite) {
     HOTFIX(CButton, SetForeSprite, sprite);
-    ShowSprite(enableHighlightedForeSprite, foreground.Get(), sprite);
+    ShowPicture(enableHighlightedForeSprite, foreground.Get(), sprite);
 }
 
 void CButton::SetFontColor(Plinth::Color color) {
     HOTFIX(CButton, SetFontColor, color);
-    ShowFontColor(enableHighlightedFontColor, label.Get(), color);
+    ShowFontColor(color);
 }
 
 void CButton::SetOutlineColor(Plinth::Color color) {
     HOTFIX(CButton, SetOutlineColor, color);
-    ShowOutlineColor(enableHighlightedOutlineColor, label.Get(), color);
+    ShowOutlineColor(color);
 }
 
 void CButton::SetFontSize(int size) {
     HOTFIX(CButton, SetFontSize, size);
-    ShowFontSize(enableHighlightedFontSize, label.Get(), size);
+    ShowFontSize(size);
 }
 
 void CButton::SetAnimation(bool pressed) {
     HOTFIX(CButton, SetAnimation, pressed);
-    if (enableAnimation)
-        PressScale(Owner(), col.Get(), animationScale, width, height, pressed);
+    ShowAnimation(Owner(), pressed);
 }
 
 void BexaTabButton::Awake() {
@@ -227,23 +265,10 @@ void BexaTabButton::Awake() {
 
 void BexaTabButton::Init() {
     HOTFIX(BexaTabButton, Init);
-    if (inited)
+    if (!TakeNormalLooks(Owner()))
         return;
-    inited = true;
-    if (const Vellum::ToolkitSprite* back = background.Get()) {
-        normalSprite = back->SpriteName();
+    if (const Vellum::ToolkitSprite* back = background.Get())
         normalBgDepth = back->Depth();
-    }
-    if (const Vellum::ToolkitLabel* text = label.Get()) {
-        normalFontColor = text->Color();
-        normalOutlineColor = text->EffectColor();
-        normalFontSize = text->FontSize();
-    }
-    if (Plinth::BoxCollider* box = Owner().GetComponent<Plinth::BoxCollider>()) {
-        col = box;
-        width = box->size.x;
-        height = box->size.y;
-    }
 }
 
 void BexaTabButton::OnEnable() {
@@ -269,10 +294,7 @@ void BexaTabButton::Pressed(SceneObject* /*go*/, bool pressed) {
         return;
     if (pressed)
         PlayUISound(std::string(BexaButton::COMMON_CLICK));
-    if (!selected) {
-        SetState(pressed ? State::Highlighted : State::Normal);
-        SetAnimation(pressed);
-    }
+    ShowPress(pressed);
 }
 
 void BexaTabButton::Clicked(SceneObject* /*go*/) {
@@ -280,31 +302,23 @@ void BexaTabButton::Clicked(SceneObject* /*go*/) {
 }
 
 std::optional<std::string> BexaTabButton::Text() {
-    Init();
-    if (const Vellum::ToolkitLabel* text = label.Get())
-        return text->Text();
-    return std::nullopt;
+    return LabelText();
 }
 
 void BexaTabButton::SetText(const NullableText& text) {
     HOTFIX_AS(void, BexaTabButton, "set_Text", this, text);
-    Init();
-    if (Vellum::ToolkitLabel* caption = label.Get())
-        caption->SetText(text);
+    SetLabelText(text);
 }
 
 bool BexaTabButton::Selected() {
-    Init();
-    return selected;
+    return IsSelected();
 }
 
 void BexaTabButton::SetSelected(bool value) {
     HOTFIX_AS(void, BexaTabButton, "set_Selected", this, value);
     Init();
-    if (!IsEnabled())
-        return;
-    selected = value;
-    SetState(value ? State::Highlighted : State::Normal);
+    if (IsEnabled())
+        Select(value);
 }
 
 bool BexaTabButton::IsEnabled() {
@@ -329,53 +343,31 @@ void BexaTabButton::SetIsEnabled(bool value) {
 
 void BexaTabButton::SetState(State state) {
     HOTFIX(BexaTabButton, SetState, state);
-    if (background) {
-        switch (state) {
-        case State::Highlighted:
-            SetSprite(OrElse(highlightedSprite, normalSprite));
-            SetBgDepth(highlightedBgDepth);
-            break;
-        case State::Disabled:
-            SetSprite(OrElse(disabledSprite, normalSprite));
-            break;
-        case State::Normal:
-            SetSprite(normalSprite);
-            SetBgDepth(normalBgDepth);
-            break;
-        }
-    }
+    if (ShowBackground(state) && state != State::Disabled)
+        SetBgDepth(state == State::Highlighted ? highlightedBgDepth : normalBgDepth);
     if (Vellum::ToolkitSprite* fore = foreground.Get())
         fore->SetEnabled(state == State::Highlighted);
-    if (label && state == State::Highlighted) {
-        SetFontColor(highlightedFontColor);
-        SetOutlineColor(highlightedOutlineColor);
-        SetFontSize(highlightedFontSize);
-    } else if (label && state == State::Normal) {
-        SetFontColor(normalFontColor);
-        SetOutlineColor(normalOutlineColor);
-        SetFontSize(normalFontSize);
-    }
-    PlaceForState(Owner(), state, enableHighlightedSprite && !disabledSprite.empty());
+    ShowLabelAndPlace(Owner(), state);
 }
 
 void BexaTabButton::SetSprite(const std::string& sprite) {
     HOTFIX(BexaTabButton, SetSprite, sprite);
-    ShowSprite(enableHighlightedSprite, background.Get(), sprite);
+    ShowSprite(sprite);
 }
 
 void BexaTabButton::SetFontColor(Plinth::Color color) {
     HOTFIX(BexaTabButton, SetFontColor, color);
-    ShowFontColor(enableHighlightedFontColor, label.Get(), color);
+    ShowFontColor(color);
 }
 
 void BexaTabButton::SetOutlineColor(Plinth::Color color) {
     HOTFIX(BexaTabButton, SetOutlineColor, color);
-    ShowOutlineColor(enableHighlightedOutlineColor, label.Get(), color);
+    ShowOutlineColor(color);
 }
 
 void BexaTabButton::SetFontSize(int size) {
     HOTFIX(BexaTabButton, SetFontSize, size);
-    ShowFontSize(enableHighlightedFontSize, label.Get(), size);
+    ShowFontSize(size);
 }
 
 void BexaTabButton::SetBgDepth(int depth) {
@@ -387,8 +379,7 @@ void BexaTabButton::SetBgDepth(int depth) {
 
 void BexaTabButton::SetAnimation(bool pressed) {
     HOTFIX(BexaTabButton, SetAnimation, pressed);
-    if (enableAnimation)
-        PressScale(Owner(), col.Get(), animationScale, width, height, pressed);
+    ShowAnimation(Owner(), pressed);
 }
 
 } // namespace Quill::UI

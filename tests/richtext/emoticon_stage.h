@@ -57,7 +57,7 @@ protected:
 
         font = New<Vellum::BitmapFont>();
         for (char32_t c = U' '; c <= U'~'; ++c)
-            font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+            font->AddGlyph(c, {{0, 0, 10, 16, 10, 0, 0}, 0});
     }
     ~EmoticonStage() override { Plinth::Application::Shutdown(); }
 

@@ -247,10 +247,14 @@ TEST_F(SpriteTest, ScriptsSeeEveryMember) {
         sprite.type = ToolkitSprite.Type.Filled
         sprite.fillDirection = ToolkitSprite.FillDirection.Radial90
         sprite.fillOrigin, sprite.invert, sprite.fillAmount = 1, true, 2
+        assert(sprite.type == ToolkitSprite.Type.Filled)
+        assert(sprite.fillDirection == ToolkitSprite.FillDirection.Radial90)
         assert(sprite.fillAmount == 1 and sprite.fillOrigin == 1 and sprite.invert)
         sprite.flip = ToolkitSprite.Flip.Both
         sprite.centerType = ToolkitSprite.AdvancedType.Tiled
         sprite.fillCenter = false
+        assert(sprite.flip == ToolkitSprite.Flip.Both and sprite.centerType == ToolkitSprite.AdvancedType.Tiled)
+        assert(not sprite.fillCenter)
         local atlas = sprite.atlas
         assert(atlas:GetSprite("halves").x == 16 and atlas:GetSprite("nothing") == nil)
         assert(#atlas:GetListOfSprites("a") == 3 and atlas.spriteList[0].name == "frame")

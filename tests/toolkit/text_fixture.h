@@ -37,7 +37,7 @@ inline Quill::Ref<BitmapFont> ResetLayout() {
     auto font = Quill::New<BitmapFont>();
     const auto add = [&](char32_t from, char32_t to) {
         for (char32_t c = from; c <= to; ++c)
-            font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+            font->AddGlyph(c, {{0, 0, 10, 16, 10, 0, 0}, 0});
     };
     add(U' ', U'~');
     add(U'中', U'中');

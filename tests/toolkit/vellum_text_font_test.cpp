@@ -199,7 +199,7 @@ TEST(VellumTextFont, AScriptsCodesAreAskedAtTheirBytesAfterWideCharactersInEvery
 }
 
 TEST(VellumTextFont, ScriptsReachTheWrapsPassesAndFontLookUpsByTheToolkitsNames) {
-    ResetLayout()->AddSymbol({u":)", 0, 0, 8, 8, 14, 0, 0});
+    ResetLayout()->AddSymbol({{0, 0, 8, 8, 14, 0, 0}, u":)"});
     BindToolkit();
     Quill::Testing::RunScript(R"lua(
         assert(Vellum == nil or (Vellum.BitmapFont == nil and Vellum.GlyphInfo == nil and Vellum.EmotionInfo == nil))

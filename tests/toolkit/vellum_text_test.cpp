@@ -127,7 +127,7 @@ TEST(VellumText, WrapsAtSpacesAndStopsAtTheLastLine) {
 TEST(VellumText, ClosingPunctuationTakesTheCharacterBeforeItToTheNextLine) {
     const auto font = ResetLayout();
     for (const char32_t c : U"，。」")
-        font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+        font->AddGlyph(c, {{0, 0, 10, 16, 10, 0, 0}, 0});
     const struct {
         std::u16string_view text;
         int width;

@@ -21,7 +21,7 @@ protected:
     VellumUtilTest() {
         BindToolkit();
         for (char32_t c = U' '; c <= U'~'; ++c)
-            font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+            font->AddGlyph(c, {{0, 0, 10, 16, 10, 0, 0}, 0});
     }
     ~VellumUtilTest() override { Plinth::Application::Shutdown(); }
 

@@ -404,7 +404,7 @@ TEST(CommonDefClamp, ALabelTooShortForItsTextEndsInAnEllipsis) {
     BindUI();
     auto font = New<Vellum::BitmapFont>();
     for (char32_t c = U' '; c <= U'~'; ++c)
-        font->AddGlyph(c, {0, 0, 10, 16, 10, 0, 0, 0});
+        font->AddGlyph(c, {{0, 0, 10, 16, 10, 0, 0}, 0});
     auto label = SceneObject::Create("Label").AddComponent<Vellum::ToolkitLabel>();
     label->SetBitmapFont(font.Get());
     label->SetFontSize(16);

@@ -1,5 +1,6 @@
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/bindings/glyph_fields.h"
 #include "toolkit/bitmap_font_component.h"
 #include "toolkit/sprite.h"
 
@@ -95,29 +96,11 @@ void BindSprite() {
 
 void BindBitmapFont() {
     using Font = ToolkitBitmapFont;
+    // Templates list a glyph's fields in this order.
     using Glyph = Font::GlyphEntry;
-    Class<Glyph>("ToolkitBitmapFont.Glyph")
-        .Constructor<>()
-        .Stored("character", &Glyph::character)
-        .Stored("offsetX", &Glyph::offsetX)
-        .Stored("offsetY", &Glyph::offsetY)
-        .Stored("width", &Glyph::width)
-        .Stored("height", &Glyph::height)
-        .Stored("advance", &Glyph::advance)
-        .Stored("x", &Glyph::x)
-        .Stored("y", &Glyph::y)
-        .Stored("channel", &Glyph::channel);
+    BindGlyphFields(Class<Glyph>("ToolkitBitmapFont.Glyph").Constructor<>().Stored("character", &Glyph::character));
     using Symbol = Font::SymbolEntry;
-    Class<Symbol>("ToolkitBitmapFont.Symbol")
-        .Constructor<>()
-        .Stored("sequence", &Symbol::sequence)
-        .Stored("offsetX", &Symbol::offsetX)
-        .Stored("offsetY", &Symbol::offsetY)
-        .Stored("width", &Symbol::width)
-        .Stored("height", &Symbol::height)
-        .Stored("advance", &Symbol::advance)
-        .Stored("x", &Symbol::x)
-        .Stored("y", &Symbol::y);
+    BindBoxFields(Class<Symbol>("ToolkitBitmapFont.Symbol").Constructor<>().Stored("sequence", &Symbol::sequence));
     using Kerning = Font::KerningEntry;
     Class<Kerning>("ToolkitBitmapFont.Kerning")
         .Constructor<>()

@@ -1,5 +1,6 @@
 #include "script/bind.h"
 #include "toolkit/bindings/bindings.h"
+#include "toolkit/bindings/glyph_fields.h"
 #include "toolkit/label.h"
 #include "toolkit/vellum_text_script.h"
 
@@ -27,29 +28,9 @@ void BindText() {
         .Stored("dynamicReplacement", &BitmapFont::dynamicReplacement)
         .Stored("packedChannels", &BitmapFont::packedChannels);
 
-    using Glyph = BitmapFont::Glyph;
-    Class<Glyph>("BitmapFont.Glyph")
-        .Constructor<>()
-        .Stored("offsetX", &Glyph::offsetX)
-        .Stored("offsetY", &Glyph::offsetY)
-        .Stored("width", &Glyph::width)
-        .Stored("height", &Glyph::height)
-        .Stored("advance", &Glyph::advance)
-        .Stored("x", &Glyph::x)
-        .Stored("y", &Glyph::y)
-        .Stored("channel", &Glyph::channel);
-
+    BindGlyphFields(Class<BitmapFont::Glyph>("BitmapFont.Glyph").Constructor<>());
     using Symbol = BitmapFont::Symbol;
-    Class<Symbol>("BitmapFont.Symbol")
-        .Constructor<>()
-        .Stored("sequence", &Symbol::sequence)
-        .Stored("offsetX", &Symbol::offsetX)
-        .Stored("offsetY", &Symbol::offsetY)
-        .Stored("width", &Symbol::width)
-        .Stored("height", &Symbol::height)
-        .Stored("advance", &Symbol::advance)
-        .Stored("x", &Symbol::x)
-        .Stored("y", &Symbol::y);
+    BindBoxFields(Class<Symbol>("BitmapFont.Symbol").Constructor<>().Stored("sequence", &Symbol::sequence));
 
     Class<EmotionInfo>("ToolkitLabel.EmotionInfo")
         .Constructor<>()

@@ -41,7 +41,7 @@ void BindRects() {
         .Property("localCorners", &ToolkitRect::LocalCorners)
         .Property("worldCorners", &ToolkitRect::WorldCorners)
         .Method("GetSides", &ToolkitRect::GetSides)
-        .Method("Invalidate", &ToolkitRect::Invalidate);
+        .Method("Invalidate", &ToolkitRect::MarkChanged);
 }
 
 void BindWidget() {
