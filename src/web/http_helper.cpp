@@ -47,6 +47,49 @@ void LogError(const std::optional<std::string>& error) {
     Core::CLogMgr::Log(error.value_or(""));
 }
 
+// Where a byte upload's address comes from: the stored object's name, or the service's reply.
+enum class UploadAnswer { StoredObject, Reply };
+
+// The byte uploads of `_KestorUploadFileDataByByte` and `KestorUploadFileData`: the first answers with the stored
+// object's address once the service says 200, and ends a frame later; the second with the address in the reply.
+// Each keeps its own hot-fix slot, taken here, since only a routine can hand its steps over to a replacement.
+Routine UploadBytes(UploadAnswer answer, std::optional<Bytes> contentData, std::string bucketName,
+                    std::string uploadToken, std::string objectName,
+                    HTTPHelper::UploadCallback onUploadFinishCallback) {
+    if (answer == UploadAnswer::Reply) {
+        HOTFIX_STATIC_ROUTINE(HTTPHelper, KestorUploadFileData, contentData, bucketName, uploadToken, objectName,
+                              onUploadFinishCallback);
+    } else {
+        HOTFIX_STATIC_ROUTINE(HTTPHelper, _KestorUploadFileDataByByte, contentData, bucketName, uploadToken, objectName,
+                              onUploadFinishCallback);
+    }
+    const Ref<CHTTPForm> form = UploadForm(uploadToken, objectName);
+    if (!contentData) {
+        if (onUploadFinishCallback)
+            onUploadFinishCallback(false, std::nullopt);
+        co_return;
+    }
+    form->AddBinaryData("file", std::move(*contentData), "");
+    const Ref<ClientHttp> request = Upload(bucketName, form);
+    co_yield request->DoRequest();
+    if (onUploadFinishCallback) {
+        const std::optional<std::string> error = request->Error();
+        if (error && !error->empty()) {
+            LogError(error);
+            onUploadFinishCallback(false, std::nullopt);
+        } else if (answer == UploadAnswer::Reply) {
+            const std::optional<std::string> url = HTTPHelper::UrlOfReply(request->Text());
+            onUploadFinishCallback(url.has_value(), url);
+        } else if (request->StatusCode() == STATUS_OK) {
+            onUploadFinishCallback(true, StoredUrl(bucketName, objectName));
+        } else {
+            onUploadFinishCallback(false, std::nullopt);
+        }
+    }
+    if (answer == UploadAnswer::StoredObject)
+        co_yield nullptr;
+}
+
 // The reporting of a file download: every step of `PROGRESS_STEP` bytes that has been written, in order.
 void ReportUpTo(const HTTPHelper::ProgressCallback& onProgress, std::int64_t& reported, std::int64_t written,
                 std::int64_t declared, bool last) {
@@ -154,54 +197,15 @@ Routine HTTPHelper::KestorUploadFileDataByByte(std::optional<Bytes> contentData,
 Routine HTTPHelper::_KestorUploadFileDataByByte(std::optional<Bytes> contentData, std::string bucketName,
                                                 std::string uploadToken, std::string objectName,
                                                 UploadCallback onUploadFinishCallback) {
-    HOTFIX_STATIC_ROUTINE(HTTPHelper, _KestorUploadFileDataByByte, contentData, bucketName, uploadToken, objectName,
-                          onUploadFinishCallback);
-    const Ref<CHTTPForm> form = UploadForm(uploadToken, objectName);
-    if (!contentData) {
-        if (onUploadFinishCallback)
-            onUploadFinishCallback(false, std::nullopt);
-        co_return;
-    }
-    form->AddBinaryData("file", std::move(*contentData), "");
-    const Ref<ClientHttp> request = Upload(bucketName, form);
-    co_yield request->DoRequest();
-    if (onUploadFinishCallback) {
-        const std::optional<std::string> error = request->Error();
-        if (error && !error->empty()) {
-            LogError(error);
-            onUploadFinishCallback(false, std::nullopt);
-        } else if (request->StatusCode() == STATUS_OK) {
-            onUploadFinishCallback(true, StoredUrl(bucketName, objectName));
-        } else {
-            onUploadFinishCallback(false, std::nullopt);
-        }
-    }
-    co_yield nullptr;
+    return UploadBytes(UploadAnswer::StoredObject, std::move(contentData), std::move(bucketName),
+                       std::move(uploadToken), std::move(objectName), std::move(onUploadFinishCallback));
 }
 
 Routine HTTPHelper::KestorUploadFileData(std::optional<Bytes> contentData, std::string bucketName,
                                          std::string uploadToken, std::string objectName,
                                          UploadCallback onUploadFinishCallback) {
-    HOTFIX_STATIC_ROUTINE(HTTPHelper, KestorUploadFileData, contentData, bucketName, uploadToken, objectName,
-                          onUploadFinishCallback);
-    const Ref<CHTTPForm> form = UploadForm(uploadToken, objectName);
-    if (!contentData) {
-        if (onUploadFinishCallback)
-            onUploadFinishCallback(false, std::nullopt);
-        co_return;
-    }
-    form->AddBinaryData("file", std::move(*contentData), "");
-    const Ref<ClientHttp> request = Upload(bucketName, form);
-    co_yield request->DoRequest();
-    if (!onUploadFinishCallback)
-        co_return;
-    if (const std::optional<std::string> error = request->Error(); error && !error->empty()) {
-        LogError(error);
-        onUploadFinishCallback(false, std::nullopt);
-        co_return;
-    }
-    const std::optional<std::string> url = UrlOfReply(request->Text());
-    onUploadFinishCallback(url.has_value(), url);
+    return UploadBytes(UploadAnswer::Reply, std::move(contentData), std::move(bucketName), std::move(uploadToken),
+                       std::move(objectName), std::move(onUploadFinishCallback));
 }
 
 Routine HTTPHelper::DownloadFileData(std::optional<std::string> url, BytesCallback onDownloadFinishCallback) {

@@ -60,5 +60,32 @@ TEST_F(WebBindings, ReplacedMethodsAreCalledFromCompiledCode) {
     EXPECT_EQ(text, "fixed " + services->recognised);
 }
 
+// Both byte uploads take their replacements from compiled callers, each its own, and go back to their own bodies.
+TEST_F(WebBindings, ReplacedByteUploadsRunInPlaceOfTheirOwn) {
+    RunScript(R"(
+        heard = {}
+        hotfix(Quill.Game.HTTPHelper, "KestorUploadFileData", function(bytes, bucket, token, name, done)
+            heard[#heard + 1] = "reply " .. bytes .. " " .. bucket .. "/" .. name
+            done(true, "elsewhere")
+        end)
+        hotfix(Quill.Game.HTTPHelper, "_KestorUploadFileDataByByte", function(bytes, bucket, token, name, done)
+            heard[#heard + 1] = "stored " .. bytes .. " " .. bucket .. "/" .. name
+        end))");
+    std::vector<std::string> urls;
+    const auto note = [&urls](bool, std::optional<std::string> url) { urls.push_back(url.value_or("null")); };
+    const std::string& token = credentials.storageToken;
+    Run(HTTPHelper::KestorUploadFileData(std::optional<Bytes>("a"), "share", token, "a.jpg", note));
+    Run(HTTPHelper::KestorUploadFileDataByByte(Bytes("b"), "share", token, "b.jpg", note));
+    RunScript(R"(
+        hotfix(Quill.Game.HTTPHelper, "KestorUploadFileData")
+        hotfix(Quill.Game.HTTPHelper, "_KestorUploadFileDataByByte"))");
+    Run(HTTPHelper::KestorUploadFileData(std::optional<Bytes>("c"), "share", token, "c.jpg", note));
+    Run(HTTPHelper::KestorUploadFileDataByByte(Bytes("d"), "share", token, "d.jpg", note));
+    EXPECT_EQ(RunScript<std::string>("return table.concat(heard, ', ')"), "reply a share/a.jpg, stored b share/b.jpg");
+    EXPECT_THAT(
+        urls, testing::ElementsAre("elsewhere", server.Url("storage/share/c.jpg"), server.Url("storage/share/d.jpg")));
+    EXPECT_EQ(services->Requests().size(), 2U);
+}
+
 } // namespace
 } // namespace Quill::Web
