@@ -63,11 +63,11 @@ void GlobalEmotionInfo::InitInfos() {
 
 void GlobalEmotionInfo::Init() {
     HOTFIX(GlobalEmotionInfo, Init);
-    GlobalInfo.clear();
+    m_GlobalInfo.clear();
     if (mInfos.empty() && textAsset)
         InitInfos();
     for (const Ref<EmotionInfo>& entry : mInfos)
-        GlobalInfo.try_emplace(entry->ImgIndex, entry);
+        m_GlobalInfo.try_emplace(entry->ImgIndex, entry);
 }
 
 Ref<GlobalEmotionInfo::EmotionInfo> GlobalEmotionInfo::Find(const NullableText& id) {
@@ -75,10 +75,10 @@ Ref<GlobalEmotionInfo::EmotionInfo> GlobalEmotionInfo::Find(const NullableText& 
     if (!number)
         throw FormatError("\"" + *id + "\" is not the id of an emoticon");
     // Entries may have been added since the index was made.
-    if (GlobalInfo.empty() || GlobalInfo.size() != mInfos.size())
+    if (m_GlobalInfo.empty() || m_GlobalInfo.size() != mInfos.size())
         Init();
-    const auto found = GlobalInfo.find(*number);
-    return found != GlobalInfo.end() ? found->second : nullptr;
+    const auto found = m_GlobalInfo.find(*number);
+    return found != m_GlobalInfo.end() ? found->second : nullptr;
 }
 
 } // namespace Quill::RichText

@@ -39,7 +39,7 @@ public:
 private:
     Ref<EmotionInfo> Find(const NullableText& id);
 
-    std::unordered_map<std::int32_t, Ref<EmotionInfo>> GlobalInfo;
+    std::unordered_map<std::int32_t, Ref<EmotionInfo>> m_GlobalInfo;
 };
 
 } // namespace Quill::RichText

@@ -148,15 +148,15 @@ std::string Summarize(const SdkCallbackMessage& message) {
 }
 
 SdkPlinthCallbackInternal* SdkPlinthCallbackInternal::GetInstance() {
-    if (!m_instance) {
+    if (!s_Instance) {
         for (const Ref<Plinth::SceneObject>& root : Plinth::Scene::Roots()) {
             if (auto* found = root->GetComponent<SdkPlinthCallbackInternal>(Plinth::SceneObject::Reach::AllChildren)) {
-                m_instance = found;
+                s_Instance = found;
                 break;
             }
         }
     }
-    return m_instance.Get();
+    return s_Instance.Get();
 }
 
 void SdkPlinthCallbackInternal::StartGame() {
@@ -227,17 +227,17 @@ void SdkPlinthCallbackInternal::OnSdkMsgCallback(std::string_view jsonstr) {
 
 SdkPlinthCallbackMessage& SdkPlinthCallbackMessage::GetInstance() {
     HOTFIX_STATIC(SdkPlinthCallbackMessage, GetInstance);
-    if (!m_instance) {
+    if (!s_Instance) {
         for (const Ref<Plinth::SceneObject>& root : Plinth::Scene::Roots()) {
             if (auto* found = root->GetComponent<SdkPlinthCallbackMessage>(Plinth::SceneObject::Reach::AllChildren)) {
-                m_instance = found;
+                s_Instance = found;
                 break;
             }
         }
     }
-    if (!m_instance)
-        m_instance = Plinth::SceneObject::Create("SdkPlinthCallbackMessage").AddComponent<SdkPlinthCallbackMessage>();
-    return *m_instance;
+    if (!s_Instance)
+        s_Instance = Plinth::SceneObject::Create("SdkPlinthCallbackMessage").AddComponent<SdkPlinthCallbackMessage>();
+    return *s_Instance;
 }
 
 void SdkPlinthCallbackMessage::OnStart() {

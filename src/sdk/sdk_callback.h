@@ -41,7 +41,7 @@ private:
     // Logs and keeps the reason when `text` is longer than "sdk.max_message_bytes".
     static bool Oversized(std::string_view text, std::string_view receiver);
 
-    static inline Handle<SdkPlinthCallbackInternal> m_instance;
+    static inline Handle<SdkPlinthCallbackInternal> s_Instance;
     static inline std::string s_LastError;
 };
 
@@ -86,7 +86,7 @@ private:
     void OnStart() override;
     void Dispatch(const SdkCallbackMessage& message);
 
-    static inline Handle<SdkPlinthCallbackMessage> m_instance;
+    static inline Handle<SdkPlinthCallbackMessage> s_Instance;
 };
 
 } // namespace Quill::Sdk

@@ -251,14 +251,14 @@ void ToolkitPanel::OnDisable() {
 
 void ToolkitPanel::OnStart() {
     ToolkitRect::OnStart();
-    _temParticleSystems.clear();
+    m_TemParticleSystems.clear();
     for (const Ref<Plinth::ParticleSystem>& system :
          Owner().GetComponents<Plinth::ParticleSystem>(SceneObject::Reach::AllChildren)) {
         SceneObject& object = system->Owner();
         // The manager finds the nearest panel itself when it starts, which may be one nested below this one.
         if (!object.GetComponent<RenderQueueManage>())
             object.AddComponent<RenderQueueManage>();
-        _temParticleSystems.emplace_back(system.Get());
+        m_TemParticleSystems.emplace_back(system.Get());
     }
 }
 
@@ -386,17 +386,17 @@ int ToolkitPanel::Submit(Plinth::DrawOrder& order, const Plinth::Camera& camera,
 }
 
 void ToolkitPanel::addRenderQueueManage(RenderQueueManage& manager) {
-    if (std::ranges::find(listRenderQueueManage, &manager) != listRenderQueueManage.end())
+    if (std::ranges::find(m_ListRenderQueueManage, &manager) != m_ListRenderQueueManage.end())
         return;
     m_HadRenderQueueManage = true;
-    listRenderQueueManage.emplace_back(&manager);
-    std::ranges::stable_sort(listRenderQueueManage, {}, [](const Handle<RenderQueueManage>& each) {
+    m_ListRenderQueueManage.emplace_back(&manager);
+    std::ranges::stable_sort(m_ListRenderQueueManage, {}, [](const Handle<RenderQueueManage>& each) {
         return each ? each->getMinRenderQueueValue() : -1;
     });
 }
 
 void ToolkitPanel::removeRenderQueueManage(RenderQueueManage& manager) {
-    std::erase(listRenderQueueManage, &manager);
+    std::erase(m_ListRenderQueueManage, &manager);
 }
 
 int ToolkitPanel::setUpdateRenderQueueManageValue(int value) {
@@ -404,7 +404,7 @@ int ToolkitPanel::setUpdateRenderQueueManageValue(int value) {
     // once they are gone.
     if (!m_HadRenderQueueManage)
         return value - 1;
-    for (const Handle<RenderQueueManage>& each : listRenderQueueManage) {
+    for (const Handle<RenderQueueManage>& each : m_ListRenderQueueManage) {
         if (each && each->setRenderQueueValue(value))
             value += each->getAddMaxRenderQueueValue();
     }

@@ -74,10 +74,10 @@ public:
     // that is listed already stays listed once.
     void addRenderQueueManage(RenderQueueManage& manager);
     void removeRenderQueueManage(RenderQueueManage& manager);
-    std::span<const Handle<RenderQueueManage>> RenderQueueManagers() const { return listRenderQueueManage; }
+    std::span<const Handle<RenderQueueManage>> RenderQueueManagers() const { return m_ListRenderQueueManage; }
     // The particle systems below it when it started, inactive ones too; each was given a render-queue manager, so
     // that effects among its widgets take their queues without one placed by hand.
-    std::span<const Handle<Plinth::ParticleSystem>> ParticleSystems() const { return _temParticleSystems; }
+    std::span<const Handle<Plinth::ParticleSystem>> ParticleSystems() const { return m_TemParticleSystems; }
 
     // Its widgets are placed and filled again.
     void MarkChanged(bool includeChildren) override;
@@ -126,9 +126,9 @@ private:
     int m_StartingRenderQueue = DEFAULT_RENDER_QUEUE;
     int m_FirstQueue = DEFAULT_RENDER_QUEUE;
 
-    std::vector<Handle<RenderQueueManage>> listRenderQueueManage;
+    std::vector<Handle<RenderQueueManage>> m_ListRenderQueueManage;
     bool m_HadRenderQueueManage = false;
-    std::vector<Handle<Plinth::ParticleSystem>> _temParticleSystems;
+    std::vector<Handle<Plinth::ParticleSystem>> m_TemParticleSystems;
     std::vector<Handle<ToolkitWidget>> m_Widgets;
     // Those that changed since the last update, once each.
     std::vector<Handle<ToolkitWidget>> m_Changed;

@@ -30,7 +30,7 @@ void RenderQueueManage::OnStart() {
                                  return a && (!b || a->RenderQueue() < b->RenderQueue());
                              });
     if (!listMaterial.empty() && listMaterial.front())
-        _minRenderQueueValue = listMaterial.front()->RenderQueue();
+        m_MinRenderQueueValue = listMaterial.front()->RenderQueue();
     if (!panel)
         panel = ToolkitPanel::Find(Owner());
     if (panel)

@@ -20,7 +20,7 @@ public:
     bool setRenderQueueValue(int renderQueueValue);
     // How many queues it takes: one for each material of its renderer.
     int getAddMaxRenderQueueValue() const { return static_cast<int>(listMaterial.size()); }
-    int getMinRenderQueueValue() const { return _minRenderQueueValue; }
+    int getMinRenderQueueValue() const { return m_MinRenderQueueValue; }
 
     // The panel it belongs to; found in the parents when not set.
     Quill::Handle<ToolkitPanel> panel;
@@ -31,7 +31,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    int _minRenderQueueValue = -1;
+    int m_MinRenderQueueValue = -1;
 };
 
 } // namespace Vellum

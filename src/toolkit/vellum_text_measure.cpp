@@ -536,7 +536,7 @@ public:
 
     Wrap(const Settings& t, std::u16string_view text, int maxLineCount, bool keepCharCount, bool wrapLineColors,
          std::vector<Vellum::EmotionInfo>* emotions)
-        : t(t),
+        : m_Settings(t),
           m_Text(text),
           m_Length(static_cast<int>(text.size())),
           m_MaxLineCount(maxLineCount),
@@ -551,8 +551,8 @@ public:
           m_Numbers(text),
           m_Runs(!t.disableDigitsBreak && !m_Pass.MayHoldSymbols()) {
         m_Buffer->reserve(text.size() + text.size() / 8);
-        s.remaining = static_cast<float>(t.regionWidth);
-        s.lineHeight = t.finalLineHeight;
+        m_Wrap.remaining = static_cast<float>(t.regionWidth);
+        m_Wrap.lineHeight = t.finalLineHeight;
         if (m_ColorWrap)
             m_Colors->push_back(t.tint);
         m_Pass.records = emotions;
@@ -585,42 +585,42 @@ private:
     Step Visit() {
         const int ch = m_Text[static_cast<std::size_t>(m_Offset)];
         const auto at = static_cast<std::size_t>(m_Offset);
-        if (t.disableDigitsBreak)
-            m_Numbers.Visit(m_Offset, s.codeEnd, !s.lineIsEmpty, [this] { return Capture(); });
+        if (m_Settings.disableDigitsBreak)
+            m_Numbers.Visit(m_Offset, m_Wrap.codeEnd, !m_Wrap.lineIsEmpty, [this] { return Capture(); });
         if (ch == '\n')
             return LineFeed(at, at + 1) ? Step::Next : Step::End;
         if (m_Emotions) {
             if (const int code = m_Pass.Code(m_Offset); code > 0)
                 return Emoticon(at, code);
         }
-        if (ch == '[' && t.encoding && Markup())
+        if (ch == '[' && m_Settings.encoding && Markup())
             return Step::Next;
         return Item(ch, at);
     }
 
     // A line feed at `at`, real or the digit rule's; the line after it starts at `next`. False when the text stops.
     bool LineFeed(std::size_t at, std::size_t next) {
-        if (s.lineCount == m_MaxLineCount) {
+        if (m_Wrap.lineCount == m_MaxLineCount) {
             if (next < m_Text.size())
-                s.fits = false;
+                m_Wrap.fits = false;
             return false;
         }
         if (m_Emotions) {
-            s.y += s.lineHeight;
-            s.lineHeight = t.finalLineHeight;
-            if (s.y + t.finalLineHeight > static_cast<float>(t.regionHeight)) {
-                s.fits = false;
+            m_Wrap.y += m_Wrap.lineHeight;
+            m_Wrap.lineHeight = m_Settings.finalLineHeight;
+            if (m_Wrap.y + m_Settings.finalLineHeight > static_cast<float>(m_Settings.regionHeight)) {
+                m_Wrap.fits = false;
                 return false;
             }
         }
-        s.remaining = static_cast<float>(t.regionWidth);
-        Append(*m_Buffer, m_Text, s.start, at);
+        m_Wrap.remaining = static_cast<float>(m_Settings.regionWidth);
+        Append(*m_Buffer, m_Text, m_Wrap.start, at);
         *m_Buffer += u'\n';
         Reopen();
-        s.lineIsEmpty = true;
-        ++s.lineCount;
-        s.start = next;
-        s.prev = 0;
+        m_Wrap.lineIsEmpty = true;
+        ++m_Wrap.lineCount;
+        m_Wrap.start = next;
+        m_Wrap.prev = 0;
         return true;
     }
 
@@ -628,39 +628,39 @@ private:
     // picture cannot go.
     Step Emoticon(std::size_t at, int code) {
         const Vellum::EmotionInfo& record = m_Pass.Take();
-        const float height = static_cast<float>(t.regionHeight);
-        Append(*m_Buffer, m_Text, s.start, at);
-        s.start = at;
-        const float width = record.size.x + t.finalSpacingX;
-        s.remaining -= width;
-        if (s.remaining >= 0) {
-            const float raised = std::max(s.lineHeight, record.size.y);
-            if (s.y + raised > height)
+        const float height = static_cast<float>(m_Settings.regionHeight);
+        Append(*m_Buffer, m_Text, m_Wrap.start, at);
+        m_Wrap.start = at;
+        const float width = record.size.x + m_Settings.finalSpacingX;
+        m_Wrap.remaining -= width;
+        if (m_Wrap.remaining >= 0) {
+            const float raised = std::max(m_Wrap.lineHeight, record.size.y);
+            if (m_Wrap.y + raised > height)
                 return Unfit();
-            s.lineHeight = raised;
+            m_Wrap.lineHeight = raised;
         } else {
-            if (s.lineCount == m_MaxLineCount || width > static_cast<float>(t.regionWidth))
+            if (m_Wrap.lineCount == m_MaxLineCount || width > static_cast<float>(m_Settings.regionWidth))
                 return Unfit();
-            s.y += s.lineHeight;
-            s.lineHeight = std::max(record.size.y, t.finalLineHeight);
-            if (s.y + s.lineHeight > height)
+            m_Wrap.y += m_Wrap.lineHeight;
+            m_Wrap.lineHeight = std::max(record.size.y, m_Settings.finalLineHeight);
+            if (m_Wrap.y + m_Wrap.lineHeight > height)
                 return Unfit();
             VellumText::EndLine(*m_Buffer);
-            ++s.lineCount;
-            s.remaining = static_cast<float>(t.regionWidth) - width;
+            ++m_Wrap.lineCount;
+            m_Wrap.remaining = static_cast<float>(m_Settings.regionWidth) - width;
         }
         Append(*m_Buffer, m_Text, at, at + static_cast<std::size_t>(code) + 1);
-        ++s.taken;
+        ++m_Wrap.taken;
         m_Offset += code;
-        s.codeEnd = m_Offset;
-        s.start = static_cast<std::size_t>(m_Offset) + 1;
-        s.prev = 0;
-        s.lineIsEmpty = true;
+        m_Wrap.codeEnd = m_Offset;
+        m_Wrap.start = static_cast<std::size_t>(m_Offset) + 1;
+        m_Wrap.prev = 0;
+        m_Wrap.lineIsEmpty = true;
         return Step::Next;
     }
 
     Step Unfit() {
-        s.fits = false;
+        m_Wrap.fits = false;
         return Step::Cut;
     }
 
@@ -668,10 +668,11 @@ private:
     bool Markup() {
         int index = m_Offset;
         bool parsed = false;
-        if (m_ColorWrap && t.disableDigitsBreak)
-            m_History.Around(*m_Colors, [&] { parsed = m_Pass.Markup(index, &*m_Colors, t.premultiply, s.styles); });
+        if (m_ColorWrap && m_Settings.disableDigitsBreak)
+            m_History.Around(*m_Colors,
+                             [&] { parsed = m_Pass.Markup(index, &*m_Colors, m_Settings.premultiply, m_Wrap.styles); });
         else if (m_ColorWrap)
-            parsed = m_Pass.Markup(index, &*m_Colors, t.premultiply, s.styles);
+            parsed = m_Pass.Markup(index, &*m_Colors, m_Settings.premultiply, m_Wrap.styles);
         else
             parsed = m_Pass.Markup(index);
         if (parsed)
@@ -684,31 +685,31 @@ private:
         const auto* symbol = m_Pass.Symbol(m_Offset);
         float w = 0;
         if (symbol) {
-            w = t.finalSpacingX + t.fontScale * static_cast<float>(symbol->advance);
-            s.recent.Clear();
+            w = m_Settings.finalSpacingX + m_Settings.fontScale * static_cast<float>(symbol->advance);
+            m_Wrap.recent.Clear();
         } else {
-            w = m_Pass.glyphs.Width(ch, s.prev);
+            w = m_Pass.glyphs.Width(ch, m_Wrap.prev);
             if (w == 0)
                 return Step::Next;
-            w += t.finalSpacingX;
+            w += m_Settings.finalSpacingX;
             if (m_Eastern)
-                s.recent.Add(at, w);
+                m_Wrap.recent.Add(at, w);
         }
-        s.remaining -= w;
+        m_Wrap.remaining -= w;
         EndOfWord(ch, at);
 
         // Below zero once rounded half to even.
-        if (s.remaining < -0.5F) {
+        if (m_Wrap.remaining < -0.5F) {
             if (const std::optional<Step> step = Overflow(ch, at, w))
                 return *step;
         } else {
-            s.prev = ch;
+            m_Wrap.prev = ch;
             if (m_Runs && !symbol)
                 Run();
         }
         if (symbol) {
             m_Offset += static_cast<int>(symbol->sequence.size()) - 1;
-            s.prev = 0;
+            m_Wrap.prev = 0;
         }
         return Step::Next;
     }
@@ -717,18 +718,19 @@ private:
     // walk does with them, without a step for each. It stops in front of anything else: a control, markup, an
     // emoticon code, a space in a text of words, or a glyph that runs over the line.
     void Run() {
-        const PlainGlyphs plain{m_Text, t.finalSpacingX, t.encoding, m_Emotions != nullptr, m_Eastern};
-        m_Offset = plain.Walk(m_Offset + 1, s.remaining, s.prev, m_Widths, s.recent) - 1;
+        const PlainGlyphs plain{m_Text, m_Settings.finalSpacingX, m_Settings.encoding, m_Emotions != nullptr,
+                                m_Eastern};
+        m_Offset = plain.Walk(m_Offset + 1, m_Wrap.remaining, m_Wrap.prev, m_Widths, m_Wrap.recent) - 1;
     }
 
     // A space after a word takes the word into the line.
     void EndOfWord(int ch, std::size_t at) {
-        if (m_Eastern || !VellumText::IsSpace(ch) || s.start >= at)
+        if (m_Eastern || !VellumText::IsSpace(ch) || m_Wrap.start >= at)
             return;
-        const bool dropSpace = s.lineCount == m_MaxLineCount && s.remaining <= 0;
-        Append(*m_Buffer, m_Text, s.start, dropSpace ? at : at + 1);
-        s.lineIsEmpty = false;
-        s.start = at + 1;
+        const bool dropSpace = m_Wrap.lineCount == m_MaxLineCount && m_Wrap.remaining <= 0;
+        Append(*m_Buffer, m_Text, m_Wrap.start, dropSpace ? at : at + 1);
+        m_Wrap.lineIsEmpty = false;
+        m_Wrap.start = at + 1;
         m_Numbers.WordAfter();
     }
 
@@ -736,11 +738,12 @@ private:
     // item stays where it is, at the start of the new line.
     std::optional<Step> Overflow(int ch, std::size_t at, float w) {
         if (m_Emotions) {
-            s.y += s.lineHeight;
-            s.lineHeight = t.finalLineHeight;
+            m_Wrap.y += m_Wrap.lineHeight;
+            m_Wrap.lineHeight = m_Settings.finalLineHeight;
         }
-        const bool roomBelow = !m_Emotions || s.y + s.lineHeight <= static_cast<float>(t.regionHeight);
-        if (!s.lineIsEmpty && s.lineCount < m_MaxLineCount && roomBelow) {
+        const bool roomBelow =
+            !m_Emotions || m_Wrap.y + m_Wrap.lineHeight <= static_cast<float>(m_Settings.regionHeight);
+        if (!m_Wrap.lineIsEmpty && m_Wrap.lineCount < m_MaxLineCount && roomBelow) {
             MoveWordDown();
             return Step::Next;
         }
@@ -751,19 +754,19 @@ private:
 
     // The word goes whole to the next line: the walk takes it again from its start.
     void MoveWordDown() {
-        s.recent.Clear();
-        m_Offset = static_cast<int>(s.start) - 1;
-        ++s.lineCount;
+        m_Wrap.recent.Clear();
+        m_Offset = static_cast<int>(m_Wrap.start) - 1;
+        ++m_Wrap.lineCount;
         EndWrappedLine();
-        s.lineIsEmpty = true;
-        s.prev = 0;
-        s.remaining = static_cast<float>(t.regionWidth);
+        m_Wrap.lineIsEmpty = true;
+        m_Wrap.prev = 0;
+        m_Wrap.remaining = static_cast<float>(m_Settings.regionWidth);
     }
 
     // A number that does not fit moves whole to the next line, unless it has a line of its own already: the walk
     // goes back to where it began and ends the line there.
     std::optional<Step> KeepNumberWhole(int ch, std::size_t at) {
-        if (!t.disableDigitsBreak || !IsDigit(ch) || m_Offset < 3 || !IsDigit(m_Text[at - 1]) ||
+        if (!m_Settings.disableDigitsBreak || !IsDigit(ch) || m_Offset < 3 || !IsDigit(m_Text[at - 1]) ||
             m_Offset == m_LastBreak || !m_Numbers.Current().kept)
             return std::nullopt;
         const NumberStart::Place& from = m_Numbers.Current();
@@ -779,32 +782,32 @@ private:
 
     // The word is broken in front of the item at `at`, or the walk ends there on the last line.
     std::optional<Step> BreakWord(int ch, std::size_t at, float w) {
-        const bool last =
-            s.lineCount == m_MaxLineCount || (m_Emotions && s.y + s.lineHeight > static_cast<float>(t.regionHeight));
+        const bool last = m_Wrap.lineCount == m_MaxLineCount ||
+                          (m_Emotions && m_Wrap.y + m_Wrap.lineHeight > static_cast<float>(m_Settings.regionHeight));
         float carried = 0;
         const std::size_t cut =
-            !last && m_Eastern && IsClosing(m_Text[at]) ? s.recent.Cut(m_Text, s.start, at, carried) : at;
-        Append(*m_Buffer, m_Text, s.start, cut);
+            !last && m_Eastern && IsClosing(m_Text[at]) ? m_Wrap.recent.Cut(m_Text, m_Wrap.start, at, carried) : at;
+        Append(*m_Buffer, m_Text, m_Wrap.start, cut);
         if (!VellumText::IsSpace(ch) && !m_Eastern)
-            s.fits = false;
+            m_Wrap.fits = false;
         if (m_ColorWrap && !m_Colors->empty())
             *m_Buffer += u"[-]";
         if (last) {
             // Text is left over, whether the line limit or the height stopped it.
-            s.fits = false;
-            ++s.lineCount;
+            m_Wrap.fits = false;
+            ++m_Wrap.lineCount;
             return Step::Cut;
         }
-        ++s.lineCount;
+        ++m_Wrap.lineCount;
         EndWrappedLine();
-        s.lineIsEmpty = true;
-        s.prev = 0;
+        m_Wrap.lineIsEmpty = true;
+        m_Wrap.prev = 0;
         if (VellumText::IsSpace(ch)) {
-            s.start = at + 1;
-            s.remaining = static_cast<float>(t.regionWidth);
+            m_Wrap.start = at + 1;
+            m_Wrap.remaining = static_cast<float>(m_Settings.regionWidth);
         } else {
-            s.start = cut;
-            s.remaining = static_cast<float>(t.regionWidth) - w - carried;
+            m_Wrap.start = cut;
+            m_Wrap.remaining = static_cast<float>(m_Settings.regionWidth) - w - carried;
         }
         return std::nullopt;
     }
@@ -823,7 +826,7 @@ private:
     }
 
     WrapState Capture() {
-        WrapState kept = s;
+        WrapState kept = m_Wrap;
         kept.records = m_Pass.next;
         kept.written = m_Buffer->size();
         kept.lastWritten = m_Buffer->empty() ? u'\0' : m_Buffer->back();
@@ -832,7 +835,7 @@ private:
     }
 
     void Restore(const WrapState& kept) {
-        s = kept;
+        m_Wrap = kept;
         m_Pass.next = kept.records;
         m_Buffer->resize(kept.written);
         if (kept.written > 0)
@@ -842,18 +845,19 @@ private:
 
     bool Finish(std::u16string& finalText) {
         if (!m_Cut)
-            Append(*m_Buffer, m_Text, s.start, static_cast<std::size_t>(m_Offset));
+            Append(*m_Buffer, m_Text, m_Wrap.start, static_cast<std::size_t>(m_Offset));
         if (m_ColorWrap && !m_Colors->empty())
             *m_Buffer += u"[-]";
         // The caller's old text goes back to be the next call's buffer; the text may have been it, and is read no
         // more.
         finalText.swap(*m_Buffer);
-        if (m_Emotions && m_Emotions->size() > s.taken)
-            m_Emotions->resize(s.taken);
-        return s.fits && (m_Offset >= m_Length || s.lineCount <= std::min(t.maxLines, m_MaxLineCount));
+        if (m_Emotions && m_Emotions->size() > m_Wrap.taken)
+            m_Emotions->resize(m_Wrap.taken);
+        return m_Wrap.fits &&
+               (m_Offset >= m_Length || m_Wrap.lineCount <= std::min(m_Settings.maxLines, m_MaxLineCount));
     }
 
-    const Settings& t;
+    const Settings& m_Settings;
     std::u16string_view m_Text;
     int m_Length;
     int m_MaxLineCount;
@@ -870,7 +874,7 @@ private:
     // Whether runs of plain glyphs may be taken without a step each: the digit rule and symbols look at every one.
     bool m_Runs;
     ColorHistory m_History;
-    WrapState s;
+    WrapState m_Wrap;
     int m_Offset = 0;
     // The digit rule ends a line in front of a number as a line feed there would; the last such place.
     int m_LastBreak = -1;

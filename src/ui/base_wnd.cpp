@@ -100,11 +100,11 @@ void CBaseWidget::OnCreate() {
 
 // The loads end with the widget by themselves; this lets go of what they hold at once.
 void CBaseWidget::OnDestroy() {
-    internalLoadingDict.CancelAll();
+    m_InternalLoadingDict.CancelAll();
 }
 
 void CBaseWidget::LoadPrefab(const std::string& path, Callback<void(SceneObject*)> onLoadFinish) {
-    internalLoadingDict.Start(*this, path, LoadRoutine(path, std::move(onLoadFinish)));
+    m_InternalLoadingDict.Start(*this, path, LoadRoutine(path, std::move(onLoadFinish)));
 }
 
 Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish) {
@@ -112,7 +112,7 @@ Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> 
         co_return;
     const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
     co_yield load;
-    internalLoadingDict.Forget(path);
+    m_InternalLoadingDict.Forget(path);
     onLoadFinish(load->Resource.As<SceneObject>().Get());
 }
 
@@ -191,8 +191,8 @@ void CBaseWnd::DoPlayOpenSound() {
 
 void CBaseWnd::ChangeWndTitle(const std::string& str) {
     HOTFIX(CBaseWnd, ChangeWndTitle, str);
-    if (_wndTitleLabel)
-        _wndTitleLabel->SetText(str);
+    if (m_WndTitleLabel)
+        m_WndTitleLabel->SetText(str);
 }
 
 void CBaseWnd::OnBackButtonClick(SceneObject* go) {
@@ -212,8 +212,8 @@ void CBaseWnd::OnBgMaskClick(SceneObject* go) {
 
 void CBaseWnd::OnEnable() {
     HOTFIX(CBaseWnd, OnEnable);
-    if (bgMask)
-        Vellum::ToolkitTweenAlpha::Begin(*bgMask, MASK_FADE_SECONDS, 1);
+    if (m_BgMask)
+        Vellum::ToolkitTweenAlpha::Begin(*m_BgMask, MASK_FADE_SECONDS, 1);
 }
 
 void CBaseWnd::OnDisable() {
@@ -257,8 +257,8 @@ Routine CBaseWnd::CloseAnimation(Handle<Plinth::Animation> ani, std::string clip
         co_return;
     }
     ani->Play(clipName);
-    if (bgMask)
-        Vellum::ToolkitTweenAlpha::Begin(*bgMask, MASK_FADE_SECONDS, 0);
+    if (m_BgMask)
+        Vellum::ToolkitTweenAlpha::Begin(*m_BgMask, MASK_FADE_SECONDS, 0);
     while (ani && ani->IsPlaying(clipName))
         co_yield nullptr;
     if (WndModule)
@@ -277,8 +277,8 @@ void CBaseWnd::CallOffClose() {
         }
         ani->Stop(m_ClosingClip);
     }
-    if (bgMask)
-        Vellum::ToolkitTweenAlpha::Begin(*bgMask, MASK_FADE_SECONDS, 1);
+    if (m_BgMask)
+        Vellum::ToolkitTweenAlpha::Begin(*m_BgMask, MASK_FADE_SECONDS, 1);
 }
 
 void CBaseWnd::ClickThroughToClose() {
@@ -306,9 +306,9 @@ void CBaseWnd::OnClickOKButton(SceneObject* go) {
 
 bool CBaseWnd::TryClickBackBtn() {
     HOTFIX(CBaseWnd, TryClickBackBtn);
-    if (ClickThrough(CustomBackButton.Get()) || ClickThrough(_wndBackBtn.Get()))
+    if (ClickThrough(CustomBackButton.Get()) || ClickThrough(m_WndBackBtn.Get()))
         return true;
-    ClickThrough(bgMask.Get());
+    ClickThrough(m_BgMask.Get());
     if (WndModule)
         CUIManager::CloseUI(WndModule.Get(), false);
     return true;
@@ -316,36 +316,36 @@ bool CBaseWnd::TryClickBackBtn() {
 
 void CBaseWnd::SetTitle(const std::string& title) {
     HOTFIX(CBaseWnd, SetTitle, title);
-    if (!_wndTitleContainer || !_wndTitleLabel)
+    if (!m_WndTitleContainer || !m_WndTitleLabel)
         return;
-    _wndTitleContainer->SetActive(true);
-    _wndTitleLabel->SetText(title);
+    m_WndTitleContainer->SetActive(true);
+    m_WndTitleLabel->SetText(title);
 }
 
 void CBaseWnd::SetTitleShow(bool show) {
     HOTFIX(CBaseWnd, SetTitleShow, show);
-    if (_wndTitleContainer)
-        _wndTitleContainer->SetActive(show);
+    if (m_WndTitleContainer)
+        m_WndTitleContainer->SetActive(show);
 }
 
 void CBaseWnd::SetBackButtonShow(bool show) {
     HOTFIX(CBaseWnd, SetBackButtonShow, show);
-    if (_wndBackBtn)
-        _wndBackBtn->SetActive(show);
+    if (m_WndBackBtn)
+        m_WndBackBtn->SetActive(show);
 }
 
 Plinth::Texture& CBaseWnd::SharedMaskTexture(float alpha) {
-    if (!maskTexture) {
+    if (!s_MaskTexture) {
         const Plinth::Pixel black{0, 0, 0, static_cast<std::uint8_t>(std::lround(alpha * 255))};
-        maskTexture = New<Plinth::PictureTexture>(Plinth::Picture(MASK_TEXTURE_SIDE, MASK_TEXTURE_SIDE, black));
+        s_MaskTexture = New<Plinth::PictureTexture>(Plinth::Picture(MASK_TEXTURE_SIDE, MASK_TEXTURE_SIDE, black));
     }
-    return *maskTexture;
+    return *s_MaskTexture;
 }
 
 void CBaseWnd::AddBgMask(bool isBlack, bool closeWhenClick, bool blur) {
     (void)closeWhenClick;
     const float alpha = isBlack ? 1 : LIGHT_MASK_ALPHA;
-    if (auto* texture = bgMask ? bgMask->GetComponent<Vellum::ToolkitTexture>() : nullptr) {
+    if (auto* texture = m_BgMask ? m_BgMask->GetComponent<Vellum::ToolkitTexture>() : nullptr) {
         texture->SetColor({1, 1, 1, alpha});
     } else {
         SceneObject& mask = SceneObject::Create(std::string(MASK_NAME), &Owner());
@@ -374,7 +374,7 @@ void CBaseWnd::AddBgMask(bool isBlack, bool closeWhenClick, bool blur) {
         if (s_fixBgMaskBug)
             widget->SetAnchor(&Owner(), -MASK_OVERHANG, -MASK_OVERHANG, MASK_OVERHANG, MASK_OVERHANG);
         widget->SetColor({1, 1, 1, alpha});
-        bgMask = &mask;
+        m_BgMask = &mask;
         widget->SetMainTexture(&SharedMaskTexture(WND_MASK_TEXTURE_ALPHA));
         if (TypeOfWnd == WndType::GlassBlur)
             widget->SetShaderName(std::string(BLUR_SHADER));
@@ -386,14 +386,14 @@ void CBaseWnd::AddBgMask(bool isBlack, bool closeWhenClick, bool blur) {
 }
 
 void CBaseWnd::RemoveBgMask() {
-    SceneObject* mask = bgMask.Get();
+    SceneObject* mask = m_BgMask.Get();
     if (!mask)
         return;
     if (auto* relay = mask->GetComponent<Vellum::ToolkitInputRelay>())
         relay->onClick.Remove({this, &CBaseWnd::MaskClicked});
     mask->SetParent(nullptr);
     mask->Destroy();
-    bgMask = nullptr;
+    m_BgMask = nullptr;
 }
 
 SceneObject* CBaseWnd::AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfWnd) {
@@ -438,7 +438,7 @@ SceneObject* CBaseWnd::AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfW
 }
 
 void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
-    if (bg)
+    if (m_Bg)
         return;
     if (!prefab) {
         Core::CLogMgr::LogWarning(
@@ -460,20 +460,20 @@ void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
         else
             widget->SetAnchor(&Owner());
     }
-    bg = frame.Get();
+    m_Bg = frame.Get();
 
-    _wndTitleContainer = FramePart(*frame, "TitleContainer", Owner());
-    _wndTitleLabel = ComponentAt<Vellum::ToolkitLabel>(FramePart(*frame, "TitleContainer/Title", Owner()), "");
-    if (_wndTitleContainer) {
-        _wndTitleContainer->SetActive(ShowTitle);
-        if (ShowTitle && _wndTitleLabel)
-            _wndTitleLabel->SetText(Title);
+    m_WndTitleContainer = FramePart(*frame, "TitleContainer", Owner());
+    m_WndTitleLabel = ComponentAt<Vellum::ToolkitLabel>(FramePart(*frame, "TitleContainer/Title", Owner()), "");
+    if (m_WndTitleContainer) {
+        m_WndTitleContainer->SetActive(ShowTitle);
+        if (ShowTitle && m_WndTitleLabel)
+            m_WndTitleLabel->SetText(Title);
     }
     if (!IsDialog(TypeOfWnd)) {
-        _wndBackBtn = FramePart(*frame, "BackContainer", Owner());
-        if (_wndBackBtn) {
-            _wndBackBtn->SetActive(ShowBackButton);
-            Vellum::ToolkitInputRelay::Get(*_wndBackBtn)->onClick.Add({this, &CBaseWnd::BackClicked});
+        m_WndBackBtn = FramePart(*frame, "BackContainer", Owner());
+        if (m_WndBackBtn) {
+            m_WndBackBtn->SetActive(ShowBackButton);
+            Vellum::ToolkitInputRelay::Get(*m_WndBackBtn)->onClick.Add({this, &CBaseWnd::BackClicked});
         }
         return;
     }
@@ -515,25 +515,25 @@ void CBaseWnd::AddBgPrefab(SceneObject* prefab) {
 }
 
 void CBaseWnd::DetachChildToObj(SceneObject* go) {
-    SceneObject* content = bg ? bg->Find("ContentContainer") : nullptr;
+    SceneObject* content = m_Bg ? m_Bg->Find("ContentContainer") : nullptr;
     if (go && content)
         go->SetParent(content);
 }
 
 void CBaseWnd::ResetDialogBgSize() {
     HOTFIX(CBaseWnd, ResetDialogBgSize);
-    if (!bg || !IsDialog(TypeOfWnd))
+    if (!m_Bg || !IsDialog(TypeOfWnd))
         return;
-    if (auto* content = ComponentAt<Vellum::ToolkitWidget>(bg.Get(), "ContentContainer"))
+    if (auto* content = ComponentAt<Vellum::ToolkitWidget>(m_Bg.Get(), "ContentContainer"))
         content->ResetAndUpdateAnchors();
-    auto* back = ComponentAt<Vellum::ToolkitWidget>(bg.Get(), "BGContainer");
+    auto* back = ComponentAt<Vellum::ToolkitWidget>(m_Bg.Get(), "BGContainer");
     if (!back)
         return;
     back->ResetAndUpdateAnchors();
     back->ResizeCollider();
     if (!ShowTitle)
         return;
-    if (auto* title = ComponentAt<Vellum::ToolkitWidget>(bg.Get(), "TitleContainer")) {
+    if (auto* title = ComponentAt<Vellum::ToolkitWidget>(m_Bg.Get(), "TitleContainer")) {
         constexpr int SIDE = 27;
         constexpr int BELOW_TOP = 80;
         constexpr int TOP = -23;

@@ -42,7 +42,7 @@ protected:
 private:
     Routine LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish);
 
-    Core::LatestRequests<> internalLoadingDict;
+    Core::LatestRequests<> m_InternalLoadingDict;
 };
 
 // What a window's base gives it: a mask behind it, a frame, and whether touching outside closes it.
@@ -123,7 +123,7 @@ public:
     void ResetDialogBgSize();
     void SetTitle(const std::string& title);
     void SetTitleShow(bool show);
-    SceneObject* GetBackBtn() const { return _wndBackBtn.Get(); }
+    SceneObject* GetBackBtn() const { return m_WndBackBtn.Get(); }
     void SetBackButtonShow(bool show);
     void CloseMe() { Close(); }
     // The window manager shows a window again while it is still playing its way out: the close is called off and
@@ -133,10 +133,10 @@ public:
     static SceneObject* AddBgMask(SceneObject* wnd, bool isBlack, WndType TypeOfWnd);
 
     // The recorded mask and frame, null without one.
-    SceneObject* BgMask() const { return bgMask.Get(); }
-    SceneObject* Bg() const { return bg.Get(); }
+    SceneObject* BgMask() const { return m_BgMask.Get(); }
+    SceneObject* Bg() const { return m_Bg.Get(); }
     // The one texture of every mask, made by whichever mask comes first.
-    static Plinth::Texture* MaskTexture() { return maskTexture.Get(); }
+    static Plinth::Texture* MaskTexture() { return s_MaskTexture.Get(); }
 
 protected:
     void LoadPrefab(CUIModule* module, Callback<void(SceneObject*)> onLoadFinish);
@@ -166,16 +166,16 @@ private:
     void CloseClicked(SceneObject* go) { OnClickCloseButton(go); }
     void OkClicked(SceneObject* go) { OnClickOKButton(go); }
 
-    static inline Ref<Plinth::Texture> maskTexture;
+    static inline Ref<Plinth::Texture> s_MaskTexture;
 
-    Handle<SceneObject> bgMask;
-    Handle<SceneObject> bg;
+    Handle<SceneObject> m_BgMask;
+    Handle<SceneObject> m_Bg;
     // The close that waits for its clip, and that clip.
     Ref<Plinth::RunningRoutine> m_Closing;
     std::string m_ClosingClip;
-    Handle<SceneObject> _wndTitleContainer;
-    Handle<Vellum::ToolkitLabel> _wndTitleLabel;
-    Handle<SceneObject> _wndBackBtn;
+    Handle<SceneObject> m_WndTitleContainer;
+    Handle<Vellum::ToolkitLabel> m_WndTitleLabel;
+    Handle<SceneObject> m_WndBackBtn;
 };
 
 } // namespace Quill::UI

@@ -28,7 +28,7 @@ void CLoadingWnd::OnDestroy() {
     if (s_Inst.Get() == this)
         s_Inst = nullptr;
     Core::CCoroutineMgr::Inst().CancelCoroutine(std::exchange(m_LoadingRoutine, nullptr));
-    mLoading = nullptr;
+    m_Loading = nullptr;
     m_DelayedActions.clear();
 }
 
@@ -57,8 +57,8 @@ void CLoadingWnd::LoadLevelInternal(const std::string& levelName, Group group, c
     Core::EventManager::Broadcast(Core::EnumEventType::StartUnloadScene, m_CurrentLevelName);
     m_CurrentLevelName = levelName;
     Core::EventManager::Broadcast(Core::EnumEventType::StartLoadScene, m_CurrentLevelName);
-    isLoadingUI = true;
-    isLoadingScene = true;
+    m_IsLoadingUI = true;
+    m_IsLoadingScene = true;
     m_LoadingRoutine =
         Core::CCoroutineMgr::Inst().StartCoroutine(*this, LoadLevelAsync(levelName, group, context), true);
 }
@@ -71,7 +71,7 @@ Routine CLoadingWnd::LoadLevelAsync(std::string levelName, Group group, Ref<Load
     CResourceMgr& resources = CResourceMgr::Inst();
     if (CanUseFastLoadScene(levelName)) {
         const Ref<Core::WaitForSceneLoad> fake = New<Core::WaitForSceneLoadFake>(levelName);
-        mLoading = fake;
+        m_Loading = fake;
         co_yield New<Core::WaitForNextUpdate>();
         fake->Progress = 1;
     } else {
@@ -87,7 +87,7 @@ Routine CLoadingWnd::LoadLevelAsync(std::string levelName, Group group, Ref<Load
             }
         }
         const Ref<Core::WaitForSceneLoad> load = resources.LoadScene(levelName);
-        mLoading = load;
+        m_Loading = load;
         co_yield load;
         if (!s_FastLoadScene) {
             if (Script::Machine& machine = Core::Lua::LuaEnv(); !machine.IsDisposed())
@@ -128,15 +128,15 @@ void CLoadingWnd::UpdateProgress(float progress) {
 
 void CLoadingWnd::LoadSceneFinished() {
     HOTFIX(CLoadingWnd, LoadSceneFinished);
-    isLoadingScene = false;
-    if (!isLoadingUI)
+    m_IsLoadingScene = false;
+    if (!m_IsLoadingUI)
         HideLoadingView();
 }
 
 void CLoadingWnd::LoadUIFinished() {
     HOTFIX(CLoadingWnd, LoadUIFinished);
-    isLoadingUI = false;
-    if (!isLoadingScene)
+    m_IsLoadingUI = false;
+    if (!m_IsLoadingScene)
         HideLoadingView();
 }
 
@@ -145,7 +145,7 @@ void CLoadingWnd::HideLoadingView() {
     // The delayed actions may destroy this screen.
     const Ref<CLoadingWnd> self = this;
     Owner().SetActive(false);
-    mLoading = nullptr;
+    m_Loading = nullptr;
     // By index and by copy: an action may add others, which run in this pass too.
     for (std::size_t i = 0; i < m_DelayedActions.size(); ++i) {
         const Action action = m_DelayedActions[i];

@@ -51,8 +51,8 @@ public:
     // Runs the action when the screen hides, or now when it is hidden already.
     void PushDelayAction(const Action& action);
     void UpdateProgress(float progress);
-    bool IsLoadingScene() const { return isLoadingScene; }
-    bool IsLoadingUI() const { return isLoadingUI; }
+    bool IsLoadingScene() const { return m_IsLoadingScene; }
+    bool IsLoadingUI() const { return m_IsLoadingUI; }
 
     void LoadSceneFinished();
     void LoadUIFinished();
@@ -62,7 +62,7 @@ public:
     std::uint32_t GlobalLoadingKey() const { return m_GlobalLoadingKey; }
     // First the request in progress.
     std::vector<LoadingContext*> LoadingQueue() const;
-    Core::WaitForSceneLoad* Loading() const { return mLoading.Get(); }
+    Core::WaitForSceneLoad* Loading() const { return m_Loading.Get(); }
 
     Handle<Vellum::ToolkitProgressBar> progressBar;
     Handle<Vellum::ToolkitLabel> percentageLabel;
@@ -80,10 +80,10 @@ private:
 
     static inline Handle<CLoadingWnd> s_Inst;
 
-    Ref<Core::WaitForSceneLoad> mLoading;
+    Ref<Core::WaitForSceneLoad> m_Loading;
     std::vector<Action> m_DelayedActions;
-    bool isLoadingUI = false;
-    bool isLoadingScene = false;
+    bool m_IsLoadingUI = false;
+    bool m_IsLoadingScene = false;
     std::string m_CurrentLevelName = "Launch";
     std::uint32_t m_GlobalLoadingKey = 1;
     std::list<Ref<LoadingContext>> m_LoadingQueue;

@@ -24,7 +24,7 @@ void LuaBaseWnd::CreateLuaEnv() {
     for (std::size_t entry = 0; entry < ENTRY_COUNT; ++entry)
         m_Entries[entry] = instance.Get<Script::Function>(ENTRY_NAMES[entry]);
     if (const auto onOK = instance.Get<Script::Function>("OnClickButtonOK")) {
-        luaOnClickButtonOK = [onOK, className = *luaClassName](Script::Table self, SceneObject* button) {
+        m_LuaOnClickButtonOK = [onOK, className = *luaClassName](Script::Table self, SceneObject* button) {
             Core::CallScriptMethod(onOK, self, className, "OnClickButtonOK", button);
         };
     }
@@ -47,12 +47,12 @@ void LuaBaseWnd::Init() {
     HOTFIX(LuaBaseWnd, Init);
     // The window manager goes on with the show whatever the script does.
     Plinth::Frame::Guard([this] { Forward(INIT); });
-    if (!luaOnClickButtonOK || TypeOfWnd != WndType::DialogWithBgModal)
+    if (!m_LuaOnClickButtonOK || TypeOfWnd != WndType::DialogWithBgModal)
         return;
     if (SceneObject* ok = Bg() ? Bg()->Find("ContentContainer/button_ok") : nullptr) {
         Vellum::ToolkitInputRelay* relay = Vellum::ToolkitInputRelay::Get(*ok);
         relay->onClick.Clear();
-        relay->SetLuaClick(m_ScriptEnv, luaOnClickButtonOK);
+        relay->SetLuaClick(m_ScriptEnv, m_LuaOnClickButtonOK);
     }
 }
 
@@ -83,7 +83,7 @@ void LuaBaseWnd::OnDestroy() {
 
 // The instance and the window hold each other, so neither would be collected without this.
 void LuaBaseWnd::OnDiscard() {
-    luaOnClickButtonOK = nullptr;
+    m_LuaOnClickButtonOK = nullptr;
     m_Entries = {};
     injections.clear();
     m_ScriptEnv = nullptr;

@@ -77,7 +77,7 @@ private:
 
     Script::Table m_ScriptEnv;
     std::array<Script::Function, ENTRY_COUNT> m_Entries;
-    Vellum::ToolkitInputRelay::VoidLuaDelegate luaOnClickButtonOK;
+    Vellum::ToolkitInputRelay::VoidLuaDelegate m_LuaOnClickButtonOK;
 };
 
 // The script class of the nearest script window or script behaviour on `object` or above it: the one whose method

@@ -11,9 +11,9 @@ using Plinth::Material;
 using Plinth::Texture;
 
 Plinth::RawImage* CRawImage::texture() {
-    if (!uiTexture)
-        uiTexture = Owner().GetComponent<Plinth::RawImage>();
-    return uiTexture.Get();
+    if (!m_UiTexture)
+        m_UiTexture = Owner().GetComponent<Plinth::RawImage>();
+    return m_UiTexture.Get();
 }
 
 Texture* CRawImage::mainTexture() {
@@ -53,7 +53,7 @@ void CRawImage::LoadMaterial(const NullableText& materialPath, bool showGrey, bo
     if (!texture() || !materialPath || materialPath->empty())
         return;
     const std::string& path = *materialPath;
-    loadingDict.Start(*this, path, LoadMaterialAsync(path, showGrey, useCopy));
+    m_LoadingDict.Start(*this, path, LoadMaterialAsync(path, showGrey, useCopy));
 }
 
 Routine CRawImage::LoadMaterialAsync(std::string materialPath, bool showGrey, bool useMaterialCopy) {
@@ -61,7 +61,7 @@ Routine CRawImage::LoadMaterialAsync(std::string materialPath, bool showGrey, bo
     const Ref<Core::WaitForResourceLoad> load =
         Resources::CResourceMgr::Inst().Load<Material>(materialPath, true, true);
     co_yield load;
-    loadingDict.Forget(materialPath);
+    m_LoadingDict.Forget(materialPath);
     if (lastPath != materialPath)
         co_return;
     Ref<Material> loaded = load->Resource.As<Material>();
@@ -101,13 +101,13 @@ void CRawImage::Clear() {
 }
 
 void CRawImage::OnDestroy() {
-    loadingDict.CancelAll();
+    m_LoadingDict.CancelAll();
 }
 
 Vellum::ToolkitTexture* EmptyTexture::texture() {
-    if (!uiTexture)
-        uiTexture = Owner().GetComponent<Vellum::ToolkitTexture>();
-    return uiTexture.Get();
+    if (!m_UiTexture)
+        m_UiTexture = Owner().GetComponent<Vellum::ToolkitTexture>();
+    return m_UiTexture.Get();
 }
 
 Plinth::Color EmptyTexture::color() {

@@ -43,13 +43,13 @@ public:
     void SetMaterialToCenter();
     void Clear();
 
-    int LoadingCount() const { return static_cast<int>(loadingDict.Size()); }
+    int LoadingCount() const { return static_cast<int>(m_LoadingDict.Size()); }
 
 private:
     void OnDestroy() override;
 
-    Handle<Plinth::RawImage> uiTexture;
-    Core::LatestRequests<> loadingDict;
+    Handle<Plinth::RawImage> m_UiTexture;
+    Core::LatestRequests<> m_LoadingDict;
 };
 
 // Dims what lies behind its texture widget with a generated dark, translucent texture, for panels without an image.
@@ -70,7 +70,7 @@ public:
 private:
     void OnStart() override;
 
-    Handle<Vellum::ToolkitTexture> uiTexture;
+    Handle<Vellum::ToolkitTexture> m_UiTexture;
 };
 
 } // namespace Quill::UI

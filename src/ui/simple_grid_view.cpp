@@ -59,7 +59,7 @@ void UISimpleGridView::LoadData() {
     HOTFIX(UISimpleGridView, LoadData);
     m_Cells.filling.Refuse("LoadData");
     Clear();
-    _selectedIndex = -1;
+    m_SelectedIndex = -1;
     if (!Ready())
         return;
     const int count = ItemCount();
@@ -386,14 +386,14 @@ SceneObject* UISimpleGridView::CreateCellForItemAtIndex(int index) {
         Core::CLogMgr::LogError("UISimpleGridView exist duplicate index error! @" + Owner().Name());
     Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
     if (auto* behaviour = cell->GetComponent<UIGridViewCell>())
-        behaviour->SetSelected(index == _selectedIndex);
+        behaviour->SetSelected(index == m_SelectedIndex);
     return cell.Get();
 }
 
 void UISimpleGridView::UpdateSelection(int index) {
     if (!m_IsSelectable)
         return;
-    _selectedIndex = index;
+    m_SelectedIndex = index;
     for (const auto& [cell, item] : m_Cells.live.cellToIndex) {
         if (auto* behaviour = cell->GetComponent<UIGridViewCell>())
             behaviour->SetSelected(item == index);

@@ -63,7 +63,7 @@ public:
     void RefreshData();
     bool IsSelectable() const { return m_IsSelectable; }
     void SetIsSelectable(bool selectable) { m_IsSelectable = selectable; }
-    int SelectedIndex() const { return _selectedIndex; }
+    int SelectedIndex() const { return m_SelectedIndex; }
     void SetSelectedIndex(int index);
 
 protected:
@@ -105,7 +105,7 @@ private:
     const Callback<void(Plinth::SceneObject*)>& ClickListener();
 
     CellRecycler m_Cells;
-    int _selectedIndex = -1;
+    int m_SelectedIndex = -1;
     bool m_IsSelectable = false;
     Callback<void(Plinth::SceneObject*)> m_ClickListener;
     Callback<void(Vellum::ToolkitPanel&)> m_ClipListener;

@@ -75,7 +75,7 @@ void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
     HOTFIX(UISimpleTableView, LoadData, startIndex, needSelected);
     m_Cells.filling.Refuse("LoadData");
     Clear();
-    _selectedIndex = -1;
+    m_SelectedIndex = -1;
     if (!Ready())
         return;
     const float limit = ViewportLength() * Fill();
@@ -102,7 +102,7 @@ void UISimpleTableView::LoadData(int startIndex, bool needSelected) {
 void UISimpleTableView::RefreshData(int startIndex, int selectedIndex) {
     HOTFIX(UISimpleTableView, RefreshData, startIndex, selectedIndex);
     m_Cells.filling.Refuse("RefreshData");
-    _selectedIndex = -1;
+    m_SelectedIndex = -1;
     if (!Ready())
         return;
     CollectChildren();
@@ -137,15 +137,15 @@ void UISimpleTableView::NotifyDataRemove(int index) {
         LoadData(0, false);
     }
     UpdateCells();
-    UpdateSelection(_selectedIndex);
-    TellSelected(_selectedIndex);
+    UpdateSelection(m_SelectedIndex);
+    TellSelected(m_SelectedIndex);
 }
 
 void UISimpleTableView::LoadDataFromTail() {
     HOTFIX(UISimpleTableView, LoadDataFromTail);
     m_Cells.filling.Refuse("LoadDataFromTail");
     Clear();
-    _selectedIndex = -1;
+    m_SelectedIndex = -1;
     if (!Ready())
         return;
     const float viewport = ViewportLength();
@@ -445,13 +445,13 @@ SceneObject* UISimpleTableView::CreateCellForRowAtIndex(int index) {
     Vellum::ToolkitInputRelay::Get(*cell)->onClick.Add(ClickListener());
     if (auto* behaviour = cell->GetComponent<UITableViewCell>()) {
         behaviour->Init();
-        behaviour->SetSelected(index == _selectedIndex);
+        behaviour->SetSelected(index == m_SelectedIndex);
     }
     return cell.Get();
 }
 
 void UISimpleTableView::UpdateSelection(int index) {
-    _selectedIndex = index;
+    m_SelectedIndex = index;
     for (const auto& [cell, row] : m_Cells.live.cellToIndex) {
         if (auto* behaviour = cell->GetComponent<UITableViewCell>())
             behaviour->SetSelected(row == index);

@@ -77,7 +77,7 @@ public:
     void UpdateIndexes(int offset);
     // Places every child after `startChild` after the one before it.
     void UpdateLayout(Plinth::SceneObject* startChild);
-    int SelectedIndex() const { return _selectedIndex; }
+    int SelectedIndex() const { return m_SelectedIndex; }
     void SetSelectedIndex(int index);
     Plinth::SceneObject* GetCellByIndex(int index) const;
     bool IsEmpty() const;
@@ -139,7 +139,7 @@ private:
     bool FillFrom(int startIndex, Plinth::Vector3 place, bool fromTail);
     const Callback<void(Plinth::SceneObject*)>& ClickListener();
 
-    int _selectedIndex = -1;
+    int m_SelectedIndex = -1;
     CellRecycler m_Cells;
     Callback<void(Plinth::SceneObject*)> m_ClickListener;
     Callback<void(Vellum::ToolkitPanel&)> m_ClipListener;

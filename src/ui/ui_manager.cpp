@@ -72,24 +72,24 @@ void CUIManager::OnDestroy() {
         Core::EventManager::RemoveListener<>(Core::EnumEventType::ViewLoadingQueueFinish, &LoadUIFinished);
     }
     CloseAllViews();
-    loadedUIs.clear();
-    cachedUIs.clear();
+    m_LoadedUIs.clear();
+    m_CachedUIs.clear();
 }
 
 void CUIManager::InitUIGroups() {
-    mUIGroups = {{EUIModuleGroup::ENone, {}},
-                 {EUIModuleGroup::ELoginUI, {&CUIResources::LoginWnd()}},
-                 {EUIModuleGroup::EGameUI, {}}};
+    m_UIGroups = {{EUIModuleGroup::ENone, {}},
+                  {EUIModuleGroup::ELoginUI, {&CUIResources::LoginWnd()}},
+                  {EUIModuleGroup::EGameUI, {}}};
 }
 
 std::span<const Ref<CUIModule>> CUIManager::GroupMembers(EUIModuleGroup group) const {
-    const auto found = std::ranges::find(mUIGroups, group, &Group::group);
-    return found == mUIGroups.end() ? std::span<const Ref<CUIModule>>() : found->members;
+    const auto found = std::ranges::find(m_UIGroups, group, &Group::group);
+    return found == m_UIGroups.end() ? std::span<const Ref<CUIModule>>() : found->members;
 }
 
 CUIManager::View* CUIManager::Loaded(const CUIModule& module) {
-    const auto found = std::ranges::find_if(loadedUIs, [&](const View& view) { return view.module == &module; });
-    return found == loadedUIs.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(m_LoadedUIs, [&](const View& view) { return view.module == &module; });
+    return found == m_LoadedUIs.end() ? nullptr : &*found;
 }
 
 const CUIManager::View* CUIManager::Loaded(const CUIModule& module) const {
@@ -97,8 +97,8 @@ const CUIManager::View* CUIManager::Loaded(const CUIModule& module) const {
 }
 
 CUIManager::View* CUIManager::Cached(const CUIModule& module) {
-    const auto found = std::ranges::find_if(cachedUIs, [&](const View& view) { return view.module == &module; });
-    return found == cachedUIs.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(m_CachedUIs, [&](const View& view) { return view.module == &module; });
+    return found == m_CachedUIs.end() ? nullptr : &*found;
 }
 
 bool CUIManager::Loading(const CUIModule& module) const {
@@ -204,8 +204,8 @@ void CUIManager::OnViewLoadFinish(CUIModule* module, SceneObject* view) {
     m_Loading.Forget(module);
 
     // Sent before the window is registered: listeners of 93 see the group's last window as not yet loaded.
-    const std::span<const Ref<CUIModule>> group = GroupMembers(mCurGroup);
-    const bool hasEntry = std::ranges::find(mUIGroups, mCurGroup, &Group::group) != mUIGroups.end();
+    const std::span<const Ref<CUIModule>> group = GroupMembers(m_CurGroup);
+    const bool hasEntry = std::ranges::find(m_UIGroups, m_CurGroup, &Group::group) != m_UIGroups.end();
     if (hasEntry && std::ranges::find(group, keep) != group.end() &&
         std::ranges::none_of(group, [&](const Ref<CUIModule>& member) { return Loading(*member); }))
         Core::EventManager::Broadcast(Core::EnumEventType::ViewLoadingQueueFinish);
@@ -215,9 +215,9 @@ void CUIManager::OnViewLoadFinish(CUIModule* module, SceneObject* view) {
         return;
     }
     const Ref<SceneObject> object = view;
-    std::erase_if(cachedUIs, [&](const View& each) { return each.module == module; });
+    std::erase_if(m_CachedUIs, [&](const View& each) { return each.module == module; });
     if (!Loaded(*module))
-        loadedUIs.push_back({keep, object.Get()});
+        m_LoadedUIs.push_back({keep, object.Get()});
 
     SceneObject* parent = nullptr;
     switch (module->Type()) {
@@ -260,18 +260,18 @@ void CUIManager::Push(CUIModule& module) {
     if (!view)
         return;
     const Ref<CUIModule> keep = &module;
-    std::erase(popupUIStack, keep);
-    popupUIStack.push_back(keep);
+    std::erase(m_PopupUIStack, keep);
+    m_PopupUIStack.push_back(keep);
     if (!module.DontResetDepth() && view->object)
         ResetDepth(*view->object);
 }
 
 std::vector<Ref<CUIModule>> CUIManager::Pop(CUIModule& module) {
     std::vector<Ref<CUIModule>> removed;
-    for (std::size_t i = popupUIStack.size(); i-- > 0;) {
-        if (popupUIStack[i] == &module) {
-            removed.push_back(popupUIStack[i]);
-            popupUIStack.erase(popupUIStack.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = m_PopupUIStack.size(); i-- > 0;) {
+        if (m_PopupUIStack[i] == &module) {
+            removed.push_back(m_PopupUIStack[i]);
+            m_PopupUIStack.erase(m_PopupUIStack.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     return removed;
@@ -280,12 +280,12 @@ std::vector<Ref<CUIModule>> CUIManager::Pop(CUIModule& module) {
 void CUIManager::ResetDepth(SceneObject& view) {
     const std::vector<Ref<ToolkitPanel>> panels = PanelsOf(view);
     const int count = static_cast<int>(panels.size());
-    if (baseDepth + RESERVED_DEPTH_NUM + count > MAX_DEPTH) {
+    if (m_BaseDepth + RESERVED_DEPTH_NUM + count > MAX_DEPTH) {
         if (!m_Repacking) {
             // The window being pushed is on the stack already, so it is numbered in this pass too.
             m_Repacking = true;
-            baseDepth = MIN_DEPTH;
-            const std::vector<Ref<CUIModule>> stack = popupUIStack;
+            m_BaseDepth = MIN_DEPTH;
+            const std::vector<Ref<CUIModule>> stack = m_PopupUIStack;
             for (const Ref<CUIModule>& each : stack) {
                 const View* shown = Loaded(*each);
                 if (!each->DontResetDepth() && shown && shown->object)
@@ -299,8 +299,8 @@ void CUIManager::ResetDepth(SceneObject& view) {
             fmt::format("the window stack needs depths past {} for \"{}\"", MAX_DEPTH, view.Name()));
     }
     for (const Ref<ToolkitPanel>& panel : panels)
-        panel->SetDepth(++baseDepth);
-    baseDepth += RESERVED_DEPTH_NUM;
+        panel->SetDepth(++m_BaseDepth);
+    m_BaseDepth += RESERVED_DEPTH_NUM;
 }
 
 void CUIManager::CloseView(CUIModule& module, bool force) {
@@ -314,7 +314,7 @@ void CUIManager::CloseView(CUIModule& module, bool force) {
         if (!view)
             continue;
         const Handle<SceneObject> object = view->object;
-        std::erase_if(loadedUIs, [&](const View& entry) { return entry.module == each; });
+        std::erase_if(m_LoadedUIs, [&](const View& entry) { return entry.module == each; });
         if (!object)
             continue;
         if (s_EnableCallOnWillClose) {
@@ -326,7 +326,7 @@ void CUIManager::CloseView(CUIModule& module, bool force) {
         if (each->DontDestroy() && !force) {
             object->SetActive(false);
             if (!Cached(*each))
-                cachedUIs.push_back({each, object});
+                m_CachedUIs.push_back({each, object});
         } else {
             object->Destroy();
         }
@@ -336,11 +336,11 @@ void CUIManager::CloseView(CUIModule& module, bool force) {
 }
 
 void CUIManager::ClearCache(CUIModule& module) {
-    const auto found = std::ranges::find_if(cachedUIs, [&](const View& view) { return view.module == &module; });
-    if (found == cachedUIs.end())
+    const auto found = std::ranges::find_if(m_CachedUIs, [&](const View& view) { return view.module == &module; });
+    if (found == m_CachedUIs.end())
         return;
     const Handle<SceneObject> object = found->object;
-    cachedUIs.erase(found);
+    m_CachedUIs.erase(found);
     if (object)
         object->Destroy();
 }
@@ -351,8 +351,8 @@ void CUIManager::StopLoadingUIs() {
 
 void CUIManager::CloseAllViews() {
     StopLoadingUIs();
-    const std::vector<View> views = std::exchange(loadedUIs, {});
-    popupUIStack.clear();
+    const std::vector<View> views = std::exchange(m_LoadedUIs, {});
+    m_PopupUIStack.clear();
     for (const View& view : views) {
         if (view.object)
             view.object->Destroy();
@@ -362,7 +362,7 @@ void CUIManager::CloseAllViews() {
 void CUIManager::CloseViewsWhenAcrossScene() {
     StopLoadingUIs();
     std::vector<Ref<CUIModule>> closing;
-    std::erase_if(popupUIStack, [&](const Ref<CUIModule>& each) {
+    std::erase_if(m_PopupUIStack, [&](const Ref<CUIModule>& each) {
         if (!each->CloseWhenAcrossScene())
             return false;
         closing.push_back(each);
@@ -386,8 +386,8 @@ void CUIManager::CloseAllPopupViews() {
     }
     for (const CUIModule* module : cancelled)
         m_Loading.Cancel(module);
-    std::vector<Ref<CUIModule>> closing(popupUIStack.rbegin(), popupUIStack.rend());
-    popupUIStack.clear();
+    std::vector<Ref<CUIModule>> closing(m_PopupUIStack.rbegin(), m_PopupUIStack.rend());
+    m_PopupUIStack.clear();
     for (const Ref<CUIModule>& each : closing)
         CloseView(*each, false);
 }
@@ -396,15 +396,15 @@ void CUIManager::ShowViews(EUIModuleGroup group) {
     // A copy: showing may change the groups through scripts.
     const std::vector<Ref<CUIModule>> members(GroupMembers(group).begin(), GroupMembers(group).end());
     if (members.empty()) {
-        mCurGroup = group;
+        m_CurGroup = group;
         Core::EventManager::Broadcast(Core::EnumEventType::ViewLoadingQueueFinish);
         return;
     }
-    if (group == mCurGroup) {
+    if (group == m_CurGroup) {
         CloseViewsWhenAcrossScene();
     } else {
         CloseAllViews();
-        mCurGroup = group;
+        m_CurGroup = group;
     }
     for (const Ref<CUIModule>& member : members)
         ShowUI(member.Get());
@@ -417,7 +417,7 @@ void CUIManager::CloseViews(EUIModuleGroup group) {
 }
 
 CUIModule* CUIManager::GetTopPopUI() const {
-    for (auto each = popupUIStack.rbegin(); each != popupUIStack.rend(); ++each) {
+    for (auto each = m_PopupUIStack.rbegin(); each != m_PopupUIStack.rend(); ++each) {
         const View* view = Loaded(**each);
         if (view && view->object)
             return each->Get();
@@ -437,15 +437,15 @@ void CUIManager::ProcessHideUI() {
 }
 
 void CUIManager::BroadcastGuideEvent(const std::string& name) {
-    if (name == preGuideEvent)
+    if (name == m_PreGuideEvent)
         return;
-    preGuideEvent = name;
+    m_PreGuideEvent = name;
     Core::EventManager::Broadcast(Core::EnumEventType::Guide_ChangeView, name);
 }
 
 // Two descriptors may share a name; any of their windows counts.
 bool CUIManager::IsWindowShown(const std::string& name) const {
-    return std::ranges::any_of(loadedUIs, [&](const View& view) {
+    return std::ranges::any_of(m_LoadedUIs, [&](const View& view) {
         return view.module->Name() == name && view.object && view.object->ActiveInHierarchy();
     });
 }
@@ -457,34 +457,34 @@ SceneObject* CUIManager::GetStagel(const CUIModule* module) const {
 
 SceneObject* CUIManager::GetStagel(std::string_view moduleName) const {
     const auto found =
-        std::ranges::find_if(loadedUIs, [&](const View& view) { return view.module->Name() == moduleName; });
-    return found == loadedUIs.end() ? nullptr : found->object.Get();
+        std::ranges::find_if(m_LoadedUIs, [&](const View& view) { return view.module->Name() == moduleName; });
+    return found == m_LoadedUIs.end() ? nullptr : found->object.Get();
 }
 
 std::vector<CUIModule*> CUIManager::PopupUIStack() const {
     std::vector<CUIModule*> modules;
-    modules.reserve(popupUIStack.size());
-    for (const Ref<CUIModule>& each : popupUIStack)
+    modules.reserve(m_PopupUIStack.size());
+    for (const Ref<CUIModule>& each : m_PopupUIStack)
         modules.push_back(each.Get());
     return modules;
 }
 
 std::vector<CUIModule*> CUIManager::LoadedUIs() const {
     std::vector<CUIModule*> modules;
-    modules.reserve(loadedUIs.size());
-    for (const View& each : loadedUIs)
+    modules.reserve(m_LoadedUIs.size());
+    for (const View& each : m_LoadedUIs)
         modules.push_back(each.module.Get());
     return modules;
 }
 
 bool CUIManager::IsCachedView(const SceneObject& view) const {
-    return std::ranges::any_of(cachedUIs, [&](const View& cached) { return cached.object.Get() == &view; });
+    return std::ranges::any_of(m_CachedUIs, [&](const View& cached) { return cached.object.Get() == &view; });
 }
 
 std::vector<CUIModule*> CUIManager::CachedUIs() const {
     std::vector<CUIModule*> modules;
-    modules.reserve(cachedUIs.size());
-    for (const View& each : cachedUIs)
+    modules.reserve(m_CachedUIs.size());
+    for (const View& each : m_CachedUIs)
         modules.push_back(each.module.Get());
     return modules;
 }

@@ -117,8 +117,8 @@ public:
     std::vector<CUIModule*> CachedUIs() const;
     // Whether `view` is a closed window kept for its next show.
     bool IsCachedView(const SceneObject& view) const;
-    int BaseDepth() const { return baseDepth; }
-    EUIModuleGroup CurGroup() const { return mCurGroup; }
+    int BaseDepth() const { return m_BaseDepth; }
+    EUIModuleGroup CurGroup() const { return m_CurGroup; }
     // Empty for a group without members, or without an entry.
     std::span<const Ref<CUIModule>> GroupMembers(EUIModuleGroup group) const;
 
@@ -129,9 +129,9 @@ public:
     void ShowAll();
     void HideUI(std::span<const std::string> names);
     void ShowUI(std::span<const std::string> names);
-    std::span<const std::string> HideExcepts() const { return hideExcepts; }
-    std::span<const std::string> ShowExcepts() const { return showExcepts; }
-    std::span<const std::string> Hides() const { return hides; }
+    std::span<const std::string> HideExcepts() const { return m_HideExcepts; }
+    std::span<const std::string> ShowExcepts() const { return m_ShowExcepts; }
+    std::span<const std::string> Hides() const { return m_Hides; }
 
     // Layers: a window moved to the hidden layer stays open, on the stack and active.
     static void ShowUI(CUIModule* module, int layer);
@@ -145,7 +145,7 @@ public:
                                          bool bChangeLayer);
 
     // Input gates of the UI camera. Without a manager they only remember the value.
-    static bool blockAllEvent() { return mBlockAllEvent; }
+    static bool blockAllEvent() { return s_BlockAllEvent; }
     static void SetBlockAllEvent(bool value);
     // Whether the UI camera takes more than one touch; false without one.
     static bool MultiTouchEnabled();
@@ -242,27 +242,27 @@ private:
     const View* Loaded(const CUIModule& module) const;
     View* Cached(const CUIModule& module);
     bool Loading(const CUIModule& module) const;
-    std::vector<View> LoadedSnapshot() const { return loadedUIs; }
+    std::vector<View> LoadedSnapshot() const { return m_LoadedUIs; }
 
     static inline Handle<CUIManager> s_Instance;
-    static inline bool mBlockAllEvent = false;
+    static inline bool s_BlockAllEvent = false;
 
     // In the order of their arrival, which lookups by name follow.
-    std::vector<View> loadedUIs;
-    std::vector<View> cachedUIs;
+    std::vector<View> m_LoadedUIs;
+    std::vector<View> m_CachedUIs;
     // A module's routine holds the module.
     Core::LatestRequests<const CUIModule*> m_Loading;
     // Bottom first.
-    std::vector<Ref<CUIModule>> popupUIStack;
-    int baseDepth = MIN_DEPTH;
+    std::vector<Ref<CUIModule>> m_PopupUIStack;
+    int m_BaseDepth = MIN_DEPTH;
     // Set while the whole stack is numbered again, which must not start another repack.
     bool m_Repacking = false;
-    std::vector<Group> mUIGroups;
-    EUIModuleGroup mCurGroup = EUIModuleGroup::ENone;
-    std::string preGuideEvent;
-    std::vector<std::string> hideExcepts;
-    std::vector<std::string> showExcepts;
-    std::vector<std::string> hides;
+    std::vector<Group> m_UIGroups;
+    EUIModuleGroup m_CurGroup = EUIModuleGroup::ENone;
+    std::string m_PreGuideEvent;
+    std::vector<std::string> m_HideExcepts;
+    std::vector<std::string> m_ShowExcepts;
+    std::vector<std::string> m_Hides;
     std::vector<Fade> m_Module2Coroutines;
 };
 

@@ -73,23 +73,23 @@ void CUIManager::SetModuleActive(SceneObject& view, const std::string& name, boo
 void CUIManager::HideUIExcept(std::span<const std::string> names) {
     showMode = ShowMode::HideExcept;
     const std::vector<std::string> given(names.begin(), names.end());
-    hideExcepts.clear();
-    AddEach(hideExcepts, given);
+    m_HideExcepts.clear();
+    AddEach(m_HideExcepts, given);
     for (const View& view : LoadedSnapshot()) {
         if (view.object)
-            SetModuleActive(*view.object, view.module->Name(), Listed(hideExcepts, view.module->Name()));
+            SetModuleActive(*view.object, view.module->Name(), Listed(m_HideExcepts, view.module->Name()));
     }
 }
 
 void CUIManager::ShowUIExcept(std::span<const std::string> names) {
     showMode = ShowMode::ShowExcept;
     const std::vector<std::string> given(names.begin(), names.end());
-    showExcepts.clear();
+    m_ShowExcepts.clear();
     if (given.empty())
         return;
-    AddEach(showExcepts, given);
+    AddEach(m_ShowExcepts, given);
     for (const View& view : LoadedSnapshot()) {
-        if (view.object && Listed(showExcepts, view.module->Name()))
+        if (view.object && Listed(m_ShowExcepts, view.module->Name()))
             SetModuleActive(*view.object, view.module->Name(), false);
     }
 }
@@ -97,9 +97,9 @@ void CUIManager::ShowUIExcept(std::span<const std::string> names) {
 void CUIManager::ShowAll() {
     HOTFIX(CUIManager, ShowAll);
     showMode = ShowMode::Normal;
-    hideExcepts.clear();
-    showExcepts.clear();
-    hides.clear();
+    m_HideExcepts.clear();
+    m_ShowExcepts.clear();
+    m_Hides.clear();
     for (const View& view : LoadedSnapshot()) {
         if (view.object)
             SetModuleActive(*view.object, view.module->Name(), true);
@@ -119,7 +119,9 @@ void CUIManager::ChangeShown(std::span<const std::string> names, bool show) {
         return;
     const std::vector<std::string> given(names.begin(), names.end());
     const bool keptByName = showMode == ShowMode::HideExcept;
-    std::vector<std::string>& list = keptByName ? hideExcepts : showMode == ShowMode::ShowExcept ? showExcepts : hides;
+    std::vector<std::string>& list = keptByName                         ? m_HideExcepts
+                                     : showMode == ShowMode::ShowExcept ? m_ShowExcepts
+                                                                        : m_Hides;
     // A shown name joins the list of kept names, or leaves a list of hidden ones; a hidden name the other way.
     if (keptByName == show)
         AddEach(list, given);
@@ -134,9 +136,9 @@ void CUIManager::ChangeShown(std::span<const std::string> names, bool show) {
 
 void CUIManager::SetShowMode(CUIModule& module, SceneObject& view) {
     const std::string& name = module.Name();
-    const bool hide = showMode == ShowMode::ShowExcept   ? Listed(showExcepts, name)
-                      : showMode == ShowMode::HideExcept ? !Listed(hideExcepts, name)
-                                                         : Listed(hides, name);
+    const bool hide = showMode == ShowMode::ShowExcept   ? Listed(m_ShowExcepts, name)
+                      : showMode == ShowMode::HideExcept ? !Listed(m_HideExcepts, name)
+                                                         : Listed(m_Hides, name);
     if (hide)
         SetModuleActive(view, name, false);
 }
@@ -287,7 +289,7 @@ void CUIManager::AllowUIEvent(bool value) {
 
 void CUIManager::SetBlockAllEvent(bool value) {
     AllowUIEvent(!value);
-    mBlockAllEvent = value;
+    s_BlockAllEvent = value;
 }
 
 bool CUIManager::MultiTouchEnabled() {

@@ -79,9 +79,9 @@ Ref<Material> CopyOnShader(const Material& source, std::string_view shaderName) 
 }
 
 Vellum::ToolkitTexture* CUITexture::texture() {
-    if (!uiTexture)
-        uiTexture = Owner().GetComponent<Vellum::ToolkitTexture>();
-    return uiTexture.Get();
+    if (!m_UiTexture)
+        m_UiTexture = Owner().GetComponent<Vellum::ToolkitTexture>();
+    return m_UiTexture.Get();
 }
 
 Plinth::Color CUITexture::color() {
@@ -124,16 +124,16 @@ void CUITexture::OnCreate() {
 void CUITexture::OnDestroy() {
     if (Vellum::ToolkitTexture* widget = m_Listened.Get())
         widget->onChange.Remove({this, &CUITexture::OnDimensionsChanged});
-    loadingDict.CancelAll();
+    m_LoadingDict.CancelAll();
     HideLoadingView();
 }
 
 void CUITexture::Track(const std::string& path, Routine routine) {
-    loadingDict.Start(*this, path, std::move(routine));
+    m_LoadingDict.Start(*this, path, std::move(routine));
 }
 
 void CUITexture::Untrack(const std::string& path) {
-    loadingDict.Cancel(path);
+    m_LoadingDict.Cancel(path);
 }
 
 void CUITexture::LoadMaterial(const NullableText& materialPath, bool showGrey, bool useCopy) {
@@ -422,7 +422,7 @@ Routine CUITexture::LoadMaterialAsync(std::string path, bool showGrey, Callback<
                                       bool useMaterialCopy) {
     const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Material>(path, true, false);
     co_yield load;
-    loadingDict.Forget(path);
+    m_LoadingDict.Forget(path);
     if (lastPath != path)
         co_return;
     Ref<Material> loaded = load->Resource.As<Material>();
@@ -453,7 +453,7 @@ Routine CUITexture::LoadMaterialAsync(std::string path, bool showGrey, Callback<
 Routine CUITexture::LoadTextureAsync(std::string path, bool showGrey) {
     const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Texture>(path, true, false);
     co_yield load;
-    loadingDict.Forget(path);
+    m_LoadingDict.Forget(path);
     if (lastPath != path)
         co_return;
     if (Vellum::ToolkitTexture* widget = texture()) {
@@ -468,7 +468,7 @@ Routine CUITexture::LoadMaterialAndClipAsync(std::string path, bool showGrey, Nu
                                              std::string shadername) {
     const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Material>(path, true, false);
     co_yield load;
-    loadingDict.Forget(path);
+    m_LoadingDict.Forget(path);
     if (lastPath != path)
         co_return;
     const Ref<Material> loaded = load->Resource.As<Material>();
@@ -493,7 +493,7 @@ Routine CUITexture::LoadClipTextureAsync(std::string clipPath, Ref<Material> cli
                                          std::string owningPath) {
     const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<Texture>(clipPath, true, false);
     co_yield load;
-    loadingDict.Forget(clipPath);
+    m_LoadingDict.Forget(clipPath);
     // The mask is shared by every clipped image, so only the request that asked for it may still show its image.
     if (lastPath != owningPath)
         co_return;

@@ -107,7 +107,7 @@ public:
     void HideLoadingView();
 
     // How many loads are running.
-    int LoadingCount() const { return static_cast<int>(loadingDict.Size()); }
+    int LoadingCount() const { return static_cast<int>(m_LoadingDict.Size()); }
 
 private:
     void OnCreate() override;
@@ -127,9 +127,9 @@ private:
     Routine LoadClipTextureAsync(std::string clipPath, Ref<Plinth::Material> clipped, bool showGrey,
                                  std::string owningPath);
 
-    Handle<Vellum::ToolkitTexture> uiTexture;
+    Handle<Vellum::ToolkitTexture> m_UiTexture;
     Handle<Vellum::ToolkitTexture> m_Listened;
-    Core::LatestRequests<> loadingDict;
+    Core::LatestRequests<> m_LoadingDict;
 };
 
 // A copy of `source` on the shader `shaderName`, showing `source`'s main texture.

@@ -87,15 +87,15 @@ std::string Utils::TimeRemainingString(DateTime endTime, DateTime nowTime) {
 
 std::string Utils::ConvertSpecialColorString(const std::string& origin) {
     HOTFIX_STATIC(Utils, ConvertSpecialColorString, origin);
-    if (specialColor.empty()) {
+    if (s_SpecialColor.empty()) {
         const Ref<Data::BddTable> root = Data::DesignData::_G;
         const Ref<Data::BddValue> table = root ? root->Item("Pelbix_ColorLayout") : nullptr;
         for (const auto rows = table && table->IsNotNil() ? table->GetEnumerator() : nullptr; rows && rows->MoveNext();)
-            specialColor.emplace_back(rows->Current()->Key->ToString(),
-                                      rows->Current()->Value->Item("Color")->StrValue().value_or(""));
+            s_SpecialColor.emplace_back(rows->Current()->Key->ToString(),
+                                        rows->Current()->Value->Item("Color")->StrValue().value_or(""));
     }
     std::string text = origin;
-    for (const auto& [token, color] : specialColor) {
+    for (const auto& [token, color] : s_SpecialColor) {
         // An empty token would match everywhere.
         if (!token.empty())
             text = ReplaceAll(text, token, color);

@@ -42,7 +42,7 @@ public:
 
 private:
     // The colour layout, in the table's order; read on first use.
-    static inline std::vector<std::pair<std::string, std::string>> specialColor;
+    static inline std::vector<std::pair<std::string, std::string>> s_SpecialColor;
 };
 
 } // namespace Quill::UI

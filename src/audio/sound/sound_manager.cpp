@@ -101,27 +101,27 @@ bool SoundManager::EnableSound() {
 
 float SoundManager::allVolume() {
     HOTFIX(SoundManager, allVolume);
-    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::VolumeSetting();
+    return m_IsRecordingOrSpeaking ? 0 : Game::PlayerSettings::VolumeSetting();
 }
 
 float SoundManager::bgMusicVolume() {
     HOTFIX(SoundManager, bgMusicVolume);
-    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::MusicVolumeSetting();
+    return m_IsRecordingOrSpeaking ? 0 : Game::PlayerSettings::MusicVolumeSetting();
 }
 
 float SoundManager::soundVolume() {
     HOTFIX(SoundManager, soundVolume);
-    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::SoundVolumeSetting();
+    return m_IsRecordingOrSpeaking ? 0 : Game::PlayerSettings::SoundVolumeSetting();
 }
 
 float SoundManager::dialogVolume() {
     HOTFIX(SoundManager, dialogVolume);
-    return isRecordingOrSpeaking ? 0 : Game::PlayerSettings::DialogVolumeSetting();
+    return m_IsRecordingOrSpeaking ? 0 : Game::PlayerSettings::DialogVolumeSetting();
 }
 
 bool SoundManager::IsRecordingOrSpeaking() {
     HOTFIX(SoundManager, IsRecordingOrSpeaking);
-    return isRecordingOrSpeaking;
+    return m_IsRecordingOrSpeaking;
 }
 
 void SoundManager::PlayMusic(const NullableText& eventPath, bool saveLastToStack) {
@@ -139,17 +139,17 @@ void SoundManager::StartBGMusic() {
     if (!Game::PlayerSettings::MusicEnabled() || !EnableSound())
         return StopBGMusic();
     const std::string wanted = IsMissing(m_PlayMusicName) ? s_LoginMusic : *m_PlayMusicName;
-    if (m_BGMusicName == wanted && m_bgMusic.Get())
+    if (m_BGMusicName == wanted && m_BgMusic.Get())
         return;
     StopBGMusic();
-    m_bgMusic = PlaySound(wanted, {}, bgMusicVolume() * allVolume(), std::nullopt, false);
+    m_BgMusic = PlaySound(wanted, {}, bgMusicVolume() * allVolume(), std::nullopt, false);
     m_BGMusicName = wanted;
 }
 
 void SoundManager::StopBGMusic() {
     HOTFIX(SoundManager, StopBGMusic);
-    if (m_bgMusic.Get())
-        StopSound(m_bgMusic);
+    if (m_BgMusic.Get())
+        StopSound(m_BgMusic);
     m_BGMusicName = std::nullopt;
 }
 
@@ -184,7 +184,7 @@ NullableText SoundManager::GetPlayingMusicPath() {
 
 void SoundManager::PauseMusic(bool pause) {
     HOTFIX(SoundManager, PauseMusic, pause);
-    if (const Ref<Plinth::SoundInstance> music = m_bgMusic.Get(); music && Game::PlayerSettings::MusicEnabled())
+    if (const Ref<Plinth::SoundInstance> music = m_BgMusic.Get(); music && Game::PlayerSettings::MusicEnabled())
         music->SetPaused(pause);
 }
 
@@ -207,7 +207,7 @@ void SoundManager::OnEnterScene() {
     HOTFIX(SoundManager, OnEnterScene);
     if (!s_Inst.Get())
         return;
-    isRecordingOrSpeaking = false;
+    m_IsRecordingOrSpeaking = false;
     StartBGMusic();
 }
 
@@ -222,7 +222,7 @@ void SoundManager::OnUnloadScene(const NullableText& sceneName) {
 bool SoundManager::RecordingOrSpeaking() {
     HOTFIX_STATIC(SoundManager, RecordingOrSpeaking);
     const SoundManager* inst = Inst();
-    return inst && inst->isRecordingOrSpeaking;
+    return inst && inst->m_IsRecordingOrSpeaking;
 }
 
 void SoundManager::SetRecordingOrSpeaking(bool value) {

@@ -121,7 +121,7 @@ private:
 
     static Handle<SoundManager> s_Inst;
 
-    EventInstance m_bgMusic;
+    EventInstance m_BgMusic;
     EventInstance m_DialogSound;
     EventInstance m_HeartBeatSound;
     EventInstance m_ProgressSound;
@@ -130,7 +130,7 @@ private:
     // Newest last.
     std::vector<std::string> m_PlayMusicQueue;
     NullableText m_BGMusicName;
-    bool isRecordingOrSpeaking = false;
+    bool m_IsRecordingOrSpeaking = false;
     NullableText m_StoryFxName;
     std::array<EventData, MAX_PLAYING_EVENT_COUNT> m_PlayingEvent;
     std::int32_t m_PlayingEventStart = 0;

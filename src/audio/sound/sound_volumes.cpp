@@ -23,7 +23,7 @@ void SoundManager::UpdateVolume(const std::optional<EventInstance>& e, float vol
 void SoundManager::UpdateBGMusicVolume() {
     HOTFIX(SoundManager, UpdateBGMusicVolume);
     if (Game::PlayerSettings::MusicEnabled())
-        UpdateVolume(m_bgMusic, bgMusicVolume() * allVolume());
+        UpdateVolume(m_BgMusic, bgMusicVolume() * allVolume());
 }
 
 void SoundManager::UpdateSoundVolume() {
@@ -74,7 +74,7 @@ void SoundManager::FollowSettings() {
 
 void SoundManager::SetIsRecordingOrSpeaking(bool value) {
     HOTFIX(SoundManager, SetIsRecordingOrSpeaking, value);
-    isRecordingOrSpeaking = value;
+    m_IsRecordingOrSpeaking = value;
     UpdateBGMusicVolume();
     UpdateSoundVolume();
     UpdateDialogVolume();
@@ -89,7 +89,7 @@ void SoundManager::MuteAllSound(bool mute) {
 void SoundManager::MuteMusic(bool mute) {
     HOTFIX(SoundManager, MuteMusic, mute);
     if (Game::PlayerSettings::MusicEnabled())
-        UpdateVolume(m_bgMusic, mute ? 0 : bgMusicVolume() * allVolume());
+        UpdateVolume(m_BgMusic, mute ? 0 : bgMusicVolume() * allVolume());
 }
 
 } // namespace Quill::Audio
