@@ -4,6 +4,7 @@
 #include "richtext/bindings/bindings.h"
 #include "richtext/chat_link.h"
 #include "richtext/chat_link_kinds.h"
+#include "script/convert.h"
 #include "script/machine.h"
 
 #include <lua.hpp>

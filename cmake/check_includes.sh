@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a folder of src/ includes a folder that is not on a lower floor.
+# Fails when a folder of src/ includes a folder that is not on a lower floor, or when a header outside script/ and
+# bindings/ includes the script conversions.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -31,4 +32,14 @@ for folder in */; do
         fi
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*("[^"]+/|<[^>]+/)' "$folder")
 done
+
+# The conversions are compiled only where something converts, so that changing them rebuilds little: a header that
+# other files include reaches them through neither script/convert.h nor a folder's bindings/.
+while IFS=: read -r file line text; do
+    [[ $file == script/* || $file == */bindings/* ]] && continue
+    [[ $text =~ include[[:space:]]*\"([^\"]+) ]] || continue
+    echo "src/$file:$line: a header outside script/ and bindings/ may not include ${BASH_REMATCH[1]}" >&2
+    status=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(script/convert\.h|[^"/]+/bindings/)' \
+    --include='*.h' --include='*.inc' -- */)
 exit $status

@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/pattern.h"
 #include "richtext/bindings/bindings.h"
+#include "script/convert.h"
 #include "script/machine.h"
 
 #include <cstdlib>

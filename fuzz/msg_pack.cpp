@@ -1,6 +1,6 @@
 #include "net/msg_pack.h"
 
-#include "net/tagged_value_convert.h"
+#include "net/bindings/tagged_value_convert.h"
 
 // Takes the input through both readers, to scripts and back, and through the writer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) try {

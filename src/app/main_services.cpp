@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "engine/java.h"
 #include "engine/platform.h"
+#include "script/convert.h"
 #include "script/hotfix.h"
 
 namespace Quill::App {

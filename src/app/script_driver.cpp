@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "launch/launch_ctrl.h"
 #include "launch/launcher.h"
+#include "script/convert.h"
 #include "script/machine.h"
 
 #include <fmt/core.h>

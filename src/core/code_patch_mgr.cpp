@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/log_mgr.h"
 #include "core/lua.h"
+#include "script/convert.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "core/bundle_scrambler.h"
 #include "core/log_mgr.h"
+#include "script/convert.h"
 #include "script/hotfix.h"
 #include "script/machine.h"
 

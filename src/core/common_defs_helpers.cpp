@@ -5,6 +5,7 @@
 #include "core/common_defs.h"
 #include "core/utility.h"
 #include "engine/screen.h"
+#include "script/convert.h"
 #include "script/hotfix.h"
 #include "script/machine.h"
 #include "toolkit/input_relay.h"

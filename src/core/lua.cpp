@@ -4,6 +4,7 @@
 #include "core/event_manager.h"
 #include "core/log_mgr.h"
 #include "core/lua_natives.h"
+#include "script/convert.h"
 #include "script/native.h"
 
 #include <fmt/core.h>

@@ -6,6 +6,7 @@
 #include "core/lua.h"
 #include "core/utility.h"
 #include "engine/clock.h"
+#include "script/convert.h"
 #include "script/globals.h"
 #include "script/native.h"
 

@@ -216,3 +216,13 @@ public:
 };
 
 } // namespace Plinth
+
+// How a value crosses to scripts is in engine/bindings/java_convert.h, which only the files that convert one include.
+namespace Quill::Script {
+
+template <class T>
+struct Convert;
+template <>
+struct Convert<Plinth::JavaValue>;
+
+} // namespace Quill::Script

@@ -1,9 +1,9 @@
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "core/lua.h"
+#include "net/bindings/tagged_value_convert.h"
 #include "net/msg_pack.h"
 #include "net/tagged_value_arena.h"
-#include "net/tagged_value_convert.h"
 #include "script/native.h"
 
 #include <fmt/core.h>

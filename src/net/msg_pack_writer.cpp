@@ -1,5 +1,5 @@
+#include "net/bindings/tagged_value_convert.h"
 #include "net/msg_pack.h"
-#include "net/tagged_value_convert.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "base/ordered_map.h"
+#include "net/bindings/tagged_value_convert.h"
 #include "net/tagged_value_arena.h"
-#include "net/tagged_value_convert.h"
 
 #include <fmt/core.h>
 

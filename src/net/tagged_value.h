@@ -216,7 +216,8 @@ void CheckNesting(int depth);
 
 } // namespace Quill::Net
 
-// How a value crosses to scripts is in net/tagged_value_convert.h, which only the files that convert one include.
+// How a value crosses to scripts is in net/bindings/tagged_value_convert.h, which only the files that convert one
+// include.
 template <>
 struct Quill::Script::Convert<Quill::Net::TaggedValue>;
 

@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "script/class_info.h"
 #include "script/crossing.h"
+#include "script/kinds.h"
 #include "script/value.h"
 #include "script/views.h"
 
@@ -25,23 +26,6 @@ enum class Fit { No, Loose, Exact };
 // A class type without one is a value type: it crosses by copy, and a table of its fields is accepted for it.
 template <class T>
 struct Convert;
-
-template <class T>
-concept ObjectType = std::is_base_of_v<Object, T>;
-
-template <class T>
-concept ListType = !ObjectType<T> && !std::is_convertible_v<T, std::string_view> && requires(T& list) {
-    typename T::value_type;
-    list[0];
-    list.size();
-    list.begin();
-    requires !requires { typename T::key_type; };
-    requires !requires { typename T::traits_type; };
-};
-
-// A set is a map whose values are all true.
-template <class T>
-concept MapType = !ObjectType<T> && requires { typename T::key_type; };
 
 template <class T>
 constexpr bool IS_VARIADIC = false;

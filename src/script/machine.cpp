@@ -1,5 +1,6 @@
 #include "script/machine.h"
 
+#include "script/convert.h"
 #include "script/internal.h"
 
 #include <algorithm>

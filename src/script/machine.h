@@ -1,7 +1,8 @@
 #pragma once
 
-#include "script/convert.h"
+#include "base/text.h"
 #include "script/script_memory.h"
+#include "script/value.h"
 
 namespace Quill::Script {
 
@@ -20,6 +21,7 @@ public:
     // Compiles without running. With `environment`, that table stands for the globals.
     Function Load(std::string_view source, std::string_view chunkName = "chunk", const Table& environment = {});
 
+    // The results are converted by script/convert.h, which a file that calls this includes.
     template <class R = Variadic<>>
     R Run(std::string_view source, std::string_view chunkName = "chunk", const Table& environment = {}) {
         return Load(source, chunkName, environment).template Call<R>();

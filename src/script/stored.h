@@ -1,6 +1,13 @@
 #pragma once
 
-#include "script/convert.h"
+#include "base/bytes.h"
+#include "script/class_info.h"
+#include "script/kinds.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 // How the types of stored fields become `FieldValue`s and back.
 namespace Quill::Script {

@@ -1,5 +1,6 @@
 #include "script/value.h"
 
+#include "script/convert.h"
 #include "script/internal.h"
 #include "script/machine.h"
 

@@ -13,6 +13,9 @@ namespace Quill::Script {
 // How a `T` crosses between scripts and compiled code; defined in script/convert.h.
 template <class T>
 struct Convert;
+// Pushes a value, or each part of a tuple, and answers how many; defined in script/convert.h.
+template <class T>
+int Push(Stack stack, const T& value);
 
 // Keeps one script value from being collected. It may be dropped after the machine is disposed of.
 class Anchor final : public Object {

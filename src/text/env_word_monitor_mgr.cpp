@@ -1,6 +1,5 @@
 #include "text/env_word_monitor_mgr.h"
 
-#include "engine/java_convert.h"
 #include "script/hotfix.h"
 
 namespace Quill::Text {

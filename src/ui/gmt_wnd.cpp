@@ -4,6 +4,7 @@
 #include "core/lua.h"
 #include "engine/preferences.h"
 #include "game/message_mgr.h"
+#include "script/convert.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
 

@@ -5,6 +5,7 @@
 #include "core/lua.h"
 #include "engine/clock.h"
 #include "engine/frame.h"
+#include "script/convert.h"
 #include "script/hotfix.h"
 
 namespace Quill::UI {

@@ -5,6 +5,7 @@
 #include "app/wiring.h"
 #include "engine/paths.h"
 #include "script/class_info.h"
+#include "script/convert.h"
 #include "script/internal.h"
 #include "script/machine.h"
 #include "support/frames.h"

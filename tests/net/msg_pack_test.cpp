@@ -1,6 +1,6 @@
 #include "net/bindings/bindings.h"
+#include "net/bindings/tagged_value_convert.h"
 #include "net/msg_pack.h"
-#include "net/tagged_value_convert.h"
 #include "support/scripting.h"
 
 #include <msgpack/unpack.hpp>

@@ -5,6 +5,7 @@
 #include "data/design/bdd_lua_api.h"
 #include "data/design/bdd_reader.h"
 #include "pack/design_writer.h"
+#include "script/convert.h"
 #include "script/machine.h"
 
 namespace Quill::Testing {

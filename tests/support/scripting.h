@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/convert.h"
 #include "script/machine.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,7 @@
 #include "pack/design_writer.h"
 
 #include "data/design/bdd_format.h"
+#include "script/convert.h"
 #include "script/machine.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,6 @@
 #include "data/bindings/bindings.h"
+#include "data/bindings/record_convert.h"
+#include "data/bindings/script_bytes_convert.h"
 #include "data/properties/properties_serializer.h"
 #include "data/properties/script_access.h"
 #include "data/properties/script_cursor.h"

@@ -1,4 +1,5 @@
 #include "data/bindings/bindings.h"
+#include "data/bindings/script_bytes_convert.h"
 #include "data/properties/bitset.h"
 #include "data/properties/script_access.h"
 #include "data/properties/script_cursor.h"

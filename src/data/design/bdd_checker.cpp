@@ -2,6 +2,7 @@
 
 #include "core/log_mgr.h"
 #include "data/design/bdd_lua_exchange.h"
+#include "script/convert.h"
 #include "script/native.h"
 
 #include <fmt/format.h>

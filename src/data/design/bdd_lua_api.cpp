@@ -6,6 +6,7 @@
 #include "data/design/bdd_lua_exchange.h"
 #include "data/design/bdd_reader.h"
 #include "data/design/design_data.h"
+#include "script/convert.h"
 #include "script/globals.h"
 #include "script/native.h"
 

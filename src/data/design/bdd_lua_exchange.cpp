@@ -1,5 +1,6 @@
 #include "data/design/bdd_lua_exchange.h"
 
+#include "script/convert.h"
 #include "script/native.h"
 
 namespace Quill::Data::BddLuaExchange {

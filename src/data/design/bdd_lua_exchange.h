@@ -2,7 +2,9 @@
 
 #include "data/design/bdd_file.h"
 #include "data/design/bdd_value.h"
-#include "script/convert.h"
+#include "script/value.h"
+
+#include <optional>
 
 // Carries design keys and values to and from the script stack.
 //
@@ -54,7 +56,7 @@ std::string TypeNameAt(Script::Stack stack, int index);
 void PushGlobal(const Script::Scope& scope, std::string_view name);
 
 // Leaves the results of a global function in `scope`, which must be empty. Unlike `Script::Function`, it neither
-// allocates nor converts them.
+// allocates nor converts them; its arguments are converted, so a file that passes some includes script/convert.h.
 template <class... Args>
 void CallGlobal(const Script::Scope& scope, std::string_view name, int results, const Args&... args) {
     PushGlobal(scope, name);

@@ -3,6 +3,7 @@
 #include "core/log_mgr.h"
 #include "data/design/bdd_lua_exchange.h"
 #include "resources/resource_mgr.h"
+#include "script/convert.h"
 
 namespace Quill::Data {
 

@@ -4,6 +4,7 @@
 #include "core/log_mgr.h"
 #include "data/design/bdd_lua_exchange.h"
 #include "data/design/bdd_reader.h"
+#include "script/convert.h"
 
 namespace Quill::Data {
 namespace {

@@ -1,4 +1,5 @@
 #include "data/properties/script_access.h"
+#include "script/convert.h"
 
 namespace Quill::Data {
 namespace {

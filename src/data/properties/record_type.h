@@ -144,3 +144,16 @@ struct RecordType {
 };
 
 } // namespace Quill::Data
+
+// How a record type crosses to scripts is in data/bindings/record_convert.h, which only the files that convert one
+// include.
+namespace Quill::Script {
+
+template <class T>
+struct Convert;
+template <>
+struct Convert<Data::RecordType*>;
+template <>
+struct Convert<Data::ElementType>;
+
+} // namespace Quill::Script

@@ -1,5 +1,6 @@
 #include "data/properties/script_access.h"
 
+#include "data/bindings/record_convert.h"
 #include "data/properties/fields.h"
 #include "data/properties/property_define.h"
 #include "script/bind.h"

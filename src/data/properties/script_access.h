@@ -3,7 +3,7 @@
 #include "data/properties/bitset.h"
 #include "data/properties/record_type.h"
 #include "data/properties/serializable_var_type.h"
-#include "script/convert.h"
+#include "script/views.h"
 
 // How records and the values inside them cross to scripts.
 namespace Quill::Data {
@@ -38,22 +38,3 @@ Ref<Script::MapView> EntriesOf(VarTypeMap& table);
 
 } // namespace DynamicAccess
 } // namespace Quill::Data
-
-namespace Quill::Script {
-
-// A record type is given as its class or as the name of that.
-template <>
-struct Convert<Data::RecordType*> : Convert<const ClassInfo*> {
-    static Data::RecordType* Get(Stack stack, int index);
-    static void Push(Stack stack, const Data::RecordType* type);
-};
-
-// A record type, `VARBINARY`, or one of the names "int8" to "uint64", "double" and "string". Any other class or
-// name is a type that the format cannot carry.
-template <>
-struct Convert<Data::ElementType> : Convert<const ClassInfo*> {
-    static Data::ElementType Get(Stack stack, int index);
-    static void Push(Stack stack, Data::ElementType type);
-};
-
-} // namespace Quill::Script

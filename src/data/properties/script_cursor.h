@@ -2,7 +2,11 @@
 
 #include "data/properties/wire_reader.h"
 #include "data/properties/wire_writer.h"
-#include "script/convert.h"
+
+#include <functional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 // Scripts spell a cursor as three last arguments: the bytes, how many of them remain, and the position. They get
 // back the byte count or the error code, whatever was read, and the new remainder and position.
@@ -49,13 +53,13 @@ auto Writing(F write) {
 
 } // namespace Quill::Data
 
+// How the bytes cross from scripts is in data/bindings/script_bytes_convert.h, which only the files that convert them
+// include.
+namespace Quill::Script {
+
+template <class T>
+struct Convert;
 template <>
-struct Quill::Script::Convert<Quill::Data::ScriptBytes> {
-    static Fit Fits(Stack stack, int index) {
-        return ExactIf(stack.TypeAt(index) == Type::String || dynamic_cast<ByteBuffer*>(stack.ObjectAt(index)));
-    }
-    static Data::ScriptBytes Get(Stack stack, int index) {
-        const auto* buffer = dynamic_cast<ByteBuffer*>(stack.ObjectAt(index));
-        return {buffer ? ByteView(buffer->bytes) : stack.ToText(index)};
-    }
-};
+struct Convert<Data::ScriptBytes>;
+
+} // namespace Quill::Script

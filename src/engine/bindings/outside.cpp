@@ -1,7 +1,7 @@
 #include "engine/bindings/bindings.h"
+#include "engine/bindings/java_convert.h"
 #include "engine/bundle.h"
 #include "engine/clipboard.h"
-#include "engine/java_convert.h"
 #include "engine/platform.h"
 #include "engine/web_request.h"
 #include "script/bind.h"

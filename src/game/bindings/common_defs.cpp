@@ -3,6 +3,7 @@
 #include "data/properties/varbinary.h"
 #include "game/bindings/bindings.h"
 #include "game/game_common_defs.h"
+#include "records/bindings/script_enum_convert.h"
 #include "script/bind.h"
 #include "script/views.h"
 

@@ -1,7 +1,7 @@
 #include "net/bindings/bindings.h"
+#include "net/bindings/tagged_value_convert.h"
 #include "net/network_mgr.h"
 #include "net/network_mgr_main_thread.h"
-#include "net/tagged_value_convert.h"
 #include "script/bind.h"
 
 namespace Quill::Net {

@@ -1,6 +1,6 @@
 #include "net/bindings/bindings.h"
+#include "net/bindings/tagged_value_convert.h"
 #include "net/rpc_connection.h"
-#include "net/tagged_value_convert.h"
 #include "script/bind.h"
 
 namespace Quill::Net {

@@ -1,4 +1,5 @@
 #include "records/bindings/bindings.h"
+#include "records/bindings/script_enum_convert.h"
 #include "records/enums/item_enums.h"
 #include "records/enums/item_places.h"
 #include "script/bind.h"

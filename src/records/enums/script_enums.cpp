@@ -1,6 +1,12 @@
 #include "records/enums/script_enums.h"
 
+#include "script/convert.h"
+
 namespace Quill::Records {
+
+std::int32_t ScriptEnumMember(std::string_view enumeration, const char* member) {
+    return Core::CommonDefs::GetPCGameEnum(enumeration, Script::Value::From(member));
+}
 
 std::int32_t ScriptEnumValue::At(Script::Stack stack, int index, const Script::ClassInfo& enumeration) {
     if (const Object* instance = stack.InstanceAt(index, &enumeration))

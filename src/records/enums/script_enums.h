@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/common_defs.h"
-#include "script/convert.h"
 
 namespace Quill::Records {
+
+// The value of `member` in the scripts' table `enumeration`.
+std::int32_t ScriptEnumMember(std::string_view enumeration, const char* member);
 
 // A value of an enumeration whose members the scripts define, in a global table named like the class `Self`:
 //
@@ -18,9 +20,7 @@ public:
     constexpr ScriptEnum(std::int32_t value) : m_Value(value) {}
     constexpr operator std::int32_t() const { return m_Value; }
 
-    Self operator[](const char* member) const {
-        return Core::CommonDefs::GetPCGameEnum(Self::NAME, Script::Value::From(member));
-    }
+    Self operator[](const char* member) const { return ScriptEnumMember(Self::NAME, member); }
 
 private:
     std::int32_t m_Value;
@@ -58,20 +58,12 @@ private:
 
 } // namespace Quill::Records
 
+// How a value crosses to scripts is in records/bindings/script_enum_convert.h, which only the files that convert one
+// include.
 namespace Quill::Script {
 
 template <class T>
     requires std::derived_from<T, Records::ScriptEnum<T>>
-struct Convert<T> {
-    static Fit Fits(Stack stack, int index) {
-        if (stack.InstanceAt(index, &ClassOf<T>()))
-            return Fit::Exact;
-        return stack.IsWholeNumber(index) ? Fit::Loose : Fit::No;
-    }
-    static T Get(Stack stack, int index) { return Records::ScriptEnumValue::At(stack, index, ClassOf<T>()); }
-    static void Push(Stack stack, T value) {
-        stack.PushObject(New<Records::ScriptEnumValue>(ClassOf<T>(), value).Get());
-    }
-};
+struct Convert<T>;
 
 } // namespace Quill::Script

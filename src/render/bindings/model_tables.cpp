@@ -1,5 +1,6 @@
 #include "render/model_tables.h"
 
+#include "records/bindings/script_enum_convert.h"
 #include "render/bindings/bindings.h"
 #include "render/render_object.h"
 #include "script/bind.h"

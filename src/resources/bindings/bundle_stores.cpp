@@ -1,8 +1,8 @@
 #include "engine/web_request.h"
 #include "resources/bindings/bindings.h"
+#include "resources/bindings/script_loaders.h"
 #include "resources/local_bundle_loader.h"
 #include "resources/resourced_download_mgr.h"
-#include "resources/script_loaders.h"
 #include "resources/web_bundle_mgr.h"
 #include "script/bind.h"
 

@@ -1,8 +1,8 @@
 #include "resources/resource_mgr.h"
 
 #include "resources/bindings/bindings.h"
+#include "resources/bindings/script_loaders.h"
 #include "resources/component_ref.h"
-#include "resources/script_loaders.h"
 #include "script/bind.h"
 
 namespace Quill::Resources {

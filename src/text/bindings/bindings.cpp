@@ -1,7 +1,7 @@
 #include "text/bindings/bindings.h"
 
 #include "data/bindings/bindings.h"
-#include "engine/java_convert.h"
+#include "engine/bindings/java_convert.h"
 #include "script/bind.h"
 #include "text/env_word_monitor_mgr.h"
 #include "text/pin_yin_converter.h"

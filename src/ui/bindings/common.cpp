@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
+#include "records/bindings/script_enum_convert.h"
 #include "records/enums/script_enums.h"
 #include "script/bind.h"
 #include "toolkit/label.h"

@@ -1,3 +1,4 @@
+#include "records/bindings/script_enum_convert.h"
 #include "script/bind.h"
 #include "ui/bindings/bindings.h"
 #include "ui/dynamic_wallpaper.h"

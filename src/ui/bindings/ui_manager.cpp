@@ -1,5 +1,6 @@
 #include "ui/ui_manager.h"
 
+#include "records/bindings/script_enum_convert.h"
 #include "render/render_object.h"
 #include "script/bind.h"
 #include "ui/bindings/bindings.h"
