@@ -6,6 +6,7 @@
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/label.h"
+#include "toolkit/widget.h"
 
 #include <fmt/format.h>
 

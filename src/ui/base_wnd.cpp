@@ -12,6 +12,7 @@
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
 #include "toolkit/tween.h"
+#include "toolkit/widget.h"
 #include "ui/ui_background_blur.h"
 #include "ui/ui_common_def.h"
 #include "ui/ui_manager.h"

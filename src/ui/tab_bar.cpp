@@ -4,6 +4,7 @@
 #include "engine/screen.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/pivot.h"
 #include "toolkit/root.h"
 #include "toolkit/vellum_math.h"
 
