@@ -8,6 +8,7 @@
 #include "script/hotfix.h"
 #include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
@@ -89,33 +90,6 @@ Plinth::Animation* CloseAnimationOf(SceneObject& wnd) {
 }
 
 } // namespace
-
-SceneObject* CBaseWidget::GetGuideGo(const std::string& method) {
-    HOTFIX(CBaseWidget, GetGuideGo, method);
-    return nullptr;
-}
-
-void CBaseWidget::OnCreate() {
-    m_Inited = true;
-}
-
-// The loads end with the widget by themselves; this lets go of what they hold at once.
-void CBaseWidget::OnDestroy() {
-    internalLoadingDict.CancelAll();
-}
-
-void CBaseWidget::LoadPrefab(const std::string& path, Callback<void(SceneObject*)> onLoadFinish) {
-    internalLoadingDict.Start(*this, path, LoadRoutine(path, std::move(onLoadFinish)));
-}
-
-Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish) {
-    if (!onLoadFinish)
-        co_return;
-    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
-    co_yield load;
-    internalLoadingDict.Forget(path);
-    onLoadFinish(load->Resource.As<SceneObject>().Get());
-}
 
 void CBaseWnd::LoadPrefab(CUIModule* module, Callback<void(SceneObject*)> onLoadFinish) {
     if (module)

@@ -5,6 +5,7 @@
 #include "engine/preferences.h"
 #include "game/message_mgr.h"
 #include "script/hotfix.h"
+#include "toolkit/input.h"
 #include "toolkit/input_relay.h"
 
 namespace Quill::UI {

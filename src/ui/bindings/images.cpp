@@ -1,4 +1,5 @@
 #include "script/bind.h"
+#include "toolkit/texture.h"
 #include "ui/bindings/bindings.h"
 #include "ui/dynamic_wallpaper.h"
 #include "ui/raw_image.h"
