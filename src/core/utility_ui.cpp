@@ -4,6 +4,7 @@
 #include "script/hotfix.h"
 #include "toolkit/camera.h"
 #include "toolkit/panel.h"
+#include "toolkit/widget.h"
 
 namespace Quill::Core {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/scene_object.h"
 #include "script/hotfix.h"
+#include "toolkit/widget.h"
 
 namespace Quill::Render {
 

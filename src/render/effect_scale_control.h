@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/behaviour.h"
-#include "toolkit/widget.h"
+
+namespace Vellum {
+class ToolkitWidget;
+} // namespace Vellum
 
 namespace Quill::Render {
 

@@ -4,6 +4,10 @@
 #include "resources/resource_mgr.h"
 #include "toolkit/atlas.h"
 #include "toolkit/bitmap_font_component.h"
+#include "toolkit/label.h"
+#include "toolkit/popup_list.h"
+#include "toolkit/sprite.h"
+#include "toolkit/texture.h"
 
 #include <fmt/format.h>
 

@@ -7,14 +7,17 @@
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "resources/component_ref.h"
-#include "toolkit/label.h"
-#include "toolkit/popup_list.h"
-#include "toolkit/sprite.h"
-#include "toolkit/texture.h"
 
 #include <map>
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitLabel;
+class ToolkitPopupList;
+class ToolkitSprite;
+class ToolkitTexture;
+} // namespace Vellum
 
 namespace Quill::Resources {
 

@@ -7,6 +7,8 @@
 #include "richtext/bexa_rich_label_resource.h"
 #include "script/hotfix.h"
 #include "toolkit/atlas.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "base/callback.h"
+#include "base/routine.h"
 #include "core/latest_requests.h"
 #include "engine/behaviour.h"
-#include "toolkit/label.h"
-#include "toolkit/sprite.h"
+#include "toolkit/label_emotion.h"
 
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitLabel;
+class ToolkitSprite;
+} // namespace Vellum
 
 namespace Quill::RichText {
 

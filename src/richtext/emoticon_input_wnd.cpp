@@ -6,6 +6,11 @@
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
 #include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/sprite.h"
+#include "toolkit/table.h"
+#include "toolkit/widget.h"
 
 #include <fmt/format.h>
 

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "base/callback.h"
 #include "core/latest_requests.h"
 #include "engine/behaviour.h"
-#include "toolkit/panel.h"
-#include "toolkit/scroll_view.h"
-#include "toolkit/sprite.h"
-#include "toolkit/table.h"
+#include "engine/math.h"
 
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitPanel;
+class ToolkitScrollView;
+class ToolkitSprite;
+class ToolkitTable;
+} // namespace Vellum
 
 namespace Quill::RichText {
 

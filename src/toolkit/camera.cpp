@@ -4,6 +4,7 @@
 #include "engine/frame.h"
 #include "engine/screen.h"
 #include "toolkit/panel.h"
+#include "toolkit/widget.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "toolkit/layout.h"
-#include "toolkit/widget.h"
+#include "toolkit/pivot.h"
+
+#include <vector>
 
 namespace Vellum {
+
+using Plinth::Vector2;
 
 // Lays its children out in cells of one size, line by line: a horizontal grid fills rows from the left, a vertical one
 // columns from the top. A child stands at its cell's corner nearest the start, whatever its widgets' size.

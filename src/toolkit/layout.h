@@ -8,6 +8,9 @@
 
 namespace Vellum {
 
+using Plinth::SceneObject;
+using Quill::Ref;
+
 // What places the children of its object: it does so when it starts and, once asked, at the next update. A scroll
 // view above it learns that its content has changed.
 class ToolkitLayout : public Plinth::Behaviour {

@@ -8,6 +8,7 @@
 #include "toolkit/atlas.h"
 #include "toolkit/render_queue_manage.h"
 #include "toolkit/root.h"
+#include "toolkit/widget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +171,10 @@ bool ToolkitPanel::IsVisible(const Corners& worldCorners) const {
     }
     return right >= region.x - half.x && left <= region.x + half.x && top >= region.y - half.y &&
            bottom <= region.y + half.y;
+}
+
+bool ToolkitPanel::IsVisible(const ToolkitWidget& widget) const {
+    return IsVisible(widget.WorldCorners());
 }
 
 void ToolkitPanel::MarkChanged(bool /*includeChildren*/) {

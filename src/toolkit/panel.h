@@ -2,14 +2,16 @@
 
 #include "engine/graphics/batcher.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/geometry.h"
 #include "engine/graphics/particle_system.h"
-#include "toolkit/widget.h"
+#include "toolkit/rect.h"
 
 #include <span>
 
 namespace Vellum {
 
 class RenderQueueManage;
+class ToolkitWidget;
 
 enum class Clipping { None, SoftClip };
 
@@ -57,7 +59,7 @@ public:
 
     // Whether any of these world corners lies inside the clip, or the clip does not hide them.
     bool IsVisible(const Corners& worldCorners) const;
-    bool IsVisible(const ToolkitWidget& widget) const { return IsVisible(widget.WorldCorners()); }
+    bool IsVisible(const ToolkitWidget& widget) const;
 
     Corners LocalCorners() const override;
     Corners WorldCorners() const override;

@@ -2,6 +2,7 @@
 
 #include "script/hotfix.h"
 #include "toolkit/sprite.h"
+#include "toolkit/widget.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,14 @@
 
 #include "base/callback.h"
 #include "engine/behaviour.h"
-#include "toolkit/widget.h"
+#include "engine/scene_object.h"
 
 namespace Vellum {
+
+using Plinth::SceneObject;
+using Quill::Handle;
+
+class ToolkitWidget;
 
 // Shows a value from 0 to 1 as the part of its foreground widget that is drawn, filled from one side, with an
 // optional thumb at the edge of that part. Any widget can be the foreground: only its draw region changes, except

@@ -2,6 +2,7 @@
 
 #include "script/hotfix.h"
 #include "toolkit/vellum_math.h"
+#include "toolkit/widget.h"
 
 #include <algorithm>
 #include <cmath>

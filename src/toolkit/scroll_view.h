@@ -2,10 +2,12 @@
 
 #include "base/callback.h"
 #include "engine/behaviour.h"
+#include "toolkit/pivot.h"
 #include "toolkit/vellum_math.h"
-#include "toolkit/widget.h"
 
 namespace Vellum {
+
+using Quill::Handle;
 
 class ToolkitPanel;
 class ToolkitScrollBar;

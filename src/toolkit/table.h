@@ -1,11 +1,14 @@
 #pragma once
 
 #include "toolkit/layout.h"
-#include "toolkit/widget.h"
+#include "toolkit/pivot.h"
 
 #include <string>
+#include <vector>
 
 namespace Vellum {
+
+using Plinth::Vector2;
 
 // Lays its children out in rows and columns, each cell as large as the widest child of its column and the highest
 // of its row, measured by their widgets. Each cell has `padding` on every side, so neighbours are twice that apart.

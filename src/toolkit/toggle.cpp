@@ -1,6 +1,7 @@
 #include "toolkit/toggle.h"
 
 #include "script/hotfix.h"
+#include "toolkit/widget.h"
 
 #include <algorithm>
 

@@ -3,9 +3,10 @@
 #include "base/callback.h"
 #include "engine/behaviour.h"
 #include "toolkit/touch_handler.h"
-#include "toolkit/widget.h"
 
 namespace Vellum {
+
+class ToolkitWidget;
 
 // A switch that a click turns on and off. Toggles of the same group above 0 are radio buttons: turning one on turns
 // the others off, and unless `optionCanBeNone` a click cannot turn the one that is on off again. `activeSprite`, if

@@ -2,6 +2,7 @@
 
 #include "toolkit/panel.h"
 #include "toolkit/root.h"
+#include "toolkit/widget.h"
 
 #include <algorithm>
 #include <cmath>

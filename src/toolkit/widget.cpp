@@ -18,6 +18,7 @@ float Lerp(float from, float to, float at) {
 
 } // namespace
 
+// Declared with `Pivot`, and defined here beside the edges of a widget, which ask for it at every fill.
 Vector2 PivotOffset(Pivot pivot) {
     const int index = static_cast<int>(pivot);
     // Rows run from the top down.

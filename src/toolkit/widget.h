@@ -2,16 +2,12 @@
 
 #include "engine/graphics/geometry.h"
 #include "engine/graphics/material.h"
+#include "toolkit/pivot.h"
 #include "toolkit/rect.h"
 
 namespace Vellum {
 
 class ToolkitPanel;
-
-enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
-// The fraction of the width and of the height at which a pivot lies, from the bottom left.
-Vector2 PivotOffset(Pivot pivot);
 
 // A rectangle of whole pixels that shows something, drawn by the nearest panel above it among that panel's other
 // widgets in order of depth. Its place is its owner's, at its pivot; +Y is up. With `autoResizeBoxCollider` its

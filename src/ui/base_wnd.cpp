@@ -8,10 +8,12 @@
 #include "script/hotfix.h"
 #include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
 #include "toolkit/tween.h"
+#include "toolkit/widget.h"
 #include "ui/ui_background_blur.h"
 #include "ui/ui_common_def.h"
 #include "ui/ui_manager.h"
@@ -88,33 +90,6 @@ Plinth::Animation* CloseAnimationOf(SceneObject& wnd) {
 }
 
 } // namespace
-
-SceneObject* CBaseWidget::GetGuideGo(const std::string& method) {
-    HOTFIX(CBaseWidget, GetGuideGo, method);
-    return nullptr;
-}
-
-void CBaseWidget::OnCreate() {
-    m_Inited = true;
-}
-
-// The loads end with the widget by themselves; this lets go of what they hold at once.
-void CBaseWidget::OnDestroy() {
-    m_InternalLoadingDict.CancelAll();
-}
-
-void CBaseWidget::LoadPrefab(const std::string& path, Callback<void(SceneObject*)> onLoadFinish) {
-    m_InternalLoadingDict.Start(*this, path, LoadRoutine(path, std::move(onLoadFinish)));
-}
-
-Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish) {
-    if (!onLoadFinish)
-        co_return;
-    const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
-    co_yield load;
-    m_InternalLoadingDict.Forget(path);
-    onLoadFinish(load->Resource.As<SceneObject>().Get());
-}
 
 void CBaseWnd::LoadPrefab(CUIModule* module, Callback<void(SceneObject*)> onLoadFinish) {
     if (module)

@@ -4,6 +4,9 @@
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
+#include "toolkit/widget.h"
 #include "ui/ui_sound.h"
 
 #include <cstdint>

@@ -1,15 +1,23 @@
 #pragma once
 
 #include "base/callback.h"
+#include "base/routine.h"
+#include "base/text.h"
 #include "engine/animation.h"
+#include "engine/math.h"
 #include "engine/scene_object.h"
 #include "script/value.h"
-#include "toolkit/label.h"
-#include "toolkit/sprite.h"
-#include "ui/base_wnd.h"
+#include "ui/base_widget.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+namespace Vellum {
+class ToolkitLabel;
+class ToolkitSprite;
+class ToolkitWidget;
+} // namespace Vellum
 
 namespace Quill::UI {
 

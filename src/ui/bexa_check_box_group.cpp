@@ -3,6 +3,8 @@
 #include "core/local_string.h"
 #include "core/log_mgr.h"
 #include "script/hotfix.h"
+#include "toolkit/input.h"
+#include "toolkit/table.h"
 
 namespace Quill::UI {
 namespace {

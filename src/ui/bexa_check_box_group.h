@@ -2,14 +2,17 @@
 
 #include "base/callback.h"
 #include "script/value.h"
-#include "toolkit/input.h"
-#include "toolkit/label.h"
-#include "toolkit/table.h"
-#include "ui/base_wnd.h"
+#include "ui/base_widget.h"
 #include "ui/bexa_button.h"
 
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitInput;
+class ToolkitLabel;
+class ToolkitTable;
+} // namespace Vellum
 
 namespace Quill::UI {
 

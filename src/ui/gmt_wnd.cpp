@@ -6,6 +6,7 @@
 #include "game/message_mgr.h"
 #include "script/convert.h"
 #include "script/hotfix.h"
+#include "toolkit/input.h"
 #include "toolkit/input_relay.h"
 
 namespace Quill::UI {

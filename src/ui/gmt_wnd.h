@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/scene_object.h"
-#include "toolkit/input.h"
 #include "ui/base_wnd.h"
 
 #include <string_view>
+
+namespace Vellum {
+class ToolkitInput;
+} // namespace Vellum
 
 namespace Quill::UI {
 

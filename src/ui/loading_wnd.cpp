@@ -12,6 +12,8 @@
 #include "engine/scene.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "toolkit/label.h"
+#include "toolkit/progress_bar.h"
 
 #include <fmt/core.h>
 

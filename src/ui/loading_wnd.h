@@ -3,15 +3,18 @@
 #include "core/waitable.h"
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
-#include "toolkit/label.h"
-#include "toolkit/progress_bar.h"
-#include "toolkit/texture.h"
 #include "ui/ui_manager.h"
 
 #include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitLabel;
+class ToolkitProgressBar;
+class ToolkitTexture;
+} // namespace Vellum
 
 namespace Quill::UI {
 

@@ -4,15 +4,18 @@
 #include "engine/scene_object.h"
 #include "game/message_display.h"
 #include "game/message_mgr.h"
-#include "toolkit/grid.h"
-#include "toolkit/label.h"
-#include "toolkit/widget.h"
 #include "ui/base_wnd.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitGrid;
+class ToolkitLabel;
+class ToolkitWidget;
+} // namespace Vellum
 
 namespace Quill::UI {
 

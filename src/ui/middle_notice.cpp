@@ -5,6 +5,8 @@
 #include "game/message_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 #include "toolkit/vellum_text.h"
 
 #include <fmt/format.h>

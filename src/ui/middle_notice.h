@@ -4,14 +4,17 @@
 #include "engine/behaviour.h"
 #include "engine/scene_object.h"
 #include "game/message_display.h"
-#include "toolkit/label.h"
-#include "toolkit/sprite.h"
 #include "ui/base_wnd.h"
 
 #include <array>
 #include <deque>
 #include <optional>
 #include <string>
+
+namespace Vellum {
+class ToolkitLabel;
+class ToolkitSprite;
+} // namespace Vellum
 
 namespace Quill::UI {
 

@@ -7,6 +7,7 @@
 #include "engine/screen.h"
 #include "toolkit/camera.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/sprite.h"
 #include "toolkit/tween.h"
 #include "toolkit/widget.h"
 

@@ -3,12 +3,16 @@
 #include "base/callback.h"
 #include "engine/behaviour.h"
 #include "engine/box_collider.h"
+#include "engine/math.h"
 #include "engine/scene_object.h"
-#include "toolkit/sprite.h"
 #include "toolkit/touch_handler.h"
-#include "ui/base_wnd.h"
+#include "ui/base_widget.h"
 
 #include <string>
+
+namespace Vellum {
+class ToolkitSprite;
+} // namespace Vellum
 
 namespace Plinth {
 class Camera;

@@ -4,6 +4,7 @@
 #include "engine/graphics/picture.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "toolkit/texture.h"
 
 namespace Quill::UI {
 

@@ -6,10 +6,13 @@
 #include "core/latest_requests.h"
 #include "engine/behaviour.h"
 #include "engine/canvas/raw_image.h"
-#include "toolkit/texture.h"
 #include "ui/ui_texture.h"
 
 #include <string>
+
+namespace Vellum {
+class ToolkitTexture;
+} // namespace Vellum
 
 namespace Quill::UI {
 

@@ -6,6 +6,7 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/scroll_view.h"
 #include "toolkit/sprite.h"
+#include "toolkit/widget.h"
 
 #include <cmath>
 

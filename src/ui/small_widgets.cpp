@@ -5,6 +5,8 @@
 #include "data/design/design_data.h"
 #include "engine/log.h"
 #include "script/hotfix.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 #include "ui/ui_sound.h"
 
 #include <fmt/format.h>

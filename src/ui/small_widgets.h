@@ -3,11 +3,14 @@
 #include "engine/behaviour.h"
 #include "script/value.h"
 #include "toolkit/input_relay.h"
-#include "toolkit/label.h"
-#include "toolkit/sprite.h"
 
 #include <cstdint>
 #include <string>
+
+namespace Vellum {
+class ToolkitLabel;
+class ToolkitSprite;
+} // namespace Vellum
 
 namespace Quill::UI {
 

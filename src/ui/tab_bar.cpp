@@ -4,7 +4,11 @@
 #include "engine/screen.h"
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
+#include "toolkit/pivot.h"
 #include "toolkit/root.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/table.h"
 #include "toolkit/vellum_math.h"
 
 #include <algorithm>

@@ -3,14 +3,17 @@
 #include "base/callback.h"
 #include "engine/behaviour.h"
 #include "script/value.h"
-#include "toolkit/scroll_view.h"
-#include "toolkit/table.h"
-#include "ui/base_wnd.h"
+#include "ui/base_widget.h"
 #include "ui/tab_button.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitScrollView;
+class ToolkitTable;
+} // namespace Vellum
 
 namespace Quill::UI {
 

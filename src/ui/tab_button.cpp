@@ -2,6 +2,8 @@
 
 #include "script/hotfix.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 #include "toolkit/tween.h"
 #include "ui/bexa_button.h"
 #include "ui/ui_sound.h"

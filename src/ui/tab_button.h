@@ -3,12 +3,15 @@
 #include "base/callback.h"
 #include "engine/behaviour.h"
 #include "engine/box_collider.h"
-#include "toolkit/label.h"
-#include "toolkit/sprite.h"
-#include "ui/base_wnd.h"
+#include "ui/base_widget.h"
 
 #include <optional>
 #include <string>
+
+namespace Vellum {
+class ToolkitLabel;
+class ToolkitSprite;
+} // namespace Vellum
 
 namespace Quill::UI {
 

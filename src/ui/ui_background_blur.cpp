@@ -5,6 +5,7 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/render_pass.h"
 #include "script/hotfix.h"
+#include "toolkit/texture.h"
 #include "ui/ui_manager.h"
 
 #include <algorithm>

@@ -6,10 +6,13 @@
 #include "engine/behaviour.h"
 #include "engine/graphics/camera.h"
 #include "toolkit/root.h"
-#include "toolkit/texture.h"
 
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitTexture;
+} // namespace Vellum
 
 namespace Quill::UI {
 

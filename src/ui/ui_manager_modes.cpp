@@ -6,6 +6,7 @@
 #include "script/hotfix.h"
 #include "toolkit/camera.h"
 #include "toolkit/panel.h"
+#include "toolkit/widget.h"
 #include "ui/ui_manager.h"
 
 #include <algorithm>

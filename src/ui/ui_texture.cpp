@@ -8,6 +8,7 @@
 #include "resources/resource_mgr.h"
 #include "resources/web_bundle_mgr.h"
 #include "script/hotfix.h"
+#include "toolkit/texture.h"
 
 namespace Quill::UI {
 

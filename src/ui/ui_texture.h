@@ -6,11 +6,20 @@
 #include "base/text.h"
 #include "core/latest_requests.h"
 #include "engine/behaviour.h"
+#include "engine/math.h"
 #include "records/enums/script_enums.h"
-#include "toolkit/texture.h"
 
 #include <string>
 #include <string_view>
+
+namespace Plinth {
+class Material;
+class Texture;
+} // namespace Plinth
+
+namespace Vellum {
+class ToolkitTexture;
+} // namespace Vellum
 
 namespace Quill::UI {
 

@@ -8,6 +8,7 @@
 #include "engine/paths.h"
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
+#include "toolkit/texture.h"
 #include "web/http_helper.h"
 #include "web/image_codec.h"
 

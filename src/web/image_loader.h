@@ -5,13 +5,16 @@
 #include "engine/graphics/texture.h"
 #include "engine/scene_object.h"
 #include "script/value.h"
-#include "toolkit/texture.h"
 #include "web/disc_cache.h"
 
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Vellum {
+class ToolkitTexture;
+} // namespace Vellum
 
 namespace Quill::Web::ImageCache {
 

@@ -3,6 +3,8 @@
 #include "resources/resource_mgr.h"
 #include "script/hotfix.h"
 #include "toolkit/drag_scroll_view.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/texture.h"
 #include "web/http_helper.h"
 #include "web/image_codec.h"
 #include "web/personal_space_mgr.h"

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "base/object.h"
+#include "base/text.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene_object.h"
-#include "toolkit/scroll_view.h"
-#include "toolkit/texture.h"
 #include "web/personal_space_records.h"
 
 #include <string>
+
+namespace Vellum {
+class ToolkitScrollView;
+} // namespace Vellum
 
 namespace Quill::Web {
 

@@ -17,6 +17,11 @@
 #include <utility>
 #include <vector>
 
+namespace Vellum {
+class ToolkitScrollView;
+class ToolkitTexture;
+} // namespace Vellum
+
 namespace Quill::Script {
 class ClassInfo;
 class Function;

@@ -8,6 +8,10 @@
 #include "resources/resource_mgr.h"
 #include "support/frames.h"
 #include "toolkit/bitmap_font_component.h"
+#include "toolkit/label.h"
+#include "toolkit/popup_list.h"
+#include "toolkit/sprite.h"
+#include "toolkit/texture.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

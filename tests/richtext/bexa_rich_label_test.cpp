@@ -1,5 +1,7 @@
 #include "emoticon_stage.h"
 #include "support/scripting.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 
 #include <gmock/gmock.h>
 

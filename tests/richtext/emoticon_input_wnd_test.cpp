@@ -3,6 +3,10 @@
 #include "richtext/emotion_mgr.h"
 #include "support/scripting.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
+#include "toolkit/table.h"
+#include "toolkit/widget.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

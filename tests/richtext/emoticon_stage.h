@@ -13,6 +13,8 @@
 #include "support/temp_dir.h"
 #include "toolkit/atlas.h"
 #include "toolkit/bitmap_font.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 
 #include <gtest/gtest.h>
 

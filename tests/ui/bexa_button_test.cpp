@@ -2,6 +2,8 @@
 #include "engine/box_collider.h"
 #include "support/scripting.h"
 #include "toolkit/input_relay.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 #include "ui/bexa_button.h"
 #include "ui/bexa_check_box_group.h"
 #include "ui/buttons_stage.h"

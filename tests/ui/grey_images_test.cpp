@@ -5,6 +5,7 @@
 #include "engine/graphics/window.h"
 #include "engine/screen.h"
 #include "toolkit/panel.h"
+#include "toolkit/texture.h"
 #include "ui/image_stage.h"
 #include "ui/ui_texture.h"
 

@@ -8,6 +8,7 @@
 #include "resources/resource_mgr.h"
 #include "support/frames.h"
 #include "support/temp_dir.h"
+#include "toolkit/label.h"
 #include "ui/loading_wnd.h"
 #include "ui/manager_stage.h"
 #include "ui/waiting_wnd.h"

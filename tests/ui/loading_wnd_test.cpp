@@ -3,6 +3,8 @@
 #include "engine/scene.h"
 #include "resources/resource_mgr.h"
 #include "support/scripting.h"
+#include "toolkit/label.h"
+#include "toolkit/progress_bar.h"
 #include "ui/loading_stage.h"
 #include "ui/loading_wnd.h"
 

@@ -3,6 +3,8 @@
 #include "pack/packer.h"
 #include "support/frames.h"
 #include "support/scripting.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 #include "ui/manager_stage.h"
 #include "ui/middle_notice.h"
 

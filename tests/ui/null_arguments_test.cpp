@@ -1,5 +1,6 @@
 #include "support/scripting.h"
 #include "toolkit/label.h"
+#include "toolkit/scroll_view.h"
 #include "ui/bexa_button.h"
 #include "ui/lua_base_wnd.h"
 #include "ui/manager_stage.h"

@@ -1,5 +1,6 @@
 #include "support/design_data.h"
 #include "support/scripting.h"
+#include "toolkit/sprite.h"
 #include "ui/buttons_stage.h"
 #include "ui/press_widgets.h"
 #include "ui/small_widgets.h"

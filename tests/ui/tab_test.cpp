@@ -1,5 +1,8 @@
 #include "core/log_mgr.h"
 #include "support/scripting.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/sprite.h"
+#include "toolkit/table.h"
 #include "ui/buttons_stage.h"
 #include "ui/tab_bar.h"
 

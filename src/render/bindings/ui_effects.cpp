@@ -2,6 +2,7 @@
 #include "render/effect_scale_control.h"
 #include "render/mesh_renderer_3d_object_sort_util.h"
 #include "script/bind.h"
+#include "toolkit/widget.h"
 
 namespace Quill::Render {
 

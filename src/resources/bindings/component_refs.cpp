@@ -2,6 +2,10 @@
 
 #include "resources/bindings/bindings.h"
 #include "script/bind.h"
+#include "toolkit/label.h"
+#include "toolkit/popup_list.h"
+#include "toolkit/sprite.h"
+#include "toolkit/texture.h"
 
 namespace Quill::Resources {
 

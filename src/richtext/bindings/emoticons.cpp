@@ -2,6 +2,10 @@
 #include "richtext/bindings/bindings.h"
 #include "richtext/emoticon_input_wnd.h"
 #include "script/bind.h"
+#include "toolkit/label.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/sprite.h"
+#include "toolkit/table.h"
 
 namespace Quill::RichText {
 

@@ -8,6 +8,7 @@
 #include "toolkit/scroll_view.h"
 #include "toolkit/spring_panel.h"
 #include "toolkit/table.h"
+#include "toolkit/widget.h"
 
 #include <optional>
 

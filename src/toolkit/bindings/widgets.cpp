@@ -2,9 +2,11 @@
 #include "toolkit/bindings/bindings.h"
 #include "toolkit/bindings/lists.h"
 #include "toolkit/panel.h"
+#include "toolkit/pivot.h"
 #include "toolkit/render_queue_manage.h"
 #include "toolkit/root.h"
 #include "toolkit/texture.h"
+#include "toolkit/widget.h"
 
 namespace Vellum {
 namespace {

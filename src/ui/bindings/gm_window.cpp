@@ -1,4 +1,5 @@
 #include "script/bind.h"
+#include "toolkit/input.h"
 #include "ui/bindings/bindings.h"
 #include "ui/gmt_wnd.h"
 

@@ -1,5 +1,6 @@
 #include "records/bindings/script_enum_convert.h"
 #include "script/bind.h"
+#include "toolkit/texture.h"
 #include "ui/bindings/bindings.h"
 #include "ui/dynamic_wallpaper.h"
 #include "ui/raw_image.h"

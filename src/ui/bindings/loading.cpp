@@ -1,4 +1,7 @@
 #include "script/bind.h"
+#include "toolkit/label.h"
+#include "toolkit/progress_bar.h"
+#include "toolkit/texture.h"
 #include "ui/bindings/bindings.h"
 #include "ui/loading_wnd.h"
 #include "ui/waiting_wnd.h"

@@ -1,4 +1,7 @@
 #include "script/bind.h"
+#include "toolkit/grid.h"
+#include "toolkit/label.h"
+#include "toolkit/widget.h"
 #include "ui/bindings/bindings.h"
 #include "ui/message_box.h"
 

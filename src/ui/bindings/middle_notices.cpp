@@ -1,4 +1,6 @@
 #include "script/bind.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 #include "ui/bindings/bindings.h"
 #include "ui/middle_notice.h"
 

@@ -1,6 +1,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/sound/sound_system.h"
 #include "script/bind.h"
+#include "toolkit/label.h"
+#include "toolkit/sprite.h"
 #include "ui/bindings/bindings.h"
 #include "ui/press_widgets.h"
 #include "ui/small_widgets.h"

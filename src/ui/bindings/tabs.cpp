@@ -1,4 +1,8 @@
 #include "script/bind.h"
+#include "toolkit/label.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/sprite.h"
+#include "toolkit/table.h"
 #include "ui/bindings/bindings.h"
 #include "ui/tab_bar.h"
 #include "ui/tab_button.h"

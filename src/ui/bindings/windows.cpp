@@ -1,4 +1,5 @@
 #include "script/bind.h"
+#include "toolkit/widget.h"
 #include "ui/base_wnd.h"
 #include "ui/bindings/bindings.h"
 #include "ui/lua_base_wnd.h"

@@ -1,6 +1,7 @@
 #include "web/image_loader.h"
 
 #include "script/bind.h"
+#include "toolkit/texture.h"
 #include "web/bindings/bindings.h"
 #include "web/disc_cache.h"
 #include "web/memory_cache.h"

@@ -1,4 +1,6 @@
 #include "script/bind.h"
+#include "toolkit/scroll_view.h"
+#include "toolkit/texture.h"
 #include "web/bindings/bindings.h"
 #include "web/personal_space_mgr.h"
 
