@@ -11,10 +11,12 @@
 namespace Quill::Data {
 class VARBINARY;
 }
+
 namespace Quill::Script {
 class ListView;
 class Value;
 } // namespace Quill::Script
+
 namespace Quill::Game {
 
 // The operations of `CommonDefs` that need the design data, the device or the property records. Scripts find them

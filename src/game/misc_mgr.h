@@ -15,6 +15,7 @@ class SceneObject;
 namespace Quill::Script {
 class Value;
 }
+
 namespace Quill::Game {
 
 // Small services for the scripts: RSA for short texts to the servers, `StringCipher` for long ones, URL escaping,

@@ -13,6 +13,7 @@ class ToolkitTexture;
 namespace Quill::UI {
 class BexaButton;
 }
+
 namespace Quill::Media {
 
 // A window's eight photo slots, filled from the gallery. A click on a slot's button asks the activity for a picture

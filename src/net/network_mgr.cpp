@@ -9,7 +9,6 @@
 
 namespace Quill::Net {
 
-
 namespace {
 
 std::string NotFound(int clientId) {

@@ -12,7 +12,6 @@ namespace Quill::Net {
 
 enum class NetSendRecvFlag { nsrfSend, nsrfRecv, nsrfMax };
 
-
 class INetworkStream {
 public:
     virtual int GetStreamId() const = 0;

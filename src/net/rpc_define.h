@@ -7,7 +7,6 @@
 
 namespace Quill::Net {
 
-
 // Every message starts with the id of its RPC.
 inline constexpr int RPC_ID_SIZE = sizeof(std::uint16_t);
 

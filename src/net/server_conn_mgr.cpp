@@ -11,7 +11,6 @@
 namespace Quill::Net {
 namespace {
 
-
 std::string NameOf(SER sp) {
     constexpr std::array NAMES{"App2Login", "App2Gas", "App2AppServer"};
     const auto index = static_cast<std::size_t>(sp);
