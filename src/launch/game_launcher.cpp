@@ -114,7 +114,7 @@ Routine GameLauncher::PreloadResource() {
     HOTFIX_ROUTINE(GameLauncher, PreloadResource);
     Launcher::Inst().Status = EnumLauncherStatus::PreloadResource;
     UpdateProgress(0);
-    for (const std::string_view path : _preloadPrefabs) {
+    for (const std::string_view path : PRELOAD_PREFABS) {
         const Ref<WaitForResourceLoad> load = LoadTemplate(path, true, true);
         co_yield load;
         if (!load->Resource)

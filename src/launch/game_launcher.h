@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view MAIN_BUNDLE_NAME = "assets/res/main.prefab.assetbundle";
     static constexpr std::string_view MAIN_ASSET_NAME = "assets/res/main.prefab";
     // Window templates loaded ahead and kept; one that cannot be loaded is skipped.
-    static constexpr std::array<std::string_view, 7> _preloadPrefabs = {
+    static constexpr std::array<std::string_view, 7> PRELOAD_PREFABS = {
         "UI/Prefab/SignIn/SignInWnd.prefab",
         "UI/Prefab/DailyOnline/DailyOnline.prefab",
         "UI/Prefab/BonusPool/BonusPool.prefab",

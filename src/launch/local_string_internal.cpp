@@ -18,7 +18,7 @@ void LocalStringInternal::Init(Plinth::TextAsset* language) {
 
 bool LocalStringInternal::SetLanguage(std::string_view text) {
     HOTFIX_STATIC(LocalStringInternal, SetLanguage, text);
-    inited = true;
+    s_Inited = true;
     // The file is not read: each text is shown as it is written.
     translation.emplace();
     return true;
@@ -26,7 +26,7 @@ bool LocalStringInternal::SetLanguage(std::string_view text) {
 
 std::string LocalStringInternal::GetString(const std::string& key) {
     HOTFIX_STATIC(LocalStringInternal, GetString, key);
-    if (!inited)
+    if (!s_Inited)
         Core::CLogMgr::LogWarning("Try to GetString before init:[" + key + "]");
     if (translation) {
         if (const auto found = translation->find(key); found != translation->end())

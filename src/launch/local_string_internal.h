@@ -23,7 +23,7 @@ public:
     static inline std::string currentLanguage = "zh-cn";
 
 private:
-    static inline bool inited = false;
+    static inline bool s_Inited = false;
 };
 
 } // namespace Quill::Launch

@@ -53,12 +53,12 @@ bool CObbResourceMgr::IsOK() const {
 
 bool CObbResourceMgr::LoadEnd() const {
     HOTFIX(CObbResourceMgr, LoadEnd);
-    return state == EnumObbState::LoadEnd;
+    return m_State == EnumObbState::LoadEnd;
 }
 
 Routine CObbResourceMgr::StartLoadObbFile(Handle<CLaunchPatchWnd> window) {
     HOTFIX_ROUTINE(CObbResourceMgr, StartLoadObbFile, window);
-    const ScopeExit finish([this] { state = EnumObbState::LoadEnd; });
+    const ScopeExit finish([this] { m_State = EnumObbState::LoadEnd; });
     Core::CLogMgr::Log(">" + ObbFilePath());
     Core::CLogMgr::Log(">" + AssetDirectoryPath());
     if (IsOK())

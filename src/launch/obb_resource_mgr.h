@@ -34,7 +34,7 @@ private:
     bool Extract();
 
     const std::string m_AssetDirectoryPath;
-    EnumObbState state = EnumObbState::Empty;
+    EnumObbState m_State = EnumObbState::Empty;
 };
 
 } // namespace Quill::Launch

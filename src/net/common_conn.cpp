@@ -16,14 +16,14 @@ constexpr std::uint32_t HEART_BEAT_PERIOD = 2000;
 } // namespace
 
 CommonConn::RPCConnection& CommonConn::RPC() {
-    if (!m_rpc) {
-        m_rpc = New<RPCConnection>();
-        m_rpc->onConnected.Add({this, &CommonConn::OnConnected});
-        m_rpc->onConnectFailed.Add({this, &CommonConn::OnConnectFail});
-        m_rpc->onDisconnected.Add({this, &CommonConn::OnDisconnected});
-        RegisterLuaRPC(*m_rpc);
+    if (!m_Rpc) {
+        m_Rpc = New<RPCConnection>();
+        m_Rpc->onConnected.Add({this, &CommonConn::OnConnected});
+        m_Rpc->onConnectFailed.Add({this, &CommonConn::OnConnectFail});
+        m_Rpc->onDisconnected.Add({this, &CommonConn::OnDisconnected});
+        RegisterLuaRPC(*m_Rpc);
     }
-    return *m_rpc;
+    return *m_Rpc;
 }
 
 void CommonConn::Connect(std::string ip, std::uint16_t port) {

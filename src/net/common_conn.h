@@ -49,7 +49,7 @@ public:
 private:
     void Beat();
 
-    Ref<RPCConnection> m_rpc;
+    Ref<RPCConnection> m_Rpc;
     const SER m_SerType;
     Action m_HeartBeatTick;
     std::uint32_t m_ClientHeartBeat = 0;

@@ -105,7 +105,7 @@ private:
     NullableText m_LastIP;
     std::uint16_t m_LastPort = 0;
     ConnectionType m_LastType = ConnectionType::TCP;
-    bool m_bPingFlag = true;
+    bool m_PingFlag = true;
     bool m_DispatchingFromPinnedServer = false;
 };
 

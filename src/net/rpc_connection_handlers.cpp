@@ -76,7 +76,7 @@ void RPCConnection::Ping(std::uint32_t eId, std::uint64_t timeStampS, std::uint6
     // The server knows the first answer by this stamp, so no later one may have it.
     const std::uint64_t firstAnswer = timeStampS + static_cast<std::uint64_t>(Settings::Integer("net.pong_offset"));
     std::uint64_t stamp = firstAnswer;
-    if (!std::exchange(m_bPingFlag, false)) {
+    if (!std::exchange(m_PingFlag, false)) {
         stamp = LocalWallClock();
         if (stamp == firstAnswer)
             ++stamp;

@@ -39,7 +39,7 @@ Plinth::Camera* CMainCamera::Main() {
 }
 
 void CMainCamera::OnCreate() {
-    m_Inst = this;
+    s_Inst = this;
     m_MainCamera = Owner().GetComponent<Plinth::Camera>();
     if (Plinth::Camera* camera = m_MainCamera.Get()) {
         camera->farPlane = s_CameraFarClip;

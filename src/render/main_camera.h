@@ -15,7 +15,7 @@ public:
     static inline bool s_fixMaliGPU = false;
 
     // The instance made last, or null.
-    static CMainCamera* Inst() { return m_Inst.Get(); }
+    static CMainCamera* Inst() { return s_Inst.Get(); }
     // Its camera, or null.
     static Plinth::Camera* Main();
 
@@ -52,7 +52,7 @@ private:
     // Films the help camera and stretches its picture over the main camera's target.
     void PutHelpPicture(const Plinth::Camera& camera, Plinth::DrawOrder& order);
 
-    static inline Handle<CMainCamera> m_Inst;
+    static inline Handle<CMainCamera> s_Inst;
 
     bool m_UseHelpCamera = false;
     int m_Height = -1;

@@ -80,19 +80,19 @@ CControllerManager& CControllerManager::Inst() {
 
 CControllerManager::CControllerManager() {
     for (const PlayerRow& row : PLAYERS) {
-        Insert(_clazzController, row.clazz, std::array<std::string, 2>{row.controller[0], row.controller[1]});
-        Insert(_clazzToAnimator, row.clazz, std::array<std::string, 2>{row.animator, row.animator});
+        Insert(m_ClassController, row.clazz, std::array<std::string, 2>{row.controller[0], row.controller[1]});
+        Insert(m_ClassToAnimator, row.clazz, std::array<std::string, 2>{row.animator, row.animator});
     }
 }
 
 std::string CControllerManager::GetControllerPath(Records::EnumPlayerClass clazz, Records::EnumGender gender) const {
     HOTFIX(CControllerManager, GetControllerPath, clazz, gender);
-    return fmt::format("Character/Motion/{0}.overrideController", ByGender(Row(_clazzController, clazz), gender));
+    return fmt::format("Character/Motion/{0}.overrideController", ByGender(Row(m_ClassController, clazz), gender));
 }
 
 const Script::ClassInfo* CControllerManager::GetAnimatorByClass(Records::EnumPlayerClass clazz,
                                                                 Records::EnumGender gender) const {
-    return &AnimatorClass(ByGender(Row(_clazzToAnimator, clazz), gender));
+    return &AnimatorClass(ByGender(Row(m_ClassToAnimator, clazz), gender));
 }
 
 const Script::ClassInfo& CControllerManager::AnimatorClass(const std::string& name) {
@@ -109,13 +109,13 @@ CWeaponManager& CWeaponManager::Inst() {
 
 CWeaponManager::CWeaponManager() {
     for (const WeaponRow& row : WEAPONS)
-        Insert(_clazzController, row.clazz, std::array<std::string, 3>{row.weapon[0], row.weapon[1], row.weapon[2]});
+        Insert(m_ClassController, row.clazz, std::array<std::string, 3>{row.weapon[0], row.weapon[1], row.weapon[2]});
 }
 
 std::vector<std::optional<std::string>> CWeaponManager::GetWeaponInfo(Records::EnumPlayerClass clazz,
                                                                       Records::EnumGender gender) const {
     HOTFIX(CWeaponManager, GetWeaponInfo, clazz, gender);
-    const std::array<std::string, 3>& row = Row(_clazzController, clazz);
+    const std::array<std::string, 3>& row = Row(m_ClassController, clazz);
     if (gender != Records::EnumGender::Inst["eMale"] && gender != Records::EnumGender::Inst["eFemale"])
         return std::vector<std::optional<std::string>>(3);
     return {row.begin(), row.end()};
@@ -128,18 +128,18 @@ CModelManager& CModelManager::Inst() {
 
 // The model table is filled before the other two are made, so the first use makes all three.
 CModelManager::CModelManager()
-    : _clazzModel([] {
+    : m_ClassModel([] {
           std::map<std::int32_t, std::array<std::string, 2>> models;
           for (const PlayerRow& row : PLAYERS)
               Insert(models, row.clazz, std::array<std::string, 2>{row.model, row.model});
           return models;
       }()),
-      _controllerManager(CControllerManager::Inst()),
-      _weaponManager(CWeaponManager::Inst()) {}
+      m_ControllerManager(CControllerManager::Inst()),
+      m_WeaponManager(CWeaponManager::Inst()) {}
 
 std::string CModelManager::GetModelPath(Records::EnumPlayerClass clazz, Records::EnumGender gender) const {
     HOTFIX(CModelManager, GetModelPath, clazz, gender);
-    const std::string& model = ByGender(Row(_clazzModel, clazz), gender);
+    const std::string& model = ByGender(Row(m_ClassModel, clazz), gender);
     return fmt::format("{0}{1}/Prefab/{2}.prefab", PathPrefix, model, model);
 }
 
@@ -152,9 +152,9 @@ Render::CRenderObject* CModelManager::CreateModel(Records::EnumPlayerClass clazz
                                                   Plinth::SceneObject* parent) {
     HOTFIX(CModelManager, CreateModel, clazz, gender, parent);
     Render::CRenderObject* figure = CreateModel(GetModelPath(clazz, gender), parent);
-    figure->SetController(_controllerManager.GetControllerPath(clazz, gender),
-                          *_controllerManager.GetAnimatorByClass(clazz, gender));
-    std::vector<std::optional<std::string>> weapon = _weaponManager.GetWeaponInfo(clazz, gender);
+    figure->SetController(m_ControllerManager.GetControllerPath(clazz, gender),
+                          *m_ControllerManager.GetAnimatorByClass(clazz, gender));
+    std::vector<std::optional<std::string>> weapon = m_WeaponManager.GetWeaponInfo(clazz, gender);
     // A replacement from a script may answer fewer than three; what it leaves out is none.
     weapon.resize(3);
     figure->SetWeaponPath(std::move(weapon[0]));

@@ -39,8 +39,8 @@ public:
 private:
     CControllerManager();
 
-    std::map<std::int32_t, std::array<std::string, 2>> _clazzController;
-    std::map<std::int32_t, std::array<std::string, 2>> _clazzToAnimator;
+    std::map<std::int32_t, std::array<std::string, 2>> m_ClassController;
+    std::map<std::int32_t, std::array<std::string, 2>> m_ClassToAnimator;
 };
 
 // The weapon of each player class: its model and the model nodes that hold it at rest and in the hand.
@@ -55,7 +55,7 @@ public:
 private:
     CWeaponManager();
 
-    std::map<std::int32_t, std::array<std::string, 3>> _clazzController;
+    std::map<std::int32_t, std::array<std::string, 3>> m_ClassController;
 };
 
 // The model of each player class and gender, and the figures made from models: players, the boss, the robber and
@@ -82,9 +82,9 @@ public:
 private:
     CModelManager();
 
-    std::map<std::int32_t, std::array<std::string, 2>> _clazzModel;
-    CControllerManager& _controllerManager;
-    CWeaponManager& _weaponManager;
+    std::map<std::int32_t, std::array<std::string, 2>> m_ClassModel;
+    CControllerManager& m_ControllerManager;
+    CWeaponManager& m_WeaponManager;
 };
 
 } // namespace Quill::Render

@@ -119,7 +119,7 @@ Ref<Plinth::Material> CopyOf(const Plinth::Material& original) {
 } // namespace
 
 CPreDrawMgr::CPreDrawMgr() {
-    m_Inst = this;
+    s_Inst = this;
 }
 
 void CPreDrawMgr::OnEnable() {

@@ -36,7 +36,7 @@ class CPreDrawMgr final : public Plinth::Behaviour {
 public:
     CPreDrawMgr();
 
-    static CPreDrawMgr* Inst() { return m_Inst.Get(); }
+    static CPreDrawMgr* Inst() { return s_Inst.Get(); }
 
     void Init();
     static void UpdateRect(std::string_view name, float left, float top, float width, float height);
@@ -69,7 +69,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    static inline Handle<CPreDrawMgr> m_Inst;
+    static inline Handle<CPreDrawMgr> s_Inst;
 
     Action m_RemoveShow;
     Action m_RemoveSceneInit;

@@ -50,7 +50,7 @@ CLocalBundleLoader::CLocalBundleLoader() {
 
 Routine CLocalBundleLoader::LoadBundle(std::string path, Ref<Core::WaitForBundleLoad> ret) {
     HOTFIX_ROUTINE(CLocalBundleLoader, LoadBundle, path, ret);
-    curCount = WrappingAdd(curCount, 1);
+    m_CurCount = WrappingAdd(m_CurCount, 1);
     if (WebBundleMgr& web = WebBundleMgr::Inst();
         Patch::PatchMgr::Inst().GetFilePatchStatus(path) == Patch::EnumFilePatchStatus::NotPatched &&
         web.IsWebBundle(path) && !web.HasDownloaded(path)) {
@@ -60,8 +60,8 @@ Routine CLocalBundleLoader::LoadBundle(std::string path, Ref<Core::WaitForBundle
     if (const NullableText url = UrlOf(path))
         co_yield Fetch(*url, ret);
 
-    if (s_USEGC && curCount > GC_BUNDLE_COUNT) {
-        curCount = 0;
+    if (s_USEGC && m_CurCount > GC_BUNDLE_COUNT) {
+        m_CurCount = 0;
         CResourceMgr::Inst().UnloadUnusedResource(true);
     }
     co_yield nullptr;

@@ -30,7 +30,7 @@ protected:
 private:
     Routine Fetch(std::string url, Ref<Core::WaitForBundleLoad> ret);
 
-    int curCount = 0;
+    int m_CurCount = 0;
 };
 
 // The file from which `path` is read without waiting; empty when a patch has deleted it.

@@ -22,7 +22,7 @@ WebBundleMgr& WebBundleMgr::Inst() {
     return inst;
 }
 
-WebBundleMgr::WebBundleMgr() : _webBundleLocalPathPrefix(Plinth::Paths::PersistentData() + "/webbundle/") {
+WebBundleMgr::WebBundleMgr() : m_WebBundleLocalPathPrefix(Plinth::Paths::PersistentData() + "/webbundle/") {
     HOTFIX_CTOR(WebBundleMgr);
 }
 
@@ -41,12 +41,12 @@ Routine WebBundleMgr::ParseWebBundleInfo() {
     for (const std::string_view entry : Split(table, LineSeparator.front())) {
         const std::vector<std::string_view> items = Split(entry, ItemSeparator.front());
         if (const auto size = items.size() == 2 ? ParseNumber<int>(items[1]) : std::nullopt)
-            _fileSize.insert_or_assign(items[0], *size);
+            m_FileSize.insert_or_assign(items[0], *size);
     }
-    Core::CLogMgr::Log(fmt::format("Web bundle info size: {}", _fileSize.size()));
-    if (!_fileSize.empty())
+    Core::CLogMgr::Log(fmt::format("Web bundle info size: {}", m_FileSize.size()));
+    if (!m_FileSize.empty())
         Core::CLogMgr::Log(
-            fmt::format("Web bundle info random item: {}  {}", _fileSize.begin()->first, _fileSize.begin()->second));
+            fmt::format("Web bundle info random item: {}  {}", m_FileSize.begin()->first, m_FileSize.begin()->second));
 }
 
 std::string WebBundleMgr::GetCorrectPath(const std::string& path) const {
@@ -58,8 +58,8 @@ std::string WebBundleMgr::GetCorrectPath(const std::string& path) const {
 
 int WebBundleMgr::GetFileSize(const std::string& path) const {
     HOTFIX(WebBundleMgr, GetFileSize, path);
-    const auto listed = _fileSize.find(path);
-    return listed != _fileSize.end() ? listed->second : -1;
+    const auto listed = m_FileSize.find(path);
+    return listed != m_FileSize.end() ? listed->second : -1;
 }
 
 bool WebBundleMgr::IsWebBundle(const std::string& path) const {
@@ -69,7 +69,7 @@ bool WebBundleMgr::IsWebBundle(const std::string& path) const {
 
 std::string WebBundleMgr::GetLocalPath(const std::string& path) const {
     HOTFIX(WebBundleMgr, GetLocalPath, path);
-    return PathBelow(_webBundleLocalPathPrefix, path);
+    return PathBelow(m_WebBundleLocalPathPrefix, path);
 }
 
 bool WebBundleMgr::HasDownloaded(const std::string& path) {
@@ -77,7 +77,7 @@ bool WebBundleMgr::HasDownloaded(const std::string& path) {
     const std::filesystem::path file = GetLocalPath(path);
     if (!std::filesystem::is_regular_file(file))
         return false;
-    if (!_fileSize.contains(path) || std::cmp_equal(GetFileSize(path), std::filesystem::file_size(file)))
+    if (!m_FileSize.contains(path) || std::cmp_equal(GetFileSize(path), std::filesystem::file_size(file)))
         return true;
     RemoveLargeFile(file);
     return false;
@@ -128,14 +128,14 @@ Routine WebBundleMgr::DownloadBundleFromWeb(std::string path) {
 
 void WebBundleMgr::DownloadWebBundle(const std::string& path, Completion callback) {
     HOTFIX(WebBundleMgr, DownloadWebBundle, path, callback);
-    if (const auto queued = _downloadWebBundleQueue.find(path); queued != _downloadWebBundleQueue.end()) {
+    if (const auto queued = m_DownloadWebBundleQueue.find(path); queued != m_DownloadWebBundleQueue.end()) {
         queued->second.push_back(std::move(callback));
         return;
     }
-    _downloadWebBundleQueue.insert_or_assign(path, std::vector<Completion>{std::move(callback)});
-    if (_currentDownloadingPath)
+    m_DownloadWebBundleQueue.insert_or_assign(path, std::vector<Completion>{std::move(callback)});
+    if (m_CurrentDownloadingPath)
         return;
-    _currentDownloadingPath = path;
+    m_CurrentDownloadingPath = path;
     if (!m_Serving)
         ResourcedDownloadMgr::RunOnMain(DownloadLargeCardFromWeb());
 }
@@ -144,8 +144,8 @@ Routine WebBundleMgr::DownloadLargeCardFromWeb() {
     m_Serving = true;
     const auto served = ScopeExit([this] { m_Serving = false; });
     std::string path;
-    while (_currentDownloadingPath) {
-        path = *_currentDownloadingPath;
+    while (m_CurrentDownloadingPath) {
+        path = *m_CurrentDownloadingPath;
         const Routine fetch = DownloadBundleFromWeb(path);
         co_yield fetch;
         // A path that the cache refuses is answered as not downloaded, and the queue goes on past it.
@@ -156,14 +156,14 @@ Routine WebBundleMgr::DownloadLargeCardFromWeb() {
             Core::CLogMgr::LogError(fmt::format("Web bundle {}: {}", path, error.what()));
         }
         std::vector<Completion> callbacks;
-        if (const auto queued = _downloadWebBundleQueue.find(path); queued != _downloadWebBundleQueue.end()) {
+        if (const auto queued = m_DownloadWebBundleQueue.find(path); queued != m_DownloadWebBundleQueue.end()) {
             callbacks = std::move(queued->second);
-            _downloadWebBundleQueue.erase(queued);
+            m_DownloadWebBundleQueue.erase(queued);
         }
-        _currentDownloadingPath.reset();
-        if (!_downloadWebBundleQueue.empty())
-            _currentDownloadingPath = _downloadWebBundleQueue.begin()->first;
-        const std::optional<std::string> next = _currentDownloadingPath;
+        m_CurrentDownloadingPath.reset();
+        if (!m_DownloadWebBundleQueue.empty())
+            m_CurrentDownloadingPath = m_DownloadWebBundleQueue.begin()->first;
+        const std::optional<std::string> next = m_CurrentDownloadingPath;
 
         bool goOn = true;
         for (const Completion& callback : callbacks) {
@@ -171,8 +171,8 @@ Routine WebBundleMgr::DownloadLargeCardFromWeb() {
                 goOn = callback(path, ok) && goOn;
         }
         // A callback that asked for a path while nothing was left has started the queue afresh.
-        if (!goOn && _currentDownloadingPath == next)
-            _currentDownloadingPath.reset();
+        if (!goOn && m_CurrentDownloadingPath == next)
+            m_CurrentDownloadingPath.reset();
     }
 }
 

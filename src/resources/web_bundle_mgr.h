@@ -39,7 +39,7 @@ public:
     // Caches the bundle only when it came whole, and of the table's size where the table lists it.
     Routine DownloadBundleFromWeb(std::string path);
     void DownloadWebBundle(const std::string& path, Completion callback);
-    bool IsDownloadingInQueue() const { return _currentDownloadingPath.has_value(); }
+    bool IsDownloadingInQueue() const { return m_CurrentDownloadingPath.has_value(); }
     std::string WebUrlPrefix() const;
 
 private:
@@ -47,10 +47,10 @@ private:
 
     Routine DownloadLargeCardFromWeb();
 
-    const std::string _webBundleLocalPathPrefix;
-    OrderedMap<std::string, int> _fileSize;
-    OrderedMap<std::string, std::vector<Completion>> _downloadWebBundleQueue;
-    std::optional<std::string> _currentDownloadingPath;
+    const std::string m_WebBundleLocalPathPrefix;
+    OrderedMap<std::string, int> m_FileSize;
+    OrderedMap<std::string, std::vector<Completion>> m_DownloadWebBundleQueue;
+    std::optional<std::string> m_CurrentDownloadingPath;
     // One routine serves the queue, even when a callback asks for a path while the queue looks idle.
     bool m_Serving = false;
 };

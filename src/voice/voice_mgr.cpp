@@ -68,13 +68,13 @@ VoiceMgr& VoiceMgr::Inst() {
 
 bool VoiceMgr::IsAlreadyBeenPlayed(const std::string& urlPath) {
     HOTFIX(VoiceMgr, IsAlreadyBeenPlayed, urlPath);
-    const auto found = _urlPath2PlayStateDict.find(urlPath);
-    return found != _urlPath2PlayStateDict.end() && found->second;
+    const auto found = m_UrlPath2PlayStateDict.find(urlPath);
+    return found != m_UrlPath2PlayStateDict.end() && found->second;
 }
 
 void VoiceMgr::SetAlreadyBeenPlayed(const std::string& urlPath) {
     HOTFIX(VoiceMgr, SetAlreadyBeenPlayed, urlPath);
-    _urlPath2PlayStateDict.try_emplace(urlPath, true);
+    m_UrlPath2PlayStateDict.try_emplace(urlPath, true);
 }
 
 void VoiceMgr::ClearAutoPlayVoice(std::uint32_t channelId) {
@@ -85,7 +85,7 @@ void VoiceMgr::AddToVoiceRecordUploatList(Ref<VoiceRecordInfo> voiceRecordInfo) 
     HOTFIX(VoiceMgr, AddToVoiceRecordUploatList, voiceRecordInfo);
     if (!voiceRecordInfo)
         throw std::invalid_argument("AddToVoiceRecordUploatList needs a record");
-    _voiceRecordUploatList.push_back(voiceRecordInfo);
+    m_VoiceRecordUploadList.push_back(voiceRecordInfo);
     const NullableText fileName = voiceRecordInfo->UploadFileName;
     Core::CLogMgr::Log("开始请求上传Token：" + fileName.value_or(""));
     if (voiceRecordInfo->BelongToPanel == EBelongToPanel::PersonalSpace) {
@@ -120,7 +120,7 @@ void VoiceMgr::OnSpaceToken(SpaceFileToken reply, NullableText fileName) {
 
 Ref<VoiceRecordInfo> VoiceMgr::FindVoidRecordFromUploatList(const NullableText& fileName) {
     HOTFIX(VoiceMgr, FindVoidRecordFromUploatList, fileName);
-    for (const Ref<VoiceRecordInfo>& record : _voiceRecordUploatList)
+    for (const Ref<VoiceRecordInfo>& record : m_VoiceRecordUploadList)
         if (record->UploadFileName == fileName)
             return record;
     return nullptr;

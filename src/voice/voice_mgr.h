@@ -52,14 +52,14 @@ public:
     static inline Callback<void(std::string voiceUrl, double time)> s_SetSignatureVoice;
     static inline const std::string Upload_VoiceMessageType = "tape";
 
-    const std::vector<Ref<VoiceRecordInfo>>& UploadList() const { return _voiceRecordUploatList; }
+    const std::vector<Ref<VoiceRecordInfo>>& UploadList() const { return m_VoiceRecordUploadList; }
 
 private:
     VoiceMgr() = default;
     void OnSpaceToken(SpaceFileToken reply, NullableText fileName);
 
-    std::vector<Ref<VoiceRecordInfo>> _voiceRecordUploatList;
-    std::map<std::string, bool> _urlPath2PlayStateDict;
+    std::vector<Ref<VoiceRecordInfo>> m_VoiceRecordUploadList;
+    std::map<std::string, bool> m_UrlPath2PlayStateDict;
 };
 
 // Whether a regular file lies at the path; folders and broken names are no files.

@@ -26,12 +26,12 @@ void VoicePlayMgr::PlayVoice(Ref<VoicePlayInfo> playInfo) {
         throw std::invalid_argument("PlayVoice needs a request");
     Core::CLogMgr::Log("play voice:" + playInfo->UrlPath.value_or(""));
     try {
-        if (_playInfo && _playInfo->UrlPath == playInfo->UrlPath) {
+        if (m_PlayInfo && m_PlayInfo->UrlPath == playInfo->UrlPath) {
             VoiceManager::StopPlay();
             OnForceCompletion();
             return;
         }
-        _playInfo = playInfo;
+        m_PlayInfo = playInfo;
         if (playInfo->PasueOtherSound)
             SetSilenced(true);
         if (IsVoiceFile(playInfo->LocalPath)) {
@@ -66,7 +66,7 @@ void VoicePlayMgr::OnDownloaded(const Ref<VoicePlayInfo>& playInfo, bool success
                        Web::HTTPHelper::SaveDataToLocal(*playInfo->LocalPath, *data) &&
                        IsVoiceFile(playInfo->LocalPath);
     // A voice that was stopped or replaced meanwhile is only kept for later; it neither plays nor ends another.
-    if (playInfo != _playInfo) {
+    if (playInfo != m_PlayInfo) {
         Plinth::Log::Info((saved ? "文件下载成功" : "文件下载失败") + url);
         return;
     }
@@ -86,7 +86,7 @@ void VoicePlayMgr::OnDownloaded(const Ref<VoicePlayInfo>& playInfo, bool success
 
 void VoicePlayMgr::OnDownloadFailed(const Ref<VoicePlayInfo>& playInfo) {
     const std::string url = playInfo->UrlPath.value_or("");
-    _playInfo = nullptr;
+    m_PlayInfo = nullptr;
     Plinth::Log::Info("文件下载失败" + url);
     // The slot may be a script's, and what it raises must not leave the game silent.
     try {
@@ -101,12 +101,12 @@ void VoicePlayMgr::OnDownloadFailed(const Ref<VoicePlayInfo>& playInfo) {
 
 Ref<VoicePlayInfo> VoicePlayMgr::GetPlayingVoide() {
     HOTFIX(VoicePlayMgr, GetPlayingVoide);
-    return _playInfo;
+    return m_PlayInfo;
 }
 
 void VoicePlayMgr::StopPlay() {
     HOTFIX(VoicePlayMgr, StopPlay);
-    if (!_playInfo)
+    if (!m_PlayInfo)
         return;
     try {
         VoiceManager::StopPlay();
@@ -118,22 +118,22 @@ void VoicePlayMgr::StopPlay() {
 }
 
 bool VoicePlayMgr::IsCurrentPath(std::string_view localPath) const {
-    return _playInfo && _playInfo->LocalPath && *_playInfo->LocalPath == localPath;
+    return m_PlayInfo && m_PlayInfo->LocalPath && *m_PlayInfo->LocalPath == localPath;
 }
 
 void VoicePlayMgr::CompleteCurrent() {
-    Core::CLogMgr::Log("play completion:" + _playInfo->LocalPath.value_or(""));
+    Core::CLogMgr::Log("play completion:" + m_PlayInfo->LocalPath.value_or(""));
     EndCurrent();
 }
 
 void VoicePlayMgr::EndCurrent() {
     Core::EventManager::Broadcast(Core::EnumEventType::OnVoicePlayFinish);
-    _playInfo = nullptr;
+    m_PlayInfo = nullptr;
     SetSilenced(false);
 }
 
 void VoicePlayMgr::Abandon() {
-    _playInfo = nullptr;
+    m_PlayInfo = nullptr;
     SetSilenced(false);
 }
 
@@ -160,7 +160,7 @@ void VoicePlayMgr::OnPlayInterrupt(std::string_view localPath) {
 
 void VoicePlayMgr::OnForceCompletion() {
     HOTFIX(VoicePlayMgr, OnForceCompletion);
-    if (_playInfo)
+    if (m_PlayInfo)
         EndCurrent();
 }
 

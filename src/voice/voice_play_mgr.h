@@ -36,7 +36,7 @@ private:
     // What an exception from the service leaves: nothing current and the game's sound back.
     void Abandon();
 
-    Ref<VoicePlayInfo> _playInfo;
+    Ref<VoicePlayInfo> m_PlayInfo;
 };
 
 } // namespace Quill::Voice

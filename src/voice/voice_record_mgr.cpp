@@ -39,7 +39,7 @@ void VoiceRecordMgr::StartRecord(Ref<VoiceRecordInfo> voiceRecordInfo) {
         throw std::invalid_argument("StartRecord needs a record");
     Core::CLogMgr::Log("start record:");
     VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(true);
-    _currentVoiceRecordInfo = voiceRecordInfo;
+    m_CurrentVoiceRecordInfo = voiceRecordInfo;
     Core::EventManager::Broadcast(Core::EnumEventType::OnVoiceRecordStart);
     try {
         VoiceManager::CancelRecord();
@@ -93,7 +93,7 @@ void VoiceRecordMgr::OnRecordSuccess(std::string_view arg) {
         return;
     }
     // An answer that no recording of ours asked for has no record to fill.
-    const Ref<VoiceRecordInfo> record = _currentVoiceRecordInfo;
+    const Ref<VoiceRecordInfo> record = m_CurrentVoiceRecordInfo;
     if (!record) {
         Core::CLogMgr::Log("a recording came that was never started: " + path);
         return;
@@ -130,7 +130,7 @@ std::string VoiceRecordMgr::GetMirraUploadVoiceName(const NullableText& filePath
 }
 
 VoicePlayAndRecordMgr::VoicePlayAndRecordMgr()
-    : _voicePlayMgr(New<VoicePlayMgr>()), _voiceRecordMgr(New<VoiceRecordMgr>()) {}
+    : m_VoicePlayMgr(New<VoicePlayMgr>()), m_VoiceRecordMgr(New<VoiceRecordMgr>()) {}
 
 VoicePlayAndRecordMgr& VoicePlayAndRecordMgr::Inst() {
     static auto& instance = *new VoicePlayAndRecordMgr;
@@ -149,37 +149,37 @@ void VoicePlayAndRecordMgr::SetIsRecordingOrSpeaking(bool value) {
 
 void VoicePlayAndRecordMgr::SetVoiceListeners() {
     HOTFIX(VoicePlayAndRecordMgr, SetVoiceListeners);
-    VoiceManager::onRecordSuccess = {_voiceRecordMgr.Get(), &VoiceRecordMgr::OnRecordSuccess};
-    VoiceManager::onRecordFailed = {_voiceRecordMgr.Get(), &VoiceRecordMgr::OnRecordFailed};
-    VoiceManager::onPlayError = {_voicePlayMgr.Get(), &VoicePlayMgr::OnPlayError};
-    VoiceManager::onPlayCompletion = {_voicePlayMgr.Get(), &VoicePlayMgr::OnPlayCompletion};
-    VoiceManager::onPlayInterrupt = {_voicePlayMgr.Get(), &VoicePlayMgr::OnPlayInterrupt};
+    VoiceManager::onRecordSuccess = {m_VoiceRecordMgr.Get(), &VoiceRecordMgr::OnRecordSuccess};
+    VoiceManager::onRecordFailed = {m_VoiceRecordMgr.Get(), &VoiceRecordMgr::OnRecordFailed};
+    VoiceManager::onPlayError = {m_VoicePlayMgr.Get(), &VoicePlayMgr::OnPlayError};
+    VoiceManager::onPlayCompletion = {m_VoicePlayMgr.Get(), &VoicePlayMgr::OnPlayCompletion};
+    VoiceManager::onPlayInterrupt = {m_VoicePlayMgr.Get(), &VoicePlayMgr::OnPlayInterrupt};
     VoiceManager::onLogMsg = [](std::string_view message) { Core::CLogMgr::Log(message); };
 }
 
 void VoicePlayAndRecordMgr::StartRecord(Ref<VoiceRecordInfo> voiceRecordInfo) {
     HOTFIX_STATIC(VoicePlayAndRecordMgr, StartRecord, voiceRecordInfo);
-    Inst()._voiceRecordMgr->StartRecord(std::move(voiceRecordInfo));
+    Inst().m_VoiceRecordMgr->StartRecord(std::move(voiceRecordInfo));
 }
 
 void VoicePlayAndRecordMgr::StopRecord(bool cancel) {
     HOTFIX_STATIC(VoicePlayAndRecordMgr, StopRecord, cancel);
-    Inst()._voiceRecordMgr->StopRecord(cancel);
+    Inst().m_VoiceRecordMgr->StopRecord(cancel);
 }
 
 void VoicePlayAndRecordMgr::PlayVoice(Ref<VoicePlayInfo> playInfo) {
     HOTFIX_STATIC(VoicePlayAndRecordMgr, PlayVoice, playInfo);
-    Inst()._voicePlayMgr->PlayVoice(std::move(playInfo));
+    Inst().m_VoicePlayMgr->PlayVoice(std::move(playInfo));
 }
 
 Ref<VoicePlayInfo> VoicePlayAndRecordMgr::GetCurrentPlayingVoice() {
     HOTFIX_STATIC(VoicePlayAndRecordMgr, GetCurrentPlayingVoice);
-    return Inst()._voicePlayMgr->GetPlayingVoide();
+    return Inst().m_VoicePlayMgr->GetPlayingVoide();
 }
 
 void VoicePlayAndRecordMgr::StopPlay() {
     HOTFIX_STATIC(VoicePlayAndRecordMgr, StopPlay);
-    Inst()._voicePlayMgr->StopPlay();
+    Inst().m_VoicePlayMgr->StopPlay();
 }
 
 } // namespace Quill::Voice

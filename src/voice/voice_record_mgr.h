@@ -21,13 +21,13 @@ public:
     void OnRecordSuccess(std::string_view arg);
     void OnRecordFailed(std::string_view arg);
 
-    const Ref<VoiceRecordInfo>& CurrentRecord() const { return _currentVoiceRecordInfo; }
+    const Ref<VoiceRecordInfo>& CurrentRecord() const { return m_CurrentVoiceRecordInfo; }
 
 private:
     std::string GetUploadVoiceName(const NullableText& filePath, std::uint64_t playerId);
     std::string GetMirraUploadVoiceName(const NullableText& filePath);
 
-    Ref<VoiceRecordInfo> _currentVoiceRecordInfo;
+    Ref<VoiceRecordInfo> m_CurrentVoiceRecordInfo;
 };
 
 // The game's entry to voice messages: one player and one recorder, the service's answers routed to them, and the
@@ -49,14 +49,14 @@ public:
     static Ref<VoicePlayInfo> GetCurrentPlayingVoice();
     static void StopPlay();
 
-    VoicePlayMgr& Player() { return *_voicePlayMgr; }
-    VoiceRecordMgr& Recorder() { return *_voiceRecordMgr; }
+    VoicePlayMgr& Player() { return *m_VoicePlayMgr; }
+    VoiceRecordMgr& Recorder() { return *m_VoiceRecordMgr; }
 
 private:
     VoicePlayAndRecordMgr();
 
-    Ref<VoicePlayMgr> _voicePlayMgr;
-    Ref<VoiceRecordMgr> _voiceRecordMgr;
+    Ref<VoicePlayMgr> m_VoicePlayMgr;
+    Ref<VoiceRecordMgr> m_VoiceRecordMgr;
 };
 
 } // namespace Quill::Voice

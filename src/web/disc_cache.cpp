@@ -54,18 +54,18 @@ void AbstractDiscCache::Delete(const std::string& url) {
 }
 
 LRUDiscCache::LRUDiscCache(std::string cachePath, std::int64_t size)
-    : AbstractDiscCache(std::move(cachePath)), avaliableBytes(size) {
-    if (avaliableBytes == -1)
+    : AbstractDiscCache(std::move(cachePath)), m_AvailableBytes(size) {
+    if (m_AvailableBytes == -1)
         return;
     std::error_code error;
     for (fs::directory_iterator it(this->cachePath, error), end; !error && it != end; it.increment(error))
         if (IsEntry(*it))
-            avaliableBytes -= SizeOf(it->path());
+            m_AvailableBytes -= SizeOf(it->path());
 }
 
 std::int64_t LRUDiscCache::AvailableBytes() const {
     const std::lock_guard lock(m_Mutex);
-    return avaliableBytes;
+    return m_AvailableBytes;
 }
 
 void LRUDiscCache::Set(const std::string& url, std::optional<ByteView> data) {
@@ -79,9 +79,9 @@ void LRUDiscCache::Set(const std::string& url, std::optional<ByteView> data) {
     const auto length = static_cast<std::int64_t>(data->size());
     {
         const std::lock_guard lock(m_Mutex);
-        if (avaliableBytes != -1 && length > avaliableBytes) {
+        if (m_AvailableBytes != -1 && length > m_AvailableBytes) {
             RemoveCache();
-            if (length > avaliableBytes)
+            if (length > m_AvailableBytes)
                 return;
         }
     }
@@ -92,8 +92,8 @@ void LRUDiscCache::Set(const std::string& url, std::optional<ByteView> data) {
         return;
     }
     const std::lock_guard lock(m_Mutex);
-    if (avaliableBytes != -1)
-        avaliableBytes -= length;
+    if (m_AvailableBytes != -1)
+        m_AvailableBytes -= length;
 }
 
 std::optional<Bytes> LRUDiscCache::Get(const std::string& url) {
@@ -116,8 +116,8 @@ void LRUDiscCache::Delete(const std::string& url) {
     if (!fs::remove(path, error))
         return;
     const std::lock_guard lock(m_Mutex);
-    if (avaliableBytes != -1)
-        avaliableBytes += size;
+    if (m_AvailableBytes != -1)
+        m_AvailableBytes += size;
 }
 
 void LRUDiscCache::RemoveCache() {
@@ -131,8 +131,8 @@ void LRUDiscCache::RemoveCache() {
                                   : static_cast<std::size_t>(static_cast<double>(files.size()) * EVICTED_SHARE) + 1;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int64_t size = SizeOf(files[i]);
-        if (fs::remove(files[i], error) && avaliableBytes != -1)
-            avaliableBytes += size;
+        if (fs::remove(files[i], error) && m_AvailableBytes != -1)
+            m_AvailableBytes += size;
     }
 }
 

@@ -51,7 +51,7 @@ private:
     void RemoveCache();
 
     mutable std::mutex m_Mutex;
-    std::int64_t avaliableBytes;
+    std::int64_t m_AvailableBytes;
 };
 
 } // namespace Quill::Web::ImageCache

@@ -71,7 +71,7 @@ std::string ImageLoader::FutureTask::ThumbnailKey() const {
     return fmt::format("{}_{}_{}", url, thumbnailWidth, thumbnailHeight);
 }
 
-ImageLoader::ImageLoader() : cachePath(Plinth::Paths::PersistentData() + "/Cache/.image/") {}
+ImageLoader::ImageLoader() : m_CachePath(Plinth::Paths::PersistentData() + "/Cache/.image/") {}
 
 ImageLoader& ImageLoader::GetInstance() {
     static const Ref<ImageLoader> instance = Ref<ImageLoader>::Adopt(new ImageLoader());
@@ -81,8 +81,8 @@ ImageLoader& ImageLoader::GetInstance() {
 AbstractDiscCache& ImageLoader::discCache() {
     if (!m_DiscCache) {
         std::error_code error;
-        std::filesystem::create_directories(cachePath, error);
-        m_DiscCache = New<LRUDiscCache>(cachePath, DISC_BUDGET);
+        std::filesystem::create_directories(m_CachePath, error);
+        m_DiscCache = New<LRUDiscCache>(m_CachePath, DISC_BUDGET);
     }
     return *m_DiscCache;
 }
@@ -174,17 +174,17 @@ void ImageLoader::LoadImage(const std::string& url, std::int32_t width, std::int
     task->isThumbnail = isThumbnail && ENABLE_THUMBNAIL;
     task->thumbnailWidth = width;
     task->thumbnailHeight = height;
-    _waitqueue.push_back(std::move(task));
+    m_WaitQueue.push_back(std::move(task));
     TryLoadImage();
 }
 
 void ImageLoader::Dispose(const Value& tag) {
     HOTFIX(ImageLoader, Dispose, tag);
     if (tag.IsNil()) {
-        for (const Ref<FutureTask>& task : _taskqueue)
+        for (const Ref<FutureTask>& task : m_TaskQueue)
             task->Cancel = true;
-        _waitqueue.clear();
-        _taskqueue.clear();
+        m_WaitQueue.clear();
+        m_TaskQueue.clear();
         return;
     }
     // The passes walk copies and remove by identity, so that whatever a cancelled task sets off cannot leave the
@@ -193,13 +193,13 @@ void ImageLoader::Dispose(const Value& tag) {
         if (const auto found = std::ranges::find(queue, task, &Ref<FutureTask>::Get); found != queue.end())
             queue.erase(found);
     };
-    for (const Ref<FutureTask>& task : std::vector(_waitqueue.begin(), _waitqueue.end()))
+    for (const Ref<FutureTask>& task : std::vector(m_WaitQueue.begin(), m_WaitQueue.end()))
         if (SameTag(task->tag, tag))
-            removeFrom(_waitqueue, task.Get());
-    for (const Ref<FutureTask>& task : std::vector(_taskqueue))
+            removeFrom(m_WaitQueue, task.Get());
+    for (const Ref<FutureTask>& task : std::vector(m_TaskQueue))
         if (SameTag(task->tag, tag)) {
             task->Cancel = true;
-            removeFrom(_taskqueue, task.Get());
+            removeFrom(m_TaskQueue, task.Get());
         }
     // The slots that the tag held would otherwise stay empty until someone asks for another picture.
     TryLoadImage();
@@ -212,10 +212,10 @@ void ImageLoader::TryLoadImage() {
         return;
     m_Starting = true;
     try {
-        while (!_waitqueue.empty() && _taskqueue.size() < MAX_LOAD_SIZE) {
-            Ref<FutureTask> task = std::move(_waitqueue.front());
-            _waitqueue.pop_front();
-            _taskqueue.push_back(task);
+        while (!m_WaitQueue.empty() && m_TaskQueue.size() < MAX_LOAD_SIZE) {
+            Ref<FutureTask> task = std::move(m_WaitQueue.front());
+            m_WaitQueue.pop_front();
+            m_TaskQueue.push_back(task);
             DoTask(std::move(task));
         }
     } catch (...) {
@@ -230,8 +230,8 @@ void ImageLoader::DoTask(Ref<FutureTask> task) {
 }
 
 void ImageLoader::Finish(FutureTask& task) {
-    if (const auto found = std::ranges::find(_taskqueue, &task, &Ref<FutureTask>::Get); found != _taskqueue.end())
-        _taskqueue.erase(found);
+    if (const auto found = std::ranges::find(m_TaskQueue, &task, &Ref<FutureTask>::Get); found != m_TaskQueue.end())
+        m_TaskQueue.erase(found);
     TryLoadImage();
 }
 

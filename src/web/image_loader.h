@@ -66,8 +66,8 @@ public:
     AbstractDiscCache& discCache();
     void SetDiscCache(AbstractDiscCache* cache);
 
-    std::size_t Waiting() const { return _waitqueue.size(); }
-    std::size_t Running() const { return _taskqueue.size(); }
+    std::size_t Waiting() const { return m_WaitQueue.size(); }
+    std::size_t Running() const { return m_TaskQueue.size(); }
 
     static constexpr std::int32_t MAX_LOAD_SIZE = 4;
     static inline bool ENABLE_THUMBNAIL = false;
@@ -92,11 +92,11 @@ private:
     // Decodes the downloaded bytes, keeps them when they are a picture, and hands the picture over.
     Quill::Routine ShowDownloaded(Quill::Ref<FutureTask> task, Quill::Bytes data);
 
-    std::string cachePath;
+    std::string m_CachePath;
     Quill::Ref<AbstractDiscCache> m_DiscCache;
     // Taken from the front one by one, so a long queue costs no shifting.
-    std::deque<Quill::Ref<FutureTask>> _waitqueue;
-    std::vector<Quill::Ref<FutureTask>> _taskqueue;
+    std::deque<Quill::Ref<FutureTask>> m_WaitQueue;
+    std::vector<Quill::Ref<FutureTask>> m_TaskQueue;
     bool m_Starting = false;
 };
 

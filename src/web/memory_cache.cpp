@@ -22,7 +22,7 @@ std::int64_t LRUMemoryCache::BytesOf(const Plinth::Texture& texture) {
 
 Quill::Ref<Plinth::Texture> LRUMemoryCache::Get(const std::string& url) {
     OnMainThread();
-    return linkedDictionary.TryGet(url).value_or(nullptr);
+    return m_LinkedDictionary.TryGet(url).value_or(nullptr);
 }
 
 void LRUMemoryCache::Set(const std::string& url, Plinth::Texture* texture) {
@@ -30,23 +30,23 @@ void LRUMemoryCache::Set(const std::string& url, Plinth::Texture* texture) {
     if (!texture)
         return;
     const std::lock_guard lock(m_Lock);
-    if (const auto old = linkedDictionary.TryGet(url))
-        size -= BytesOf(**old);
-    size += BytesOf(*texture);
-    linkedDictionary.Set(url, texture);
-    while (size > capacity) {
-        const auto tail = linkedDictionary.GetTailKey();
+    if (const auto old = m_LinkedDictionary.TryGet(url))
+        m_Size -= BytesOf(**old);
+    m_Size += BytesOf(*texture);
+    m_LinkedDictionary.Set(url, texture);
+    while (m_Size > capacity) {
+        const auto tail = m_LinkedDictionary.GetTailKey();
         if (!tail)
             break;
-        if (const auto last = linkedDictionary.TryGet(*tail))
-            size -= BytesOf(**last);
-        linkedDictionary.Remove(*tail);
+        if (const auto last = m_LinkedDictionary.TryGet(*tail))
+            m_Size -= BytesOf(**last);
+        m_LinkedDictionary.Remove(*tail);
     }
 }
 
 std::int64_t LRUMemoryCache::Size() const {
     const std::lock_guard lock(m_Lock);
-    return size;
+    return m_Size;
 }
 
 } // namespace Quill::Web::ImageCache

@@ -152,14 +152,14 @@ public:
     void Set(const std::string& url, Plinth::Texture* texture) override;
 
     std::int64_t Size() const;
-    std::int32_t Count() const { return linkedDictionary.Count(); }
+    std::int32_t Count() const { return m_LinkedDictionary.Count(); }
 
 private:
     static std::int64_t BytesOf(const Plinth::Texture& texture);
 
     mutable std::mutex m_Lock;
-    std::int64_t size = 0;
-    LinkedDictionary<std::string, Quill::Ref<Plinth::Texture>> linkedDictionary;
+    std::int64_t m_Size = 0;
+    LinkedDictionary<std::string, Quill::Ref<Plinth::Texture>> m_LinkedDictionary;
 };
 
 } // namespace Quill::Web::ImageCache

@@ -181,10 +181,10 @@ public:
     // Reports nothing: the screens call it, and the service has no report to take.
     void DoReport(std::optional<std::string> content);
 
-    std::uint64_t GM_ID() const { return m_GM_ID; }
-    void SetGM_ID(std::uint64_t value) { m_GM_ID = value; }
-    const std::optional<std::string>& GM_Name() const { return m_GM_Name; }
-    void SetGM_Name(std::optional<std::string> value) { m_GM_Name = std::move(value); }
+    std::uint64_t GM_ID() const { return m_GMID; }
+    void SetGM_ID(std::uint64_t value) { m_GMID = value; }
+    const std::optional<std::string>& GM_Name() const { return m_GMName; }
+    void SetGM_Name(std::optional<std::string> value) { m_GMName = std::move(value); }
 
     // What the screens keep between openings; compiled code only sets it up.
     DateTime PushRoleSaveTime;
@@ -291,8 +291,8 @@ private:
     // The screens' state that needs the localised texts; in personal_space_ops.cpp.
     void SetUpScreenState();
 
-    std::uint64_t m_GM_ID = 0;
-    std::optional<std::string> m_GM_Name;
+    std::uint64_t m_GMID = 0;
+    std::optional<std::string> m_GMName;
     template <class TRet>
     static FinishCallback ReplyHandler(SuccessCallback<TRet> onSuccess, FailCallback onFail) {
         return [onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool ok, const std::string& text) {

@@ -57,9 +57,9 @@ WebMgr& WebMgr::Inst() {
 }
 
 std::string WebMgr::currentTitle() const {
-    if (!shareTitle.empty())
-        return shareTitle;
-    if (const WebView* view = webView.Get())
+    if (!m_ShareTitle.empty())
+        return m_ShareTitle;
+    if (const WebView* view = m_WebView.Get())
         return view->Title();
     return {};
 }
@@ -71,28 +71,28 @@ void WebMgr::OpenURL(const std::string& url, const std::string& title, const std
         Core::CLogMgr::LogWarning("only web pages are opened, not " + url);
         return;
     }
-    shareThumb = thumbPath && !thumbPath->empty() ? *thumbPath : defaultThumb();
+    m_ShareThumb = thumbPath && !thumbPath->empty() ? *thumbPath : defaultThumb();
     if (!title.empty())
-        shareTitle = title;
+        m_ShareTitle = title;
     if (!text.empty())
-        shareText = text;
+        m_ShareText = text;
     if (Audio::SoundManager* sound = Audio::SoundManager::Inst())
         sound->StopBGMusic();
 
     // A close under way would destroy the view that is now wanted again.
     ++m_Closing;
-    if (!webView) {
+    if (!m_WebView) {
         const Ref<WebView> view = CreateView(VIEW_NAME);
-        webView = view.Get();
+        m_WebView = view.Get();
         view->OnShareButtonClicked.Add([this, createdFor = url](WebView& shared) {
             ToShareURL(shared.Url());
-            Plinth::Log::Info("message++++++" + createdFor + "+++++++++" + shareThumb);
+            Plinth::Log::Info("message++++++" + createdFor + "+++++++++" + m_ShareThumb);
         });
         view->OnMessageReceived.Add([this](WebView&, const std::string& message) { WebCallToShareURL(message); });
         // Once for the view's life, before its first page, so that every request of the page carries it.
         view->AddUserAgentSuffix(uaStr);
     }
-    WebView& view = *webView;
+    WebView& view = *m_WebView;
     view.Load(url);
     view.ShowToolBar(true);
     view.Show(true, WebView::Edge::Bottom, SLIDE_SECONDS, nullptr);
@@ -102,14 +102,14 @@ void WebMgr::OpenURL(const std::string& url, const std::string& title, const std
 bool WebMgr::OnShouldClose(WebView& view) {
     if (Audio::SoundManager* sound = Audio::SoundManager::Inst())
         sound->StartBGMusic();
-    if (webView.Get() == &view)
+    if (m_WebView.Get() == &view)
         SlideAway(view, m_Closing);
     return false;
 }
 
 void WebMgr::ToShareURL(const std::string& url) {
     HOTFIX(WebMgr, ToShareURL, url);
-    if (WebView* view = webView.Get())
+    if (WebView* view = m_WebView.Get())
         view->Hide(false, WebView::Edge::None, SHARE_HIDE_SECONDS, nullptr);
 }
 
@@ -129,17 +129,17 @@ void WebMgrInternal::OpenURLForIOS(const std::string& url) {
         return;
     }
     ++m_Closing;
-    if (!webView) {
+    if (!m_WebView) {
         const Ref<WebView> view = CreateView(WebMgr::VIEW_NAME + "1");
-        webView = view.Get();
+        m_WebView = view.Get();
         view->OnShareButtonClicked.Add(
             [createdFor = url](WebView&) { Plinth::Log::Info("message++++++" + createdFor); });
     }
-    WebView& view = *webView;
+    WebView& view = *m_WebView;
     view.Load(url);
     view.Show(true, WebView::Edge::Bottom, SLIDE_SECONDS, nullptr);
     view.AddShouldClose([this](WebView& closing) {
-        if (webView.Get() == &closing)
+        if (m_WebView.Get() == &closing)
             SlideAway(closing, m_Closing);
         return false;
     });

@@ -18,8 +18,8 @@ public:
     void OpenURL(const std::string& url, const std::string& title, const std::string& text,
                  const std::optional<std::string>& thumbPath);
     std::string currentTitle() const;
-    std::string currentText() const { return shareText; }
-    const std::string& ShareThumb() const { return shareThumb; }
+    std::string currentText() const { return m_ShareText; }
+    const std::string& ShareThumb() const { return m_ShareThumb; }
     // The share button's action: hides the page without closing it.
     void ToShareURL(const std::string& url);
     // Every message of the page comes here, for scripts to act on.
@@ -34,18 +34,18 @@ public:
 
     // Whether a page of that address may be opened.
     static bool IsWebPage(std::string_view url);
-    WebView* View() const { return webView.Get(); }
+    WebView* View() const { return m_WebView.Get(); }
 
 private:
     WebMgr() = default;
     bool OnShouldClose(WebView& view);
 
-    Handle<WebView> webView;
+    Handle<WebView> m_WebView;
     // Bumped when a close starts, so that a slide that was already under way leaves a reopened view alone.
     std::uint64_t m_Closing = 0;
-    std::string shareThumb;
-    std::string shareTitle;
-    std::string shareText;
+    std::string m_ShareThumb;
+    std::string m_ShareTitle;
+    std::string m_ShareText;
 };
 
 // A reduced opener: no music, no user agent, no page messages.
@@ -53,11 +53,11 @@ class WebMgrInternal final : public Object {
 public:
     static WebMgrInternal& Inst();
     void OpenURLForIOS(const std::string& url);
-    WebView* View() const { return webView.Get(); }
+    WebView* View() const { return m_WebView.Get(); }
 
 private:
     WebMgrInternal() = default;
-    Handle<WebView> webView;
+    Handle<WebView> m_WebView;
     std::uint64_t m_Closing = 0;
 };
 

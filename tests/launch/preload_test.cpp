@@ -62,7 +62,7 @@ protected:
         CResourceMgr::Inst().RegisterLoader(*loader);
         RunScript("package.preload['main.lua'] = function() end");
 
-        for (const std::string_view path : GameLauncher::_preloadPrefabs)
+        for (const std::string_view path : GameLauncher::PRELOAD_PREFABS)
             Ship(path);
         for (const std::string_view path : REQUIRED)
             Ship(path);
@@ -139,7 +139,7 @@ TEST_F(Preload, LoadsOneTemplateAtATimeAndPublishesItsProgressInOrder) {
         expected.push_back(fmt::format("{} at {}", path, progress));
         expected.emplace_back("done");
     };
-    for (const std::string_view path : GameLauncher::_preloadPrefabs)
+    for (const std::string_view path : GameLauncher::PRELOAD_PREFABS)
         load(path, "0.00");
     load(GameLauncher::EMOTION_ASSET_NAME, "0.04");
     load(GameLauncher::BGDIALOG_ASSET_NAME, "0.06");
@@ -190,11 +190,11 @@ TEST_F(Preload, PlacesItsCopiesUnderTheUICameraAndKeepsItsTemplates) {
 }
 
 TEST_F(Preload, AWindowThatCannotBeLoadedIsLoggedAndSkipped) {
-    loader->templates.erase(std::string(GameLauncher::_preloadPrefabs[2]));
+    loader->templates.erase(std::string(GameLauncher::PRELOAD_PREFABS[2]));
     Run();
     EXPECT_TRUE(SoundManager()) << testing::PrintToString(log.errors);
     EXPECT_EQ(std::ranges::count(log.lines, "该预制体是空"), 1);
-    EXPECT_THAT(loader->events, Contains(std::string(GameLauncher::_preloadPrefabs[3]) + " at 0.00"));
+    EXPECT_THAT(loader->events, Contains(std::string(GameLauncher::PRELOAD_PREFABS[3]) + " at 0.00"));
     EXPECT_NE(Launcher::Inst().Status, EnumLauncherStatus::Done);
 }
 
