@@ -414,6 +414,15 @@ private:
 
 } // namespace Quill::Patch
 
+// Scripts see a name as its text; patch/bindings/formats.cpp, which binds the formats, defines the conversion, and a
+// file that converts a name elsewhere fails to compile instead of copying it into a box.
+namespace Quill::Script {
+template <class T>
+struct Convert;
+template <>
+struct Convert<Patch::SharedName>;
+} // namespace Quill::Script
+
 // Written as its text; takes no format specification.
 template <>
 struct fmt::formatter<Quill::Patch::SharedName> {
