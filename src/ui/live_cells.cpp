@@ -10,7 +10,7 @@
 #include "toolkit/scroll_view.h"
 #include "toolkit/vellum_math.h"
 #include "toolkit/widget.h"
-#include "ui/lua_base_wnd.h"
+#include "ui/script_class.h"
 #include "ui/ui_common_def.h"
 
 #include <algorithm>

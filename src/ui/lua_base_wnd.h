@@ -5,6 +5,7 @@
 #include "script/value.h"
 #include "toolkit/input_relay.h"
 #include "ui/base_wnd.h"
+#include "ui/script_class.h"
 
 #include <array>
 #include <string>
@@ -79,9 +80,5 @@ private:
     std::array<Script::Function, ENTRY_COUNT> m_Entries;
     Vellum::ToolkitInputRelay::VoidLuaDelegate m_LuaOnClickButtonOK;
 };
-
-// The script class of the nearest script window or script behaviour on `object` or above it: the one whose method
-// compiled code runs when it calls a script on behalf of `object`. Empty when there is none.
-std::string ScriptClassAround(Plinth::SceneObject& object);
 
 } // namespace Quill::UI
