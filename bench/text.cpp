@@ -50,9 +50,9 @@ void Layout(benchmark::State& state, std::size_t bytes) {
         verts.clear();
         uvs.clear();
         cols.clear();
-        VellumText::WrapText(settings, text, wrapped, false, false);
-        benchmark::DoNotOptimize(VellumText::CalculatePrintedSize(settings, wrapped));
-        VellumText::Print(settings, wrapped, verts, &uvs, &cols);
+        Vellum::VellumText::WrapText(settings, text, wrapped, false, false);
+        benchmark::DoNotOptimize(Vellum::VellumText::CalculatePrintedSize(settings, wrapped));
+        Vellum::VellumText::Print(settings, wrapped, verts, &uvs, &cols);
         benchmark::DoNotOptimize(verts.data());
     }
 }
@@ -60,7 +60,7 @@ void Layout(benchmark::State& state, std::size_t bytes) {
 // A greedy wrap over the same glyph records, emitting the same quads, with the markup already gone.
 void Greedy(benchmark::State& state, std::size_t bytes) {
     const float baseline = Setup().baseline;
-    const std::u16string text = *VellumText::StripSymbols(Paragraph(bytes));
+    const std::u16string text = *Vellum::VellumText::StripSymbols(Paragraph(bytes));
     std::vector<Plinth::Vector3> verts;
     std::vector<Plinth::Vector2> uvs;
     std::vector<Plinth::Pixel> cols;

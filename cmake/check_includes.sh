@@ -34,12 +34,13 @@ for folder in */; do
 done
 
 # The conversions are compiled only where something converts, so that changing them rebuilds little: a header that
-# other files include reaches them through neither script/convert.h nor a folder's bindings/.
+# other files include reaches them through neither script/convert.h, the binder that includes it, nor a folder's
+# bindings/.
 while IFS=: read -r file line text; do
     [[ $file == script/* || $file == */bindings/* ]] && continue
     [[ $text =~ include[[:space:]]*\"([^\"]+) ]] || continue
     echo "src/$file:$line: a header outside script/ and bindings/ may not include ${BASH_REMATCH[1]}" >&2
     status=1
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(script/convert\.h|[^"/]+/bindings/)' \
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(script/(convert|bind|overload|signature)\.h|[^"/]+/bindings/)' \
     --include='*.h' --include='*.inc' -- */)
 exit $status

@@ -3,7 +3,10 @@
 
 A file of src/FOLDER declares its code in FOLDER's namespace or in one nested in it. Besides that it may open
 another namespace only to forward-declare classes there, to convert a type for scripts (Quill::Script), or to
-specialise a standard template (std), and a source file may keep helpers in an anonymous namespace.
+specialise a standard template (std), and a source file may keep helpers in an anonymous namespace. Nothing of its
+own is declared outside a namespace: at file scope stand only forward declarations, definitions of what a namespace
+declares, specialisations, main and C linkage. The base folder's namespace, Quill, holds the others, which it may not
+open.
 """
 import pathlib
 import re
@@ -68,6 +71,61 @@ def top_blocks(code):
             depth += 1
 
 
+def file_scope_heads(code):
+    """(head, end) of each statement at file scope outside the namespace blocks: what comes before its body ('{') or
+    its semicolon (';')."""
+    depth = 0
+    start = 0
+    for m in re.finditer(r'[{};]', code):
+        if depth == 0:
+            head = code[start:m.start()]
+            if m.group(0) == '}':
+                continue
+            if not re.match(r'\s*(?:inline\s+)?namespace\b', head):
+                yield head, m.group(0)
+        if m.group(0) == '{':
+            depth += 1
+        elif m.group(0) == '}':
+            depth -= 1
+        if depth == 0:
+            start = m.end()
+
+
+def without_template_arguments(text):
+    while True:
+        shorter = re.sub(r'<[^<>;{}()]*>', ' ', text)
+        if shorter == text:
+            return text
+        text = shorter
+
+
+def declared_at_file_scope(head, end):
+    """The unqualified name that a statement at file scope declares, or None when it declares nothing there of its
+    own: a forward declaration, a definition of something declared in a namespace, a specialisation, main, a
+    using-directive or a C linkage block."""
+    text = ' '.join(head.split())
+    if not text or re.match(r'(?:extern\b|using namespace\b|static_assert\b|catch\b)', text):
+        return None
+    kind = re.match(r'(?:template ?<.*?> ?)?(?:class|struct|union|enum(?: class| struct)?) (?:\[\[.*?\]\] )?'
+                    r'(?:alignas ?\([^)]*\) )?([\w:]+)', text)
+    if kind:
+        name = '' if end == ';' and '=' not in text and '{' not in text else kind.group(1)
+    else:
+        alias = re.match(r'using (\w+) ?=', text)
+        plain = without_template_arguments(text)
+        call = re.search(r'([\w:~]+) ?\(', plain)
+        if alias:
+            name = alias.group(1)
+        elif call:
+            name = call.group(1)
+        else:
+            names = re.findall(r'[\w:]+', plain.split('=')[0].split('[')[0])
+            name = names[-1] if names else ''
+    if '::' in name or name in ('', 'main'):
+        return None
+    return name
+
+
 def only_forward_declarations(body):
     return re.fullmatch(r'(?:' + FORWARD.pattern + r')*\s*', body) is not None
 
@@ -75,8 +133,10 @@ def only_forward_declarations(body):
 def problems(path, folder):
     own = NAMESPACES[folder]
     code = blank(path.read_text())
+    others = [ns for ns in NAMESPACES.values() if ns != own]
     for name, body in top_blocks(code):
-        if name == own or name.startswith(own + '::'):
+        inside_another = any(name == ns or name.startswith(ns + '::') for ns in others if ns.startswith(own + '::'))
+        if (name == own or name.startswith(own + '::')) and not inside_another:
             continue
         if name == '' and path.suffix == '.cpp':
             continue
@@ -84,6 +144,10 @@ def problems(path, folder):
             continue
         where = f'namespace {name}' if name else 'an anonymous namespace'
         yield f'{path}: {folder} declares code in {where}; its namespace is {own}'
+    for head, end in file_scope_heads(code):
+        name = declared_at_file_scope(head, end)
+        if name:
+            yield f'{path}: {folder} declares {name} outside any namespace; its namespace is {own}'
 
 
 def main():

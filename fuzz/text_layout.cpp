@@ -4,6 +4,8 @@
 
 namespace {
 
+using Vellum::VellumText;
+
 // A label whose every code has a picture, and whose list is sometimes left stale.
 class Label final : public Quill::Object, public Vellum::LabelEmotion {
 public:

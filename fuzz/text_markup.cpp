@@ -11,18 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool bold = false, italic = false, underline = false, strike = false, ignore = false;
     for (int i = 0; i < static_cast<int>(text.size());) {
         const int before = i;
-        if (VellumText::ParseSymbol(text, i, &colors, size % 2, sub, bold, italic, underline, strike, ignore)) {
+        if (Vellum::VellumText::ParseSymbol(text, i, &colors, size % 2, sub, bold, italic, underline, strike, ignore)) {
             if (i <= before || i > static_cast<int>(text.size()) || colors.empty())
                 std::abort();
         } else {
             ++i;
         }
-        VellumText::ParseEmotion(text, before);
+        Vellum::VellumText::ParseEmotion(text, before);
     }
-    const std::u16string stripped = *VellumText::StripSymbols(text);
+    const std::u16string stripped = *Vellum::VellumText::StripSymbols(text);
     if (stripped.size() > text.size())
         std::abort();
-    VellumText::ParseColor32(text, static_cast<int>(size) - 3);
-    VellumText::ParseAlpha(text, static_cast<int>(size) - 1);
+    Vellum::VellumText::ParseColor32(text, static_cast<int>(size) - 3);
+    Vellum::VellumText::ParseAlpha(text, static_cast<int>(size) - 1);
     return 0;
 }

@@ -103,8 +103,6 @@ void WaterWaveFilter::RemoveSelfScript() {
     Destroy();
 }
 
-} // namespace Quill::Render::CameraControl
-
 void CameraFilterGaussianBlur::OnStart() {
     if (!Plinth::Graphics::SupportsImageEffects()) {
         SetEnabled(false);
@@ -129,3 +127,5 @@ void CameraFilterGaussianBlur::OnDisable() {
     if (m_material)
         std::exchange(m_material, nullptr)->DestroyImmediate();
 }
+
+} // namespace Quill::Render::CameraControl

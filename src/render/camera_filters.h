@@ -62,8 +62,6 @@ private:
     void OnDestroy() override { _tickAction(); }
 };
 
-} // namespace Quill::Render::CameraControl
-
 // A blur over the whole picture while it is enabled. Its material is let go when it is disabled and made again when
 // it next draws; without its shader the picture passes unchanged.
 class CameraFilterGaussianBlur final : public Plinth::Behaviour, public Plinth::ImageEffect {
@@ -81,3 +79,5 @@ private:
     void OnStart() override;
     void OnDisable() override;
 };
+
+} // namespace Quill::Render::CameraControl

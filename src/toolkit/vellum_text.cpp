@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-using namespace Vellum::Detail;
+namespace Vellum {
+
+using namespace Detail;
 
 namespace {
 
@@ -166,7 +168,7 @@ VellumText::GlyphInfo* VellumText::GetGlyph(int ch, int prev) {
     return Glyphs(Current()).Fill(ch, prev, glyph) ? &glyph : nullptr;
 }
 
-namespace Vellum::Detail {
+namespace Detail {
 
 const Vellum::BitmapFont::Symbol* SymbolAt(const Vellum::BitmapFont* font, std::u16string_view text, int index,
                                            int textLength) {
@@ -346,7 +348,7 @@ int ParseEmotionCode(std::u16string_view text, int offset, NextOf& parens, Scrip
     return -1;
 }
 
-} // namespace Vellum::Detail
+} // namespace Detail
 
 bool VellumText::ParseSymbol(std::u16string_view text, int& index) {
     NextOf brackets(u']');
@@ -446,3 +448,5 @@ int VellumText::ExtraParseEmotion(std::u16string_view text, int offset) {
     ScriptText script;
     return script.Extra(text, offset);
 }
+
+} // namespace Vellum

@@ -71,8 +71,6 @@ struct TextSettings {
     LabelEmotion* EmotionLabel() const;
 };
 
-} // namespace Vellum
-
 // The toolkit's text layout: measures, wraps, fits, aligns and prints text in the bracket markup, with emoticon
 // codes that reserve the room of a picture. It has no instances. Every operation takes the settings it lays out
 // with as a value (`TextSettings`); the forms without one lay out with the statics below, which are how scripts
@@ -286,3 +284,5 @@ public:
     static constexpr Color mInvisible{0, 0, 0, 0};
     static constexpr std::array<float, 8> mBoldOffset{-0.25F, 0, 0.25F, 0, 0, -0.25F, 0, 0.25F};
 };
+
+} // namespace Vellum

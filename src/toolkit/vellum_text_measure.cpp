@@ -7,7 +7,9 @@
 #include <cmath>
 #include <string_view>
 
-using namespace Vellum::Detail;
+namespace Vellum {
+
+using namespace Detail;
 
 namespace {
 
@@ -986,3 +988,5 @@ void VellumText::Align(const Settings& t, std::vector<Vector3>& verts, int index
             record.x = Truncate(verts[static_cast<std::size_t>(record.vertsIndex)].x) - shift;
     label->shouldProcessEmotion = true;
 }
+
+} // namespace Vellum

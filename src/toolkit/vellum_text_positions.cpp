@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace Vellum::Detail;
+namespace Vellum {
+
+using namespace Detail;
 
 namespace {
 
@@ -354,3 +356,5 @@ void VellumText::PrintCaretAndSelection(const Settings& t, std::u16string_view t
             Align(t, *highlight, highlightLine, x - t.finalSpacingX, 4);
     }
 }
+
+} // namespace Vellum

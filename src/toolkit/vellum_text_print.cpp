@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 
-using namespace Vellum::Detail;
+namespace Vellum {
+
+using namespace Detail;
 
 namespace {
 
@@ -542,3 +544,5 @@ void VellumText::Print(const Settings& t, std::u16string_view text, std::vector<
     ScriptText script;
     PrintText(t, text, verts, uvs, cols, &*colors, &script);
 }
+
+} // namespace Vellum

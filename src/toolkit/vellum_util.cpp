@@ -41,7 +41,7 @@ void VellumUtil::UpdateCharacterPosition(ToolkitLabel& label, const std::string&
     label.SetText(str);
     verts.clear();
     indices.clear();
-    ::VellumText::PrintExactCharacterPositions(label.LayoutSettings(), Quill::ToUtf16(str), verts, indices);
+    VellumText::PrintExactCharacterPositions(label.LayoutSettings(), Quill::ToUtf16(str), verts, indices);
     // The text prints from its top left; the pivot's share of the size moves it there.
     const Vector2 pivot = PivotOffset(label.Pivot());
     const float w = static_cast<float>(label.Width());

@@ -90,10 +90,10 @@ void CPopupNoticeItem::Init(const std::string& text, int index) {
     HOTFIX(CPopupNoticeItem, Init, text, index);
     if (lbl) {
         // The colour travels in the text, so that the label's tint does not apply to it twice.
-        lbl->SetText(fmt::format("[c][{}]{}[-][/c]", VellumText::EncodeColor24(lbl->Color()), text));
+        lbl->SetText(fmt::format("[c][{}]{}[-][/c]", Vellum::VellumText::EncodeColor24(lbl->Color()), text));
         Vellum::TextSettings settings = lbl->LayoutSettings();
         settings.regionWidth = 1000000;
-        const float width = VellumText::CalculatePrintedSize(settings, ToUtf16(lbl->Text())).x;
+        const float width = Vellum::VellumText::CalculatePrintedSize(settings, ToUtf16(lbl->Text())).x;
         lbl->SetWidth(width >= MAX_LENGTH ? MAX_LENGTH : Saturate<int>(std::ceil(width)));
     }
     if (bg)

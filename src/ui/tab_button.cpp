@@ -183,26 +183,6 @@ void CButton::Pressed(SceneObject* /*go*/, bool pressed) {
     ShowPress(pressed);
 }
 
-std::optional<std::string> CButton::Text() {
-    return LabelText();
-}
-
-void CButton::SetText(const NullableText& text) {
-    HOTFIX_AS(void, CButton, "set_Text", this, text);
-    SetLabelText(text);
-}
-
-bool CButton::Selected() {
-    return IsSelected();
-}
-
-void CButton::SetSelected(bool value) {
-    HOTFIX_AS(void, CButton, "set_Selected", this, value);
-    Init();
-    if (Enabled())
-        Select(value);
-}
-
 void CButton::SetIsEnabled(bool value) {
     HOTFIX_AS(void, CButton, "set_Enabled", this, value);
     Init();
@@ -228,34 +208,9 @@ void CButton::SetState(State state) {
     ShowLabelAndPlace(Owner(), state);
 }
 
-void CButton::SetSprite(const std::string& sprite) {
-    HOTFIX(CButton, SetSprite, sprite);
-    ShowSprite(sprite);
-}
-
 void CButton::SetForeSprite(const std::string& sprite) {
     HOTFIX(CButton, SetForeSprite, sprite);
     ShowPicture(enableHighlightedForeSprite, foreground.Get(), sprite);
-}
-
-void CButton::SetFontColor(Plinth::Color color) {
-    HOTFIX(CButton, SetFontColor, color);
-    ShowFontColor(color);
-}
-
-void CButton::SetOutlineColor(Plinth::Color color) {
-    HOTFIX(CButton, SetOutlineColor, color);
-    ShowOutlineColor(color);
-}
-
-void CButton::SetFontSize(int size) {
-    HOTFIX(CButton, SetFontSize, size);
-    ShowFontSize(size);
-}
-
-void CButton::SetAnimation(bool pressed) {
-    HOTFIX(CButton, SetAnimation, pressed);
-    ShowAnimation(Owner(), pressed);
 }
 
 void BexaTabButton::Awake() {
@@ -303,26 +258,6 @@ void BexaTabButton::Clicked(SceneObject* /*go*/) {
     onClick(this);
 }
 
-std::optional<std::string> BexaTabButton::Text() {
-    return LabelText();
-}
-
-void BexaTabButton::SetText(const NullableText& text) {
-    HOTFIX_AS(void, BexaTabButton, "set_Text", this, text);
-    SetLabelText(text);
-}
-
-bool BexaTabButton::Selected() {
-    return IsSelected();
-}
-
-void BexaTabButton::SetSelected(bool value) {
-    HOTFIX_AS(void, BexaTabButton, "set_Selected", this, value);
-    Init();
-    if (IsEnabled())
-        Select(value);
-}
-
 bool BexaTabButton::IsEnabled() {
     const Plinth::BoxCollider* box = Owner().GetComponent<Plinth::BoxCollider>();
     return Enabled() && box && box->Enabled();
@@ -352,36 +287,11 @@ void BexaTabButton::SetState(State state) {
     ShowLabelAndPlace(Owner(), state);
 }
 
-void BexaTabButton::SetSprite(const std::string& sprite) {
-    HOTFIX(BexaTabButton, SetSprite, sprite);
-    ShowSprite(sprite);
-}
-
-void BexaTabButton::SetFontColor(Plinth::Color color) {
-    HOTFIX(BexaTabButton, SetFontColor, color);
-    ShowFontColor(color);
-}
-
-void BexaTabButton::SetOutlineColor(Plinth::Color color) {
-    HOTFIX(BexaTabButton, SetOutlineColor, color);
-    ShowOutlineColor(color);
-}
-
-void BexaTabButton::SetFontSize(int size) {
-    HOTFIX(BexaTabButton, SetFontSize, size);
-    ShowFontSize(size);
-}
-
 void BexaTabButton::SetBgDepth(int depth) {
     HOTFIX(BexaTabButton, SetBgDepth, depth);
     Vellum::ToolkitSprite* back = background.Get();
     if (enableHighlightedBgDepth && back && back->Depth() != depth)
         back->SetDepth(depth);
-}
-
-void BexaTabButton::SetAnimation(bool pressed) {
-    HOTFIX(BexaTabButton, SetAnimation, pressed);
-    ShowAnimation(Owner(), pressed);
 }
 
 } // namespace Quill::UI

@@ -3,6 +3,7 @@
 #include "base/callback.h"
 #include "engine/behaviour.h"
 #include "engine/box_collider.h"
+#include "script/hotfix.h"
 #include "ui/base_widget.h"
 
 #include <optional>
@@ -92,9 +93,55 @@ protected:
     void ShowAnimation(Plinth::SceneObject& owner, bool pressed);
 };
 
+// The members that scripts see alike on both kinds, each with its hot-fix slot under the kind's own name. Selecting
+// takes only while `Button::IsEnabled()`.
+template <class Button>
+class TabButton : public TabButtonLooks {
+public:
+    std::optional<std::string> Text() override { return LabelText(); }
+    void SetText(const NullableText& text) override {
+        HOTFIX_AS(void, Button, "set_Text", &Self(), text);
+        SetLabelText(text);
+    }
+    bool Selected() override { return IsSelected(); }
+    void SetSelected(bool value) override {
+        HOTFIX_AS(void, Button, "set_Selected", &Self(), value);
+        Init();
+        if (Self().IsEnabled())
+            Select(value);
+    }
+
+    void SetSprite(const std::string& sprite) override {
+        HOTFIX_AS(void, Button, "SetSprite", &Self(), sprite);
+        ShowSprite(sprite);
+    }
+    void SetFontColor(Plinth::Color color) override {
+        HOTFIX_AS(void, Button, "SetFontColor", &Self(), color);
+        ShowFontColor(color);
+    }
+    void SetOutlineColor(Plinth::Color color) override {
+        HOTFIX_AS(void, Button, "SetOutlineColor", &Self(), color);
+        ShowOutlineColor(color);
+    }
+    void SetFontSize(int size) override {
+        HOTFIX_AS(void, Button, "SetFontSize", &Self(), size);
+        ShowFontSize(size);
+    }
+    void SetAnimation(bool pressed) override {
+        HOTFIX_AS(void, Button, "SetAnimation", &Self(), pressed);
+        ShowAnimation(Self().Owner(), pressed);
+    }
+
+protected:
+    using TabButtonLooks::TabButtonLooks;
+
+private:
+    Button& Self() { return static_cast<Button&>(*this); }
+};
+
 // A button behaviour that is also a tab. Its foreground has looks of its own too, and its click sound plays on press
 // or on release.
-class CButton : public Plinth::Behaviour, public TabButtonLooks {
+class CButton : public Plinth::Behaviour, public TabButton<CButton> {
 public:
     using State = TabButtonLooks::State;
 
@@ -108,24 +155,15 @@ public:
     bool PlaySoundWhenPressed = true;
     std::string SoundEvent;
 
-    CButton() : TabButtonLooks(0.9F) {}
+    CButton() : TabButton(0.9F) {}
 
-    std::optional<std::string> Text() override;
-    void SetText(const NullableText& text) override;
-    bool Selected() override;
-    void SetSelected(bool value) override;
     void Init() override;
     bool IsEnabled() const { return Enabled(); }
     void SetIsEnabled(bool value);
     void SetBackgroundSprite(const std::string& sprite);
 
     void SetState(State state) override;
-    void SetSprite(const std::string& sprite) override;
     void SetForeSprite(const std::string& sprite);
-    void SetFontColor(Plinth::Color color) override;
-    void SetOutlineColor(Plinth::Color color) override;
-    void SetFontSize(int size) override;
-    void SetAnimation(bool pressed) override;
 
 private:
     void OnCreate() override { Init(); }
@@ -136,7 +174,7 @@ private:
 
 // The widget set's tab button: its background also changes depth when highlighted, its foreground shows only while
 // highlighted, its click goes to `onClick`, and it is enabled through its collider.
-class BexaTabButton : public CBaseWidget, public TabButtonLooks {
+class BexaTabButton : public CBaseWidget, public TabButton<BexaTabButton> {
 public:
     using State = TabButtonLooks::State;
 
@@ -145,23 +183,14 @@ public:
     int highlightedBgDepth = 1;
     Event<BexaTabButton*> onClick;
 
-    BexaTabButton() : TabButtonLooks(0.8F) {}
+    BexaTabButton() : TabButton(0.8F) {}
 
-    std::optional<std::string> Text() override;
-    void SetText(const NullableText& text) override;
-    bool Selected() override;
-    void SetSelected(bool value) override;
     void Init() override;
     bool IsEnabled();
     void SetIsEnabled(bool value);
 
     void SetState(State state) override;
-    void SetSprite(const std::string& sprite) override;
-    void SetFontColor(Plinth::Color color) override;
-    void SetOutlineColor(Plinth::Color color) override;
-    void SetFontSize(int size) override;
     void SetBgDepth(int depth);
-    void SetAnimation(bool pressed) override;
 
     // Once; the engine runs it when the object first turns active.
     void Awake();

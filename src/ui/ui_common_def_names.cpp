@@ -69,7 +69,7 @@ constexpr std::array<Named, 8> RGB_IN_WHITE_BG{{{"White", "000000"},
                                                 {"Purple", "684898"}}};
 
 Plinth::Color Parse(const char* hex) {
-    return ::VellumText::ParseColor24(ToUtf16(hex), 0);
+    return Vellum::VellumText::ParseColor24(ToUtf16(hex), 0);
 }
 
 constexpr EnumItemType ITEM_TYPES[] = {

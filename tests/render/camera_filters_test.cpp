@@ -20,6 +20,7 @@ using namespace Testing;
 using Plinth::SceneObject;
 using Plinth::Vector4;
 using Render::CameraControl::CameraFilterDistortionShockWave;
+using Render::CameraControl::CameraFilterGaussianBlur;
 using Render::CameraControl::WaterWaveFilter;
 
 // A camera with filters, drawn by hand after each frame through a device that notes what the filters set. A test

@@ -10,6 +10,7 @@ using namespace Script;
 // Scripts get each timed filter's removal as the action that cancels it, as they get every tick.
 void BindCameraFilters() {
     using Render::CameraControl::CameraFilterDistortionShockWave;
+    using Render::CameraControl::CameraFilterGaussianBlur;
     using Render::CameraControl::WaterWaveFilter;
     Class<CameraFilterDistortionShockWave, Plinth::Behaviour>(
         "Quill.Engine.CameraControl.CameraFilterDistortionShockWave")

@@ -13,10 +13,48 @@ using namespace Script;
 
 namespace {
 
-// A field of the looks that both tab buttons share, as a field of the button, which is what scripts hold.
-template <class Button, class F>
-constexpr F Button::*Own(F TabButtonLooks::*field) {
-    return field;
+// A member that both tab buttons share, as a member of the button, which is what scripts hold.
+template <class Button, class M, class Shared>
+constexpr M Button::*Own(M Shared::*member) {
+    return member;
+}
+
+// The looks and the members that both tab buttons share.
+template <class Button, class Base>
+Class<Button, Base>& BindTabButton(Class<Button, Base>&& button) {
+    return button.Field("normalSprite", Own<Button>(&Button::normalSprite))
+        .Field("normalFontColor", Own<Button>(&Button::normalFontColor))
+        .Field("normalOutlineColor", Own<Button>(&Button::normalOutlineColor))
+        .Field("normalFontSize", Own<Button>(&Button::normalFontSize))
+        .Stored("enableHighlightedSprite", Own<Button>(&Button::enableHighlightedSprite))
+        .Stored("enableHighlightedFontColor", Own<Button>(&Button::enableHighlightedFontColor))
+        .Stored("enableHighlightedOutlineColor", Own<Button>(&Button::enableHighlightedOutlineColor))
+        .Stored("enableHighlightedFontSize", Own<Button>(&Button::enableHighlightedFontSize))
+        .Stored("enableAnimation", Own<Button>(&Button::enableAnimation))
+        .Stored("highlightedFontSize", Own<Button>(&Button::highlightedFontSize))
+        .Stored("highlightedSprite", Own<Button>(&Button::highlightedSprite))
+        .Stored("disabledSprite", Own<Button>(&Button::disabledSprite))
+        .Stored("highlightedFontColor", Own<Button>(&Button::highlightedFontColor))
+        .Stored("highlightedOutlineColor", Own<Button>(&Button::highlightedOutlineColor))
+        .Stored("animationScale", Own<Button>(&Button::animationScale))
+        .Stored("background", Own<Button>(&Button::background))
+        .Stored("foreground", Own<Button>(&Button::foreground))
+        .Stored("label", Own<Button>(&Button::label))
+        .Field("inited", Own<Button>(&Button::inited))
+        .Field("selected", Own<Button>(&Button::selected))
+        .Field("height", Own<Button>(&Button::height))
+        .Field("width", Own<Button>(&Button::width))
+        .Field("col", Own<Button>(&Button::col))
+        .Property("Text", Own<Button>(&Button::Text), Own<Button>(&Button::SetText))
+        .Property("Selected", Own<Button>(&Button::Selected), Own<Button>(&Button::SetSelected))
+        .Property("Enabled", &Button::IsEnabled, &Button::SetIsEnabled)
+        .Method("Init", &Button::Init)
+        .Method("SetState", &Button::SetState)
+        .Method("SetSprite", Own<Button>(&Button::SetSprite))
+        .Method("SetFontColor", Own<Button>(&Button::SetFontColor))
+        .Method("SetOutlineColor", Own<Button>(&Button::SetOutlineColor))
+        .Method("SetFontSize", Own<Button>(&Button::SetFontSize))
+        .Method("SetAnimation", Own<Button>(&Button::SetAnimation));
 }
 
 } // namespace
@@ -25,91 +63,25 @@ void BindTabs() {
     Enum<CButton::State>("Quill.UI.CButton.State", {{"Normal", CButton::State::Normal},
                                                     {"Highlighted", CButton::State::Highlighted},
                                                     {"Disabled", CButton::State::Disabled}});
-    Class<CButton, Plinth::Behaviour>("Quill.UI.CButton")
+    BindTabButton(Class<CButton, Plinth::Behaviour>("Quill.UI.CButton"))
         .Constructor<>()
         .StaticField("s_EnableResetScaleWhenOnEnable", &CButton::s_EnableResetScaleWhenOnEnable)
-        .Field("normalSprite", Own<CButton>(&CButton::normalSprite))
         .Field("normalForeSprite", &CButton::normalForeSprite)
-        .Field("normalFontColor", Own<CButton>(&CButton::normalFontColor))
-        .Field("normalOutlineColor", Own<CButton>(&CButton::normalOutlineColor))
-        .Field("normalFontSize", Own<CButton>(&CButton::normalFontSize))
-        .Stored("enableHighlightedSprite", Own<CButton>(&CButton::enableHighlightedSprite))
         .Stored("enableHighlightedForeSprite", &CButton::enableHighlightedForeSprite)
-        .Stored("enableHighlightedFontColor", Own<CButton>(&CButton::enableHighlightedFontColor))
-        .Stored("enableHighlightedOutlineColor", Own<CButton>(&CButton::enableHighlightedOutlineColor))
-        .Stored("enableHighlightedFontSize", Own<CButton>(&CButton::enableHighlightedFontSize))
-        .Stored("enableAnimation", Own<CButton>(&CButton::enableAnimation))
-        .Stored("highlightedFontSize", Own<CButton>(&CButton::highlightedFontSize))
-        .Stored("highlightedSprite", Own<CButton>(&CButton::highlightedSprite))
         .Stored("highlightedForeSprite", &CButton::highlightedForeSprite)
-        .Stored("disabledSprite", Own<CButton>(&CButton::disabledSprite))
-        .Stored("highlightedFontColor", Own<CButton>(&CButton::highlightedFontColor))
-        .Stored("highlightedOutlineColor", Own<CButton>(&CButton::highlightedOutlineColor))
-        .Stored("animationScale", Own<CButton>(&CButton::animationScale))
-        .Stored("background", Own<CButton>(&CButton::background))
-        .Stored("foreground", Own<CButton>(&CButton::foreground))
-        .Stored("label", Own<CButton>(&CButton::label))
-        .Field("inited", Own<CButton>(&CButton::inited))
-        .Field("selected", Own<CButton>(&CButton::selected))
-        .Field("height", Own<CButton>(&CButton::height))
-        .Field("width", Own<CButton>(&CButton::width))
-        .Field("col", Own<CButton>(&CButton::col))
         .Stored("EnableSound", &CButton::EnableSound)
         .Stored("CustomSound", &CButton::CustomSound)
         .Stored("PlaySoundWhenPressed", &CButton::PlaySoundWhenPressed)
         .Stored("SoundEvent", &CButton::SoundEvent)
-        .Property("Text", &CButton::Text, &CButton::SetText)
-        .Property("Selected", &CButton::Selected, &CButton::SetSelected)
-        .Property("Enabled", &CButton::IsEnabled, &CButton::SetIsEnabled)
-        .Method("Init", &CButton::Init)
         .Method("SetBackgroundSprite", &CButton::SetBackgroundSprite)
-        .Method("SetState", &CButton::SetState)
-        .Method("SetSprite", &CButton::SetSprite)
-        .Method("SetForeSprite", &CButton::SetForeSprite)
-        .Method("SetFontColor", &CButton::SetFontColor)
-        .Method("SetOutlineColor", &CButton::SetOutlineColor)
-        .Method("SetFontSize", &CButton::SetFontSize)
-        .Method("SetAnimation", &CButton::SetAnimation);
-    Class<BexaTabButton, CBaseWidget>("Quill.UI.BexaTabButton")
+        .Method("SetForeSprite", &CButton::SetForeSprite);
+    BindTabButton(Class<BexaTabButton, CBaseWidget>("Quill.UI.BexaTabButton"))
         .Constructor<>()
-        .Field("normalSprite", Own<BexaTabButton>(&BexaTabButton::normalSprite))
-        .Field("normalFontColor", Own<BexaTabButton>(&BexaTabButton::normalFontColor))
-        .Field("normalOutlineColor", Own<BexaTabButton>(&BexaTabButton::normalOutlineColor))
-        .Field("normalFontSize", Own<BexaTabButton>(&BexaTabButton::normalFontSize))
         .Field("normalBgDepth", &BexaTabButton::normalBgDepth)
-        .Stored("enableHighlightedSprite", Own<BexaTabButton>(&BexaTabButton::enableHighlightedSprite))
-        .Stored("enableHighlightedFontColor", Own<BexaTabButton>(&BexaTabButton::enableHighlightedFontColor))
-        .Stored("enableHighlightedOutlineColor", Own<BexaTabButton>(&BexaTabButton::enableHighlightedOutlineColor))
-        .Stored("enableHighlightedFontSize", Own<BexaTabButton>(&BexaTabButton::enableHighlightedFontSize))
         .Stored("enableHighlightedBgDepth", &BexaTabButton::enableHighlightedBgDepth)
-        .Stored("enableAnimation", Own<BexaTabButton>(&BexaTabButton::enableAnimation))
-        .Stored("highlightedFontSize", Own<BexaTabButton>(&BexaTabButton::highlightedFontSize))
         .Stored("highlightedBgDepth", &BexaTabButton::highlightedBgDepth)
-        .Stored("highlightedSprite", Own<BexaTabButton>(&BexaTabButton::highlightedSprite))
-        .Stored("disabledSprite", Own<BexaTabButton>(&BexaTabButton::disabledSprite))
-        .Stored("highlightedFontColor", Own<BexaTabButton>(&BexaTabButton::highlightedFontColor))
-        .Stored("highlightedOutlineColor", Own<BexaTabButton>(&BexaTabButton::highlightedOutlineColor))
-        .Stored("animationScale", Own<BexaTabButton>(&BexaTabButton::animationScale))
-        .Stored("background", Own<BexaTabButton>(&BexaTabButton::background))
-        .Stored("foreground", Own<BexaTabButton>(&BexaTabButton::foreground))
-        .Stored("label", Own<BexaTabButton>(&BexaTabButton::label))
-        .Field("inited", Own<BexaTabButton>(&BexaTabButton::inited))
-        .Field("selected", Own<BexaTabButton>(&BexaTabButton::selected))
-        .Field("height", Own<BexaTabButton>(&BexaTabButton::height))
-        .Field("width", Own<BexaTabButton>(&BexaTabButton::width))
-        .Field("col", Own<BexaTabButton>(&BexaTabButton::col))
         .Field("onClick", &BexaTabButton::onClick)
-        .Property("Text", &BexaTabButton::Text, &BexaTabButton::SetText)
-        .Property("Selected", &BexaTabButton::Selected, &BexaTabButton::SetSelected)
-        .Property("Enabled", &BexaTabButton::IsEnabled, &BexaTabButton::SetIsEnabled)
-        .Method("Init", &BexaTabButton::Init)
-        .Method("SetState", &BexaTabButton::SetState)
-        .Method("SetSprite", &BexaTabButton::SetSprite)
-        .Method("SetFontColor", &BexaTabButton::SetFontColor)
-        .Method("SetOutlineColor", &BexaTabButton::SetOutlineColor)
-        .Method("SetFontSize", &BexaTabButton::SetFontSize)
-        .Method("SetBgDepth", &BexaTabButton::SetBgDepth)
-        .Method("SetAnimation", &BexaTabButton::SetAnimation);
+        .Method("SetBgDepth", &BexaTabButton::SetBgDepth);
     Class<BexaTabView, CBaseWidget>("Quill.UI.BexaTabView")
         .Constructor<>()
         .Stored("m_TabButtons", &BexaTabView::m_TabButtons)
