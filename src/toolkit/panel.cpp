@@ -391,17 +391,17 @@ int ToolkitPanel::Submit(Plinth::DrawOrder& order, const Plinth::Camera& camera,
 }
 
 void ToolkitPanel::addRenderQueueManage(RenderQueueManage& manager) {
-    if (std::ranges::find(m_ListRenderQueueManage, &manager) != m_ListRenderQueueManage.end())
+    if (std::ranges::find(m_RenderQueueManagers, &manager) != m_RenderQueueManagers.end())
         return;
     m_HadRenderQueueManage = true;
-    m_ListRenderQueueManage.emplace_back(&manager);
-    std::ranges::stable_sort(m_ListRenderQueueManage, {}, [](const Handle<RenderQueueManage>& each) {
+    m_RenderQueueManagers.emplace_back(&manager);
+    std::ranges::stable_sort(m_RenderQueueManagers, {}, [](const Handle<RenderQueueManage>& each) {
         return each ? each->getMinRenderQueueValue() : -1;
     });
 }
 
 void ToolkitPanel::removeRenderQueueManage(RenderQueueManage& manager) {
-    std::erase(m_ListRenderQueueManage, &manager);
+    std::erase(m_RenderQueueManagers, &manager);
 }
 
 int ToolkitPanel::setUpdateRenderQueueManageValue(int value) {
@@ -409,7 +409,7 @@ int ToolkitPanel::setUpdateRenderQueueManageValue(int value) {
     // once they are gone.
     if (!m_HadRenderQueueManage)
         return value - 1;
-    for (const Handle<RenderQueueManage>& each : m_ListRenderQueueManage) {
+    for (const Handle<RenderQueueManage>& each : m_RenderQueueManagers) {
         if (each && each->setRenderQueueValue(value))
             value += each->getAddMaxRenderQueueValue();
     }

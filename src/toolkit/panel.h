@@ -76,7 +76,7 @@ public:
     // that is listed already stays listed once.
     void addRenderQueueManage(RenderQueueManage& manager);
     void removeRenderQueueManage(RenderQueueManage& manager);
-    std::span<const Handle<RenderQueueManage>> RenderQueueManagers() const { return m_ListRenderQueueManage; }
+    std::span<const Handle<RenderQueueManage>> RenderQueueManagers() const { return m_RenderQueueManagers; }
     // The particle systems below it when it started, inactive ones too; each was given a render-queue manager, so
     // that effects among its widgets take their queues without one placed by hand.
     std::span<const Handle<Plinth::ParticleSystem>> ParticleSystems() const { return m_TemParticleSystems; }
@@ -128,7 +128,7 @@ private:
     int m_StartingRenderQueue = DEFAULT_RENDER_QUEUE;
     int m_FirstQueue = DEFAULT_RENDER_QUEUE;
 
-    std::vector<Handle<RenderQueueManage>> m_ListRenderQueueManage;
+    std::vector<Handle<RenderQueueManage>> m_RenderQueueManagers;
     bool m_HadRenderQueueManage = false;
     std::vector<Handle<Plinth::ParticleSystem>> m_TemParticleSystems;
     std::vector<Handle<ToolkitWidget>> m_Widgets;

@@ -21,11 +21,11 @@ void CBaseWidget::OnCreate() {
 
 // The loads end with the widget by themselves; this lets go of what they hold at once.
 void CBaseWidget::OnDestroy() {
-    m_InternalLoadingDict.CancelAll();
+    m_Loading.CancelAll();
 }
 
 void CBaseWidget::LoadPrefab(const std::string& path, Callback<void(SceneObject*)> onLoadFinish) {
-    m_InternalLoadingDict.Start(*this, path, LoadRoutine(path, std::move(onLoadFinish)));
+    m_Loading.Start(*this, path, LoadRoutine(path, std::move(onLoadFinish)));
 }
 
 Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish) {
@@ -33,7 +33,7 @@ Routine CBaseWidget::LoadRoutine(std::string path, Callback<void(SceneObject*)> 
         co_return;
     const Ref<Core::WaitForResourceLoad> load = Resources::CResourceMgr::Inst().Load<SceneObject>(path, true, false);
     co_yield load;
-    m_InternalLoadingDict.Forget(path);
+    m_Loading.Forget(path);
     onLoadFinish(load->Resource.As<SceneObject>().Get());
 }
 

@@ -36,7 +36,7 @@ protected:
 private:
     Routine LoadRoutine(std::string path, Callback<void(SceneObject*)> onLoadFinish);
 
-    Core::LatestRequests<> m_InternalLoadingDict;
+    Core::LatestRequests<> m_Loading;
 };
 
 } // namespace Quill::UI

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,92 +25,20 @@ class CPersonalSpace_Action {
 public:
     static constexpr std::string_view NAME = "CPersonalSpace_Action";
 
-    static inline std::string PUSH = "gdc/tarn.do";
-    static inline std::string GET_USER_PROFILE = "tarn/getprofile";
-    static inline std::string GET_LOCATION = "tarn/getlocation";
-    static inline std::string CHANGE_SIGN = "tarn/changesign";
-    static inline std::string CHANGE_LOC = "tarn/changeloc";
-    static inline std::string SET_PHOTO = "tarn/setphoto";
-    static inline std::string SET_SIGNATUREVOICE = "tarn/setsignaturevoice";
-    static inline std::string GET_PHOTO_TOKEN = "tarn/kestor/gettoken";
-    static inline std::string SET_PRIVACY = "tarn/setprivacy";
-    static inline std::string GET_MOMENTS = "tarn/getmoments";
-    static inline std::string GET_MOMENT = "tarn/getmoment";
-    static inline std::string ADD_MOMENT = "tarn/addmoment";
-    static inline std::string DEL_MOMENT = "tarn/delmoment";
-    static inline std::string LIKE_MOMENT = "tarn/likemoment";
-    static inline std::string ADD_COMMENT = "tarn/addcomment";
-    static inline std::string DEL_COMMENT = "tarn/delcomment";
-    static inline std::string GET_MESSAGES = "tarn/getmessages";
-    static inline std::string ADD_MESSAGE = "tarn/addmessage";
-    static inline std::string DEL_MESSAGE = "tarn/delmessage";
-    static inline std::string ANSWER_MESSAGE = "tarn/answermessage";
-    static inline std::string GET_EVENT = "tarn/getevents";
-    static inline std::string GET_NEW_INFO = "tarn/getnewsnum";
-    static inline std::string GET_UNREAD_INFO = "tarn/getinforms";
-    static inline std::string GET_HIS_INFO = "tarn/getallinforms";
-    static inline std::string GET_MOMENT_BYID = "tarn/getmomentbyid";
-    static inline std::string SET_EXPRESSION = "tarn/setexpression";
-    static inline std::string GET_HOT_MOMENTS = "tarn/gethotmoments";
-    static inline std::string GET_ALL_HOT_MOMENTS = "tarn/getallhotmoments";
-    static inline std::string ADD_PLAYER_LOCATION = "tarn/location/update";
-    static inline std::string GET_CLOSE_PLAYER = "tarn/location/nearby/players";
-    static inline std::string DELETE_PLAYER_LOCATION = "tarn/location/delete";
-    static inline std::string SET_PLAYER_CAPACITY = "tarn/info/set_fighting_capacity";
-    static inline std::string GET_PLAYER_CAPACITY = "tarn/info/get_fighting_capacity";
-    static inline std::string FOLLOW_ADD = "tarn/follow/add";
-    static inline std::string FOLLOW_CANCEL = "tarn/follow/cancel";
-    static inline std::string GET_LOCATIONS = "tarn/info/get_locations";
-    static inline std::string GET_COMMENTS = "tarn/comment/more";
-    static inline std::string CHECK_ENABLE = "tarn/info/is_enable_space";
-    static inline std::string SAVE_PIC = "tarn/photo/create";
-    static inline std::string GET_PIC = "tarn/photo/get";
+#define PATH(key, path) static inline std::string key = path;
+#include "web/personal_space_paths.inc"
+#undef PATH
 
     struct Row {
         std::string_view key;
         std::string* path;
     };
-    static const std::array<Row, 40>& Rows() {
-        static const std::array<Row, 40> rows{Row{"PUSH", &PUSH},
-                                              Row{"GET_USER_PROFILE", &GET_USER_PROFILE},
-                                              Row{"GET_LOCATION", &GET_LOCATION},
-                                              Row{"CHANGE_SIGN", &CHANGE_SIGN},
-                                              Row{"CHANGE_LOC", &CHANGE_LOC},
-                                              Row{"SET_PHOTO", &SET_PHOTO},
-                                              Row{"SET_SIGNATUREVOICE", &SET_SIGNATUREVOICE},
-                                              Row{"GET_PHOTO_TOKEN", &GET_PHOTO_TOKEN},
-                                              Row{"SET_PRIVACY", &SET_PRIVACY},
-                                              Row{"GET_MOMENTS", &GET_MOMENTS},
-                                              Row{"GET_MOMENT", &GET_MOMENT},
-                                              Row{"ADD_MOMENT", &ADD_MOMENT},
-                                              Row{"DEL_MOMENT", &DEL_MOMENT},
-                                              Row{"LIKE_MOMENT", &LIKE_MOMENT},
-                                              Row{"ADD_COMMENT", &ADD_COMMENT},
-                                              Row{"DEL_COMMENT", &DEL_COMMENT},
-                                              Row{"GET_MESSAGES", &GET_MESSAGES},
-                                              Row{"ADD_MESSAGE", &ADD_MESSAGE},
-                                              Row{"DEL_MESSAGE", &DEL_MESSAGE},
-                                              Row{"ANSWER_MESSAGE", &ANSWER_MESSAGE},
-                                              Row{"GET_EVENT", &GET_EVENT},
-                                              Row{"GET_NEW_INFO", &GET_NEW_INFO},
-                                              Row{"GET_UNREAD_INFO", &GET_UNREAD_INFO},
-                                              Row{"GET_HIS_INFO", &GET_HIS_INFO},
-                                              Row{"GET_MOMENT_BYID", &GET_MOMENT_BYID},
-                                              Row{"SET_EXPRESSION", &SET_EXPRESSION},
-                                              Row{"GET_HOT_MOMENTS", &GET_HOT_MOMENTS},
-                                              Row{"GET_ALL_HOT_MOMENTS", &GET_ALL_HOT_MOMENTS},
-                                              Row{"ADD_PLAYER_LOCATION", &ADD_PLAYER_LOCATION},
-                                              Row{"GET_CLOSE_PLAYER", &GET_CLOSE_PLAYER},
-                                              Row{"DELETE_PLAYER_LOCATION", &DELETE_PLAYER_LOCATION},
-                                              Row{"SET_PLAYER_CAPACITY", &SET_PLAYER_CAPACITY},
-                                              Row{"GET_PLAYER_CAPACITY", &GET_PLAYER_CAPACITY},
-                                              Row{"FOLLOW_ADD", &FOLLOW_ADD},
-                                              Row{"FOLLOW_CANCEL", &FOLLOW_CANCEL},
-                                              Row{"GET_LOCATIONS", &GET_LOCATIONS},
-                                              Row{"GET_COMMENTS", &GET_COMMENTS},
-                                              Row{"CHECK_ENABLE", &CHECK_ENABLE},
-                                              Row{"SAVE_PIC", &SAVE_PIC},
-                                              Row{"GET_PIC", &GET_PIC}};
+    static std::span<const Row> Rows() {
+        static const Row rows[] = {
+#define PATH(key, path) Row{#key, &key},
+#include "web/personal_space_paths.inc"
+#undef PATH
+        };
         return rows;
     }
 };

@@ -135,14 +135,14 @@ std::uint32_t BddFile::NumberIndex::Find(std::uint32_t key) const {
 BddFile::BddFile(Bytes stored) : m_Data(std::move(stored)) {
     ApplyMask(m_Data, Mask());
     const char* trailer = Span(m_Data.size() - TRAILER_SIZE, TRAILER_SIZE);
-    m_GHandle = Load<std::uint32_t>(trailer + TRAILER_SIZE - sizeof m_GHandle);
+    m_GlobalTableHandle = Load<std::uint32_t>(trailer + TRAILER_SIZE - sizeof m_GlobalTableHandle);
     IndexKeys(Load<std::uint32_t>(trailer, 0), Load<std::uint32_t>(trailer, 1));
 }
 
 BddFile::BddFile(BddFile&& other) noexcept
     : Object(other),
       m_Data(std::move(other.m_Data)),
-      m_GHandle(other.m_GHandle),
+      m_GlobalTableHandle(other.m_GlobalTableHandle),
       m_Colname2Addr(std::move(other.m_Colname2Addr)),
       m_NumberIndexes(std::move(other.m_NumberIndexes)) {
     other.m_RecentTexts.fill({});
@@ -151,7 +151,7 @@ BddFile::BddFile(BddFile&& other) noexcept
 BddFile& BddFile::operator=(BddFile&& other) noexcept {
     Object::operator=(other);
     m_Data = std::move(other.m_Data);
-    m_GHandle = other.m_GHandle;
+    m_GlobalTableHandle = other.m_GlobalTableHandle;
     m_Colname2Addr = std::move(other.m_Colname2Addr);
     m_NumberIndexes = std::move(other.m_NumberIndexes);
     // They point at texts that an earlier file's lookups were given, and into its bytes.

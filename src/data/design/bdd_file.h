@@ -41,7 +41,7 @@ public:
     BddFile(BddFile&& other) noexcept;
     BddFile& operator=(BddFile&& other) noexcept;
 
-    std::uint32_t GetGTblHandle() const { return m_GHandle; }
+    std::uint32_t GetGTblHandle() const { return m_GlobalTableHandle; }
     // Every text that is a key in some table, with its reference.
     const KeyReferences& Colname2Addr() const { return m_Colname2Addr; }
 
@@ -118,7 +118,7 @@ private:
     RecentText* FindReference(std::string_view text) const;
 
     Bytes m_Data;
-    std::uint32_t m_GHandle = 0;
+    std::uint32_t m_GlobalTableHandle = 0;
     // Its keys view `m_Data`, which is too long to lie inside the string object and so stays put when moved.
     KeyReferences m_Colname2Addr;
     std::unordered_map<std::uint32_t, NumberIndex> m_NumberIndexes;
