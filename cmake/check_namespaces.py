@@ -92,8 +92,9 @@ def file_scope_heads(code):
 
 
 def without_template_arguments(text):
+    """The declaration with each <...> removed, so that a type's parentheses do not read as a parameter list."""
     while True:
-        shorter = re.sub(r'<[^<>;{}()]*>', ' ', text)
+        shorter = re.sub(r'<[^<>;{}]*>', ' ', text)
         if shorter == text:
             return text
         text = shorter

@@ -11,21 +11,12 @@ import pathlib
 import re
 import sys
 
-from check_namespaces import blank
+from check_namespaces import blank, without_template_arguments
 
 ACCESS = re.compile(r'\b(public|protected|private)\s*:(?!:)')
 CLASS_HEAD = re.compile(r'\b(class|struct|union)\b(?![^()]*\))[^;()]*$')
 STATIC = re.compile(r'^\s*(?:\[\[[^\]]*\]\]\s*)*(?:inline\s+)?static\b(?!_)')
 CONSTANT = re.compile(r'\bconstexpr\b|^\s*(?:inline\s+)?static\s+(?:inline\s+)?const\b')
-
-
-def without_template_arguments(text):
-    """The declaration with each <...> removed, so that a type's parentheses do not read as a parameter list."""
-    while True:
-        shorter = re.sub(r'<[^<>;{}]*>', ' ', text)
-        if shorter == text:
-            return text
-        text = shorter
 
 
 def unprefixed_statics(code):
