@@ -14,7 +14,7 @@ import sys
 from check_namespaces import blank, without_template_arguments
 
 ACCESS = re.compile(r'\b(public|protected|private)\s*:(?!:)')
-CLASS_HEAD = re.compile(r'\b(class|struct|union)\b(?![^()]*\))[^;()]*$')
+CLASS_HEAD = re.compile(r'\b(class|struct|union)\b[^;()]*$')
 STATIC = re.compile(r'^\s*(?:\[\[[^\]]*\]\]\s*)*(?:inline\s+)?static\b(?!_)')
 CONSTANT = re.compile(r'\bconstexpr\b|^\s*(?:inline\s+)?static\s+(?:inline\s+)?const\b')
 
@@ -34,7 +34,7 @@ def unprefixed_statics(code):
                 if scopes[-1] != 'public' and not name.startswith('s_'):
                     yield start + segment.rfind(name), name
         if token == '{':
-            head = CLASS_HEAD.search(segment)
+            head = CLASS_HEAD.search(re.sub(r'\balignas\s*\([^)]*\)', ' ', without_template_arguments(segment)))
             if head and not re.search(r'\benum\b', segment):
                 scopes.append('private' if head.group(1) == 'class' else 'public')
             else:
