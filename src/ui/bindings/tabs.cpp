@@ -7,16 +7,25 @@
 #include "ui/tab_bar.h"
 #include "ui/tab_button.h"
 
+#include <utility>
+
 namespace Quill::UI {
 
 using namespace Script;
 
 namespace {
 
-// A member that both tab buttons share, as a member of the button, which is what scripts hold.
-template <class Button, class M, class Shared>
-constexpr M Button::*Own(M Shared::*member) {
-    return member;
+// A field that both tab buttons share, as a field of the button, which is what scripts hold.
+template <class Button, class F, class Shared>
+constexpr F Button::*Own(F Shared::*field) {
+    return field;
+}
+
+// A member function that both tab buttons share, called on the button. It goes through the button's own base rather
+// than through a member pointer converted to the button's, which the sanitizer takes for a call on the wrong type.
+template <class Button, class R, class Shared, class... A>
+constexpr auto Own(R (Shared::*member)(A...)) {
+    return [member](Button& button, A... arguments) -> R { return (button.*member)(std::forward<A>(arguments)...); };
 }
 
 // The looks and the members that both tab buttons share.
