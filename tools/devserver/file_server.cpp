@@ -152,11 +152,6 @@ void FileServer::ClearFaults() {
     m_FaultsCleared.notify_all();
 }
 
-int FileServer::TimesCleared() const {
-    const std::scoped_lock lock(m_Mutex);
-    return m_TimesCleared;
-}
-
 std::vector<std::string> FileServer::Requests() const {
     const std::scoped_lock lock(m_Mutex);
     return m_Requests;
@@ -168,8 +163,9 @@ void FileServer::ClearRequests() {
 }
 
 // Records the request, and sits out the delay of the fault that it meets.
-Fault FileServer::Admit(const httplib::Request& request) {
+Fault FileServer::Admit(const httplib::Request& request, int& cleared) {
     std::unique_lock lock(m_Mutex);
+    cleared = m_TimesCleared;
     m_Requests.push_back(request.target);
     const auto found = std::ranges::find_if(
         m_Faults, [&](const Fault& fault) { return fault.times > 0 && Contains(request.path, fault.path); });
@@ -177,18 +173,19 @@ Fault FileServer::Admit(const httplib::Request& request) {
         return {};
     --found->times;
     Fault fault = *found;
-    m_FaultsCleared.wait_for(lock, fault.delay, [this, before = m_TimesCleared] { return m_TimesCleared != before; });
+    m_FaultsCleared.wait_for(lock, fault.delay, [&] { return m_TimesCleared != cleared; });
     return fault;
 }
 
 void FileServer::Answer(const httplib::Request& request, httplib::Response& response) {
-    const Fault fault = Admit(request);
-    const auto pause = [this, before = TimesCleared()] {
+    int cleared = 0;
+    const Fault fault = Admit(request, cleared);
+    const auto pause = [this, before = cleared] {
         std::unique_lock lock(m_Mutex);
         m_FaultsCleared.wait(lock, [&] { return m_TimesCleared != before; });
     };
     // Whether the faults still hold after a pause.
-    const auto drip = [this, before = TimesCleared(), interval = fault.drip] {
+    const auto drip = [this, before = cleared, interval = fault.drip] {
         std::unique_lock lock(m_Mutex);
         return !m_FaultsCleared.wait_for(lock, interval, [&] { return m_TimesCleared != before; });
     };

@@ -89,8 +89,9 @@ public:
     void ClearRequests();
 
 private:
-    Fault Admit(const httplib::Request& request);
-    int TimesCleared() const;
+    // `cleared` is how often the faults had been cleared when the request came, so that a clear from then on
+    // releases its pause, even one that comes before the pause begins.
+    Fault Admit(const httplib::Request& request, int& cleared);
     void Answer(const httplib::Request& request, httplib::Response& response);
 
     const std::filesystem::path m_Root;
