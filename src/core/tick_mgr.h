@@ -2,6 +2,7 @@
 
 #include "base/callback.h"
 #include "core/tick_wheel.h"
+#include "script/conversion.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -96,10 +97,6 @@ inline TickHandle CTickMgr::Register(Action action, std::uint32_t interval, ETic
 } // namespace Quill::Core
 
 // Scripts hold a handle as the action that cancels it; core/bindings/scheduling.cpp, which binds the ticks, defines
-// the conversion, and a file that converts a handle elsewhere fails to compile instead of copying it into a box.
-namespace Quill::Script {
-template <class T>
-struct Convert;
+// how.
 template <>
-struct Convert<Core::TickHandle>;
-} // namespace Quill::Script
+struct Quill::Script::Convert<Quill::Core::TickHandle>;

@@ -2,6 +2,7 @@
 
 #include "base/callback.h"
 #include "base/text.h"
+#include "script/conversion.h"
 
 #include <cstdint>
 #include <functional>
@@ -218,11 +219,5 @@ public:
 } // namespace Plinth
 
 // How a value crosses to scripts is in engine/bindings/java_convert.h, which only the files that convert one include.
-namespace Quill::Script {
-
-template <class T>
-struct Convert;
 template <>
-struct Convert<Plinth::JavaValue>;
-
-} // namespace Quill::Script
+struct Quill::Script::Convert<Plinth::JavaValue>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "script/conversion.h"
 
 #include <fmt/core.h>
 
@@ -414,14 +415,9 @@ private:
 
 } // namespace Quill::Patch
 
-// Scripts see a name as its text; patch/bindings/formats.cpp, which binds the formats, defines the conversion, and a
-// file that converts a name elsewhere fails to compile instead of copying it into a box.
-namespace Quill::Script {
-template <class T>
-struct Convert;
+// Scripts see a name as its text; patch/bindings/formats.cpp, which binds the formats, defines how.
 template <>
-struct Convert<Patch::SharedName>;
-} // namespace Quill::Script
+struct Quill::Script::Convert<Quill::Patch::SharedName>;
 
 // Written as its text; takes no format specification.
 template <>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/routine.h"
+#include "script/conversion.h"
 #include "script/stack.h"
 
 #include <cstddef>
@@ -10,9 +11,6 @@
 
 namespace Quill::Script {
 
-// How a `T` crosses between scripts and compiled code; defined in script/convert.h.
-template <class T>
-struct Convert;
 // Pushes a value, or each part of a tuple, and answers how many; defined in script/convert.h.
 template <class T>
 int Push(Stack stack, const T& value);

@@ -2,6 +2,7 @@
 
 #include "base/object.h"
 #include "data/properties/wire_format.h"
+#include "script/conversion.h"
 
 #include <span>
 #include <string_view>
@@ -147,13 +148,7 @@ struct RecordType {
 
 // How a record type crosses to scripts is in data/bindings/record_convert.h, which only the files that convert one
 // include.
-namespace Quill::Script {
-
-template <class T>
-struct Convert;
 template <>
-struct Convert<Data::RecordType*>;
+struct Quill::Script::Convert<Quill::Data::RecordType*>;
 template <>
-struct Convert<Data::ElementType>;
-
-} // namespace Quill::Script
+struct Quill::Script::Convert<Quill::Data::ElementType>;

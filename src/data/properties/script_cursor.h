@@ -2,6 +2,7 @@
 
 #include "data/properties/wire_reader.h"
 #include "data/properties/wire_writer.h"
+#include "script/conversion.h"
 
 #include <functional>
 #include <tuple>
@@ -55,11 +56,5 @@ auto Writing(F write) {
 
 // How the bytes cross from scripts is in data/bindings/script_bytes_convert.h, which only the files that convert them
 // include.
-namespace Quill::Script {
-
-template <class T>
-struct Convert;
 template <>
-struct Convert<Data::ScriptBytes>;
-
-} // namespace Quill::Script
+struct Quill::Script::Convert<Quill::Data::ScriptBytes>;
